@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a while.
+# Usage: tools/fuzz.sh [seconds per target]   (default: 120)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/deps.sh clang
+seconds=${1:-120}
+build=build-fuzz
+san="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -g -O1"
+cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$san" \
+  -DBRINDLAST_FUZZ=ON -DBRINDLAST_TESTS=OFF -DBRINDLAST_BENCH=OFF
+cmake --build "$build" -j "$(nproc)"
+for exe in "$build"/fuzz/fuzz_*; do
+  [ -x "$exe" ] || continue
+  name=$(basename "$exe")
+  corpus=fuzz/corpus/${name#fuzz_}
+  mkdir -p "$corpus"
+  work=$(mktemp -d)
+  echo "== $name"
+  "$exe" -max_total_time="$seconds" -print_final_stats=1 "$work" "$corpus"
+  rm -rf "$work"
+done
