@@ -1,6 +1,9 @@
 # Helpers shared by every folder.
 
 set(BRINDLAST_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# __FILE__ relative to the repository root, so texts that name a source are
+# the same on every machine.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 # brindlast_library(<name> [DEPS <libs>...])
 # One static library per folder, made of every .cpp in the folder (and its
