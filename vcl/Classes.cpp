@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "vcl/SysUtils.h"
+#include "vcl/native_path.h"
 
 int TStrings::Add(const AnsiString& text) {
   const int index = Count();
@@ -79,7 +80,7 @@ AnsiString TStrings::Values(const AnsiString& name) const {
 }
 
 void TStrings::SaveToFile(const AnsiString& file_name) const {
-  std::ofstream out(file_name.str(), std::ios::binary | std::ios::trunc);
+  std::ofstream out(native_path(file_name.str()), std::ios::binary | std::ios::trunc);
   if (!out) throw EFCreateError("Cannot create file \"" + file_name + "\"");
   for (int i = 0; i < Count(); ++i) out << Get(i).str() << "\r\n";
   out.flush();
@@ -87,7 +88,7 @@ void TStrings::SaveToFile(const AnsiString& file_name) const {
 }
 
 void TStrings::LoadFromFile(const AnsiString& file_name) {
-  std::ifstream in(file_name.str(), std::ios::binary);
+  std::ifstream in(native_path(file_name.str()), std::ios::binary);
   if (!in) throw EFOpenError("Cannot open file \"" + file_name + "\"");
   std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   SetText(AnsiString(std::move(content)));
