@@ -54,4 +54,16 @@ class EStringListError : public Exception {
   using Exception::Exception;
 };
 
+// File open modes: the access part (low two bits) and the sharing part.
+// Sharing flags have no effect here; files are not locked on this system.
+constexpr unsigned short fmOpenRead = 0x0000;
+constexpr unsigned short fmOpenWrite = 0x0001;
+constexpr unsigned short fmOpenReadWrite = 0x0002;
+constexpr unsigned short fmShareCompat = 0x0000;
+constexpr unsigned short fmShareExclusive = 0x0010;
+constexpr unsigned short fmShareDenyWrite = 0x0020;
+constexpr unsigned short fmShareDenyRead = 0x0030;
+constexpr unsigned short fmShareDenyNone = 0x0040;
+constexpr unsigned short fmCreate = 0xFFFF;
+
 #endif

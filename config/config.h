@@ -1,0 +1,99 @@
+#ifndef CONFIG_CONFIG_H
+#define CONFIG_CONFIG_H
+
+// The program's settings: user choices and developer options kept in
+// BrindlastSelector.ini next to the executable. Getters fall back to fixed
+// defaults for a missing or unusable value; setters change the memory copy
+// only, and update_file writes it back.
+
+#include <memory>
+#include <string>
+
+class TMemIniFileEx;
+
+namespace brindlast {
+
+class config {
+ public:
+  // The program's settings object over the file next to the executable,
+  // created by the first call.
+  static config& instance();
+
+  // Settings over the named file; a missing file gives every default.
+  // Raises EFOpenError when the file exists but cannot be opened.
+  explicit config(const std::string& file_name);
+  // Does not write the file: changes not followed by update_file are lost.
+  ~config();
+  config(const config&) = delete;
+  config& operator=(const config&) = delete;
+
+  // Writes every setting back to the file; raises EFCreateError when it
+  // cannot be written (the settings in memory stay as they are).
+  void update_file();
+
+  // Folder of the joist template files; empty for the built-in templates.
+  std::string template_files() const;
+  void set_template_files(const std::string& value);
+  bool display_member_outputs() const;
+  void set_display_member_outputs(bool value);
+  bool display_node_outputs() const;
+  void set_display_node_outputs(bool value);
+  bool verbose_output() const;
+  void set_verbose_output(bool value);
+  std::string initials() const;
+  void set_initials(const std::string& value);
+
+  // Developer options.
+  bool full_output() const;
+  void set_full_output(bool value);
+  bool advanced_load_commands() const;
+  void set_advanced_load_commands(bool value);
+  void set_display_end_section_model(bool value);
+  bool draw_uniform_load_lines() const;
+  bool hide_concentrated_load_components() const;
+  void set_hide_concentrated_load_components(bool value);
+  // Inches.
+  long double minimum_gusset_length() const;
+  // Length texts below are returned unparsed.
+  std::string minimum_shear_test_member_length() const;
+  void set_minimum_shear_test_member_length(const std::string& value);
+  bool allow_top_chord_supports() const;
+  void set_allow_top_chord_supports(bool value);
+  bool show_cll_snapshot_position() const;
+  void set_show_cll_snapshot_position(bool value);
+
+  // Snapping to plates and nodes.
+  bool snap_plate_supports() const;
+  void set_snap_plate_supports(bool value);
+  bool snap_plate_loads() const;
+  void set_snap_plate_loads(bool value);
+  bool snap_plate_concentrated_live_loads() const;
+  void set_snap_plate_concentrated_live_loads(bool value);
+  bool snap_plate_gussets() const;
+  void set_snap_plate_gussets(bool value);
+  bool snap_plate_double_member() const;
+  void set_snap_plate_double_member(bool value);
+  bool snap_plate_missing_member() const;
+  void set_snap_plate_missing_member(bool value);
+  std::string snap_end_section() const;
+  void set_snap_end_section(const std::string& value);
+  std::string snap_supports() const;
+  void set_snap_supports(const std::string& value);
+  std::string snap_loads() const;
+  void set_snap_loads(const std::string& value);
+  std::string snap_concentrated_live_loads() const;
+  void set_snap_concentrated_live_loads(const std::string& value);
+  std::string snap_gussets() const;
+  void set_snap_gussets(const std::string& value);
+  std::string snap_double_member() const;
+  void set_snap_double_member(const std::string& value);
+  std::string snap_missing_member() const;
+  void set_snap_missing_member(const std::string& value);
+
+ private:
+  std::unique_ptr<TMemIniFileEx> m_ini;
+};
+
+}  // namespace brindlast
+
+#endif

@@ -1,0 +1,64 @@
+#include "vex_bcb/ClassesEx.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "vcl/SysUtils.h"
+#include "vcl/native_path.h"
+#include "vex_bcb/StringsUpdater.h"
+
+namespace {
+
+// Closes the descriptor on every path out of the load.
+class scoped_fd {
+ public:
+  explicit scoped_fd(int fd) : m_fd(fd) {}
+  ~scoped_fd() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  scoped_fd(const scoped_fd&) = delete;
+  scoped_fd& operator=(const scoped_fd&) = delete;
+  int get() const { return m_fd; }
+
+ private:
+  int m_fd;
+};
+
+AnsiString open_error(const AnsiString& file_name) {
+  return "Cannot open file \"" + file_name + "\"";
+}
+
+}  // namespace
+
+void TStringListEx::LoadFromFileEx(const AnsiString& file_name, unsigned short mode) {
+  // Only the access part of the mode matters here: sharing is not enforced
+  // on this system. A mode without read access (write only, or fmCreate)
+  // cannot be used to load, and a load must not create or truncate a file.
+  int flags;
+  switch (mode & 0x3) {  // fmCreate has 3 here
+    case fmOpenRead: flags = O_RDONLY; break;
+    case fmOpenReadWrite: flags = O_RDWR; break;
+    default: throw EFOpenError(open_error(file_name));
+  }
+  const scoped_fd file(::open(native_path(file_name.str()).c_str(), flags | O_CLOEXEC));
+  if (file.get() < 0) throw EFOpenError(open_error(file_name));
+  struct stat info{};
+  if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode)) throw EFOpenError(open_error(file_name));
+
+  std::string content;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw EStreamError("Stream read error");
+    }
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  const TStringsUpdater updating(this);
+  SetText(AnsiString(std::move(content)));
+}

@@ -1,0 +1,19 @@
+#ifndef VEX_BCB_CLASSESEX_H
+#define VEX_BCB_CLASSESEX_H
+
+// A string list that loads a file opened in a chosen file mode.
+
+#include "vcl/AnsiString.h"
+#include "vcl/Classes.h"
+
+class TStringListEx : public TStringList {
+ public:
+  // Replaces the entries by the lines of the file (split at CR, LF or CR LF).
+  // The access part of mode must allow reading (fmOpenRead or
+  // fmOpenReadWrite); the file is never created or truncated. Raises
+  // EFOpenError when the file cannot be opened in that mode, EStreamError
+  // when it cannot be read; the entries are unchanged then.
+  void LoadFromFileEx(const AnsiString& file_name, unsigned short mode);
+};
+
+#endif

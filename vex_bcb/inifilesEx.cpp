@@ -1,0 +1,169 @@
+#include "vex_bcb/inifilesEx.h"
+
+#include <string>
+#include <sys/stat.h>
+
+#include "vcl/SysUtils.h"
+#include "vcl/native_path.h"
+#include "vex_bcb/ClassesEx.h"
+#include "vex_bcb/StringsUpdater.h"
+
+namespace {
+
+// A file that can be loaded: exists and is not a folder.
+bool file_exists(const AnsiString& file_name) {
+  struct stat info{};
+  return ::stat(native_path(file_name.str()).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+TMemIniFileEx::TMemIniFileEx(const AnsiString& file_name, unsigned short mode)
+    : TCustomIniFile(file_name), m_sections(std::make_unique<TStringList>()), m_mode(mode) {
+  m_sections->OwnsObjects = true;
+  LoadValues();
+}
+
+TMemIniFileEx::TMemIniFileEx(TStrings* list) : TMemIniFileEx() { SetStrings(list); }
+
+TMemIniFileEx::TMemIniFileEx(const AnsiString& text) : TMemIniFileEx() {
+  TStringList lines;
+  lines.SetText(text);
+  SetStrings(&lines);
+}
+
+TMemIniFileEx::TMemIniFileEx() : TCustomIniFile(AnsiString()), m_sections(std::make_unique<TStringList>()) {
+  m_sections->OwnsObjects = true;
+}
+
+TMemIniFileEx::~TMemIniFileEx() { Clear(); }
+
+int TMemIniFileEx::section_index(const AnsiString& name) const { return m_sections->IndexOf(name); }
+
+TStrings* TMemIniFileEx::section_lines(const AnsiString& name) const {
+  const int i = section_index(name);
+  return i < 0 ? nullptr : static_cast<TStrings*>(m_sections->GetObject(i));
+}
+
+AnsiString TMemIniFileEx::ReadString(const AnsiString& section, const AnsiString& ident,
+                                     const AnsiString& def) const {
+  const TStrings* lines = section_lines(section);
+  if (!lines) return def;
+  const int i = lines->IndexOfName(ident);
+  if (i < 0) return def;
+  const AnsiString line = lines->Get(i);
+  return line.SubString(line.Pos("=") + 1, line.Length());
+}
+
+AnsiString TMemIniFileEx::ReadString(const AnsiString& section, const AnsiString& ident,
+                                     const AnsiString& def, bool empty_allowed) const {
+  const AnsiString value = ReadString(section, ident, def);
+  return !empty_allowed && value.IsEmpty() ? def : value;
+}
+
+void TMemIniFileEx::WriteString(const AnsiString& section, const AnsiString& ident,
+                                const AnsiString& value) {
+  TStrings* lines = section_lines(section);
+  if (!lines) lines = AddSection(section);
+  // An existing key keeps the spelling in which it was first written.
+  const int i = lines->IndexOfName(ident);
+  if (i < 0)
+    lines->Add(ident + "=" + value);
+  else
+    lines->Put(i, lines->Names(i) + "=" + value);
+}
+
+void TMemIniFileEx::ReadSection(const AnsiString& section, TStrings* list) const {
+  const TStringsUpdater updating(list);
+  list->Clear();
+  if (const TStrings* lines = section_lines(section))
+    for (int i = 0; i < lines->Count(); ++i) list->Add(lines->Names(i));
+}
+
+void TMemIniFileEx::ReadSections(TStrings* list) const {
+  // Names only: the section objects belong to this INI file.
+  const TStringsUpdater updating(list);
+  list->Clear();
+  for (int i = 0; i < m_sections->Count(); ++i) list->Add(m_sections->Get(i));
+}
+
+void TMemIniFileEx::ReadSectionValues(const AnsiString& section, TStrings* list) const {
+  const TStringsUpdater updating(list);
+  list->Clear();
+  if (const TStrings* lines = section_lines(section))
+    for (int i = 0; i < lines->Count(); ++i) list->Add(lines->Get(i));
+}
+
+void TMemIniFileEx::EraseSection(const AnsiString& section) {
+  const int i = section_index(section);
+  if (i >= 0) m_sections->Delete(i);
+}
+
+void TMemIniFileEx::DeleteKey(const AnsiString& section, const AnsiString& ident) {
+  TStrings* lines = section_lines(section);
+  if (!lines) return;
+  const int i = lines->IndexOfName(ident);
+  if (i >= 0) lines->Delete(i);
+}
+
+void TMemIniFileEx::UpdateFile() { SaveToFile(FileName()); }
+
+TStrings* TMemIniFileEx::AddSection(const AnsiString& name) {
+  auto lines = std::make_unique<TStringList>();
+  m_sections->AddObject(name, lines.get());
+  return lines.release();
+}
+
+void TMemIniFileEx::Clear() { m_sections->Clear(); }
+
+void TMemIniFileEx::SetStrings(TStrings* list) {
+  Clear();
+  if (!list) return;
+  TStrings* current = nullptr;
+  for (int i = 0; i < list->Count(); ++i) {
+    const AnsiString line = list->Get(i);
+    if (line.IsEmpty() || line[1] == ';') continue;
+    if (line.Length() >= 2 && line[1] == '[' && line[line.Length()] == ']')
+      current = AddSection(line.SubString(2, line.Length() - 2));
+    else if (current)
+      current->Add(line);
+  }
+}
+
+void TMemIniFileEx::GetStrings(TStrings* list) const {
+  const TStringsUpdater updating(list);
+  for (int i = 0; i < m_sections->Count(); ++i) {
+    list->Add("[" + m_sections->Get(i) + "]");
+    const TStrings* lines = static_cast<const TStrings*>(m_sections->GetObject(i));
+    for (int j = 0; j < lines->Count(); ++j) list->Add(lines->Get(j));
+    list->Add(AnsiString());
+  }
+}
+
+void TMemIniFileEx::LoadValues() {
+  if (!FileName().IsEmpty() && file_exists(FileName())) {
+    // Read the whole file first, so a failed load leaves the content as it was.
+    TStringListEx lines;
+    lines.LoadFromFileEx(FileName(), m_mode);
+    SetStrings(&lines);
+  } else {
+    Clear();
+  }
+}
+
+void TMemIniFileEx::SaveToFile(const AnsiString& file_name) const {
+  TStringList lines;
+  GetStrings(&lines);
+  lines.SaveToFile(file_name);
+}
+
+AnsiString TMemIniFileEx::AsString() const {
+  TStringList lines;
+  GetStrings(&lines);
+  std::string text;
+  for (int i = 0; i < lines.Count(); ++i) {
+    text += lines.Get(i).str();
+    text += "\r\n";
+  }
+  return AnsiString(std::move(text));
+}
