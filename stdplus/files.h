@@ -1,0 +1,48 @@
+#ifndef STDPLUS_FILES_H
+#define STDPLUS_FILES_H
+
+// File, folder and time helpers. Paths are composed with "\" between
+// folders; every helper hands the operating system the native form
+// (native_path), so "\" and "/" both separate folders. A failed system call
+// raises std::runtime_error with a fixed text (see check_win32_call.h);
+// system error codes are errno values.
+
+#include <ctime>
+#include <string>
+
+namespace stdplus {
+
+// Copies the file; an existing destination is overwritten unless
+// fail_if_exists is set. Copying a file onto itself fails.
+void file_copy(const std::string& source, const std::string& dest, bool fail_if_exists);
+
+// Deletes the file; the error text ends with ->Delete file "<path>".
+void file_delete(const std::string& path);
+
+// Whether a search for the path finds a file or a folder. "*" and "?" are
+// wildcards; every other character stands for itself.
+bool file_exists(const std::string& path);
+
+// Whether the path names a folder. A path that ends with "\" or "/" is looked
+// into, so it names a folder exactly when the folder exists. A path with
+// wildcards answers for the first entry it finds.
+bool directory_exists(const std::string& path);
+
+// Creates the folder (its parent must exist). An existing folder is accepted
+// unless fail_if_exists is set; any other failure raises
+//   Error (0x<code in hex>) creating directory "<path>"
+void create_directory(const std::string& path, bool fail_if_exists);
+
+// The current local time.
+std::tm local_time();
+
+// The text with "\" appended unless it already ends with one.
+std::string add_trailing_backslash(const std::string& text);
+
+// The path up to and including its last "/", "\" or ":"; the whole text when
+// it has none of them.
+std::string directory_of(const std::string& path);
+
+}  // namespace stdplus
+
+#endif
