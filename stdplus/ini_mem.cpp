@@ -1,0 +1,102 @@
+#include "stdplus/ini_mem.h"
+
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+
+namespace stdplus {
+
+namespace {
+
+// The entry of a name in a map, created empty when missing. Finds first so
+// that an existing name costs no string.
+template <class Map>
+typename Map::mapped_type& entry(Map& map, std::string_view name) {
+  auto it = map.lower_bound(name);
+  if (it == map.end() || it->first != name) {
+    it = map.emplace_hint(it, std::piecewise_construct, std::forward_as_tuple(name),
+                          std::forward_as_tuple());
+  }
+  return it->second;
+}
+
+}  // namespace
+
+std::string ini_mem::get(std::string_view section, std::string_view key,
+                         std::string_view default_value) const {
+  const std::string* stored = find(section, key);
+  return stored ? *stored : std::string(default_value);
+}
+
+void ini_mem::set(std::string_view section, std::string_view key, std::string_view value) {
+  entry(entry(m_sections, section), key).assign(value);
+}
+
+bool ini_mem::has_section(std::string_view section) const {
+  return m_sections.find(section) != m_sections.end();
+}
+
+bool ini_mem::has_key(std::string_view section, std::string_view key) const {
+  return find(section, key) != nullptr;
+}
+
+const ini_mem::key_map& ini_mem::section(std::string_view section) const {
+  const auto it = m_sections.find(section);
+  if (it == m_sections.end()) {
+    std::string text = "section [";
+    text.append(section).append("] does not exist");
+    throw std::runtime_error(text);
+  }
+  return it->second;
+}
+
+const std::string* ini_mem::find(std::string_view section, std::string_view key) const {
+  const auto s = m_sections.find(section);
+  if (s == m_sections.end()) return nullptr;
+  const auto k = s->second.find(key);
+  return k == s->second.end() ? nullptr : &k->second;
+}
+
+void ini_mem::read(std::istream& in) {
+  // Keys before any section line go to the section with the empty name,
+  // which exists only once such a key is stored.
+  key_map* current = nullptr;
+
+  auto handle_line = [&](std::string_view line) {
+    if (line.empty()) return;
+    // "[" opens a section only in a line that ends with "]".
+    const std::string_view marks = line.back() == ']' ? std::string_view(";=[") : ";=";
+    const std::size_t at = line.find_first_of(marks);
+    if (at == std::string_view::npos || line[at] == ';') return;
+    if (line[at] == '[') {
+      current = &entry(m_sections, line.substr(at + 1, line.size() - at - 2));
+    } else {
+      if (!current) current = &entry(m_sections, std::string_view());
+      entry(*current, line.substr(0, at)).assign(line.substr(at + 1));
+    }
+  };
+
+  // A line ends at a line feed or a carriage return, so a chunk up to the
+  // next line feed may hold several lines.
+  std::string chunk;
+  while (std::getline(in, chunk)) {
+    std::string_view rest = chunk;
+    for (std::size_t cr; (cr = rest.find('\r')) != std::string_view::npos;) {
+      handle_line(rest.substr(0, cr));
+      rest.remove_prefix(cr + 1);
+    }
+    handle_line(rest);
+  }
+}
+
+void write_ini_text(const ini_mem& document, std::ostream& out) {
+  for (const auto& [name, keys] : document.m_sections) {
+    out << '[' << name << "]\n";
+    for (const auto& [key, value] : keys) out << key << '=' << value << '\n';
+    out << '\n';
+  }
+}
+
+}  // namespace stdplus

@@ -1,0 +1,107 @@
+#ifndef STDPLUS_INI_MEM_H
+#define STDPLUS_INI_MEM_H
+
+// An INI document held whole in memory: named sections of named text values,
+// both kept in byte order (case-sensitive, a prefix before the longer name).
+
+#include <functional>
+#include <iosfwd>
+#include <locale>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "stdplus/to_string.h"
+
+namespace stdplus {
+
+class ini_mem;
+
+// Writes the document as INI text: per section "[name]", its "key=value"
+// lines and an empty line. Lines end with '\n' (the callers open files in
+// text mode).
+void write_ini_text(const ini_mem& document, std::ostream& out);
+
+class ini_mem {
+ public:
+  // std::less<> orders std::string byte by byte as unsigned characters and
+  // lets lookups take a string_view without building a string.
+  using key_map = std::map<std::string, std::string, std::less<>>;
+  using section_map = std::map<std::string, key_map, std::less<>>;
+
+  ini_mem() = default;
+
+  // The stored value, or the default when the section or the key is missing.
+  std::string get(std::string_view section, std::string_view key,
+                  std::string_view default_value) const;
+  // Stores the value, creating the section and the key as needed.
+  void set(std::string_view section, std::string_view key, std::string_view value);
+
+  bool has_section(std::string_view section) const;
+  bool has_key(std::string_view section, std::string_view key) const;
+
+  // The keys and values of a section, in order. Raises std::runtime_error
+  // "section [<name>] does not exist" for a missing section.
+  const key_map& section(std::string_view section) const;
+
+  // Adds the sections and keys of an INI text. Lines end at a carriage return
+  // or a line feed; ";" before any "=" makes a comment; "[name]" opens a
+  // section (also a section without keys); "key=value" keeps blanks on both
+  // sides. Unusable lines are ignored; a stream error ends the reading.
+  void read(std::istream& in);
+
+ private:
+  friend void write_ini_text(const ini_mem& document, std::ostream& out);
+  template <class T>
+  friend T ini_read(const ini_mem& document, std::string_view section, std::string_view key,
+                    const T& default_value);
+  friend std::string ini_read(const ini_mem& document, std::string_view section,
+                              std::string_view key, const char* default_value);
+
+  // The stored value, or null; no copy is made.
+  const std::string* find(std::string_view section, std::string_view key) const;
+
+  section_map m_sections;
+};
+
+// A value of any stream-readable type, or the default when the key is
+// missing or its text does not convert (leading blanks skipped, trailing
+// characters ignored, a bool read as the integers 0 and 1). A text value is
+// the stored text unchanged.
+template <class T>
+T ini_read(const ini_mem& document, std::string_view section, std::string_view key,
+           const T& default_value) {
+  const std::string* stored = document.find(section, key);
+  if (!stored) return default_value;
+  if constexpr (std::is_same_v<T, std::string>) {
+    return *stored;
+  } else {
+    std::istringstream stream(*stored);
+    stream.imbue(std::locale::classic());
+    T value{};
+    stream >> value;
+    return stream.fail() ? default_value : value;
+  }
+}
+
+// The text form for a literal default.
+inline std::string ini_read(const ini_mem& document, std::string_view section,
+                            std::string_view key, const char* default_value) {
+  const std::string* stored = document.find(section, key);
+  if (stored) return *stored;
+  return default_value ? std::string(default_value) : std::string();
+}
+
+// Stores the text form of the value (stdplus::to_string: six significant
+// digits for floating point numbers, "1" or "0" for a bool).
+template <class T>
+void ini_write(ini_mem& document, std::string_view section, std::string_view key,
+               const T& value) {
+  document.set(section, key, stdplus::to_string(value));
+}
+
+}  // namespace stdplus
+
+#endif

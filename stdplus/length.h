@@ -1,0 +1,30 @@
+#ifndef STDPLUS_LENGTH_H
+#define STDPLUS_LENGTH_H
+
+// Feet-and-inch length texts ("12'", "2'6\"", "3'-6 1/2in", "1.5", "5 ft")
+// turned into inches.
+
+#include <stdexcept>
+#include <string_view>
+
+namespace stdplus {
+
+// A text that is not wholly a length.
+class invalid_length_specification : public std::runtime_error {
+ public:
+  invalid_length_specification();
+};
+
+// Inches of a feet-inch text. An apostrophe or "ft" marks feet, a double
+// quote or "in" marks inches (the inch mark is optional); a bare number is
+// inches. Values are integers, fractions ("1/2"), whole numbers with a
+// fraction ("6 1/2", "6-1/2") or real numbers. A leading sign applies to the
+// whole length; the inches after a feet part count by their magnitude, so
+// "3'-6\"" is 42.
+// Raises invalid_length_specification for anything else, and for a length
+// that is not finite (a zero denominator, a number too large for a double).
+long double parse_length_specification(std::string_view text);
+
+}  // namespace stdplus
+
+#endif
