@@ -1,0 +1,270 @@
+#include "analysis/structure_system.h"
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "stdplus/runtime_check.h"
+
+namespace structure {
+
+namespace {
+
+// Moves a map entry from one key to another without copying its object.
+// The old key must be present and the new one absent.
+template <class Map>
+typename Map::mapped_type& change_key(Map& map, const std::string& old_key,
+                                      const std::string& new_key) {
+  STDPLUS_RUNTIME_CHECK(map.count(old_key) == 1);
+  STDPLUS_RUNTIME_CHECK(map.count(new_key) == 0);
+  auto entry = map.extract(old_key);
+  entry.key() = new_key;
+  const auto inserted = map.insert(std::move(entry));
+  STDPLUS_RUNTIME_CHECK(inserted.inserted);
+  return inserted.position->second;
+}
+
+}  // namespace
+
+system::system(const system& other)
+    : element(other),
+      stdplus::cloneable<system>(other),
+      m_x_offset(other.m_x_offset),
+      m_nodes(other.m_nodes),
+      m_members(other.m_members),
+      m_cross_sections(other.m_cross_sections),
+      m_materials(other.m_materials),
+      m_post_processors(other.m_post_processors),
+      m_messages(other.m_messages),
+      m_failures(other.m_failures),
+      m_bearing_note_added(other.m_bearing_note_added),
+      m_analysed(other.m_analysed),
+      m_name(other.m_name),
+      m_pass_code(other.m_pass_code),
+      m_count(other.m_count),
+      m_spacing(other.m_spacing) {
+  // The copies still point at the source: attach them to this system.
+  for (std::uint32_t i = 0; i < m_members.size(); ++i) {
+    m_members[i].set_system(this);
+    m_members[i].set_index(i);
+  }
+  for (std::uint32_t i = 0; i < m_nodes.size(); ++i) {
+    m_nodes[i].set_system(this);
+    m_nodes[i].set_index(i);
+  }
+}
+
+unsigned system::nodes_count() const { return static_cast<unsigned>(m_nodes.size()); }
+
+unsigned system::members_count() const { return static_cast<unsigned>(m_members.size()); }
+
+void system::renumber_nodes() noexcept {
+  for (std::uint32_t i = 0; i < m_nodes.size(); ++i) m_nodes[i].set_index(i);
+}
+
+void system::renumber_members() noexcept {
+  for (std::uint32_t i = 0; i < m_members.size(); ++i) m_members[i].set_index(i);
+}
+
+node& system::add_node(const node& the_node) {
+  node& stored = m_nodes.emplace_back(the_node);
+  stored.set_system(this);
+  stored.set_index(static_cast<std::uint32_t>(m_nodes.size() - 1));
+  return stored;
+}
+
+member& system::add_member(const member& the_member) {
+  return add_member(member(the_member));
+}
+
+member& system::add_member(member&& the_member) {
+  member& stored = m_members.emplace_back(std::move(the_member));
+  stored.set_system(this);
+  stored.set_index(static_cast<std::uint32_t>(m_members.size() - 1));
+  return stored;
+}
+
+node& system::insert_node_sorted(const node& the_node) {
+  const double x = the_node.x();
+  const double y = the_node.y();
+  const auto found = std::find_if(m_nodes.begin(), m_nodes.end(), [x, y](const node& n) {
+    return n.x() > x || (n.x() == x && n.y() > y);
+  });
+  const auto position = static_cast<std::uint32_t>(found - m_nodes.begin());
+  for (member& m : m_members) {
+    if (m.from() >= position) ++m.from();
+    if (m.to() >= position) ++m.to();
+  }
+  node& stored = *m_nodes.insert(found, the_node);
+  stored.set_system(this);
+  renumber_nodes();
+  return stored;
+}
+
+node& system::node_at(std::uint32_t index) {
+  STDPLUS_RUNTIME_CHECK_AT(index < m_nodes.size(), "analysis/structure_system", __LINE__);
+  return m_nodes[index];
+}
+
+const node& system::node_at(std::uint32_t index) const {
+  STDPLUS_RUNTIME_CHECK_AT(index < m_nodes.size(), "analysis/structure_system", __LINE__);
+  return m_nodes[index];
+}
+
+member& system::member_at(std::uint32_t index) {
+  STDPLUS_RUNTIME_CHECK_AT(index < m_members.size(), "analysis/structure_system", __LINE__);
+  return m_members[index];
+}
+
+const member& system::member_at(std::uint32_t index) const {
+  STDPLUS_RUNTIME_CHECK_AT(index < m_members.size(), "analysis/structure_system", __LINE__);
+  return m_members[index];
+}
+
+void system::remove_node(std::uint32_t index) {
+  STDPLUS_RUNTIME_CHECK_AT(index < m_nodes.size(), "analysis/structure_system", __LINE__);
+  renumber_members();
+  std::vector<std::uint32_t> attached;
+  for (member& m : m_members) {
+    if (m.from() == index || m.to() == index) {
+      attached.push_back(m.index());
+    } else {
+      if (m.from() > index) --m.from();
+      if (m.to() > index) --m.to();
+    }
+  }
+  // Highest first, so the indexes not yet removed stay valid.
+  for (auto it = attached.rbegin(); it != attached.rend(); ++it) remove_member(*it);
+  m_nodes.erase(m_nodes.begin() + index);
+  renumber_nodes();
+}
+
+void system::remove_member(std::uint32_t index) {
+  STDPLUS_RUNTIME_CHECK_AT(index < m_members.size(), "analysis/structure_system", __LINE__);
+  const member& removed = m_members[index];
+  for (const std::uint32_t end : {removed.to(), removed.from()}) {
+    if (end >= m_nodes.size()) continue;
+    if (structure::plate* p = m_nodes[end].plate()) {
+      if (p->find_member_plate(index) != p->member_plates_end()) p->remove_member_plate(index);
+    }
+  }
+  for (node& n : m_nodes) {
+    if (structure::plate* p = n.plate()) {
+      for (auto it = p->member_plates_begin(); it != p->member_plates_end(); ++it) {
+        if ((*it)->member_id() > index) --(*it)->member_id();
+      }
+    }
+  }
+  m_members.erase(m_members.begin() + index);
+  renumber_members();
+}
+
+void system::calculate_member_lengths() {
+  for (member& m : m_members) m.calculate_length();
+}
+
+void system::reset_effective_lengths() {
+  for (member& m : m_members) m.reset_effective_length();
+}
+
+void system::add_material(const basic_material& the_material) {
+  if (m_materials.count(the_material.id()) != 0) return;
+  m_materials.emplace(the_material.id(), stdplus::clone_ptr<basic_material>(the_material.clone()));
+}
+
+void system::add_cross_section(const basic_cross_section& the_cross_section) {
+  if (m_cross_sections.count(the_cross_section.id()) != 0) return;
+  m_cross_sections.emplace(the_cross_section.id(),
+                           stdplus::clone_ptr<basic_cross_section>(the_cross_section.clone()));
+}
+
+basic_material* system::find_material(const std::string& id) {
+  const auto found = m_materials.find(id);
+  return found == m_materials.end() ? nullptr : found->second.get();
+}
+
+const basic_material* system::find_material(const std::string& id) const {
+  const auto found = m_materials.find(id);
+  return found == m_materials.end() ? nullptr : found->second.get();
+}
+
+basic_cross_section* system::find_cross_section(const std::string& id) {
+  const auto found = m_cross_sections.find(id);
+  return found == m_cross_sections.end() ? nullptr : found->second.get();
+}
+
+const basic_cross_section* system::find_cross_section(const std::string& id) const {
+  const auto found = m_cross_sections.find(id);
+  return found == m_cross_sections.end() ? nullptr : found->second.get();
+}
+
+void system::remove_material_id(const std::string& id) {
+  for (member& m : m_members)
+    if (m.material_id() == id) m.set_material_id(std::string());
+  m_materials.erase(id);
+}
+
+void system::remove_cross_section_id(const std::string& id) {
+  for (member& m : m_members)
+    if (m.cross_section_id() == id) m.set_cross_section_id(std::string());
+  m_cross_sections.erase(id);
+}
+
+basic_material& system::rename_material_id(const std::string& old_id, const std::string& new_id) {
+  if (m_materials.count(new_id) != 0) throw std::runtime_error("New material id already exists");
+  // The old id must be present before any member changes.
+  STDPLUS_RUNTIME_CHECK(m_materials.count(old_id) == 1);
+  for (member& m : m_members)
+    if (m.material_id() == old_id) m.set_material_id(new_id);
+  basic_material& renamed = *change_key(m_materials, old_id, new_id);
+  std::string id = new_id;
+  renamed.swap_id(id);
+  return renamed;
+}
+
+basic_cross_section& system::rename_cross_section_id(const std::string& old_id,
+                                                     const std::string& new_id) {
+  if (m_cross_sections.count(new_id) != 0)
+    throw std::runtime_error("New cross section id already exists");
+  STDPLUS_RUNTIME_CHECK(m_cross_sections.count(old_id) == 1);
+  for (member& m : m_members)
+    if (m.cross_section_id() == old_id) m.set_cross_section_id(new_id);
+  basic_cross_section& renamed = *change_key(m_cross_sections, old_id, new_id);
+  std::string id = new_id;
+  renamed.swap_id(id);
+  return renamed;
+}
+
+void system::add_post_processor(const post_processor& the_post_processor) {
+  m_post_processors.push_back(std::unique_ptr<post_processor>(the_post_processor.clone()));
+}
+
+void system::add_message(std::string text, design_consideration_priority priority) {
+  m_messages.emplace_back(priority, std::move(text));
+}
+
+void system::add_bearing_length_message() {
+  if (m_bearing_note_added) return;
+  add_message(
+      "- Bearing length less than minimum required by NDS.  Try  increasing the bearing length "
+      "and/or transmitting up to 10,000 pounds of surcharge load (when the surcharge is located "
+      "directly above the support at end of Brindlast) by using SPGr2 or better squash blocks.",
+      priority_notes);
+  m_bearing_note_added = true;
+}
+
+failure* system::add_failure(const failure& the_failure) {
+  std::unique_ptr<failure> copy(the_failure.clone());
+  failure* stored = copy.get();
+  m_failures.push_back(std::move(copy));
+  return stored;
+}
+
+std::ostream& system::log() const {
+  std::ostream& stream = m_log ? *m_log : std::clog;
+  stream.flush();
+  return stream;
+}
+
+}  // namespace structure
