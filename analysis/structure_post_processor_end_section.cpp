@@ -1,0 +1,177 @@
+#include "analysis/structure_post_processor_end_section.h"
+
+#include <cmath>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "analysis/structure_system.h"
+#include "stdplus/round_to_multiple.h"
+
+namespace structure {
+
+namespace {
+
+long double round_ratio(long double value) { return stdplus::round_to_multiple(value, 0.01L); }
+
+// Restores the previously checked system when process ends, also by an
+// exception.
+class checked_system_guard {
+ public:
+  checked_system_guard(structure::system*& slot, structure::system& current) noexcept
+      : m_slot(slot), m_previous(slot) {
+    m_slot = &current;
+  }
+  ~checked_system_guard() { m_slot = m_previous; }
+  checked_system_guard(const checked_system_guard&) = delete;
+  checked_system_guard& operator=(const checked_system_guard&) = delete;
+
+ private:
+  structure::system*& m_slot;
+  structure::system* m_previous;
+};
+
+std::ostringstream text_stream() {
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  return text;
+}
+
+}  // namespace
+
+post_processor_end_section::post_processor_end_section(
+    long double perimeter_of_adhesion_left, long double allowable_shear_in_glue_left,
+    long double perimeter_of_adhesion_right, long double allowable_shear_in_glue_right,
+    long double end_section_left, long double end_section_right, long double osb_depth,
+    long double web_depth, long double node_depth, long double shear_flow_constant, int plies)
+    : m_perimeter_of_adhesion_left(static_cast<double>(perimeter_of_adhesion_left)),
+      m_perimeter_of_adhesion_right(static_cast<double>(perimeter_of_adhesion_right)),
+      m_allowable_shear_in_glue_left(static_cast<double>(allowable_shear_in_glue_left)),
+      m_allowable_shear_in_glue_right(static_cast<double>(allowable_shear_in_glue_right)),
+      m_end_section_left(static_cast<double>(end_section_left)),
+      m_end_section_right(static_cast<double>(end_section_right)),
+      m_osb_depth(osb_depth),
+      m_web_depth(web_depth),
+      m_node_depth(node_depth),
+      m_shear_flow_constant(shear_flow_constant),
+      m_plies(plies) {}
+
+void post_processor_end_section::process(structure::system& the_system) {
+  checked_system_guard guard(m_system, the_system);
+
+  if (m_end_section_left == 0.0) throw std::runtime_error("BUGBUG - no left-end-section specified");
+  if (m_end_section_right == 0.0)
+    throw std::runtime_error("BUGBUG - no right-end-section specified");
+
+  const auto first = the_system.nodes_begin();
+  const auto last = the_system.nodes_end();
+  if (first == last) return;
+
+  if (first->x() < m_end_section_left) check_glue(side::left);
+  if ((last - 1)->x() > m_end_section_right) check_glue(side::right);
+
+  for (auto n = first; n != last; ++n) {
+    if ((n->x() < m_end_section_left || n->x() > m_end_section_right) && n->is_restrained())
+      check_crushing(*n);
+  }
+}
+
+void post_processor_end_section::check_glue(side the_side) {
+  structure::system& s = *m_system;
+  const bool left = the_side == side::left;
+  const double limit = left ? m_end_section_left : m_end_section_right;
+  const long double perimeter = left ? m_perimeter_of_adhesion_left : m_perimeter_of_adhesion_right;
+  const long double allowable =
+      left ? m_allowable_shear_in_glue_left : m_allowable_shear_in_glue_right;
+  auto in_zone = [left, limit](const node& n) { return left ? n.x() <= limit : n.x() >= limit; };
+
+  // Vertical force entering the zone: reactions, joint loads, and the loads
+  // of the members that lie wholly inside it.
+  long double reactions = 0.0L;
+  long double loads = 0.0L;
+  for (auto n = s.nodes_begin(); n != s.nodes_end(); ++n) {
+    if (!in_zone(*n)) continue;
+    reactions += n->reaction_y();
+    for (auto l = n->loads_begin(); l != n->loads_end(); ++l) loads += l->force_y();
+  }
+  for (auto m = s.members_begin(); m != s.members_end(); ++m) {
+    if (!in_zone(s.node_at(m->from())) || !in_zone(s.node_at(m->to()))) continue;
+    for (auto l = m->loads_begin(); l != m->loads_end(); ++l) (*l)->add_to_total_load(*m);
+    loads += m->total_load();
+  }
+  const long double v = reactions + loads;
+
+  // Two chords about the section's centre line plus the glued board.
+  const long double half_node_depth = m_node_depth * 0.5L;
+  const long double I = 2.0L * (5.25L * half_node_depth * half_node_depth + 0.98L) +
+                        0.71875L * m_web_depth * m_web_depth * m_web_depth / 12.0L;
+  const long double q = v * m_osb_depth / (8.0L * I) * (31.5L + 0.71875L * m_osb_depth);
+  const long double fv = q / perimeter;
+  const long double ratio = round_ratio(std::fabs(fv / allowable / m_plies));
+
+  if (ratio > 1.0L && is_strength_pass(s.pass_code())) {
+    const node* at_limit = nullptr;
+    for (auto n = s.nodes_begin(); n != s.nodes_end(); ++n) {
+      if (n->x() == limit) {
+        at_limit = &*n;
+        break;
+      }
+    }
+    const node unnamed;
+    const node& where = at_limit ? *at_limit : unnamed;
+    std::ostringstream text = text_stream();
+    text << "Glue shear ratio exceeds 1.0:(" << ratio << ") at node " << where.index();
+    s.add_failure(node_failure(where, ratio, text.str()));
+  }
+
+  if (left) {
+    m_left_glue_ratio = static_cast<double>(ratio);
+    m_left_q = static_cast<double>(q);
+    m_left_fv = static_cast<double>(fv);
+    m_left_v = static_cast<double>(v);
+    m_left_I = static_cast<double>(I);
+  } else {
+    m_right_glue_ratio = static_cast<double>(ratio);
+    m_right_q = static_cast<double>(q);
+    m_right_fv = static_cast<double>(fv);
+    m_right_v = static_cast<double>(v);
+    m_right_I = static_cast<double>(I);
+  }
+}
+
+void post_processor_end_section::check_crushing(const node& the_node) {
+  structure::system& s = *m_system;
+  const long double b = the_node.bearing_length();
+  long double force = the_node.reaction_y();
+  if (the_node.squash_block()) force -= the_node.surcharge_y();
+
+  // The entry with the largest bearing length not above b.
+  auto entry = m_bearing_table.upper_bound(b);
+  if (entry != m_bearing_table.begin()) {
+    --entry;
+    const long double allowable = entry->second;
+    const long double ratio = round_ratio(force / allowable);
+    if (ratio > 1.0L && is_unfactored_pass(s.pass_code())) {
+      s.add_bearing_length_message();
+      std::ostringstream text = text_stream();
+      text << std::fixed << std::setprecision(1)
+           << "Reaction Exceeds Allowable End Section Crushing Force (" << allowable
+           << ").  Node:" << the_node.index() << " (x=" << std::setw(3) << the_node.absolute_x()
+           << ")";
+      s.add_failure(node_failure(the_node, ratio, text.str()));
+    }
+  }
+
+  if (!m_bearing_table.empty()) {
+    const long double shortest = m_bearing_table.begin()->first;
+    if (round_ratio(b) < round_ratio(shortest) && is_strength_pass(s.pass_code())) {
+      std::ostringstream text = text_stream();
+      text << "Minimum bearing length is " << shortest << '"';
+      s.add_failure(node_failure(the_node, shortest / b, text.str()));
+    }
+  }
+}
+
+}  // namespace structure

@@ -1,0 +1,113 @@
+#ifndef ANALYSIS_STRUCTURE_POST_PROCESSOR_IN_SPAN_H
+#define ANALYSIS_STRUCTURE_POST_PROCESSOR_IN_SPAN_H
+
+// The check that turns a solved frame into values along its members: every
+// in_span_increment from the start node, and at the end node, it stores the
+// axial force, shear, moment and transverse deflection as an in-span point
+// of the member. While it walks it keeps the extremes that the report
+// prints: the largest horizontal node displacement, the largest in-span
+// deflection, and the largest tension and compression of top chords,
+// bottom chords and webs.
+
+#include "analysis/structure_in_span.h"
+#include "analysis/structure_post_processor.h"
+#include "stdplus/visitor.h"
+
+namespace structure {
+
+class post_processor_in_span : public post_processor {
+ public:
+  // Evaluates the points of one member. Each in-span load adds its terms
+  // through its visit.
+  class calculator : public stdplus::visitor<load_concentrated, void>,
+                     public stdplus::visitor<load_uniform, void>,
+                     public stdplus::visitor<load_linearly_variable, void> {
+   public:
+    // Empties the member's point list.
+    calculator(member& the_member, post_processor_in_span& the_check);
+
+    // Evaluates the point at x (inches from the start node), updates the
+    // check's extremes and appends the point to the member.
+    void operator()(double x);
+
+    void visit(load_concentrated& the_load) override;
+    void visit(load_uniform& the_load) override;
+    void visit(load_linearly_variable& the_load) override;
+    // Any other load kind adds no terms.
+    void do_visit_unrecognized(stdplus::has_rtti&) override {}
+    void do_visit_unrecognized(const stdplus::has_rtti&) override {}
+
+   private:
+    enum class group { none, web, top_chord, bottom_chord };
+
+    in_span m_point;
+    member* m_member;
+    post_processor_in_span* m_check;
+    // Per-member values, taken once: length, E*I, end actions at the start
+    // node, direction cosines and the end nodes' displacements.
+    long double m_L;
+    long double m_EI;
+    long double m_Fix, m_Fiy, m_Miz;
+    double m_cx, m_cy;
+    double m_ui, m_vi, m_uj, m_vj;
+    group m_group;
+  };
+
+  post_processor_in_span() = default;
+  post_processor_in_span(const post_processor_in_span&) = default;
+
+  void process(structure::system& the_system) override;
+  post_processor_in_span* clone() const override { return new post_processor_in_span(*this); }
+
+  long double max_node_displacement_x() const noexcept { return m_max_node_displacement_x; }
+  int max_node_displacement_x_node() const noexcept { return m_max_node_displacement_x_node; }
+  long double max_deflection() const noexcept { return m_max_deflection; }
+  int max_deflection_member() const noexcept { return m_max_deflection_member; }
+  long double max_deflection_local_x() const noexcept { return m_max_deflection_local_x; }
+  long double top_chord_max_compression() const noexcept { return m_top_chord_max_compression; }
+  long double bottom_chord_max_compression() const noexcept {
+    return m_bottom_chord_max_compression;
+  }
+  long double web_max_compression() const noexcept { return m_web_max_compression; }
+  long double top_chord_max_tension() const noexcept { return m_top_chord_max_tension; }
+  long double bottom_chord_max_tension() const noexcept { return m_bottom_chord_max_tension; }
+  long double web_max_tension() const noexcept { return m_web_max_tension; }
+  int top_chord_max_compression_member() const noexcept {
+    return m_top_chord_max_compression_member;
+  }
+  int top_chord_max_tension_member() const noexcept { return m_top_chord_max_tension_member; }
+  int bottom_chord_max_compression_member() const noexcept {
+    return m_bottom_chord_max_compression_member;
+  }
+  int bottom_chord_max_tension_member() const noexcept {
+    return m_bottom_chord_max_tension_member;
+  }
+  int web_max_compression_member() const noexcept { return m_web_max_compression_member; }
+  int web_max_tension_member() const noexcept { return m_web_max_tension_member; }
+
+ protected:
+  STDPLUS_VISITABLE()
+
+ private:
+  long double m_max_node_displacement_x = 0.0L;
+  int m_max_node_displacement_x_node = 0;
+  long double m_max_deflection = 0.0L;
+  int m_max_deflection_member = 0;
+  long double m_max_deflection_local_x = 0.0L;
+  long double m_top_chord_max_compression = 0.0L;
+  long double m_bottom_chord_max_compression = 0.0L;
+  long double m_web_max_compression = 0.0L;
+  long double m_top_chord_max_tension = 0.0L;
+  long double m_bottom_chord_max_tension = 0.0L;
+  long double m_web_max_tension = 0.0L;
+  int m_top_chord_max_compression_member = 0;
+  int m_top_chord_max_tension_member = 0;
+  int m_bottom_chord_max_compression_member = 0;
+  int m_bottom_chord_max_tension_member = 0;
+  int m_web_max_compression_member = 0;
+  int m_web_max_tension_member = 0;
+};
+
+}  // namespace structure
+
+#endif

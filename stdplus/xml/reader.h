@@ -1,0 +1,316 @@
+#ifndef STDPLUS_XML_READER_H
+#define STDPLUS_XML_READER_H
+
+// A small reader for the XML-like markup of the model documents. It is a
+// hand-written state machine over single characters, not a general XML
+// parser: no declarations, no entities, no character data. It knows no
+// element or attribute names; a factory makes one object per tag and the
+// visitors of heirarchy_traits<Element> set the attributes and attach the
+// children.
+//
+// Every document is treated as untrusted: the first error ends the read with
+// std::runtime_error and destroys everything built so far. A read never
+// hands back part of a document.
+
+#include <istream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "stdplus/xml/heirarchy_traits.h"
+
+namespace stdplus {
+namespace xml {
+
+namespace detail {
+
+// Character classes of the format, independent of any locale: bytes of 128
+// and above belong to no class.
+inline bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+inline bool is_name_char(int c) { return is_letter(c) || (c >= '0' && c <= '9') || c == '_'; }
+// Blanks skipped in tags, in element content and in end tags.
+inline bool is_tag_blank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// Blanks skipped around the "=" of an attribute.
+inline bool is_eq_blank(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Takes over what a factory's create returns: an owning smart pointer or a
+// raw owning pointer.
+template <class Element, class P>
+std::unique_ptr<Element> adopt(P&& p) {
+  if constexpr (std::is_pointer_v<std::decay_t<P>>)
+    return std::unique_ptr<Element>(p);
+  else
+    return std::unique_ptr<Element>(p.release());
+}
+
+}  // namespace detail
+
+// Reads one element (and, through nested readers, everything inside it).
+// The root's reader is made by read(); each child element gets a reader of
+// its own, run from inside its parent's markup step, so the nesting of the
+// readers follows the nesting of the elements.
+template <class Element, class Traits, class Factory>
+class reader_element {
+ public:
+  // Deepest nesting of elements accepted. The model's documents need five
+  // levels (results, system, node, plate, member plate); the bound keeps a
+  // hostile document from exhausting the stack.
+  static constexpr int max_depth = 32;
+
+  reader_element(std::istream& stream, Factory& factory, int& line, int depth = 0)
+      : m_stream(&stream), m_factory(&factory), m_state(&reader_element::read_start),
+        m_line(&line), m_depth(depth) {}
+
+  reader_element(const reader_element&) = delete;
+  reader_element& operator=(const reader_element&) = delete;
+
+  // Runs the states until the element is finished. A stream that ends or
+  // fails before that raises "Unexpected end of input".
+  void run() {
+    while (m_state && m_stream->good()) (this->*m_state)();
+    if (m_state) fail("Unexpected end of input");
+  }
+
+  // True when the element has been read up to its end tag or "/>".
+  bool finished() const { return m_state == nullptr; }
+
+  // The element built, handed to the caller.
+  std::unique_ptr<Element> release() { return std::move(m_element); }
+
+  const std::string& name() const { return m_name; }
+
+ private:
+  using state = void (reader_element::*)();
+  using traits_type = std::istream::traits_type;
+
+  static constexpr int eof = std::istream::traits_type::eof();
+
+  [[noreturn]] void fail(const std::string& what) const {
+    throw std::runtime_error("XML Error(Line - " + std::to_string(*m_line) + "): " + what);
+  }
+
+  // Looks at the next character; the end of the input inside an element is
+  // an error of its own, whatever state meets it.
+  int peek_in_element() {
+    int c = m_stream->peek();
+    if (c == eof) fail("Unexpected end of input");
+    return c;
+  }
+
+  void take() { m_stream->get(); }
+
+  // Takes a line feed and counts it.
+  void take_line_feed() {
+    m_stream->get();
+    ++*m_line;
+  }
+
+  std::string read_identifier() {
+    std::string s;
+    while (m_stream->good()) {
+      int c = m_stream->peek();
+      if (c == eof || !detail::is_name_char(c)) break;
+      s += traits_type::to_char_type(c);
+      take();
+    }
+    return s;
+  }
+
+  void read_start() {
+    int c = m_stream->peek();
+    if (c != '<') throw std::runtime_error("Expected '<'");
+    take();
+    m_state = &reader_element::read_element_name;
+  }
+
+  void read_element_name() {
+    int c = peek_in_element();
+    if (!detail::is_letter(c)) {
+      m_stream->putback('<');
+      fail("Expected Identifier");
+    }
+    m_name = read_identifier();
+    // A tag cut short by the end of the input is not looked up.
+    peek_in_element();
+    m_element = detail::adopt<Element>(m_factory->create(m_name));
+    m_state = &reader_element::read_attributes;
+  }
+
+  void read_attributes() {
+    int c = peek_in_element();
+    if (c == ' ' || c == '\t' || c == '\r') {
+      take();
+    } else if (c == '\n') {
+      take_line_feed();
+    } else if (c == '>') {
+      take();
+      m_state = &reader_element::read_content;
+    } else if (c == '/') {
+      take();
+      if (peek_in_element() != '>') {
+        m_stream->putback('/');
+        throw std::runtime_error("Expected '>'");
+      }
+      take();
+      m_state = nullptr;
+    } else if (detail::is_letter(c)) {
+      std::pair<std::string, std::string> attribute = read_attribute();
+      typename Traits::property_setting_visitor setter(attribute.first, attribute.second);
+      m_element->accept(setter);
+    } else {
+      throw std::runtime_error("Expected alpha");
+    }
+  }
+
+  std::pair<std::string, std::string> read_attribute() {
+    std::pair<std::string, std::string> attribute;
+    attribute.first = read_identifier();
+    while (detail::is_eq_blank(peek_in_element())) take();
+    int c = m_stream->peek();
+    if (c != '=') {
+      throw std::runtime_error(std::string("Expected '=', saw '") + traits_type::to_char_type(c) +
+                               "'.  Line " + std::to_string(*m_line));
+    }
+    take();
+    while (detail::is_eq_blank(peek_in_element())) take();
+    const int quote = m_stream->peek();
+    if (quote != '"' && quote != '\'') {
+      throw std::runtime_error(std::string("Expected ' or \".  saw ") +
+                               traits_type::to_char_type(quote) + ".  Line " +
+                               std::to_string(*m_line));
+    }
+    take();
+    for (;;) {
+      // A value cut short by the end of the input is never handed on.
+      c = peek_in_element();
+      if (c == quote) break;
+      attribute.second += traits_type::to_char_type(c);
+      take();
+    }
+    take();
+    return attribute;
+  }
+
+  void read_content() {
+    int c = peek_in_element();
+    if (c == ' ' || c == '\t' || c == '\r') {
+      take();
+    } else if (c == '\n') {
+      take_line_feed();
+    } else if (c == '<') {
+      take();
+      m_state = &reader_element::read_markup;
+    } else {
+      // The format has no character data; stopping here also keeps the
+      // reader from waiting for ever on a character it does not take.
+      fail("Unexpected character data");
+    }
+  }
+
+  void read_markup() {
+    int c = peek_in_element();
+    if (c == '!') {
+      take();
+      m_state = &reader_element::read_comment;
+    } else if (c == '/') {
+      take();
+      std::string end_name = read_identifier();
+      if (end_name != m_name) {
+        // An end tag cut short by the end of the input is a truncation, not a
+        // mismatch.
+        peek_in_element();
+        throw std::runtime_error("Expected </" + m_name + ">.  Found </" + end_name + ">");
+      }
+      m_state = &reader_element::read_end_tag_close;
+    } else {
+      read_child();
+      m_state = &reader_element::read_content;
+    }
+  }
+
+  // A child element: its "<" is taken; a nested reader reads it from its tag
+  // on, and only a complete child is attached.
+  void read_child() {
+    if (m_depth + 1 >= max_depth) fail("Elements nested too deeply");
+    reader_element child(*m_stream, *m_factory, *m_line, m_depth + 1);
+    child.m_state = &reader_element::read_element_name;
+    child.run();
+    typename Traits::child_adding_visitor adder(child.release());
+    m_element->accept(adder);
+  }
+
+  void read_comment() {
+    int c = peek_in_element();
+    if (c == '-') {
+      take();
+      if (peek_in_element() != '-') throw std::runtime_error("expected -");
+      take();
+      int dashes = 0;
+      for (;;) {
+        c = peek_in_element();
+        take();
+        if (c == '-') {
+          ++dashes;
+        } else if (c == '>' && dashes >= 2) {
+          m_state = &reader_element::read_content;
+          return;
+        } else {
+          dashes = 0;
+        }
+      }
+    } else if (c == '[') {
+      throw std::runtime_error("CDATA not supported");
+    } else {
+      m_stream->putback('!');
+      m_stream->putback('<');
+      throw std::runtime_error("Malformed XML");
+    }
+  }
+
+  void read_end_tag_close() {
+    int c = peek_in_element();
+    if (c == ' ' || c == '\t' || c == '\r') {
+      take();
+    } else if (c == '\n') {
+      take_line_feed();
+    } else if (c == '>') {
+      take();
+      m_state = nullptr;
+    } else {
+      throw std::runtime_error("Unexpected sequence");
+    }
+  }
+
+  std::istream* m_stream;
+  Factory* m_factory;
+  state m_state;
+  std::string m_name;
+  std::unique_ptr<Element> m_element;
+  int* m_line;
+  int m_depth;
+};
+
+// Reads one document from the stream and returns its root element, whatever
+// its kind; the caller decides what it accepts. A stream that has already
+// ended or failed gives an empty pointer. Errors raise std::runtime_error
+// (the factory's exception for an unknown tag) and leave nothing behind.
+// The element type is the factory's product; the traits default to the
+// binding of that class tree.
+template <class Factory, class Element = typename Factory::product_type,
+          class Traits = heirarchy_traits<Element>>
+std::unique_ptr<Element> read(std::istream& stream, Factory& factory) {
+  if (!stream.good()) return nullptr;
+  int line = 1;
+  reader_element<Element, Traits, Factory> root(stream, factory, line);
+  root.run();
+  return root.release();
+}
+
+}  // namespace xml
+}  // namespace stdplus
+
+#endif

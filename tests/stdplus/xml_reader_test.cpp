@@ -1,0 +1,179 @@
+#include "stdplus/xml/reader.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "xml_toy_tree.h"
+
+namespace {
+
+std::unique_ptr<toy::element> read_text(const std::string& text) {
+  std::istringstream in(text);
+  return stdplus::xml::read(in, toy::factory());
+}
+
+const toy::box& as_box(const std::unique_ptr<toy::element>& e) {
+  return dynamic_cast<const toy::box&>(*e);
+}
+
+TEST(XmlReader, ReadsElementsAttributesAndChildrenInDocumentOrder) {
+  auto root = read_text(
+      "<box label=\"outer\" size='2'>\n"
+      "  <item weight=\"1.5\"></item>\n"
+      "  <!-- a comment -->\n"
+      "  <box label='inner'/>\n"
+      "  <item weight='2.5'/>\n"
+      "</box>\n");
+  const toy::box& b = as_box(root);
+  EXPECT_EQ(b.label, "outer");
+  EXPECT_EQ(b.size, 2u);
+  ASSERT_EQ(b.children.size(), 3u);
+  EXPECT_DOUBLE_EQ(dynamic_cast<const toy::item&>(*b.children[0]).weight, 1.5);
+  EXPECT_EQ(dynamic_cast<const toy::box&>(*b.children[1]).label, "inner");
+  EXPECT_DOUBLE_EQ(dynamic_cast<const toy::item&>(*b.children[2]).weight, 2.5);
+}
+
+TEST(XmlReader, AttributeLexicalRules) {
+  // No blank needed between attributes; blanks of every kind around "=";
+  // the other quote, "<", ">", "&" and line breaks belong to the value; a
+  // repeated attribute takes the later value.
+  auto root = read_text("<box label \t\n\v\f= \r'a\"b<>&\n c 'size='1' size=\"7\"/>");
+  const toy::box& b = as_box(root);
+  EXPECT_EQ(b.label, "a\"b<>&\n c ");
+  EXPECT_EQ(b.size, 7u);
+}
+
+TEST(XmlReader, CommentsAndEndTagBlanks) {
+  auto root = read_text(
+      "<box><!----><!-- a -- b --><!-- x --->"
+      "<item/><!--\n--></box \t\r\n>");
+  EXPECT_EQ(as_box(root).children.size(), 1u);
+}
+
+TEST(XmlReader, StopsAtTheRootsEndTag) {
+  // Whatever follows the root is never looked at, well-formed or not.
+  std::istringstream in("<box/><item/>garbage<");
+  auto root = stdplus::xml::read(in, toy::factory());
+  EXPECT_TRUE(as_box(root).children.empty());
+  std::string rest;
+  std::getline(in, rest);
+  EXPECT_EQ(rest, "<item/>garbage<");
+}
+
+TEST(XmlReader, StreamAlreadyAtEndGivesNoElement) {
+  std::istringstream in("");
+  in.get();  // sets the end-of-input state
+  EXPECT_EQ(stdplus::xml::read(in, toy::factory()), nullptr);
+}
+
+struct error_case {
+  const char* input;
+  const char* message;
+};
+
+// Readable test names: the input with line breaks shown as \n.
+void PrintTo(const error_case& c, std::ostream* os) {
+  for (const char* p = c.input; *p; ++p) {
+    if (*p == '\n')
+      *os << "\\n";
+    else
+      *os << *p;
+  }
+}
+
+class XmlReaderErrors : public ::testing::TestWithParam<error_case> {};
+
+TEST_P(XmlReaderErrors, RaisesWithExactTextAndLeavesNothing) {
+  const error_case& c = GetParam();
+  const int live_before = toy::element::live();
+  try {
+    read_text(c.input);
+    FAIL() << "no error for: " << c.input;
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), c.message) << "input: " << c.input;
+  }
+  EXPECT_EQ(toy::element::live(), live_before) << "objects left behind for: " << c.input;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Format, XmlReaderErrors,
+    ::testing::Values(
+        error_case{"", "Expected '<'"},
+        error_case{" <box/>", "Expected '<'"},
+        error_case{"\n<box/>", "Expected '<'"},
+        error_case{"\xEF\xBB\xBF<box/>", "Expected '<'"},
+        error_case{"<?xml version='1.0'?><box/>", "XML Error(Line - 1): Expected Identifier"},
+        error_case{"<!-- c --><box/>", "XML Error(Line - 1): Expected Identifier"},
+        error_case{"< box/>", "XML Error(Line - 1): Expected Identifier"},
+        error_case{"<box>\n\n<1/></box>", "XML Error(Line - 3): Expected Identifier"},
+        // A line feed inside a value is not counted.
+        error_case{"<box label='a\nb'>\n<1", "XML Error(Line - 2): Expected Identifier"},
+        error_case{"<box/ >", "Expected '>'"},
+        error_case{"<box label='a'\v/>", "Expected alpha"},
+        error_case{"<box -/>", "Expected alpha"},
+        error_case{"<box\nlabel 'a'/>", "Expected '=', saw '''.  Line 2"},
+        error_case{"<box label=a/>", "Expected ' or \".  saw a.  Line 1"},
+        error_case{"<box><item></box>", "Expected </item>.  Found </box>"},
+        error_case{"<box></>", "Expected </box>.  Found </>"},
+        error_case{"<box></box x>", "Unexpected sequence"},
+        error_case{"<box><!-x--></box>", "expected -"},
+        error_case{"<box><![CDATA[x]]></box>", "CDATA not supported"},
+        error_case{"<box><!DOCTYPE box></box>", "Malformed XML"},
+        error_case{"<Box/>", "Unknown object type id (\"Box\") passed to factory"},
+        error_case{"<box><item/><thing/></box>",
+                   "Unknown object type id (\"thing\") passed to factory"},
+        error_case{"<box colour='red'/>",
+                   "Error setting property \"colour\" to value \"red\" - Class Name:toy::box"},
+        error_case{"<item><item/></item>",
+                   "do_visit_unrecognized( has_rtti& ). visitor-type=\"toy::child_adding_visitor\"."
+                   "  host-type=\"toy::item\"."}));
+
+// Input that the reader once looped on or handed back in part: every case
+// now ends the read with an error.
+INSTANTIATE_TEST_SUITE_P(
+    Truncated, XmlReaderErrors,
+    ::testing::Values(
+        error_case{"<box>text</box>", "XML Error(Line - 1): Unexpected character data"},
+        error_case{"<box>\n  <item/>\n  x</box>", "XML Error(Line - 3): Unexpected character data"},
+        error_case{"<", "XML Error(Line - 1): Unexpected end of input"},
+        error_case{"<bo", "XML Error(Line - 1): Unexpected end of input"},
+        error_case{"<box", "XML Error(Line - 1): Unexpected end of input"},
+        error_case{"<box ", "XML Error(Line - 1): Unexpected end of input"},
+        error_case{"<box /", "XML Error(Line - 1): Unexpected end of input"},
+        error_case{"<box label", "XML Error(Line - 1): Unexpected end of input"},
+        error_case{"<box label=", "XML Error(Line - 1): Unexpected end of input"},
+        error_case{"<box label='abc", "XML Error(Line - 1): Unexpected end of input"},
+        error_case{"<box>", "XML Error(Line - 1): Unexpected end of input"},
+        error_case{"<box>\n<", "XML Error(Line - 2): Unexpected end of input"},
+        error_case{"<box><item/>", "XML Error(Line - 1): Unexpected end of input"},
+        error_case{"<box><item weight='1'", "XML Error(Line - 1): Unexpected end of input"},
+        error_case{"<box><!", "XML Error(Line - 1): Unexpected end of input"},
+        error_case{"<box><!-- never closed -", "XML Error(Line - 1): Unexpected end of input"},
+        error_case{"<box></", "XML Error(Line - 1): Unexpected end of input"},
+        error_case{"<box></bo", "XML Error(Line - 1): Unexpected end of input"},
+        error_case{"<box></box", "XML Error(Line - 1): Unexpected end of input"},
+        error_case{"<box></box ", "XML Error(Line - 1): Unexpected end of input"}));
+
+TEST(XmlReader, BoundsTheNestingDepth) {
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "<box>";
+  try {
+    read_text(deep);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "XML Error(Line - 1): Elements nested too deeply");
+  }
+  EXPECT_EQ(toy::element::live(), 0);
+
+  // The deepest nesting allowed still reads.
+  std::string ok;
+  const int depth = stdplus::xml::reader_element<toy::element, stdplus::heirarchy_traits<toy::element>,
+                                                 toy::factory_type>::max_depth;
+  for (int i = 0; i < depth; ++i) ok += "<box>";
+  for (int i = 0; i < depth; ++i) ok += "</box>";
+  EXPECT_NE(read_text(ok), nullptr);
+}
+
+}  // namespace
