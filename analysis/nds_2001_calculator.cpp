@@ -1,7 +1,7 @@
 #include "analysis/nds_2001_calculator.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -325,7 +325,8 @@ void nds_2001_calculator::check_combined(in_span& point) {
         fail_at(point, round_to_multiple(csi, 0.01L),
                 nds_text::fill(nds_text::equation_3_9_1, csi));
       }
-      const long double r2 = (std::fabs(fb) - ft) / m_Fb_prime;
+      // (|fb| - ft) / Fb' never exceeds csi: worked out only where csi could fail.
+      const long double r2 = csi > 0.99L ? (std::fabs(fb) - ft) / m_Fb_prime : 0.0L;
       if (exceeds_one(r2)) {
         fail_at(point, round_to_multiple(r2, 0.01L), nds_text::fill(nds_text::equation_3_9_2, r2));
       }

@@ -9,9 +9,11 @@ namespace structure {
 namespace {
 
 // The member plates that exist now (one thread; created on first use).
+// Never destroyed: member plates held by other static objects may outlive
+// any static set, and their destructors still unregister themselves.
 std::set<const member_plate*>& live_member_plates() {
-  static std::set<const member_plate*> registry;
-  return registry;
+  static auto* registry = new std::set<const member_plate*>;
+  return *registry;
 }
 
 }  // namespace

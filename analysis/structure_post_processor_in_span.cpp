@@ -21,6 +21,25 @@ namespace {
 
 }  // namespace
 
+class post_processor_in_span::calculator::load_sorter
+    : public stdplus::visitor<const load_concentrated, void>,
+      public stdplus::visitor<const load_uniform, void>,
+      public stdplus::visitor<const load_linearly_variable, void> {
+ public:
+  explicit load_sorter(std::vector<typed_load>& loads) : m_loads(&loads) {}
+  void visit(const load_concentrated& l) override { m_loads->push_back({&l, nullptr, nullptr}); }
+  void visit(const load_uniform& l) override { m_loads->push_back({nullptr, &l, nullptr}); }
+  void visit(const load_linearly_variable& l) override {
+    m_loads->push_back({nullptr, nullptr, &l});
+  }
+  // Any other load kind adds no terms.
+  void do_visit_unrecognized(stdplus::has_rtti&) override {}
+  void do_visit_unrecognized(const stdplus::has_rtti&) override {}
+
+ private:
+  std::vector<typed_load>* m_loads;
+};
+
 post_processor_in_span::calculator::calculator(member& the_member,
                                                post_processor_in_span& the_check)
     : m_member(&the_member), m_check(&the_check) {
@@ -44,6 +63,12 @@ post_processor_in_span::calculator::calculator(member& the_member,
   m_vi = start.displacement_y();
   m_uj = end.displacement_x();
   m_vj = end.displacement_y();
+
+  if (the_member.loads_begin() != the_member.loads_end()) {
+    load_sorter sorter(m_loads);
+    for (auto it = the_member.loads_begin(); it != the_member.loads_end(); ++it)
+      static_cast<const load_in_span&>(**it).accept(sorter);
+  }
 
   const std::string& material = the_member.material_id();
   const std::string& category = the_member.category();
@@ -75,7 +100,14 @@ void post_processor_in_span::calculator::operator()(double x) {
   m_point.set_dy(static_cast<double>(chord_line + m_Fiy * X * (X * X - m_L * m_L) / (6 * EI) -
                                      3 * m_Miz * X * (X - m_L) / (6 * EI)));
 
-  for (auto it = m_member->loads_begin(); it != m_member->loads_end(); ++it) (*it)->accept(*this);
+  for (const typed_load& l : m_loads) {
+    if (l.concentrated)
+      add_terms(*l.concentrated);
+    else if (l.uniform)
+      add_terms(*l.uniform);
+    else
+      add_terms(*l.linearly_variable);
+  }
 
   post_processor_in_span& c = *m_check;
   const int member_index = static_cast<int>(m_member->index());
@@ -118,7 +150,13 @@ void post_processor_in_span::calculator::operator()(double x) {
   m_member->add_in_span(m_point);
 }
 
-void post_processor_in_span::calculator::visit(load_concentrated& the_load) {
+void post_processor_in_span::calculator::visit(load_concentrated& the_load) { add_terms(the_load); }
+void post_processor_in_span::calculator::visit(load_uniform& the_load) { add_terms(the_load); }
+void post_processor_in_span::calculator::visit(load_linearly_variable& the_load) {
+  add_terms(the_load);
+}
+
+void post_processor_in_span::calculator::add_terms(const load_concentrated& the_load) {
   // The terms below divide by the member length.
   if (m_L == 0.0L) refuse_member(*m_member, "has zero length: its concentrated load cannot be evaluated.");
   const long double x = m_point.local_x();
@@ -146,7 +184,7 @@ void post_processor_in_span::calculator::visit(load_concentrated& the_load) {
   m_point.dy() = static_cast<double>(m_point.dy() + dy);
 }
 
-void post_processor_in_span::calculator::visit(load_uniform& the_load) {
+void post_processor_in_span::calculator::add_terms(const load_uniform& the_load) {
   const long double x = m_point.local_x();
   const long double L = m_L;
   const long double px = the_load.force_x();
@@ -161,7 +199,7 @@ void post_processor_in_span::calculator::visit(load_uniform& the_load) {
 // The axial intensity rises from 0 like the transverse one, so the axial
 // force drops by its integral x^2 qx / 2L, matching the axial fixed-end
 // actions that the load gives the member.
-void post_processor_in_span::calculator::visit(load_linearly_variable& the_load) {
+void post_processor_in_span::calculator::add_terms(const load_linearly_variable& the_load) {
   if (m_L == 0.0L)
     refuse_member(*m_member, "has zero length: its linearly variable load cannot be evaluated.");
   const long double x = m_point.local_x();

@@ -9,6 +9,8 @@
 // deflection, and the largest tension and compression of top chords,
 // bottom chords and webs.
 
+#include <vector>
+
 #include "analysis/structure_in_span.h"
 #include "analysis/structure_post_processor.h"
 #include "stdplus/visitor.h"
@@ -30,6 +32,7 @@ class post_processor_in_span : public post_processor {
     // check's extremes and appends the point to the member.
     void operator()(double x);
 
+    // Each adds the load's terms to the point being evaluated.
     void visit(load_concentrated& the_load) override;
     void visit(load_uniform& the_load) override;
     void visit(load_linearly_variable& the_load) override;
@@ -39,6 +42,18 @@ class post_processor_in_span : public post_processor {
 
    private:
     enum class group { none, web, top_chord, bottom_chord };
+    // The member's in-span loads by kind, in the member's load order: each
+    // load is dispatched once per member instead of once per point.
+    struct typed_load {
+      const load_concentrated* concentrated = nullptr;
+      const load_uniform* uniform = nullptr;
+      const load_linearly_variable* linearly_variable = nullptr;
+    };
+    class load_sorter;
+
+    void add_terms(const load_concentrated& the_load);
+    void add_terms(const load_uniform& the_load);
+    void add_terms(const load_linearly_variable& the_load);
 
     in_span m_point;
     member* m_member;
@@ -51,6 +66,7 @@ class post_processor_in_span : public post_processor {
     double m_cx, m_cy;
     double m_ui, m_vi, m_uj, m_vj;
     group m_group;
+    std::vector<typed_load> m_loads;
   };
 
   post_processor_in_span() = default;

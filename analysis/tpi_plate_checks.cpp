@@ -108,8 +108,8 @@ void tpi_plate_checks::check_web(member_plate& the_member_plate, const edition& 
           "stdplus::abs( the_member->end_action_j_force_x() - -the_member->end_action_i_force_x() "
           ") < 0.001",
           the_edition.source, __LINE__);
-    // A post in compression bears on the chord: both faces of the plate
-    // grip it, so its embedment counts twice.
+    // A post in compression counts its embedment twice; the doubled area
+    // stays in the member plate.
     if (the_member.end_action_j_force_x() < 0.0) {
       m_post_in_compression = true;
       the_member_plate.embedment_area() *= 2.0;
@@ -162,8 +162,7 @@ void tpi_plate_checks::check_chord(const edition& the_edition) {
 
   const double chord_area = m_plate->chord_embedment_area();
   double A = chord_area;
-  // A post in compression without a web beside it bears on the chord over
-  // both plates.
+  // A post in compression with no web beside it doubles the chord area too.
   if (m_post_in_compression && !m_web_at_plate) A *= 2.0;
   // Without a chord area the plate has no capacity: the bonus is left out
   // and the ratio is infinite.

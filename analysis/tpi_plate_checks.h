@@ -8,11 +8,12 @@
 // the chord (chord embedment), their horizontal sum with the plate's shear
 // resistance and the sum of their tensile vertical components with its
 // tension resistance. At each node with a splice_plate_tpi95, in passes
-// that ask for it, it compares the axial force and end moment of each chord
-// piece ending there with the splice plate's tension capacity. Ratios are
-// written into the plates, the largest of each kind is kept for the report,
-// and a rounded ratio above 1.0 is recorded as a failure. A conformance line
-// closes the run.
+// that ask for it, it compares the axial force and end moment of each member
+// end there with the splice plate's tension capacity. Ratios are written
+// into the plates and the largest of each kind is kept for the report. A
+// ratio above 1.0 (rounded to the hundredth) is a failure: a truss-plate one
+// in strength passes only, a splice-plate one in every pass that checks
+// splices. A conformance line closes the run.
 
 namespace structure {
 

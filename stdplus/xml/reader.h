@@ -75,13 +75,8 @@ class reader_element {
     if (m_state) fail("Unexpected end of input");
   }
 
-  // True when the element has been read up to its end tag or "/>".
-  bool finished() const { return m_state == nullptr; }
-
   // The element built, handed to the caller.
   std::unique_ptr<Element> release() { return std::move(m_element); }
-
-  const std::string& name() const { return m_name; }
 
  private:
   using state = void (reader_element::*)();

@@ -4,6 +4,7 @@
 // Small plane frames built in code for the solver tests, and a tolerance
 // helper for comparing with closed forms.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>

@@ -74,12 +74,10 @@ inline std::unique_ptr<structure::plane_frame> read_frame(const std::string& tex
   return std::unique_ptr<structure::plane_frame>(frame);
 }
 
-// The template read from the resources, once per test program. The frames
-// are never destroyed: their member plates must not outlive the registry of
-// live member plates, a static made later than this cache.
+// The template read from the resources, once per test program.
 inline const structure::plane_frame& frame_of(const std::string& name) {
-  static auto* cache = new std::map<std::string, std::unique_ptr<structure::plane_frame>>;
-  auto& slot = (*cache)[name];
+  static std::map<std::string, std::unique_ptr<structure::plane_frame>> cache;
+  auto& slot = cache[name];
   if (!slot) slot = read_frame(resource_bytes(name));
   return *slot;
 }

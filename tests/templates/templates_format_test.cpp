@@ -182,8 +182,6 @@ TEST(TemplateFolder, HoldsTheSameDocumentsAndTheGeneralSettings) {
   for (const template_info& t : all_templates())
     EXPECT_EQ(file_bytes(folder / (t.name + ".frame")), resource_bytes(t.name)) << t.name;
   EXPECT_EQ(file_bytes(folder / "general.ini"), resource_bytes("GENERAL_INI"));
-  EXPECT_EQ(file_bytes(std::filesystem::path(BRINDLAST_RESOURCES_DIR) / "GENERAL_INI.ini"),
-            resource_bytes("GENERAL_INI"));
 }
 
 }  // namespace

@@ -241,11 +241,11 @@ class builder {
             top);
     }
     // Warren webs: bottom 12.75 - top 24 - bottom 36 - ... - top L-24 - bottom L-12.75.
+    const int panels = static_cast<int>(std::lround(L() / web_grid));
     std::vector<std::uint32_t> zigzag{at(ES, 0)};
-    for (double x = web_grid; x < L() - 1; x += web_grid) {
-      zigzag.push_back(at(x, T()));
-      const double bottom_x = x + web_grid / 2 < L() - web_grid ? x + web_grid / 2 : L() - ES;
-      zigzag.push_back(at(bottom_x, 0));
+    for (int k = 1; k <= panels - 1; ++k) {
+      zigzag.push_back(at(web_grid * k, T()));
+      zigzag.push_back(at(k < panels - 1 ? web_grid * k + web_grid / 2 : L() - ES, 0));
     }
     for (std::size_t i = 0; i + 1 < zigzag.size(); ++i)
       add(zigzag[i], zigzag[i + 1], kind::web, "weba", "web", 0);
