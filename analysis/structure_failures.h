@@ -20,7 +20,7 @@ class failure : public stdplus::cloneable<failure> {
   failure* clone() const override = 0;
   virtual ~failure() = default;
 
-  const std::string& message() const noexcept { return m_message; }
+  std::string message() const { return m_message; }
   // Only reported failures are listed and logged; the drawing marks all.
   bool reported() const noexcept { return m_reported; }
   void set_reported(bool reported) noexcept { m_reported = reported; }

@@ -19,9 +19,10 @@
   type& name() noexcept { return m_##name; }
 
 // Text properties: the setter takes its argument by value and moves it in;
-// the getter hands out the stored text without copying it.
+// the const getter returns a copy, so a caller's text never changes or
+// dangles when the object is later renamed or destroyed.
 #define STRUCTURE_TEXT_PROPERTY(name)                                   \
-  const std::string& name() const noexcept { return m_##name; }         \
+  std::string name() const { return m_##name; }                         \
   void set_##name(std::string value) { m_##name = std::move(value); }
 
 #define STRUCTURE_TEXT_PROPERTY_REF(name) \

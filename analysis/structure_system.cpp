@@ -199,19 +199,26 @@ const basic_cross_section* system::find_cross_section(const std::string& id) con
   return found == m_cross_sections.end() ? nullptr : found->second.get();
 }
 
-void system::remove_material_id(const std::string& id) {
+// The ids are copied first: the caller's text may be one of the ids that
+// change here (a member's material_id, say).
+void system::remove_material_id(const std::string& the_id) {
+  const std::string id = the_id;
   for (member& m : m_members)
     if (m.material_id() == id) m.set_material_id(std::string());
   m_materials.erase(id);
 }
 
-void system::remove_cross_section_id(const std::string& id) {
+void system::remove_cross_section_id(const std::string& the_id) {
+  const std::string id = the_id;
   for (member& m : m_members)
     if (m.cross_section_id() == id) m.set_cross_section_id(std::string());
   m_cross_sections.erase(id);
 }
 
-basic_material& system::rename_material_id(const std::string& old_id, const std::string& new_id) {
+basic_material& system::rename_material_id(const std::string& the_old_id,
+                                           const std::string& the_new_id) {
+  const std::string old_id = the_old_id;
+  const std::string new_id = the_new_id;
   if (m_materials.count(new_id) != 0) throw std::runtime_error("New material id already exists");
   // The old id must be present before any member changes.
   STDPLUS_RUNTIME_CHECK(m_materials.count(old_id) == 1);
@@ -223,8 +230,10 @@ basic_material& system::rename_material_id(const std::string& old_id, const std:
   return renamed;
 }
 
-basic_cross_section& system::rename_cross_section_id(const std::string& old_id,
-                                                     const std::string& new_id) {
+basic_cross_section& system::rename_cross_section_id(const std::string& the_old_id,
+                                                     const std::string& the_new_id) {
+  const std::string old_id = the_old_id;
+  const std::string new_id = the_new_id;
   if (m_cross_sections.count(new_id) != 0)
     throw std::runtime_error("New cross section id already exists");
   STDPLUS_RUNTIME_CHECK(m_cross_sections.count(old_id) == 1);

@@ -3,7 +3,9 @@
 # Usage: tools/fuzz.sh [seconds per target]   (default: 120)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh clang
+# libFuzzer and the sanitizer run-times come with libclang-rt-dev, which clang
+# only recommends.
+tools/deps.sh clang libclang-rt-dev
 seconds=${1:-120}
 build=build-fuzz
 san="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -g -O1"

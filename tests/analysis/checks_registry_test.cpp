@@ -44,6 +44,7 @@ TEST(check_registry, creates_a_new_check_of_each_of_the_six_kinds) {
   const auto& check = dynamic_cast<const structure::post_processor_deflection_check&>(*deflection);
   EXPECT_EQ(check.name(), "");
   EXPECT_EQ(check.criterion(), 360.0L);
+  EXPECT_EQ(check.length(), 0.0L);  // no length given: a defined 0, not garbage
 
   for (const char* name : {"ANSI/TPI 2007", "ANSI/TPI 2002"}) {
     const auto plates = registry.create(name);

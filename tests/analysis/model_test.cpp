@@ -357,6 +357,32 @@ TEST(SystemMaterials, RemoveClearsTheMembersIds) {
   EXPECT_TRUE(f.member_at(1).cross_section_id().empty());
 }
 
+// The id may be handed in as a member's own text, which the operation
+// itself changes: every member using it must still follow.
+TEST(SystemMaterials, IdTakenFromAMemberReachesEveryMember) {
+  frame f;
+  model_fixture::build_two_bay_frame(f);
+
+  f.rename_material_id(f.member_at(0).material_id(), "chord");
+  EXPECT_EQ(f.member_at(0).material_id(), "chord");
+  EXPECT_EQ(f.member_at(1).material_id(), "chord");
+  EXPECT_EQ(f.find_material("wood"), nullptr);
+  ASSERT_NE(f.find_material("chord"), nullptr);
+  EXPECT_EQ(f.find_material("chord")->id(), "chord");
+
+  f.rename_cross_section_id(f.member_at(1).cross_section_id(), "flat");
+  EXPECT_EQ(f.member_at(0).cross_section_id(), "flat");
+  EXPECT_EQ(f.find_cross_section("2x4"), nullptr);
+
+  f.remove_material_id(f.member_at(0).material_id());
+  EXPECT_TRUE(f.member_at(1).material_id().empty());
+  EXPECT_EQ(f.find_material("chord"), nullptr);
+
+  f.remove_cross_section_id(f.member_at(0).cross_section_id());
+  EXPECT_TRUE(f.member_at(1).cross_section_id().empty());
+  EXPECT_EQ(f.find_cross_section("flat"), nullptr);
+}
+
 TEST(MemberLookup, ChangingAnIdNeverUsesTheOldMaterial) {
   frame f;
   model_fixture::build_two_bay_frame(f);
@@ -583,6 +609,27 @@ TEST(Plates, ClonesOwnNewLiveMemberPlates) {
   const member_plate* gone = *copy->member_plates_begin();
   copy.reset();
   EXPECT_FALSE(member_plate::is_instance(gone));
+}
+
+TEST(Plates, SettingAPlateReplacesAndDestroysTheOldOne) {
+  frame f;
+  node& n = f.add_node(make_node(0, 0));
+  plate_tpi95 first;
+  first.set_width(3);
+  first.add_member_plate(make_member_plate(0, 7.5));
+  n.set_plate(first);
+  const structure::plate* old_plate = n.plate();
+  const member_plate* old_entry = *old_plate->member_plates_begin();
+
+  plate_tpi95 second;
+  second.set_width(1);
+  n.set_plate(second);
+  ASSERT_NE(n.plate(), nullptr);
+  EXPECT_EQ(n.plate()->width(), 1);
+  EXPECT_EQ(n.plate()->member_plates_count(), 0u);
+  EXPECT_EQ(&n.plate()->system(), &f);
+  EXPECT_FALSE(member_plate::is_instance(old_entry));  // went with the old plate
+  EXPECT_TRUE(member_plate::is_instance(*first.member_plates_begin()));  // the caller's stays
 }
 
 // --- messages and failures -----------------------------------------------------

@@ -108,6 +108,44 @@ TEST(NdsDriver, GoverningFailureIsKeptPerMember) {
   EXPECT_TRUE(list[2].reported);
 }
 
+TEST(NdsDriver, BearingFailureNeverTakesThePlaceOfTheGoverningFailure) {
+  // A member failing in shear (1.2) whose start node fails in bearing
+  // with a larger ratio (1.2137): the shear failure is still the member's.
+  frame f;
+  prepare(f);
+  shear_failures(f, {1.2});
+  f.node_at(0).set_restrain_y(true);
+  f.node_at(0).set_reaction_y(1200);
+  f.node_at(0).set_bearing_length(0.5);
+  run(f);
+  const auto list = failures(f);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].text, "fv exceeds Fv : 210.00 > 175.00");
+  EXPECT_TRUE(list[0].reported);
+  EXPECT_EQ(list[1].text.rfind("NDS 2015, 3.10: Bearing Length at exterior node 0", 0), 0u);
+  EXPECT_TRUE(list[1].reported);
+}
+
+TEST(NdsDriver, RepetitiveMemberNoteShowsTheLargestFactorOfAllMembers) {
+  // A 2x4 (1.15) followed by a 6x6 (1.0) in a run of three.
+  frame f;
+  prepare(f, dl, 3, 16.0L);
+  f.add_cross_section(make_rectangle("6x6", 5.5, 5.5, 6, 6));
+  add_member(f, member_spec{});
+  member_spec post;
+  post.section = "6x6";
+  add_member(f, post);
+  run(f);
+  std::vector<std::string> notes;
+  for (auto it = f.messages_begin(); it != f.messages_end(); ++it)
+    if (it->first == 9) notes.push_back(it->second);
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{
+                "- ANSI/TPI 1-2014 6.4.2.1(a) Repetitive Member Factor Applied (Fb): 1.15",
+                "- ANSI/TPI 1-2014 6.4.2.1(a) Repetitive Member Factor Applied (Ft): 1.10",
+                "- ANSI/TPI 1-2014 6.4.2.1(a) Repetitive Member Factor Applied (Fc): 1.10"}));
+}
+
 TEST(NdsDriver, RepetitiveMemberNotesInTheDlPass) {
   struct row {
     int pass_code;
@@ -184,6 +222,30 @@ TEST(NdsDriver, CombinedStressExtremesByGroup) {
   EXPECT_EQ(check.bottom_chord_tension_csi_member(), 3);
   EXPECT_EQ(check.bottom_chord_compression_csi(), 0.0L);
   EXPECT_GT(csi(4), csi(3));  // the post's larger index went nowhere
+}
+
+TEST(NdsDriver, ChordGroupFollowsTheStartNode) {
+  // Sloped chords: one rising from the bottom line, one falling to it; a
+  // category in other letter case belongs to no group.
+  frame f;
+  prepare(f);
+  member_spec rising;
+  rising.y2 = 10;
+  add_member(f, rising).add_in_span(point(1, 100, 1000));  // member 0: bottom chord
+  member_spec falling;
+  falling.y1 = 10;
+  add_member(f, falling).add_in_span(point(2, 100, 900));  // member 1: top chord
+  member_spec other_case;
+  other_case.category = "Chord";
+  add_member(f, other_case).add_in_span(point(3, 100, 5000));
+  const auto check = run(f);
+  EXPECT_EQ(check.bottom_chord_tension_csi_member(), 0);
+  EXPECT_EQ(check.bottom_chord_tension_csi(),
+            static_cast<long double>(f.member_at(0).in_spans_begin()->csi()));
+  EXPECT_EQ(check.top_chord_tension_csi_member(), 1);
+  EXPECT_EQ(check.top_chord_tension_csi(),
+            static_cast<long double>(f.member_at(1).in_spans_begin()->csi()));
+  EXPECT_GT(f.member_at(2).in_spans_begin()->csi(), f.member_at(0).in_spans_begin()->csi());
 }
 
 TEST(NdsDriver, NoteCsiKeepsTheFirstOfEqualValues) {

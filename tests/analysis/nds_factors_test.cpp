@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "analysis/nds_2001_calculator.h"
 #include "nds_fixture.h"
@@ -338,6 +339,38 @@ TEST(NdsFactors, ColumnSlendernessLimitOfPinEndedMembers) {
       ASSERT_EQ(texts.size(), 1u) << r.le_d;
       EXPECT_EQ(texts[0], r.text);
     }
+  }
+}
+
+TEST(NdsFactors, ColumnSlendernessReadsTheLastPointInStrengthPassesOnly) {
+  // Pin-ended 1 x 1 web with le/d 60 (RB under 8).
+  struct row {
+    std::vector<double> axial_loads;
+    int pass_code;
+    bool fails;
+  };
+  const row rows[] = {
+      {{-10.0, 0.0}, dl, false},  // the load at the latest point counts
+      {{0.0, -10.0}, dl, true},
+      {{0.0, 10.0}, t_with_cd, true},
+      {{0.0, -10.0}, t_without_cd, false},
+  };
+  for (const row& r : rows) {
+    frame f;
+    slender_frame(f, r.pass_code, 60.0, 0.0, r.axial_loads[0]);
+    for (std::size_t i = 1; i < r.axial_loads.size(); ++i)
+      f.member_at(0).add_in_span(point(static_cast<double>(i), r.axial_loads[i], 0));
+    run(f);
+    std::vector<std::string> texts;
+    for (const auto& v : failures(f)) texts.push_back(v.text);
+    if (!r.fails) {
+      EXPECT_TRUE(texts.empty()) << r.axial_loads.back() << " " << std::hex << r.pass_code;
+      continue;
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "The column slenderness ratio for bending members, Re=60, exceeds 50, "
+                         "see NDS 2015 paragraph 3.7.1.4. The ratio does not exceed the maximum "
+                         "of 75 for construction purposes."}));
   }
 }
 

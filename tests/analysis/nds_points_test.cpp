@@ -83,6 +83,37 @@ TEST(NdsPoints, CompressionAndBendingOfAFlatTopChord) {
   EXPECT_NEAR(500 / Sx / (Fb_prime * (1 - 2000 / A / top_chord_FcE1)), 0.1586, 5e-5);
 }
 
+TEST(NdsPoints, EveryFactorEntersTheAllowableStresses) {
+  // On-edge 2x4 bottom chord (d 3.5, b 1.5), lu 30, in a run of three
+  // joists: Cfu 1.0, Cr 1.15 for Fb and 1.1 for Ft and Fc, CL 0.9741
+  // (RB 9.6125), CP 0.5526 (le/d 20), K 1.0 (starts at y 0).
+  frame f;
+  prepare(f, dl, 3, 16.0L);
+  member_spec spec;
+  spec.section = "2x4 on edge";
+  structure::member& m = add_member(f, spec);
+  m.add_in_span(point(10, 1000, 1000));
+  m.add_in_span(point(20, -2000, 500));
+  run(f);
+  const double CL = 0.9741, CP = 0.5526, Sx_edge = 1.5 * 3.5 * 3.5 / 6;
+  auto p = f.member_at(0).in_spans_begin();
+
+  // Tension: ft / (Ft Cr_Ft) + |6 M / (b d^2)| / (Fb Cr_Fb Cfu), no CL.
+  EXPECT_NEAR(p->csia(), (1000 / A) / (1300 * 1.1), 1e-12);
+  EXPECT_NEAR(p->csib(), (6 * 1000 / (1.5 * 3.5 * 3.5)) / (2500 * 1.15), 1e-12);
+
+  // Compression: (fc / (Fc Cr_Fc CP))^2 + fb1 / (Fb Cfu Cr_Fb CL (1 - fc / FcE1)).
+  ++p;
+  const double fc = 2000 / A, fb1 = 500 / Sx_edge;
+  const double FcE1 = 0.822 * 620000 / ((30 / 3.5) * (30 / 3.5));
+  const double csia = (fc / (1850 * 1.1 * CP)) * (fc / (1850 * 1.1 * CP));
+  const double csib = fb1 / (2500 * 1.15 * CL * (1 - fc / FcE1));
+  EXPECT_NEAR(p->csia(), csia, 4e-4 * csia);  // CP and CL to four decimals
+  EXPECT_NEAR(p->csib(), csib, 1e-4 * csib);
+  EXPECT_NEAR(p->column_stability_factor(), CP, 5e-5);
+  EXPECT_TRUE(failures(f).empty());
+}
+
 TEST(NdsPoints, Equation391RoundsBeforeComparingAndNeedsBit26) {
   // ft/Ft 0.5 (N 3412.5); the bending term makes up the rest.
   struct row {

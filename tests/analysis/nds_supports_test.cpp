@@ -148,6 +148,19 @@ TEST(NdsSupports, ZeroBearingLength) {
     EXPECT_EQ(f.node_at(1).output_fbrg(), 0.0);
   }
   {
+    // A negative bearing length is no bearing either: no negative ratio
+    // that would pass the loaded support.
+    frame f;
+    chord_line(f, 2, {0, 1});
+    support(f, 0, 1200, -3.5);
+    support(f, 1, 0, 3.5);
+    run(f);
+    const auto list = failures(f);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(static_cast<double>(list[0].ratio), inf);
+    EXPECT_EQ(f.node_at(0).output_fbrg(), inf);
+  }
+  {
     // An interior support still needs its 0.375 inches.
     frame f;
     chord_line(f, 3, {0, 1, 2});

@@ -190,6 +190,87 @@ TEST(SolverPlaneFrame, PortalFrameSwayMatchesTextbook) {
   EXPECT_TRUE(near_rel(f.member_at(1).end_action_i_force_x(), 0.0, 1e-9, 1e-9));
 }
 
+// In-span force and couple on a simple span, worked by statics and the
+// slope formulas of a simply supported beam: P down (force_y -10) and a
+// counterclockwise couple M, both at a = 30 on L = 120.
+//   R0 = P b / L + M / L, R1 = P a / L - M / L;
+//   theta0 = [-P b (L^2 - b^2) + M (3 b^2 - L^2)] / 6 L EI;
+//   theta1 = [ P a (L^2 - a^2) + M (3 a^2 - L^2)] / 6 L EI.
+TEST(SolverPlaneFrame, InSpanForceAndCoupleGiveStaticReactionsAndSlopes) {
+  const double L = 120, a = 30, b = L - a, P = 10, M = 1000, EI = 1.0e8;
+  structure::plane_frame f;
+  add_material(f, "m", EI);
+  add_section(f, "s", 1.0e4, 1.0);
+  add_node(f, 0, 0, pin);
+  add_node(f, L, 0, roller);
+  add_member(f, 0, 1);
+  structure::load_concentrated load;
+  load.set_local_x(a);
+  load.set_force_y(-P);
+  load.set_moment_z(M);
+  f.member_at(0).add_load(load);
+  std::ostringstream log;
+  f.set_log(&log);
+  f.analyze();
+
+  const double r0 = P * b / L + M / L;  // 15.8333
+  const double r1 = P * a / L - M / L;  // -5.8333: the couple lifts the roller end
+  EXPECT_TRUE(near_rel(f.node_at(0).reaction_y(), r0));
+  EXPECT_TRUE(near_rel(f.node_at(1).reaction_y(), r1));
+  EXPECT_TRUE(near_rel(f.node_at(0).reaction_x(), 0.0, 1e-9, 1e-9));
+  const structure::member& m = f.member_at(0);
+  EXPECT_TRUE(near_rel(m.end_action_i_force_y(), r0));
+  EXPECT_TRUE(near_rel(m.end_action_j_force_y(), r1));
+  EXPECT_TRUE(near_rel(m.end_action_i_moment_z(), 0.0, 1e-9, 1e-8));
+  EXPECT_TRUE(near_rel(m.end_action_j_moment_z(), 0.0, 1e-9, 1e-8));
+  EXPECT_TRUE(near_rel(f.node_at(0).displacement_theta_z(),
+                       (-P * b * (L * L - b * b) + M * (3 * b * b - L * L)) / (6 * L * EI)));
+  EXPECT_TRUE(near_rel(f.node_at(1).displacement_theta_z(),
+                       (P * a * (L * L - a * a) + M * (3 * a * a - L * L)) / (6 * L * EI)));
+}
+
+// A cantilever rising at 30 degrees, fixed at its foot, under a uniform
+// load across it (wy) and along it (px), both in member axes. The free end
+// has no end actions; the root carries Fix = -px L, Fiy = -wy L,
+// Miz = -wy L^2 / 2, and the reactions are those turned into structure
+// axes. The tip moves u = px L^2 / 2 E A along and v = wy L^4 / 8 E I
+// across the member and turns wy L^3 / 6 E I.
+TEST(SolverPlaneFrame, InSpanLoadsOnASlopedCantilever) {
+  const double L = 120, wy = -2, px = 0.5, E = 1.6e6, A = 5.25, I = 5.359375;
+  const double pi = 3.14159265358979323846;
+  const double c = std::cos(pi / 6), s = std::sin(pi / 6);
+  structure::plane_frame f;
+  add_material(f, "m", E);
+  add_section(f, "s", A, I);
+  add_node(f, 0, 0, fixed);
+  add_node(f, L * c, L * s);
+  add_member(f, 0, 1);
+  add_uniform(f, 0, wy, px);
+  std::ostringstream log;
+  f.set_log(&log);
+  f.analyze();
+
+  const structure::member& m = f.member_at(0);
+  const double Fix = -px * L, Fiy = -wy * L, Miz = -wy * L * L / 2;
+  EXPECT_TRUE(near_rel(m.end_action_i_force_x(), Fix));
+  EXPECT_TRUE(near_rel(m.end_action_i_force_y(), Fiy));
+  EXPECT_TRUE(near_rel(m.end_action_i_moment_z(), Miz));
+  EXPECT_TRUE(near_rel(m.end_action_j_force_x(), 0.0, 1e-9, 1e-9));
+  EXPECT_TRUE(near_rel(m.end_action_j_force_y(), 0.0, 1e-9, 1e-9));
+  EXPECT_TRUE(near_rel(m.end_action_j_moment_z(), 0.0, 1e-9, 1e-7));
+
+  const structure::node& root = f.node_at(0);
+  EXPECT_TRUE(near_rel(root.reaction_x(), c * Fix - s * Fiy));  // -60 c - 240 s
+  EXPECT_TRUE(near_rel(root.reaction_y(), s * Fix + c * Fiy));  // -60 s + 240 c
+  EXPECT_TRUE(near_rel(root.reaction_moment_z(), Miz));
+
+  const double u = px * L * L / (2 * E * A), v = wy * L * L * L * L / (8 * E * I);
+  const structure::node& tip = f.node_at(1);
+  EXPECT_TRUE(near_rel(tip.displacement_x(), u * c - v * s));
+  EXPECT_TRUE(near_rel(tip.displacement_y(), u * s + v * c));
+  EXPECT_TRUE(near_rel(tip.displacement_theta_z(), wy * L * L * L / (6 * E * I)));
+}
+
 TEST(SolverPlaneFrame, FullyRestrainedSystemHasNoUnknowns) {
   structure::plane_frame f;
   add_material(f, "m", 1.0e6);

@@ -216,7 +216,11 @@ INSTANTIATE_TEST_SUITE_P(
                  92.0, 184.0, 0.75},
         web_case{"sixty_degrees_leaning_back", "weba", -0.5, std::sqrt(3.0) / 2, true, 46.0,
                  -46.0, 1.0, 0, 92.0, 92.0, 0.5},
-        web_case{"two_nails", "weba", 1.0, 0.0, true, 222.0, -222.0, 2.0, 2, 116.0, 444.0, 0.5}),
+        web_case{"two_nails", "weba", 1.0, 0.0, true, 222.0, -222.0, 2.0, 2, 116.0, 444.0, 0.5},
+        // Rounding in the geometry can leave a cosine a hair past 1: it is
+        // taken as horizontal rather than giving an undefined angle.
+        web_case{"cosine_past_one", "weba", -std::nextafter(1.0, 2.0), 0.0, true, 100.0, -100.0,
+                 2.0, 0, 116.0, 232.0, 100.0 / 232.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(tpi_web_embedment_limit, ratio_is_judged_to_the_hundredth_in_strength_passes) {
@@ -708,6 +712,56 @@ TEST(tpi_splice, not_checked_without_the_pass_bit) {
   EXPECT_EQ(check.max_top_splice_ratio(), -1.0L);
   EXPECT_TRUE(failures(s.frame).empty());
   EXPECT_THAT(messages(s.frame), ::testing::ElementsAre(conforms_2007));
+}
+
+// A bottom chord along nodes 0, 1, ... with every piece carrying the same
+// axial tension and a splice plate (width 3, allowable tension 500 unless
+// given) at each listed node.
+structure::plane_frame spliced_chord(std::uint32_t pieces, double tension,
+                                     std::vector<std::uint32_t> spliced, double width = 3) {
+  structure::plane_frame frame;
+  frame.set_pass_code(dl_pass | splice_bit);
+  for (std::uint32_t i = 0; i <= pieces; ++i)
+    frame.add_node(model_fixture::make_node(24.0 * i, 0.0));
+  for (std::uint32_t i = 0; i < pieces; ++i) {
+    structure::member piece = model_fixture::make_member(i, i + 1);
+    piece.set_category("chord");
+    piece.set_end_action_i_force_x(-tension);
+    piece.set_end_action_j_force_x(tension);
+    frame.add_member(piece);
+  }
+  structure::splice_plate_tpi95 sp;
+  sp.set_width(width);
+  sp.set_allowable_tension(500);
+  for (std::uint32_t n : spliced) frame.node_at(n).set_splice_plate(sp);
+  return frame;
+}
+
+TEST(tpi_splice, equal_ratios_keep_the_earlier_node) {
+  // Every end gives 300 / 750 = 0.4.
+  structure::plane_frame frame = spliced_chord(3, 600.0, {1, 2});
+  tpi_2007_post_processor check(true);
+  check.process(frame);
+  for (std::uint32_t n : {1u, 2u}) {
+    const auto& sp = dynamic_cast<const structure::splice_plate_tpi95&>(*frame.node_at(n).splice_plate());
+    EXPECT_NEAR(sp.output_plate_ratio_left(), 0.4, 1e-12);
+    EXPECT_NEAR(sp.output_plate_ratio_right(), 0.4, 1e-12);
+  }
+  EXPECT_NEAR(static_cast<double>(check.max_bottom_splice_ratio()), 0.4, 1e-12);
+  EXPECT_EQ(check.max_bottom_splice_ratio_node(), 1);
+}
+
+TEST(tpi_splice, zero_capacity_without_force_is_an_infinite_ratio) {
+  // No width and no force: 0 / 0 would leave the plate unjudged.
+  structure::plane_frame frame = spliced_chord(1, 0.0, {1}, 0.0);
+  tpi_2007_post_processor check(true);
+  check.process(frame);
+  const auto& sp = dynamic_cast<const structure::splice_plate_tpi95&>(*frame.node_at(1).splice_plate());
+  EXPECT_EQ(sp.output_plate_ratio_left(), inf);
+  EXPECT_EQ(check.max_bottom_splice_ratio(), inf);
+  EXPECT_THAT(failure_texts(frame), ::testing::ElementsAre(
+                                        "Splice Plate 1, Member (0-1) : Plate Ratio inf > 1.0 in member 0"));
+  EXPECT_THAT(messages(frame), ::testing::ElementsAre(fails_2007));
 }
 
 }  // namespace

@@ -44,13 +44,11 @@ TEST(Resources, ExistsForBuiltInNamesOnly) {
   EXPECT_FALSE(resource_exists(own_module, "", resource_type::raw_data));
 }
 
-TEST(Resources, TemplateJ1204IsBuiltInOnceItIsInTheTree) {
-  bool present = false;
-  for (const auto& entry : fs::directory_iterator(resources_dir))
-    if (entry.path().filename().string().rfind("J1204.", 0) == 0) present = true;
-  if (!present) GTEST_SKIP() << "resources/J1204.* is not in the tree yet";
+// The templates are generated at build time and always built in.
+TEST(Resources, TemplateJ1204IsBuiltIn) {
   EXPECT_TRUE(resource_exists(own_module, "J1204", resource_type::raw_data));
   EXPECT_FALSE(resource_exists(own_module, "J1205", resource_type::raw_data));
+  EXPECT_FALSE(resource_exists(own_module, "J1226", resource_type::raw_data));
 }
 
 TEST(Resources, StreamGivesTheFileBytesThenEnds) {
