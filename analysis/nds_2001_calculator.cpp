@@ -386,7 +386,12 @@ void nds_2001_calculator::check_combined(in_span& point) {
 
 void nds_2001_calculator::check_shear(in_span& point) {
   // Short members are not shear-tested.
-  if (m_check->minimum_shear_test_member_length() > m_member->length()) return;
+  if (m_shear_test == shear_test::unknown) {
+    m_shear_test = m_check->minimum_shear_test_member_length() > m_member->length()
+                       ? shear_test::skipped
+                       : shear_test::tested;
+  }
+  if (m_shear_test == shear_test::skipped) return;
 
   // NDS 3.4: fv = 3V / 2A, against Fv without adjustment.
   const long double fv = std::fabs(3.0L * point.shear()) / (2.0L * m_area);

@@ -118,6 +118,10 @@ class nds_2001_calculator {
   bool m_strength;
   bool m_pure_axial_failures;
   bool m_combined_tension_failures;
+  // Whether the member is long enough to be shear-tested: settled at the
+  // first point, since the setting is read only when a point needs it.
+  enum class shear_test { unknown, tested, skipped };
+  shear_test m_shear_test = shear_test::unknown;
 };
 
 }  // namespace structure

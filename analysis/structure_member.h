@@ -199,6 +199,8 @@ class member : public component {
   in_span_list::const_iterator in_spans_begin() const noexcept { return m_in_spans.begin(); }
   in_span_list::const_iterator in_spans_end() const noexcept { return m_in_spans.end(); }
   void clear_in_spans() noexcept { m_in_spans.clear(); }
+  // Makes room for count points, so filling the list does not move it.
+  void reserve_in_spans(std::size_t count) { m_in_spans.reserve(count); }
 
   // Cuts a horizontal member at the distance from its start node: inserts a
   // node there, makes this member end at it and adds a second member from

@@ -40,7 +40,11 @@ void post_processor_deflection_check::process(structure::system& the_system) {
     for (auto p = m->in_spans_begin(); p != m->in_spans_end(); ++p) {
       const long double d = std::fabs(static_cast<long double>(p->dy()));
       if (d == 0.0L) continue;
-      const long double actual_ratio = whole(m_length / d);
+      // For q >= 0, whole(q) is floor(q + 0.5), and with a whole limit
+      // "limit > floor(y)" is "limit > y": most points pass without rounding.
+      const long double q = m_length / d;
+      if (q >= 0.0L && !(limit_ratio > q + 0.5L)) continue;
+      const long double actual_ratio = whole(q);
       if (!(limit_ratio > actual_ratio)) continue;
 
       const long double ratio = d / allowed;

@@ -1,6 +1,9 @@
 #include "analysis/structure_post_processor_in_span.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -87,7 +90,8 @@ void post_processor_in_span::calculator::operator()(double x) {
   const long double X = x;
   const long double EI = m_EI;
 
-  m_point = in_span();
+  // Only these five values are ever written to the working point; its other
+  // values keep their initial zero, so it is not reset between points.
   m_point.set_local_x(x);
   m_point.set_axial_load(static_cast<double>(-m_Fix));
   m_point.set_shear(static_cast<double>(m_Fiy));
@@ -235,6 +239,12 @@ void post_processor_in_span::process(structure::system& the_system) {
     const double L = m.length();
     if (!std::isfinite(L) || L < 0.0) refuse_member(m, "has no valid length.");
     calculator evaluate(m, *this);
+    // The walk below makes at most L / step + 2 points; room for them up
+    // front keeps the list from being moved while it fills. An absurd count
+    // is left to the list's own growth.
+    const double estimate = L / step + 2.0;
+    if (estimate < static_cast<double>(std::numeric_limits<std::uint32_t>::max()))
+      m.reserve_in_spans(static_cast<std::size_t>(estimate));
     double x = 0.0;
     for (;;) {
       evaluate(x);
