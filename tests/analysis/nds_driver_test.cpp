@@ -133,7 +133,7 @@ TEST(NdsDriver, RepetitiveMemberNoteShowsTheLargestFactorOfAllMembers) {
   f.add_cross_section(make_rectangle("6x6", 5.5, 5.5, 6, 6));
   add_member(f, member_spec{});
   member_spec post;
-  post.section = "6x6";
+  post.section_id = "6x6";
   add_member(f, post);
   run(f);
   std::vector<std::string> notes;

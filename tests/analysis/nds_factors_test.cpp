@@ -44,7 +44,7 @@ TEST(NdsFactors, FlatUseFactorByNominalSize) {
     prepare(f);
     f.add_cross_section(make_rectangle("flat", 1.5, 20.0, r.nominal_height, r.nominal_width));
     member_spec spec;
-    spec.section = "flat";
+    spec.section_id = "flat";
     structure::member& m = add_member(f, spec);
     EXPECT_DOUBLE_EQ(static_cast<double>(nds_2001_calculator::calculate_flat_use_factor(m)),
                      static_cast<double>(r.expected))
@@ -57,7 +57,7 @@ TEST(NdsFactors, FlatUseFactorIsOneOnEdge) {
   prepare(f);
   f.add_cross_section(make_rectangle("edge 2x12", 3.5, 1.5, 2, 12));
   member_spec spec;
-  spec.section = "edge 2x12";
+  spec.section_id = "edge 2x12";
   EXPECT_EQ(nds_2001_calculator::calculate_flat_use_factor(add_member(f, spec)), 1.0L);
 }
 
@@ -79,7 +79,7 @@ TEST(NdsFactors, FlatUseFactorWithoutTableEntryIsAConsistencyFailure) {
     prepare(f);
     f.add_cross_section(make_rectangle("flat", 1.5, 20.0, r.nominal_height, r.nominal_width));
     member_spec spec;
-    spec.section = "flat";
+    spec.section_id = "flat";
     structure::member& m = add_member(f, spec);
     try {
       nds_2001_calculator::calculate_flat_use_factor(m);
@@ -122,7 +122,7 @@ TEST(NdsFactors, RepetitiveMemberFactorOnlyForNominal2To4) {
   prepare(f, dl, 3, 16.0L);
   f.add_cross_section(make_rectangle("6x6", 5.5, 5.5, 6, 6));
   member_spec spec;
-  spec.section = "6x6";
+  spec.section_id = "6x6";
   EXPECT_EQ(nds_2001_calculator::calculate_repetitive_member_factor(add_member(f, spec)), 1.0L);
 }
 
@@ -145,7 +145,7 @@ TEST(NdsFactors, OnEdgeMemberBeamStability) {
   frame f;
   prepare(f, dl, 3, 16.0L);
   member_spec spec;
-  spec.section = "2x4 on edge";
+  spec.section_id = "2x4 on edge";
   structure::member& m = add_member(f, spec);
   calculator_of c(f, m);
   EXPECT_EQ(c.calc.flat_use_factor(), 1.0L);
@@ -170,7 +170,7 @@ TEST(NdsFactors, BeamEffectiveLengthSwitchesAtSevenDepths) {
     frame f;
     prepare(f);
     member_spec spec;
-    spec.section = "2x4 on edge";
+    spec.section_id = "2x4 on edge";
     spec.effective_length = r.lu;
     spec.laterally_supported = r.laterally_supported;
     const double expected = std::sqrt(r.le * 3.5 / (1.5 * 1.5));
@@ -204,7 +204,7 @@ TEST(NdsFactors, StabilityFactorOfAZeroLengthMemberIsOne) {
   frame f;
   prepare(f);
   member_spec spec;
-  spec.section = "2x4 on edge";
+  spec.section_id = "2x4 on edge";
   spec.x2 = 0;
   structure::member& m = add_member(f, spec);
   calculator_of c(f, m);
@@ -221,7 +221,7 @@ TEST(NdsFactors, NonRectangularSectionIsRefused) {
   w.set_width(4);
   f.add_cross_section(w);
   member_spec spec;
-  spec.section = "W8x10";
+  spec.section_id = "W8x10";
   add_member(f, spec);
   try {
     run(f);
@@ -260,7 +260,7 @@ frame& slender_frame(frame& f, int pass_code, double lu, double beta, double axi
   prepare(f, pass_code);
   f.add_cross_section(make_rectangle("1x1", 1.0, 1.0, 1, 1));
   member_spec spec;
-  spec.section = "1x1";
+  spec.section_id = "1x1";
   spec.category = "weba";
   spec.beta = beta;
   spec.effective_length = lu;

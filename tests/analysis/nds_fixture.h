@@ -12,31 +12,12 @@
 
 #include "analysis/structure_post_processor_nds_2001.h"
 #include "analysis/structure_system.h"
-#include "stdplus/cloneable.h"
+#include "model_fixture.h"
 
 namespace nds_fixture {
 
 // A system whose solving steps do nothing.
-class frame : public structure::system, public stdplus::cloneable<frame> {
- public:
-  frame() = default;
-  frame(const frame&) = default;
-
-  unsigned dof_per_node() const override { return 3; }
-  void initialize_rotation_matrix(structure::member&) override {}
-  void initialize_stiffness_matrix(structure::member&) override {}
-  void superimpose_stiffness(structure::member&) override {}
-  double total_joint_load(unsigned) const override { return 0.0; }
-  void calculate_end_actions(structure::member&) override {}
-  void add_node_restraints(const structure::node&) override {}
-  void add_member_reactions(structure::member&) override {}
-  void set_node_displacements(structure::node&) override {}
-
-  frame* clone() const override { return new frame(*this); }
-
- protected:
-  STDPLUS_VISITABLE()
-};
+using frame = model_fixture::frame;
 
 // Pass codes: DL (dead and live, no T) is a strength, unfactored and DL
 // pass; the bits of the pure axial (24), combined tension (26) and
@@ -98,7 +79,7 @@ struct member_spec {
   double x1 = 0, y1 = 0, x2 = 30, y2 = 0;
   std::string category = "chord";
   double beta = 1.0;
-  std::string section = "2x4";
+  std::string section_id = "2x4";
   std::string material = "wood";
   double effective_length = 0.0;  // 0: the member length
   bool laterally_supported = false;
@@ -132,7 +113,7 @@ inline structure::member& add_member(frame& f, const member_spec& spec) {
   m.set_category(spec.category);
   m.set_beta(spec.beta);
   m.set_material_id(spec.material);
-  m.set_cross_section_id(spec.section);
+  m.set_cross_section_id(spec.section_id);
   m.set_laterally_supported(spec.laterally_supported);
   structure::member& stored = f.add_member(m);
   stored.calculate_length();

@@ -90,7 +90,7 @@ TEST(NdsPoints, EveryFactorEntersTheAllowableStresses) {
   frame f;
   prepare(f, dl, 3, 16.0L);
   member_spec spec;
-  spec.section = "2x4 on edge";
+  spec.section_id = "2x4 on edge";
   structure::member& m = add_member(f, spec);
   m.add_in_span(point(10, 1000, 1000));
   m.add_in_span(point(20, -2000, 500));
@@ -202,7 +202,7 @@ TEST(NdsPoints, BendingBeyondFbEAndCompressionBeyondFcE1) {
   member_spec spec;
   spec.y1 = spec.y2 = 30;
   spec.x2 = 120;
-  spec.section = "2x4 on edge";
+  spec.section_id = "2x4 on edge";
   structure::member& m = add_member(f, spec);
   const double le = std::max(1.63 * 120 + 3 * 3.5, 1.84 * 120);
   const double FbE = 0.439 * 1.7e6 / (le * 3.5 / (1.5 * 1.5));
