@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,26 +17,12 @@ namespace {
 
 class Config : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() /
-            ("config-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_file = (m_dir / "BrindlastSelector.ini").string();
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(m_dir, ec);
-  }
   void write(const std::string& bytes) const { std::ofstream(m_file, std::ios::binary) << bytes; }
-  std::string read() const {
-    std::ifstream in(m_file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string read() const { return test_support::temp_folder::read_file(m_file); }
 
-  fs::path m_dir;
-  std::string m_file;
+  test_support::temp_folder m_folder{"brindlast_config"};
+  const fs::path& m_dir = m_folder.dir();
+  std::string m_file = m_folder.path("BrindlastSelector.ini");
 };
 
 // Every key with a value other than its default, in the order the setters

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/temp_folder.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -24,23 +26,12 @@ namespace fs = std::filesystem;
 // separator.
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "brindlast_files_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
+  std::string path(const std::string& name = "") const { return m_folder.path(name); }
+  void write(const std::string& name, const std::string& content) const { m_folder.write(name, content); }
+  std::string read(const std::string& name) const { return test_support::temp_folder::read_file(path(name)); }
 
-  std::string path(const std::string& name = "") const {
-    return name.empty() ? m_dir.string() : (m_dir / name).string();
-  }
-  void write(const std::string& name, const std::string& content) const {
-    std::ofstream(path(name), std::ios::binary) << content;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  test_support::temp_folder m_folder{"brindlast_files"};
+  const fs::path& m_dir = m_folder.dir();
 
   template <typename F>
   static std::string error_text(F&& f) {
@@ -53,7 +44,6 @@ class FilesTest : public ::testing::Test {
   }
 
  private:
-  fs::path m_dir;
 };
 
 const std::string copy_call = "\"CopyFile( source.c_str() , dest.c_str() , fail_if_exists )\"";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -106,19 +108,12 @@ TEST(Resources, GeneralIniLoadsAsTheFileLines) {
 
 class TextLinesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "brindlast_lines_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
-
   std::string write(const std::string& name, const std::string& content) const {
-    std::ofstream(m_dir / name, std::ios::binary) << content;
-    return (m_dir / name).string();
+    return m_folder.write(name, content);
   }
 
-  fs::path m_dir;
+  test_support::temp_folder m_folder{"brindlast_lines"};
+  const fs::path& m_dir = m_folder.dir();
 };
 
 TEST_F(TextLinesTest, LineEndsAndEmptyLines) {

@@ -3,6 +3,8 @@
 #include <elf.h>
 #include <gtest/gtest.h>
 
+#include "common/temp_folder.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -119,19 +121,12 @@ std::string make_elf(const std::string& section_name, const std::string& content
 
 class VersionFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "brindlast_version_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
-
   std::string write(const std::string& name, const std::string& content) const {
-    std::ofstream(m_dir / name, std::ios::binary) << content;
-    return (m_dir / name).string();
+    return m_folder.write(name, content);
   }
 
-  fs::path m_dir;
+  test_support::temp_folder m_folder{"brindlast_version"};
+  const fs::path& m_dir = m_folder.dir();
 };
 
 using namespace std::string_literals;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,33 +21,19 @@ namespace {
 
 class temp_folder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() /
-            ("inifilesex-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(m_dir, ec);
-  }
-  std::string path(const std::string& name) const { return (m_dir / name).string(); }
+  std::string path(const std::string& name) const { return m_folder.path(name); }
   static void write(const std::string& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
   }
-  static std::string read(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  static std::string read(const std::string& file) { return test_support::temp_folder::read_file(file); }
   static std::vector<std::string> lines_of(const TStrings& list) {
     std::vector<std::string> out;
     for (int i = 0; i < list.Count(); ++i) out.push_back(list[i].str());
     return out;
   }
 
-  fs::path m_dir;
+  test_support::temp_folder m_folder{"brindlast_inifilesex"};
+  const fs::path& m_dir = m_folder.dir();
 };
 
 using IniFileEx = temp_folder;
