@@ -1,0 +1,269 @@
+#ifndef JOIST_BRINDLAST_H
+#define JOIST_BRINDLAST_H
+
+// One joist application: the general inputs the user types, the three
+// lists of specs it owns (supports, loads, advanced modifications), the
+// structural template frame with its glue and per-depth constants, and the
+// analysis passes built from them. Lengths are inches.
+//
+// Every pair of a text and its value is written only by its setter, which
+// parses the text first: a text that does not parse raises
+// stdplus::invalid_length_specification and changes nothing.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "joist/advanced_spec.h"
+#include "joist/chord_type.h"
+#include "joist/end_type.h"
+#include "joist/load_spec.h"
+#include "joist/support_spec.h"
+#include "stdplus/ptr_vector.h"
+
+class TStringList;
+
+namespace structure {
+class node;
+class plane_frame;
+}  // namespace structure
+
+namespace brindlast {
+
+using support_list = stdplus::ptr_vector<support_spec>;
+using load_list = stdplus::ptr_vector<load_spec>;
+// advanced_list is declared with the advanced_spec base.
+
+// Fired after a list changes, with a null sender.
+using notification_callback = std::function<void(void*)>;
+
+using pass_list = std::vector<std::shared_ptr<structure::plane_frame>>;
+
+// Where a template, a settings document or a text is read from.
+inline constexpr int source_file = 0;      // the name is a file path
+inline constexpr int source_resource = 1;  // the name is a raw-data resource
+
+class brindlast {
+ public:
+  brindlast();
+  ~brindlast();
+  brindlast(const brindlast&) = delete;
+  brindlast& operator=(const brindlast&) = delete;
+
+  // --- lists ----------------------------------------------------------------
+  // Take ownership, append, fire the list's callback.
+  void add_support(std::unique_ptr<support_spec> spec);
+  void add_load(std::unique_ptr<load_spec> spec);
+  // Asks the new spec's on_insert first; when it throws, the spec is
+  // destroyed, nothing is added and the exception passes on. Otherwise the
+  // spec is appended, the list is sorted by application order (equal
+  // orders keep insertion order) and the callback fires.
+  void add_advanced(std::unique_ptr<advanced_spec> spec);
+  // Destroy the spec, close the gap, fire the list's callback.
+  void erase_support(support_list::const_iterator position);
+  void erase_load(load_list::const_iterator position);
+  void erase_advanced(advanced_list::const_iterator position);
+
+  int supports_count() const { return static_cast<int>(m_supports.size()); }
+  int loads_count() const { return static_cast<int>(m_loads.size()); }
+  int advanced_count() const { return static_cast<int>(m_advanced.size()); }
+  // The i-th spec; i must be within 0 .. count - 1.
+  support_spec* support(int i) const { return m_supports[static_cast<std::size_t>(i)]; }
+  load_spec* load(int i) const { return m_loads[static_cast<std::size_t>(i)]; }
+  advanced_spec* advanced(int i) const { return m_advanced[static_cast<std::size_t>(i)]; }
+
+  support_list::iterator supports_begin() { return m_supports.begin(); }
+  support_list::iterator supports_end() { return m_supports.end(); }
+  support_list::const_iterator supports_begin() const { return m_supports.begin(); }
+  support_list::const_iterator supports_end() const { return m_supports.end(); }
+  load_list::iterator loads_begin() { return m_loads.begin(); }
+  load_list::iterator loads_end() { return m_loads.end(); }
+  load_list::const_iterator loads_begin() const { return m_loads.begin(); }
+  load_list::const_iterator loads_end() const { return m_loads.end(); }
+  advanced_list::iterator advanced_begin() { return m_advanced.begin(); }
+  advanced_list::iterator advanced_end() { return m_advanced.end(); }
+  advanced_list::const_iterator advanced_begin() const { return m_advanced.begin(); }
+  advanced_list::const_iterator advanced_end() const { return m_advanced.end(); }
+
+  void set_on_supports_changed(notification_callback callback);
+  void set_on_loads_changed(notification_callback callback);
+  void set_on_advanced_changed(notification_callback callback);
+
+  // --- general inputs ---------------------------------------------------------
+  void set_depth(const std::string& text);
+  std::string depth_text() const { return m_depth_text; }
+  // The depth; a 12 in joist that has passes answers the highest node of
+  // its first pass plus 1.5 in, and keeps that value until set_depth.
+  long double depth() const;
+  // The depth rounded up to whole inches (the key of the per-depth
+  // constants); held within the range of int.
+  int nominal_depth() const;
+  // Also sets the stock length to stock_length_of(span).
+  void set_span(const std::string& text);
+  std::string span_text() const { return m_span_text; }
+  long double span() const { return m_span; }
+  unsigned stock_length() const { return m_stock_length; }
+  void set_left_trim(const std::string& text);
+  void set_right_trim(const std::string& text);
+  std::string left_trim_text() const { return m_left_trim_text; }
+  std::string right_trim_text() const { return m_right_trim_text; }
+  long double left_trim() const { return m_left_trim; }
+  long double right_trim() const { return m_right_trim; }
+  void set_quantity(unsigned quantity) { m_quantity = quantity; }
+  unsigned quantity() const { return m_quantity; }
+  // An empty text gives 12.0; a value of zero or below is refused with
+  // std::runtime_error "Spacing must be greater than zero" and nothing
+  // changes. The text is stored as given.
+  void set_spacing(const std::string& text);
+  std::string spacing_text() const { return m_spacing_text; }
+  long double spacing() const { return m_spacing; }
+  void set_project(const std::string& text) { m_project = text; }
+  std::string project() const { return m_project; }
+  void set_description(const std::string& text) { m_description = text; }
+  std::string description() const { return m_description; }
+  void set_file_name(const std::string& text) { m_file_name = text; }
+  std::string file_name() const { return m_file_name; }
+  // Floor position: stored unparsed; no calculation uses it.
+  void set_floor_x(const std::string& text) { m_floor_x = text; }
+  std::string floor_x() const { return m_floor_x; }
+  void set_floor_y(const std::string& text) { m_floor_y = text; }
+  std::string floor_y() const { return m_floor_y; }
+  void set_orientation(long double value) { m_orientation = value; }
+  long double orientation() const { return m_orientation; }
+  bool within_span(long double x) const { return x <= m_span; }
+
+  // The name of the stock template the joist is cut from ("J1210"), as the
+  // report prints it.
+  std::string stock_name() const;
+  // prefix, the parsed depth text rounded up to whole inches, then
+  // stock_length_of(length) in feet (2 more with two_feet), each with at
+  // least two digits: ("J", "12\"", 48, false) gives "J1204".
+  static std::string template_name(const std::string& prefix, const std::string& depth_text,
+                                   long double length, bool two_feet);
+  // Whether the advanced list holds a full trim.
+  bool has_full_trim() const;
+
+  // --- template and constants --------------------------------------------------
+  // Takes a frame read from a joist archive with its constants; the joist
+  // then carries its own template and template selection is skipped.
+  void set_template(std::unique_ptr<structure::plane_frame> frame,
+                    long double perimeter_of_adhesion, long double shear_stress_allowable,
+                    long double shear_flow_constant, long double osb_depth, long double web_depth,
+                    long double node_depth, std::uint8_t length_flag);
+  bool embedded_template() const { return m_embedded_template; }
+  void set_embedded_template(bool value) { m_embedded_template = value; }
+  // Null before the first regeneration.
+  structure::plane_frame* base_frame() const { return m_base_frame.get(); }
+  // 0, or 1 / 2 when the next longer stock templates are missing.
+  std::uint8_t length_flag() const { return m_length_flag; }
+  long double perimeter_of_adhesion() const { return m_perimeter_of_adhesion; }
+  long double shear_stress_allowable() const { return m_shear_stress_allowable; }
+  long double osb_depth() const { return m_osb_depth; }
+  long double node_depth() const { return m_node_depth; }
+  long double web_depth() const { return m_web_depth; }
+  long double shear_flow_constant() const { return m_shear_flow_constant; }
+
+  // Chooses the template for the depth and span (from template_folder, or
+  // the built-in resources when it is empty), probes the longer stocks,
+  // applies the full-trim rule, reads the glue and per-depth constants and
+  // hands the frame to the caller's pointer. A joist that carries its own
+  // template is left alone and frame is not touched. A failure leaves the
+  // six constants unchanged.
+  void build_model(const std::string& template_folder,
+                   std::unique_ptr<structure::plane_frame>& frame);
+  // Reads one plane-frame document from a file (source_file) or resource
+  // (source_resource). Never null: a source that yields no element raises
+  // exception_template_not_found with the name; another root raises
+  // std::bad_cast.
+  static std::unique_ptr<structure::plane_frame> load_frame(const std::string& name, int source);
+
+  // --- passes -------------------------------------------------------------------
+  pass_list& passes() { return m_passes; }
+  const pass_list& passes() const { return m_passes; }
+
+  // The main window's commercial-live-load command; does nothing.
+  void commercial_live_load() {}
+
+  // --- positions on the joist -----------------------------------------------------
+  // Frame x of a position text measured from the end.
+  long double position_x(const std::string& position, end_type end) const;
+  // Frame x of a position; an end other than left or right raises
+  // std::runtime_error "position off joist".
+  long double position_x_value(long double position, end_type end) const;
+  // Whether the position lies in the part of the 12 in end zone that the
+  // trim at that end has cut away.
+  bool within_trim_zone(long double position, end_type end) const;
+  // An area load (psf) as a load per inch of this joist.
+  long double psf_to_pli(long double value) const;
+  // A line load across the floor (plf) as the load on this joist (lb).
+  long double plf_to_lbs(long double value) const;
+  // The node of the pass frame where an item at the position acts on the
+  // chord: an existing node within the snap distance (the end-section snap
+  // near either end of the stock), a node whose plate covers the position
+  // when plate_snap is set, else a new node made by splitting the chord
+  // member there (and *created set). Raises exception_no_member_available
+  // when no chord member serves the position, std::runtime_error when the
+  // top chord has no node.
+  structure::node& chord_node_at(structure::plane_frame& frame, long double position, end_type end,
+                                 chord_type chord, bool plate_snap, std::string snap,
+                                 bool* created) const;
+
+ private:
+  void fire(const notification_callback& callback) const;
+
+  bool m_embedded_template = false;
+  std::string m_floor_x;
+  std::string m_floor_y;
+  long double m_orientation = 0;
+  std::uint8_t m_length_flag = 0;
+  long double m_perimeter_of_adhesion = 0;
+  long double m_shear_stress_allowable = 0;
+  long double m_osb_depth = 0;
+  long double m_node_depth = 0;
+  long double m_web_depth = 0;
+  long double m_shear_flow_constant = 0;
+  std::string m_depth_text;
+  mutable long double m_depth = 0;  // the 12 in rule of depth() stores its answer
+  std::string m_span_text;
+  long double m_span = 0;
+  unsigned m_stock_length = 0;
+  std::string m_left_trim_text = "0";
+  long double m_left_trim = 0;
+  std::string m_right_trim_text = "0";
+  long double m_right_trim = 0;
+  unsigned m_quantity = 3;
+  std::string m_spacing_text = "12\"";
+  long double m_spacing = 12.0L;
+  std::string m_project;
+  std::string m_description;
+  std::string m_file_name;
+  support_list m_supports;
+  load_list m_loads;
+  advanced_list m_advanced;
+  notification_callback m_on_supports_changed;
+  notification_callback m_on_loads_changed;
+  notification_callback m_on_advanced_changed;
+  long double m_largest_cd = 0;
+  std::unique_ptr<structure::plane_frame> m_base_frame;
+  pass_list m_passes;
+};
+
+// ceil(x / 24) * 24: the span rounded up to even feet, in inches. A length
+// of zero or below (or not a number) gives 0; a length beyond the range of
+// unsigned int gives the largest multiple of 24 within it.
+unsigned stock_length_of(long double x);
+
+// Appends a clone of every load spec of [first, last) to target; no
+// callbacks fire.
+void clone_loads(load_list::const_iterator first, load_list::const_iterator last,
+                 load_list& target);
+
+// Appends the lines of a text file (source_file) or resource
+// (source_resource) to the list, empty lines kept.
+void read_text_lines(const std::string& name, int source, TStringList& list);
+
+}  // namespace brindlast
+
+#endif

@@ -1,0 +1,132 @@
+// Template selection: the joist's structural frame and its constants, from
+// the built-in resources or a template folder.
+
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <locale>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "analysis/structure_element_factory.h"
+#include "analysis/structure_heirarchy_traits.h"
+#include "analysis/structure_plane_frame.h"
+#include "joist/brindlast.h"
+#include "joist/exception_template_not_found.h"
+#include "stdplus/files.h"
+#include "stdplus/ini_mem.h"
+#include "stdplus/length.h"
+#include "stdplus/windows/resource_stream.h"
+#include "stdplus/xml/reader.h"
+#include "vcl/native_path.h"
+
+namespace brindlast {
+namespace {
+
+std::unique_ptr<std::istream> open_source(const std::string& name, int source) {
+  if (source == source_resource) return std::make_unique<stdplus::windows::resource_stream>(name);
+  return std::make_unique<std::ifstream>(native_path(name));
+}
+
+bool template_exists(const std::string& folder, const std::string& path, const std::string& name) {
+  if (!folder.empty()) return stdplus::file_exists(path);
+  return stdplus::windows::resource_exists(stdplus::windows::own_module, name,
+                                           stdplus::windows::resource_type::raw_data);
+}
+
+// A settings value read as a single-precision number, as the constants have
+// always been read: leading blanks skipped, the rest of the text ignored.
+long double read_constant(const stdplus::ini_mem& document, const std::string& section,
+                          const std::string& key, float fallback) {
+  if (!document.has_key(section, key)) return fallback;
+  std::istringstream text(document.get(section, key, ""));
+  text.imbue(std::locale::classic());
+  float value = 0;
+  text >> value;
+  return text.fail() ? fallback : value;
+}
+
+}  // namespace
+
+void brindlast::build_model(const std::string& template_folder,
+                            std::unique_ptr<structure::plane_frame>& frame) {
+  const double span = static_cast<double>(stdplus::parse_length_specification(m_span_text));
+  const bool full = has_full_trim();
+  long double perimeter_of_adhesion = m_perimeter_of_adhesion;
+  long double shear_stress_allowable = m_shear_stress_allowable;
+  long double osb_depth = m_osb_depth;
+  long double web_depth = m_web_depth;
+  long double node_depth = m_node_depth;
+  long double shear_flow_constant = m_shear_flow_constant;
+
+  if (m_embedded_template) return;
+
+  const std::string& folder = template_folder;
+  const std::string name0 = template_name("J", m_depth_text, span, full);
+  const std::string name1 = template_name("J", m_depth_text, span + 24, full);
+  const std::string name2 = template_name("J", m_depth_text, span + 48, full);
+  // The separator is always added, also after a folder text ending in one.
+  const std::string path0 = folder + "\\" + name0 + ".frame";
+  const std::string path1 = folder + "\\" + name1 + ".frame";
+  const std::string path2 = folder + "\\" + name2 + ".frame";
+
+  if (!template_exists(folder, path1, name1))
+    m_length_flag = 2;
+  else if (!template_exists(folder, path2, name2))
+    m_length_flag = 1;
+
+  if (!folder.empty() && !stdplus::file_exists(path0)) throw exception_template_not_found(path0);
+
+  if (full) {
+    m_left_trim_text = m_right_trim_text = "12.0";
+    m_left_trim = m_right_trim = 12.0L;
+    m_stock_length = stock_length_of(m_span + 24);
+  }
+
+  stdplus::ini_mem settings;
+  if (!folder.empty()) {
+    const std::string general = stdplus::directory_of(path0) + "general.ini";
+    if (!stdplus::file_exists(general))
+      throw std::runtime_error("File \"" + general + "\" not found.");
+    std::ifstream in(native_path(general));
+    settings.read(in);
+  } else {
+    stdplus::windows::resource_stream in("GENERAL_INI");
+    settings.read(in);
+  }
+
+  perimeter_of_adhesion = read_constant(settings, "glue", "perimeter_of_adhesion", 0);
+  shear_stress_allowable = read_constant(settings, "glue", "shear_stress_allowable", 0);
+  char key[16];
+  std::snprintf(key, sizeof key, "%d", nominal_depth());
+  constexpr float infinity = std::numeric_limits<float>::infinity();
+  osb_depth = read_constant(settings, "osb_depth", key, infinity);
+  web_depth = read_constant(settings, "web_depth", key, infinity);
+  node_depth = read_constant(settings, "node_depth", key, infinity);
+  shear_flow_constant = read_constant(settings, "shear_flow_constant", key, infinity);
+
+  frame = folder.empty() ? load_frame(name0, source_resource) : load_frame(path0, source_file);
+
+  m_perimeter_of_adhesion = perimeter_of_adhesion;
+  m_shear_stress_allowable = shear_stress_allowable;
+  m_osb_depth = osb_depth;
+  m_web_depth = web_depth;
+  m_node_depth = node_depth;
+  m_shear_flow_constant = shear_flow_constant;
+}
+
+std::unique_ptr<structure::plane_frame> brindlast::load_frame(const std::string& name, int source) {
+  const std::unique_ptr<std::istream> in = open_source(name, source);
+  // A file that cannot be opened, or an empty one, holds no element.
+  if (!in->good() || in->peek() == std::istream::traits_type::eof())
+    throw exception_template_not_found(name);
+  std::unique_ptr<structure::element> root = stdplus::xml::read(*in, element_factory());
+  if (!root) throw exception_template_not_found(name);
+  structure::plane_frame& frame = dynamic_cast<structure::plane_frame&>(*root);
+  root.release();
+  return std::unique_ptr<structure::plane_frame>(&frame);
+}
+
+}  // namespace brindlast

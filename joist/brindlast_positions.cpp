@@ -1,0 +1,87 @@
+// Positions on the joist: position texts to frame x, chord nodes at a
+// position, and the unit conversions of floor loads.
+
+#include <cmath>
+#include <stdexcept>
+
+#include "analysis/structure_plane_frame.h"
+#include "config/config.h"
+#include "joist/brindlast.h"
+#include "joist/chord_member_at.h"
+#include "joist/exception_no_member_available.h"
+#include "joist/existing_chord_node.h"
+#include "joist/left_most_top_node.h"
+#include "joist/plate_covers.h"
+#include "joist/right_most_top_node.h"
+#include "stdplus/length.h"
+
+namespace brindlast {
+namespace {
+
+// Length of the end sections at both ends of every template.
+constexpr long double end_section = 12.75L;
+
+}  // namespace
+
+long double brindlast::position_x(const std::string& position, end_type end) const {
+  return position_x_value(stdplus::parse_length_specification(position), end);
+}
+
+long double brindlast::position_x_value(long double position, end_type end) const {
+  if (end == end_type::left) {
+    // Position 0 of a 12 in trimmed end is the first node that survives it.
+    if (position == 0 && m_left_trim == 12) return end_section;
+    return position + m_left_trim;
+  }
+  if (end == end_type::right) return m_span - position + m_left_trim;
+  throw std::runtime_error("position off joist");
+}
+
+bool brindlast::within_trim_zone(long double position, end_type end) const {
+  if (position > 12) return false;
+  long double zone = 0;
+  if (end == end_type::left)
+    zone = 12 - m_left_trim;
+  else if (end == end_type::right)
+    zone = 12 - m_right_trim;
+  return position < zone;
+}
+
+long double brindlast::psf_to_pli(long double value) const { return value * m_spacing / 144; }
+
+long double brindlast::plf_to_lbs(long double value) const { return value * m_spacing / 12; }
+
+structure::node& brindlast::chord_node_at(structure::plane_frame& frame, long double position,
+                                          end_type end, chord_type chord, bool plate_snap,
+                                          std::string snap, bool* created) const {
+  long double x = position_x_value(position, end);
+
+  const structure::node& right =
+      frame.node_at(existing_chord_node(right_most_top_node(frame), chord_type::top));
+  if (x > right.x()) x = right.x();
+  const structure::node& left =
+      frame.node_at(existing_chord_node(left_most_top_node(frame), chord_type::top));
+  if (x < left.x()) x = left.x();
+
+  const int found = chord_member_at(frame, x, chord, end, m_left_trim, m_right_trim, m_span);
+  if (found < 0) throw exception_no_member_available(position);
+  structure::member& the_member = frame.member_at(static_cast<std::uint32_t>(found));
+
+  if (x < end_section || x > m_stock_length - end_section)
+    snap = config::instance().snap_end_section();
+  const long double tolerance = stdplus::parse_length_specification(snap);
+
+  structure::node& start = the_member.from_node();
+  structure::node& finish = the_member.to_node();
+  if (std::fabs(x - start.x()) <= tolerance) return start;
+  if (std::fabs(x - finish.x()) <= tolerance) return finish;
+  if (plate_snap) {
+    if (plate_covers(x, start)) return start;
+    if (plate_covers(x, finish)) return finish;
+  }
+
+  if (created) *created = true;
+  return the_member.split(x - start.x());
+}
+
+}  // namespace brindlast

@@ -1,0 +1,51 @@
+#include "joist/chord_member_at.h"
+
+#include <algorithm>
+
+#include "analysis/structure_system.h"
+
+namespace brindlast {
+namespace {
+
+bool is_candidate(const structure::node& from, const structure::node& to, chord_type chord) {
+  if (from.y() != to.y()) return false;
+  if (chord == chord_type::bottom) return from.y() == 0;
+  if (chord == chord_type::top) return from.y() != 0;
+  return true;
+}
+
+}  // namespace
+
+int chord_member_at(const structure::system& frame, long double x, chord_type chord, end_type end,
+                    long double left_trim, long double right_trim, long double span) {
+  long double point = x;
+  if (x == 12 && left_trim == 12)
+    point = x + 0.75L;
+  else if (x == left_trim + span && right_trim == 12)
+    point = x - 0.75L;
+
+  const structure::member* found = nullptr;
+  for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
+    const structure::node& from = frame.node_at(m->from());
+    const structure::node& to = frame.node_at(m->to());
+    if (!is_candidate(from, to, chord)) continue;
+    const long double low = std::min(from.x(), to.x());
+    const long double high = std::max(from.x(), to.x());
+    if (low <= point && point <= high) {
+      found = &*m;
+      continue;
+    }
+    if (end == end_type::left && low >= point) {
+      if (!found || (frame.node_at(found->to()).x() >= to.x() &&
+                     frame.node_at(found->from()).x() >= from.x()))
+        found = &*m;
+    } else if (end == end_type::right && high <= point) {
+      if (!found || (frame.node_at(found->to()).x() <= to.x() &&
+                     frame.node_at(found->from()).x() <= from.x()))
+        found = &*m;
+    }
+  }
+  return found ? static_cast<int>(found->index()) : -1;
+}
+
+}  // namespace brindlast

@@ -1,0 +1,19 @@
+#ifndef JOIST_EXCEPTION_NO_MEMBER_AVAILABLE_H
+#define JOIST_EXCEPTION_NO_MEMBER_AVAILABLE_H
+
+#include <stdexcept>
+
+namespace brindlast {
+
+// A position with no chord member to act on; the text is
+//   A loading, support, or advanced command specifies position <p>", which
+//   is past the end of the Brindlast
+// (one line), p in inches with six significant digits.
+class exception_no_member_available : public std::runtime_error {
+ public:
+  explicit exception_no_member_available(long double position);
+};
+
+}  // namespace brindlast
+
+#endif

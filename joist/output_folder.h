@@ -1,0 +1,23 @@
+#ifndef JOIST_OUTPUT_FOLDER_H
+#define JOIST_OUTPUT_FOLDER_H
+
+// The folder of the analysis outputs: the local application-data folder
+// (read from the environment at every call) followed by
+// "BrindlastSelector/". Every output file but the pass log goes there.
+
+#include <string>
+
+namespace brindlast {
+
+// The folder's path, ending in a separator. Raises what
+// stdplus::windows::special_folder_path raises when no data folder is known.
+std::string output_folder();
+
+// Creates the folder when it is missing, before an analysis writes its
+// outputs; a folder that cannot be made is left to the writers, which skip
+// their files silently.
+void make_output_folder() noexcept;
+
+}  // namespace brindlast
+
+#endif

@@ -1,0 +1,14 @@
+#include "joist/plate_covers.h"
+
+#include "analysis/structure_node.h"
+
+namespace brindlast {
+
+bool plate_covers(long double x, const structure::node& the_node) {
+  const structure::plate* plate = the_node.plate();
+  if (!plate) return false;
+  const long double left = static_cast<long double>(the_node.x()) + plate->left();
+  return left <= x && x <= left + plate->width();
+}
+
+}  // namespace brindlast

@@ -1,0 +1,16 @@
+#include "joist/right_most_top_node.h"
+
+#include "analysis/structure_system.h"
+
+namespace brindlast {
+
+int right_most_top_node(const structure::system& frame) {
+  const structure::node* found = nullptr;
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
+    if (n->y() == 0) continue;
+    if (!found || (n->y() >= found->y() && n->x() >= found->x())) found = &*n;
+  }
+  return found ? static_cast<int>(found->index()) : -1;
+}
+
+}  // namespace brindlast

@@ -1,0 +1,67 @@
+#ifndef JOIST_SUPPORT_SPEC_H
+#define JOIST_SUPPORT_SPEC_H
+
+// The support family: the base that every support kind fills in, and the
+// factory that makes a support from its type id (the id stored in joist
+// files and carried by the main window's add actions).
+
+#include <memory>
+#include <string>
+
+#include "stdplus/cloneable.h"
+#include "stdplus/factory.h"
+
+namespace stdplus {
+class ini_mem;
+}
+namespace structure {
+class plane_frame;
+}
+
+namespace brindlast {
+
+class brindlast;
+
+// The virtual operations keep the family's slot order.
+class support_spec : public stdplus::cloneable<support_spec> {
+ public:
+  support_spec* clone() const override = 0;
+  // Display name ("Type" column and report).
+  virtual std::string name() const;
+  // "Position" column.
+  virtual std::string description() const = 0;
+  // "Fix" column.
+  virtual std::string restraint_text() const = 0;
+  // Edits the spec through its dialog (see edit_hooks.h); true on OK.
+  virtual bool edit() = 0;
+  // Restrains the pass frame while the pass is built.
+  virtual void apply(structure::plane_frame& frame, brindlast& joist) = 0;
+  // Reads the spec's keys from its section of a joist file.
+  virtual void read(const stdplus::ini_mem& document, const std::string& section) = 0;
+  virtual int type_id() const = 0;
+  virtual void write(stdplus::ini_mem& document, const std::string& section) const = 0;
+  virtual ~support_spec();
+  // Appends a line to message when the spec lies beyond the joist.
+  virtual void check_length(const brindlast& joist, std::string& message) const = 0;
+
+ protected:
+  support_spec() = default;
+  support_spec(const support_spec&) = default;
+  support_spec& operator=(const support_spec&) = default;
+};
+
+using support_spec_factory =
+    stdplus::factory<int, support_spec, stdplus::factory_default_error_policy<int, support_spec>>;
+
+}  // namespace brindlast
+
+// The one support factory, made empty by the first call.
+brindlast::support_spec_factory& SupportSpecFactory();
+
+// A new support of the kind registered under type_id, with its defaults.
+// An unregistered id raises the factory's exception:
+//   Unknown object type id (<id>) passed to factory
+std::unique_ptr<brindlast::support_spec> CreateSupportSpec(brindlast::support_spec_factory& factory,
+                                                           int type_id);
+
+#endif
