@@ -14,6 +14,8 @@ scan_host*& installed_host() {
 
 scan_host& current_scan_host() {
   if (scan_host* host = installed_host()) return *host;
+  // No rebuild function: the joist model has no regeneration to call yet,
+  // so the default host leaves the joist as the scan restored it.
   static headless_scan_host headless;
   return headless;
 }

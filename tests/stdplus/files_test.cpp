@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/scoped_env.h"
 #include "common/temp_folder.h"
 
 #include <cerrno>
@@ -178,27 +179,7 @@ TEST(PathText, TrailingBackslashAndDirectoryOf) {
   EXPECT_EQ(stdplus::directory_of("general.ini"), "general.ini");
 }
 
-// Sets an environment variable for the scope; restores it afterwards.
-class scoped_env {
- public:
-  scoped_env(const char* name, const char* value) : m_name(name) {
-    if (const char* old = std::getenv(name)) m_old = old;
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
-  }
-  ~scoped_env() {
-    if (m_old)
-      ::setenv(m_name, m_old->c_str(), 1);
-    else
-      ::unsetenv(m_name);
-  }
-
- private:
-  const char* m_name;
-  std::optional<std::string> m_old;
-};
+using test_support::scoped_env;
 
 TEST_F(FilesTest, LocalAppDataFolderFollowsXdgDataHome) {
   {

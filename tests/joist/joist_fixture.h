@@ -1,0 +1,144 @@
+#ifndef TESTS_JOIST_JOIST_FIXTURE_H
+#define TESTS_JOIST_JOIST_FIXTURE_H
+
+// Shared pieces of the joist-model tests: joists made through the model's
+// own setters, small spec kinds that exercise the family bases, a guard for
+// the settings that a test changes, and a template folder copied from the
+// build's generated set.
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "common/temp_folder.h"
+#include "config/config.h"
+#include "joist/advanced_spec.h"
+#include "joist/brindlast.h"
+#include "joist/edit_hooks.h"
+#include "joist/load_spec.h"
+#include "joist/single_instance.h"
+#include "joist/support_spec.h"
+
+namespace joist_fixture {
+
+inline std::unique_ptr<brindlast::brindlast> make_joist(const std::string& depth,
+                                                        const std::string& span) {
+  auto joist = std::make_unique<brindlast::brindlast>();
+  joist->set_depth(depth);
+  joist->set_span(span);
+  return joist;
+}
+
+// --- test kinds ---------------------------------------------------------------
+
+class probe_support : public brindlast::support_spec {
+ public:
+  static constexpr int id = 40;
+  std::string position = "0";
+
+  probe_support* clone() const override { return new probe_support(*this); }
+  std::string description() const override { return position; }
+  std::string restraint_text() const override { return "xy"; }
+  bool edit() override { return brindlast::run_edit_hook(*this); }
+  void apply(structure::plane_frame&, brindlast::brindlast&) override {}
+  void read(const stdplus::ini_mem&, const std::string&) override {}
+  int type_id() const override { return id; }
+  void write(stdplus::ini_mem&, const std::string&) const override {}
+  void check_length(const brindlast::brindlast&, std::string&) const override {}
+};
+
+class probe_load : public brindlast::load_spec {
+ public:
+  static constexpr int id = 41;
+  double magnitude = 0;
+
+  probe_load* clone() const override { return new probe_load(*this); }
+  std::string location_text() const override { return "everywhere"; }
+  std::string magnitude_text() const override { return std::to_string(magnitude); }
+  bool edit(bool show_advanced, std::function<void()> rebuild) override {
+    return brindlast::run_edit_hook(*this, show_advanced, std::move(rebuild));
+  }
+  void apply(structure::plane_frame&, brindlast::brindlast&, structure::pass_code_type,
+             long double&) override {}
+  void read(const stdplus::ini_mem&, const std::string&) override {}
+  int type_id() const override { return id; }
+  void write(stdplus::ini_mem&, const std::string&) const override {}
+  void check_length(const brindlast::brindlast&, std::string&) const override {}
+  bool temporary() const override { return false; }
+};
+
+// An advanced kind with a chosen order and insertion rule; tag tells
+// instances apart.
+class probe_advanced : public brindlast::advanced_spec {
+ public:
+  enum class insertion { accept, replace, reject };
+  static constexpr int id = 42;
+
+  probe_advanced(double order, std::string tag, insertion rule = insertion::accept)
+      : m_order(order), m_tag(std::move(tag)), m_rule(rule) {}
+
+  probe_advanced* clone() const override { return new probe_advanced(*this); }
+  std::string name() const override { return "Test " + m_tag; }
+  bool edit() override { return brindlast::run_edit_hook(*this); }
+  double order() const override { return m_order; }
+  void on_insert(brindlast::brindlast& joist, brindlast::advanced_list::iterator first,
+                 brindlast::advanced_list::iterator last) override {
+    if (m_rule == insertion::reject) throw std::runtime_error("refused " + m_tag);
+    if (m_rule == insertion::replace)
+      brindlast::erase_first_of_kind<probe_advanced>(joist, first, last);
+  }
+  void apply(structure::plane_frame&, brindlast::brindlast&, structure::pass_code_type,
+             int) override {}
+  void read(const stdplus::ini_mem&, const std::string&) override {}
+  int type_id() const override { return id; }
+  void write(stdplus::ini_mem&, const std::string&) const override {}
+  void check_length(const brindlast::brindlast&, std::string&) const override {}
+
+  const std::string& tag() const { return m_tag; }
+
+ private:
+  double m_order;
+  std::string m_tag;
+  insertion m_rule;
+};
+
+// --- settings -------------------------------------------------------------------
+
+// Keeps the settings that the joist tests change and puts them back, so no
+// test sees another's values. The settings file is never written.
+class settings_guard {
+ public:
+  settings_guard()
+      : m_template_files(settings().template_files()),
+        m_snap_end_section(settings().snap_end_section()) {}
+  ~settings_guard() {
+    settings().set_template_files(m_template_files);
+    settings().set_snap_end_section(m_snap_end_section);
+  }
+  settings_guard(const settings_guard&) = delete;
+  settings_guard& operator=(const settings_guard&) = delete;
+
+  static brindlast::config& settings() { return brindlast::config::instance(); }
+
+ private:
+  std::string m_template_files;
+  std::string m_snap_end_section;
+};
+
+// --- template folder --------------------------------------------------------------
+
+// A copy of the generated template folder (every ".frame" and
+// "general.ini") that a test may trim.
+class template_folder_copy : public test_support::temp_folder {
+ public:
+  template_folder_copy() : test_support::temp_folder("joist_templates") {
+    for (const auto& entry : std::filesystem::directory_iterator(BRINDLAST_TEMPLATE_DIR))
+      std::filesystem::copy_file(entry.path(), dir() / entry.path().filename());
+  }
+  void remove(const std::string& name) const { std::filesystem::remove(dir() / name); }
+};
+
+}  // namespace joist_fixture
+
+#endif

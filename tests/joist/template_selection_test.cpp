@@ -1,0 +1,308 @@
+// Template selection: which template a joist gets from the built-in
+// resources or a template folder, the longer-stock probe, the full-trim
+// rule, the constants of the settings document, and every way a template
+// or settings file chosen by the user can be wrong.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
+#include "joist/exception_template_not_found.h"
+#include "joist/frame_extents.h"
+#include "joist/full_trim.h"
+#include "joist_fixture.h"
+#include "stdplus/windows/resource_stream.h"
+#include "vcl/Classes.h"
+
+namespace {
+
+using frame_ptr = std::unique_ptr<structure::plane_frame>;
+using joist_fixture::make_joist;
+using joist_fixture::template_folder_copy;
+
+constexpr float inf = std::numeric_limits<float>::infinity();
+
+template <class F>
+std::string error_text(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "no exception";
+}
+
+// The six constants, to see that a failure leaves them alone.
+std::vector<long double> constants_of(const brindlast::brindlast& joist) {
+  return {joist.perimeter_of_adhesion(), joist.shear_stress_allowable(), joist.osb_depth(),
+          joist.web_depth(), joist.node_depth(), joist.shear_flow_constant()};
+}
+
+std::set<double> node_ys(const structure::plane_frame& frame) {
+  std::set<double> ys;
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) ys.insert(n->y());
+  return ys;
+}
+
+TEST(TemplateSelection, BuiltInTemplateAndConstants) {
+  auto joist = make_joist("12\"", "10'");
+  frame_ptr frame;
+  joist->build_model("", frame);
+  ASSERT_NE(frame, nullptr);
+  const brindlast::extents box = brindlast::frame_extents(*frame);
+  EXPECT_EQ(box.min_x, 0);
+  EXPECT_EQ(box.max_x, 120);
+  EXPECT_EQ(node_ys(*frame), (std::set<double>{0, 10.375}));
+  // GENERAL_INI's values, each read in single precision.
+  EXPECT_EQ(joist->perimeter_of_adhesion(), 1.0f);
+  EXPECT_EQ(joist->shear_stress_allowable(), 175.0f);
+  EXPECT_EQ(joist->osb_depth(), 9.875f);
+  EXPECT_EQ(joist->web_depth(), 8.875f);
+  EXPECT_EQ(joist->node_depth(), 10.375f);
+  EXPECT_EQ(joist->shear_flow_constant(), 0.14919982991499f);
+  EXPECT_NEAR(static_cast<double>(joist->shear_flow_constant()), 0.14919982850551605, 1e-17);
+  EXPECT_EQ(joist->length_flag(), 0);
+  EXPECT_EQ(joist->stock_length(), 120u);
+  EXPECT_EQ(joist->left_trim_text(), "0");
+  // The caller owns the frame; the joist keeps no base frame of its own here.
+  EXPECT_EQ(joist->base_frame(), nullptr);
+
+  // Another depth reads its own row.
+  auto deep = make_joist("18\"", "30'");
+  deep->build_model("", frame);
+  EXPECT_EQ(brindlast::frame_extents(*frame).max_x, 360);
+  EXPECT_EQ(deep->node_depth(), 16.5f);
+  EXPECT_EQ(deep->shear_flow_constant(), 0.09898331225076f);
+}
+
+TEST(TemplateSelection, FullTrimTakesTheStockTwoFeetLonger) {
+  auto joist = make_joist("12\"", "10'");
+  joist->add_advanced(std::make_unique<brindlast::full_trim>());
+  frame_ptr frame;
+  joist->build_model("", frame);
+  EXPECT_EQ(brindlast::frame_extents(*frame).max_x, 144);  // J1212
+  EXPECT_EQ(joist->left_trim_text(), "12.0");
+  EXPECT_EQ(joist->right_trim_text(), "12.0");
+  EXPECT_EQ(joist->left_trim(), 12.0L);
+  EXPECT_EQ(joist->right_trim(), 12.0L);
+  EXPECT_EQ(joist->stock_length(), 144u);
+
+  auto odd = make_joist("12\"", "121");
+  odd->add_advanced(std::make_unique<brindlast::full_trim>());
+  odd->build_model("", frame);
+  EXPECT_EQ(brindlast::frame_extents(*frame).max_x, 168);  // J1214
+  EXPECT_EQ(odd->stock_length(), 168u);
+}
+
+TEST(TemplateSelection, LengthFlagTellsWhichLongerStocksAreMissing) {
+  struct row {
+    const char* span;
+    int flag;
+    double stock_x;
+  };
+  // Depth 12 goes up to J1224.
+  const row rows[] = {{"120", 0, 120}, {"96", 0, 96}, {"250", 1, 264}, {"270", 2, 288}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.span);
+    auto joist = make_joist("12\"", r.span);
+    frame_ptr frame;
+    if (r.stock_x <= 288) {
+      joist->build_model("", frame);
+      EXPECT_EQ(brindlast::frame_extents(*frame).max_x, r.stock_x);
+    }
+    EXPECT_EQ(joist->length_flag(), r.flag);
+  }
+}
+
+TEST(TemplateSelection, TemplateFolderIsReadInsteadOfTheResources) {
+  const template_folder_copy folder;
+  // A folder template that differs from the built-in one shows which was read.
+  folder.write("J1210.frame", "<plane_frame>\n  <node\n   x=\"7\"\n   y=\"0\">\n  </node>\n"
+                              "</plane_frame>\n");
+  auto joist = make_joist("12\"", "10'");
+  frame_ptr frame;
+  joist->build_model(folder.path(), frame);
+  ASSERT_EQ(frame->nodes_count(), 1u);
+  EXPECT_EQ(frame->node_at(0).x(), 7);
+  EXPECT_EQ(joist->node_depth(), 10.375f);
+  EXPECT_EQ(joist->length_flag(), 0);
+
+  // The next stock is missing from the folder.
+  folder.remove("J1212.frame");
+  joist->build_model(folder.path(), frame);
+  EXPECT_EQ(joist->length_flag(), 2);
+  // The flag keeps its value while both longer stocks are there.
+  joist->set_span("6'");
+  joist->build_model(folder.path(), frame);
+  EXPECT_EQ(joist->length_flag(), 2);
+}
+
+TEST(TemplateSelection, FolderFilesThatAreMissing) {
+  const template_folder_copy folder;
+  auto joist = make_joist("12\"", "10'");
+  frame_ptr frame;
+
+  folder.remove("J1210.frame");
+  EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }),
+            "No template file for selected span and depth. (" + folder.path() +
+                "\\J1210.frame)");
+  EXPECT_THROW(joist->build_model(folder.path(), frame), brindlast::exception_template_not_found);
+  // A folder text ending in a separator still gets one more.
+  EXPECT_EQ(error_text([&] { joist->build_model(folder.path() + "\\", frame); }),
+            "No template file for selected span and depth. (" + folder.path() +
+                "\\\\J1210.frame)");
+
+  folder.remove("general.ini");
+  auto other = make_joist("12\"", "8'");
+  EXPECT_EQ(error_text([&] { other->build_model(folder.path(), frame); }),
+            "File \"" + folder.path() + "\\general.ini\" not found.");
+  EXPECT_EQ(frame, nullptr);
+  EXPECT_EQ(constants_of(*other), std::vector<long double>(6, 0.0L));
+}
+
+TEST(TemplateSelection, BrokenTemplateFilesLeaveTheConstantsAlone) {
+  const template_folder_copy folder;
+  // Values that differ from the built-in ones would show if any were taken.
+  folder.write("general.ini",
+               "[glue]\nperimeter_of_adhesion=2\nshear_stress_allowable=200\n"
+               "[osb_depth]\n12=1\n[web_depth]\n12=2\n[node_depth]\n12=3\n"
+               "[shear_flow_constant]\n12=4\n");
+  auto joist = make_joist("12\"", "10'");
+  frame_ptr frame;
+  joist->build_model("", frame);
+  const std::vector<long double> before = constants_of(*joist);
+  const std::string good = test_support::temp_folder::read_file(folder.path("J1210.frame"));
+
+  struct row {
+    const char* what;
+    std::string text;
+    const std::type_info& error;
+  };
+  const row rows[] = {
+      {"empty", "", typeid(brindlast::exception_template_not_found)},
+      {"truncated", good.substr(0, good.size() / 2), typeid(std::runtime_error)},
+      {"not markup", "plane_frame", typeid(std::runtime_error)},
+      {"wrong root", "<beam>\n</beam>\n", typeid(std::bad_cast)},
+      {"unknown element", "<joist>\n</joist>\n", typeid(std::runtime_error)},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    folder.write("J1210.frame", r.text);
+    frame.reset();
+    try {
+      joist->build_model(folder.path(), frame);
+      ADD_FAILURE() << "read";
+    } catch (const std::exception& e) {
+      if (r.error != typeid(std::runtime_error)) {
+        EXPECT_EQ(typeid(e), r.error) << e.what();
+      }
+    }
+    EXPECT_EQ(frame, nullptr);
+    EXPECT_EQ(constants_of(*joist), before);
+  }
+}
+
+TEST(TemplateSelection, SettingsDocumentValues) {
+  const template_folder_copy folder;
+  folder.write("general.ini",
+               "# comment lines hold no '='\n"
+               "[glue]\nperimeter_of_adhesion=abc\nshear_stress_allowable= 175 psi in wood\n"
+               "[osb_depth]\n12=9.875\n"
+               "[node_depth]\n12=tall\n"
+               "[shear_flow_constant]\n12=0.14919982991499\n");
+  auto joist = make_joist("12\"", "10'");
+  frame_ptr frame;
+  joist->build_model(folder.path(), frame);
+  EXPECT_EQ(joist->perimeter_of_adhesion(), 0);     // letters in "glue"
+  EXPECT_EQ(joist->shear_stress_allowable(), 175);  // trailing text ignored
+  EXPECT_EQ(joist->osb_depth(), 9.875f);
+  EXPECT_EQ(joist->web_depth(), inf);   // no section
+  EXPECT_EQ(joist->node_depth(), inf);  // letters in a depth section
+  EXPECT_EQ(joist->shear_flow_constant(), 0.14919982991499f);
+}
+
+TEST(TemplateSelection, MissingBuiltInTemplate) {
+  auto joist = make_joist("20\"", "10'");
+  frame_ptr frame;
+  EXPECT_EQ(error_text([&] { joist->build_model("", frame); }),
+            "Could not find resource \"J2010\"");
+  EXPECT_EQ(joist->length_flag(), 2);
+  EXPECT_EQ(constants_of(*joist), std::vector<long double>(6, 0.0L));
+}
+
+TEST(TemplateSelection, LengthsOutsideTheTemplatesEndInTheLookupError) {
+  struct row {
+    const char* depth;
+    const char* span;
+    const char* error;
+  };
+  const row rows[] = {
+      {"12\"", "-10'", "Could not find resource \"J1200\""},
+      {"12\"", "99999999999999'", "Could not find resource \"J12357913940\""},
+      {"-12\"", "10'", "Could not find resource \"J-1210\""},
+      {"9999999999999", "10'", "Could not find resource \"J999999999999910\""},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.span);
+    auto joist = make_joist(r.depth, r.span);
+    frame_ptr frame;
+    EXPECT_EQ(error_text([&] { joist->build_model("", frame); }), r.error);
+    EXPECT_EQ(constants_of(*joist), std::vector<long double>(6, 0.0L));
+  }
+}
+
+TEST(TemplateSelection, JoistWithItsOwnTemplateIsLeftAlone) {
+  auto joist = make_joist("12\"", "10'");
+  joist->set_template(std::make_unique<structure::plane_frame>(), 1, 2, 3, 4, 5, 6, 1);
+  joist->set_span("50'");  // no template of this length
+  joist->add_advanced(std::make_unique<brindlast::full_trim>());
+  frame_ptr frame;
+  joist->build_model("", frame);
+  EXPECT_EQ(frame, nullptr);
+  EXPECT_EQ(constants_of(*joist), (std::vector<long double>{1, 2, 4, 5, 6, 3}));
+  EXPECT_EQ(joist->length_flag(), 1);
+  EXPECT_EQ(joist->left_trim_text(), "0");
+}
+
+TEST(TemplateSelection, LoadFrameNeverGivesNull) {
+  const template_folder_copy folder;
+  EXPECT_EQ(error_text([&] {
+              brindlast::brindlast::load_frame(folder.path("nothing.frame"), brindlast::source_file);
+            }),
+            "No template file for selected span and depth. (" + folder.path("nothing.frame") + ")");
+  EXPECT_THROW(brindlast::brindlast::load_frame("J1299", brindlast::source_resource),
+               stdplus::windows::load_resource_error);
+  // A text resource is no frame.
+  EXPECT_THROW(brindlast::brindlast::load_frame("GUSSET_TXT", brindlast::source_resource),
+               std::runtime_error);
+  const auto frame = brindlast::brindlast::load_frame(folder.path("J1204.frame"), brindlast::source_file);
+  EXPECT_EQ(brindlast::frame_extents(*frame).max_x, 48);
+}
+
+TEST(TemplateSelection, ReadTextLinesKeepsEmptyLines) {
+  TStringList gusset;
+  brindlast::read_text_lines("GUSSET_TXT", brindlast::source_resource, gusset);
+  ASSERT_EQ(gusset.Count(), 4);
+  EXPECT_EQ(gusset[0], "- APPLY 3/4 INCH PLYWOOD (G=0.5 MINIMUM) TO");
+  EXPECT_EQ(gusset[3], "  AND CHORDS");
+
+  const template_folder_copy folder;
+  TStringList lines;
+  lines.Add("kept");
+  brindlast::read_text_lines(folder.write("note.txt", "a\r\n\r\nb\r\n"), brindlast::source_file, lines);
+  ASSERT_EQ(lines.Count(), 4);
+  EXPECT_EQ(lines[1], "a");
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines[3], "b");
+}
+
+}  // namespace
