@@ -59,11 +59,6 @@ class advanced_spec : public stdplus::cloneable<advanced_spec> {
   virtual void write(stdplus::ini_mem& document, const std::string& section) const = 0;
   // Appends a line to message when the spec lies beyond the joist.
   virtual void check_length(const brindlast& joist, std::string& message) const = 0;
-
- protected:
-  advanced_spec() = default;
-  advanced_spec(const advanced_spec&) = default;
-  advanced_spec& operator=(const advanced_spec&) = default;
 };
 
 using advanced_spec_factory =

@@ -12,6 +12,7 @@
 #include "joist/full_trim.h"
 #include "stdplus/length.h"
 #include "stdplus/load_text_lines.h"
+#include "stdplus/runtime_check.h"
 
 namespace brindlast {
 
@@ -24,16 +25,19 @@ void brindlast::fire(const notification_callback& callback) const {
 }
 
 void brindlast::add_support(std::unique_ptr<support_spec> spec) {
+  STDPLUS_RUNTIME_CHECK(spec != nullptr);
   m_supports.push_back(std::move(spec));
   fire(m_on_supports_changed);
 }
 
 void brindlast::add_load(std::unique_ptr<load_spec> spec) {
+  STDPLUS_RUNTIME_CHECK(spec != nullptr);
   m_loads.push_back(std::move(spec));
   fire(m_on_loads_changed);
 }
 
 void brindlast::add_advanced(std::unique_ptr<advanced_spec> spec) {
+  STDPLUS_RUNTIME_CHECK(spec != nullptr);
   spec->on_insert(*this, m_advanced.begin(), m_advanced.end());
   m_advanced.push_back(std::move(spec));
   std::stable_sort(m_advanced.begin(), m_advanced.end(), advanced_order());

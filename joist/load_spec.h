@@ -49,11 +49,6 @@ class load_spec : public stdplus::cloneable<load_spec> {
   virtual void check_length(const brindlast& joist, std::string& message) const = 0;
   // Whether the load's duration factor differs from 1.0.
   virtual bool temporary() const = 0;
-
- protected:
-  load_spec() = default;
-  load_spec(const load_spec&) = default;
-  load_spec& operator=(const load_spec&) = default;
 };
 
 using load_spec_factory =

@@ -43,11 +43,6 @@ class support_spec : public stdplus::cloneable<support_spec> {
   virtual ~support_spec();
   // Appends a line to message when the spec lies beyond the joist.
   virtual void check_length(const brindlast& joist, std::string& message) const = 0;
-
- protected:
-  support_spec() = default;
-  support_spec(const support_spec&) = default;
-  support_spec& operator=(const support_spec&) = default;
 };
 
 using support_spec_factory =

@@ -24,25 +24,17 @@
 #include "joist/plate_covers.h"
 #include "joist/right_most_bottom_node.h"
 #include "joist/right_most_top_node.h"
+#include "common/error_text.h"
 #include "joist_fixture.h"
 #include "stdplus/length.h"
 
 namespace {
 
+using test_support::error_text;
 using brindlast::chord_type;
 using brindlast::end_type;
 using joist_fixture::make_joist;
 using joist_fixture::settings_guard;
-
-template <class F>
-std::string error_text(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
-}
 
 // A frame of the given nodes and members (from, to).
 std::unique_ptr<structure::plane_frame> frame_of(

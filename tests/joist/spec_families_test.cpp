@@ -16,25 +16,17 @@
 #include "joist/int_to_string.h"
 #include "joist/interpolate.h"
 #include "joist/register_spec_types.h"
+#include "common/error_text.h"
 #include "joist_fixture.h"
 
 namespace {
 
+using test_support::error_text;
 using brindlast::chord_type;
 using brindlast::end_type;
 using joist_fixture::probe_advanced;
 using joist_fixture::probe_load;
 using joist_fixture::probe_support;
-
-template <class F>
-std::string error_text(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
-}
 
 TEST(SpecFamilies, BasesGiveTheirDefaultAnswers) {
   const probe_support support;

@@ -19,27 +19,19 @@
 #include "joist/exception_template_not_found.h"
 #include "joist/frame_extents.h"
 #include "joist/full_trim.h"
+#include "common/error_text.h"
 #include "joist_fixture.h"
 #include "stdplus/windows/resource_stream.h"
 #include "vcl/Classes.h"
 
 namespace {
 
+using test_support::error_text;
 using frame_ptr = std::unique_ptr<structure::plane_frame>;
 using joist_fixture::make_joist;
 using joist_fixture::template_folder_copy;
 
 constexpr float inf = std::numeric_limits<float>::infinity();
-
-template <class F>
-std::string error_text(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
-}
 
 // The six constants, to see that a failure leaves them alone.
 std::vector<long double> constants_of(const brindlast::brindlast& joist) {
