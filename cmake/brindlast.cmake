@@ -46,3 +46,27 @@ function(brindlast_tests folder)
   gtest_discover_tests(${exe} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# brindlast_gui_tests(<folder> [DEPS <libs>...])
+# As brindlast_tests, for tests that need the display: the main of
+# gui_test_main makes the application object, and every test runs on Qt's
+# offscreen platform, so no display is needed.
+function(brindlast_gui_tests folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(exe ${folder}_tests)
+  add_executable(${exe} ${sources})
+  set_target_properties(${exe} PROPERTIES AUTOMOC ON)
+  target_compile_options(${exe} PRIVATE ${BRINDLAST_WARNINGS})
+  target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} gui_test_main Qt6::Test GTest::gtest GTest::gmock)
+  target_compile_definitions(${exe} PRIVATE
+    BRINDLAST_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data"
+    BRINDLAST_REVIEW_DIR="${PROJECT_BINARY_DIR}/review")
+  gtest_discover_tests(${exe} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
