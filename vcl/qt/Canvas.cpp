@@ -58,8 +58,10 @@ void Canvas::apply_pen() {
   QPen pen(to_QColor(m_pen.Color));
   pen.setStyle(pen_style(m_pen.Style));
   pen.setWidth(std::max(1, m_pen.Width));
-  pen.setCapStyle(Qt::SquareCap);
-  pen.setJoinStyle(Qt::MiterJoin);
+  // A thin line leaves out its end pixel, as the platform draws it; wider
+  // pens have round ends and joins.
+  pen.setCapStyle(m_pen.Width > 1 ? Qt::RoundCap : Qt::FlatCap);
+  pen.setJoinStyle(m_pen.Width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
   m_painter->setPen(pen);
 }
 
@@ -87,14 +89,10 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top) return;
   apply_pen();
   m_painter->setBrush(brush_of(m_brush));
-  if (m_pen.Style == psClear) {
-    // Without an outline the platform fills one pixel less each way.
-    m_painter->setPen(Qt::NoPen);
-    m_painter->drawRect(left, top, right - left - 1, bottom - top - 1);
-  } else {
-    // With a one-pixel pen the outline of QRect(x, y, w, h) covers x to x + w.
-    m_painter->drawRect(left, top, right - left - 1, bottom - top - 1);
-  }
+  // A one-pixel outline of QRect(x, y, w, h) covers x to x + w; without an
+  // outline the fill covers x to x + w - 1, one pixel less, as the platform
+  // fills it.
+  m_painter->drawRect(left, top, right - left - 1, bottom - top - 1);
   m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

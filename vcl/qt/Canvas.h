@@ -39,7 +39,7 @@ class Canvas {
   TPoint PenPos() const { return m_pen_pos; }
   void MoveTo(int x, int y);
   // A line with the pen from the pen position to (x, y), which becomes the
-  // pen position.
+  // pen position. A one-pixel line leaves out its end pixel.
   void LineTo(int x, int y);
 
   // Outline with the pen on the rectangle's outer pixels (left to right - 1,
