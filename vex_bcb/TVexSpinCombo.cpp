@@ -119,7 +119,7 @@ void TVexSpinCombo::detach(QWidget* inner) {
   for (QObject* child : inner->children()) child->disconnect(this);
   layout()->removeWidget(inner);
   // Later, not now: the control may be the one whose handler is running.
-  inner->setParent(nullptr);
+  inner->hide();
   inner->deleteLater();
 }
 
