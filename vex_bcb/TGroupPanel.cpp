@@ -1,5 +1,7 @@
 #include "vex_bcb/TGroupPanel.h"
 
+#include <QEvent>
+
 namespace vex_bcb {
 
 TGroupPanel::TGroupPanel(QWidget* parent) : QFrame(parent) {
@@ -10,7 +12,7 @@ TGroupPanel::TGroupPanel(QWidget* parent) : QFrame(parent) {
 
 void TGroupPanel::SetBorderWidth(int width) {
   m_border_width = width;
-  setContentsMargins(width, width, width, width);
+  apply_margins();
 }
 
 void TGroupPanel::SetBevelOuter(TBevelCut bevel) {
@@ -21,6 +23,19 @@ void TGroupPanel::SetBevelOuter(TBevelCut bevel) {
     case bvRaised: setFrameStyle(QFrame::Panel | QFrame::Raised); break;
   }
   setLineWidth(1);
+  apply_margins();
+}
+
+void TGroupPanel::apply_margins() {
+  // The frame keeps its width in the contents margins; the border goes
+  // inside it.
+  const int m = frameWidth() + m_border_width;
+  setContentsMargins(m, m, m, m);
+}
+
+void TGroupPanel::changeEvent(QEvent* event) {
+  QFrame::changeEvent(event);
+  if (event->type() == QEvent::StyleChange) apply_margins();
 }
 
 }  // namespace vex_bcb

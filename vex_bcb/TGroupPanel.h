@@ -24,7 +24,12 @@ class TGroupPanel : public QFrame {
   TBevelCut BevelOuter() const { return m_bevel_outer; }
   void SetBevelOuter(TBevelCut bevel);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void apply_margins();
+
   int m_border_width = 0;
   TBevelCut m_bevel_outer = bvRaised;
 };
