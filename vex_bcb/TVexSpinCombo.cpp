@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QSignalBlocker>
-#include <algorithm>
-#include <climits>
 
 #include "vcl/AnsiString.h"
 #include "vcl/qt/convert.h"
@@ -17,14 +15,11 @@
 #include "vex_bcb/Aligned.h"
 #include "vex_bcb/TVexSpinButton.h"
 #include "vex_bcb/guarded.h"
+#include "vex_bcb/spin_rules.h"
 
 namespace vex_bcb {
 
 namespace {
-
-int clamp_to_int(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
 
 QColor base_color(const QWidget* w) { return w->palette().color(QPalette::Base); }
 
@@ -159,23 +154,21 @@ int TVexSpinCombo::GetValue() const { return vcl::to_AnsiString(GetText()).ToInt
 void TVexSpinCombo::SetValue(int value) { SetText(QString::number(CheckValue(value))); }
 
 int TVexSpinCombo::CheckValue(int value) const {
-  if (FMaxValueEnforced) value = std::min(value, FMaxValue);
-  if (FMinValueEnforced) value = std::max(value, FMinValue);
-  return value;
+  return spin_rules::check_value(value, FMinValue, FMaxValue, FMinValueEnforced, FMaxValueEnforced);
 }
 
 void TVexSpinCombo::UpClick(QObject*) {
   if (GetReadOnly())
     vcl::beep();
   else
-    SetValue(clamp_to_int(static_cast<long long>(GetValue()) + FIncrement));
+    SetValue(spin_rules::stepped(GetValue(), FIncrement));
 }
 
 void TVexSpinCombo::DownClick(QObject*) {
   if (GetReadOnly())
     vcl::beep();
   else
-    SetValue(clamp_to_int(static_cast<long long>(GetValue()) - FIncrement));
+    SetValue(spin_rules::stepped(GetValue(), -FIncrement));
 }
 
 TComboBoxStyle TVexSpinCombo::GetStyle() const {
@@ -234,11 +227,8 @@ bool TVexSpinCombo::dropped_down() const {
 
 bool TVexSpinCombo::IsValidChar(int key) const {
   if (dropped_down()) return true;
-  // The decimal separator is always the point.
-  bool valid = key == '.' || key == '+' || key == '-' || (key >= '0' && key <= '9') ||
-               (key >= 0 && key < 32 && key != 13);
-  if (FComboBox && !FComboBox->isEnabled() && valid && (key >= 32 || key == 8)) valid = false;
-  return valid;
+  const bool typing_off = FComboBox && !FComboBox->isEnabled();
+  return spin_rules::number_char(key) && (!typing_off || !spin_rules::types_text(key));
 }
 
 void TVexSpinCombo::EditKeyDown(int& key, Qt::KeyboardModifiers shift) {

@@ -6,24 +6,15 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStyle>
-#include <algorithm>
-#include <climits>
 
 #include "vcl/AnsiString.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
 #include "vcl/qt/key_char.h"
 #include "vex_bcb/TVexSpinButton.h"
+#include "vex_bcb/spin_rules.h"
 
 namespace vex_bcb {
-
-namespace {
-
-int clamp_to_int(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-}  // namespace
 
 TVexSpinEdit::TVexSpinEdit(QWidget* parent) : QLineEdit(parent), FButton(new TVexSpinButton(this)) {
   FButton->resize(15, 17);
@@ -43,31 +34,25 @@ int TVexSpinEdit::GetValue() const { return vcl::to_AnsiString(text()).ToIntDef(
 void TVexSpinEdit::SetValue(int value) { setText(QString::number(CheckValue(value))); }
 
 int TVexSpinEdit::CheckValue(int value) const {
-  if (FMaxValueEnforced) value = std::min(value, FMaxValue);
-  if (FMinValueEnforced) value = std::max(value, FMinValue);
-  return value;
+  return spin_rules::check_value(value, FMinValue, FMaxValue, FMinValueEnforced, FMaxValueEnforced);
 }
 
 void TVexSpinEdit::UpClick(QObject*) {
   if (isReadOnly())
     vcl::beep();
   else
-    SetValue(clamp_to_int(static_cast<long long>(GetValue()) + FIncrement));
+    SetValue(spin_rules::stepped(GetValue(), FIncrement));
 }
 
 void TVexSpinEdit::DownClick(QObject*) {
   if (isReadOnly())
     vcl::beep();
   else
-    SetValue(clamp_to_int(static_cast<long long>(GetValue()) - FIncrement));
+    SetValue(spin_rules::stepped(GetValue(), -FIncrement));
 }
 
 bool TVexSpinEdit::IsValidChar(int key) const {
-  // The decimal separator is always the point.
-  bool valid = key == '.' || key == '+' || key == '-' || (key >= '0' && key <= '9') ||
-               (key >= 0 && key < 32 && key != 13);
-  if (!FEditorEnabled && valid && (key >= 32 || key == 8)) valid = false;
-  return valid;
+  return spin_rules::number_char(key) && (FEditorEnabled || !spin_rules::types_text(key));
 }
 
 int TVexSpinEdit::GetMinHeight() const { return QLineEdit::sizeHint().height(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/thrown.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -18,14 +20,7 @@
 
 namespace {
 
-template <class T>
-std::exception_ptr thrown(T object) {
-  try {
-    throw object;
-  } catch (...) {
-    return std::current_exception();
-  }
-}
+using test_support::thrown;
 
 TEST(ErrorDisplay, ShowsTheMessageInACriticalBoxWithTheTitle) {
   test_support::DialogRecorder user;

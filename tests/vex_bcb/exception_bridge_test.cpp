@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/thrown.h"
+
 #include <functional>
 #include <memory>
 #include <new>
@@ -21,14 +23,7 @@ struct plate_error : std::underflow_error {
 };
 }  // namespace here
 
-template <class T>
-std::exception_ptr thrown(T object) {
-  try {
-    throw object;
-  } catch (...) {
-    return std::current_exception();
-  }
-}
+using test_support::thrown;
 
 struct bridge_case {
   const char* name;

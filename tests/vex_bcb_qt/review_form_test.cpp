@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <initializer_list>
 
 #include "vcl/Graphics.h"
 #include "vcl/qt/convert.h"
@@ -46,6 +47,18 @@ void set_base(QWidget* w, TColor c) {
   QPalette p = w->palette();
   p.setColor(QPalette::Base, vcl::to_QColor(c));
   w->setPalette(p);
+}
+
+// Controls side by side at the left of one row.
+QWidget* packed(std::initializer_list<QWidget*> controls) {
+  auto* box = new QWidget;
+  auto* line = bare(new QHBoxLayout(box));
+  for (QWidget* c : controls) {
+    c->setParent(box);
+    line->addWidget(c);
+  }
+  line->addStretch();
+  return box;
 }
 
 // One input row: a caption on the left, the control filling the rest, then
@@ -107,14 +120,10 @@ TEST(ReviewForm, EveryBasicControlOnOneForm) {
   magnitude->SetReadOnly(true);
   add_row(inputs, rows, "Magnitude (read-only)", magnitude);
 
-  auto* arrows = new QWidget;
-  auto* arrows_line = bare(new QHBoxLayout(arrows));
-  auto* spin_button = new TVexSpinButton(arrows);
+  auto* spin_button = new TVexSpinButton;
   spin_button->setObjectName("spinButton");
   spin_button->setFixedSize(15, 25);
-  arrows_line->addWidget(spin_button);
-  arrows_line->addStretch();
-  add_row(inputs, rows, "Spin button", arrows);
+  add_row(inputs, rows, "Spin button", packed({spin_button}));
 
   auto* description = new TAlignedEdit;
   description->setObjectName("editDescription");
@@ -133,18 +142,12 @@ TEST(ReviewForm, EveryBasicControlOnOneForm) {
   kind->addItem(form.style()->standardIcon(QStyle::SP_ArrowRight), "Roller");
   add_row(inputs, rows, "Support (combo box ex)", kind);
 
-  auto* choices = new QWidget;
-  auto* choices_line = bare(new QHBoxLayout(choices));
-  auto* top = new TAlignedRadioButton("Top chord", choices);
+  auto* top = new TAlignedRadioButton("Top chord");
   top->setObjectName("rbTopChord");
-  auto* bottom = new TAlignedRadioButton("Bottom chord", choices);
+  auto* bottom = new TAlignedRadioButton("Bottom chord");
   bottom->setObjectName("rbBottomChord");
   bottom->setChecked(true);
-  choices_line->addWidget(top);
-  choices_line->addWidget(new TVerticalSpacer(choices));
-  choices_line->addWidget(bottom);
-  choices_line->addStretch();
-  add_row(inputs, rows, "Chord (radio buttons)", choices);
+  add_row(inputs, rows, "Chord (radio buttons)", packed({top, new TVerticalSpacer, bottom}));
 
   auto* double_member = new TAlignedCheckBox("Show double member");
   double_member->setObjectName("ckShowDoubleMember");
@@ -155,14 +158,10 @@ TEST(ReviewForm, EveryBasicControlOnOneForm) {
   date->setObjectName("dtpDate");
   add_row(inputs, rows, "Date (date time picker)", date);
 
-  auto* tools = new QWidget;
-  auto* tools_line = bare(new QHBoxLayout(tools));
-  auto* speed = new TAlignedSpeedButton(tools);
+  auto* speed = new TAlignedSpeedButton;
   speed->setObjectName("sbZoomAll");
   speed->setText("Zoom all");
-  tools_line->addWidget(speed);
-  tools_line->addStretch();
-  add_row(inputs, rows, "Speed button", tools);
+  add_row(inputs, rows, "Speed button", packed({speed}));
   rows->addStretch();
 
   auto* buttons = new TGroupPanel(client);
