@@ -12,7 +12,6 @@
 // typing and choosing only).
 
 #include <QFrame>
-#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
