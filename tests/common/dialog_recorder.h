@@ -65,9 +65,11 @@ class DialogRecorder {
                          const QString& value) -> std::optional<QString> {
       inputs.push_back({caption, prompt, value});
       if (input_answers.empty()) return value;
-      std::optional<QString> answer = input_answers.front();
+      const bool cancel = !input_answers.front().has_value();
+      const QString text = input_answers.front().value_or(QString());
       input_answers.pop_front();
-      return answer;
+      if (cancel) return std::nullopt;
+      return text;
     };
     h.beep = [this] { ++beeps; };
     return h;

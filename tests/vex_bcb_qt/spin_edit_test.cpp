@@ -266,7 +266,9 @@ TEST(SpinButton, HoldingAButtonRepeatsAfterTheDelayThenAtTheInterval) {
   QTest::mousePress(up, Qt::LeftButton);
   clock.start();
   while (clock.elapsed() < 300) QTest::qWait(10);
-  if (clock.elapsed() < 390) EXPECT_EQ(spin->GetValue(), 0) << "no step before 400 ms";
+  if (clock.elapsed() < 390) {
+    EXPECT_EQ(spin->GetValue(), 0) << "no step before 400 ms";
+  }
   while (clock.elapsed() < 950) QTest::qWait(10);
   // Steps at 400, 500 ... 900 ms; a loaded machine may lose some.
   const int held = spin->GetValue();
