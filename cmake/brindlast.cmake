@@ -28,10 +28,14 @@ function(brindlast_library name)
   endif()
 endfunction()
 
-# brindlast_tests(<folder> [DEPS <libs>...])
+# brindlast_tests(<folder> [GUI] [DEPS <libs>...])
 # One GoogleTest executable per test folder: tests/<folder>/*.cpp.
+# GUI: tests that need the display. Their main (gui_test_main) makes the
+# application object, and every test runs on Qt's offscreen platform, so no
+# display is needed; BRINDLAST_REVIEW_DIR names the folder for pictures
+# written for review.
 function(brindlast_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -40,9 +44,18 @@ function(brindlast_tests folder)
   add_executable(${exe} ${sources})
   target_compile_options(${exe} PRIVATE ${BRINDLAST_WARNINGS})
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   target_compile_definitions(${exe} PRIVATE
     BRINDLAST_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data")
+  set(properties)
+  if(ARG_GUI)
+    set_target_properties(${exe} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${exe} PRIVATE gui_test_main Qt6::Test)
+    target_compile_definitions(${exe} PRIVATE BRINDLAST_REVIEW_DIR="${PROJECT_BINARY_DIR}/review")
+    set(properties PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    target_link_libraries(${exe} PRIVATE GTest::gtest_main)
+  endif()
   gtest_discover_tests(${exe} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60 ${properties})
 endfunction()

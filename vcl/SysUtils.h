@@ -5,6 +5,8 @@
 // derives from Exception, which carries a message; the user interface shows
 // the message of any Exception it catches, except for EAbort (a quiet abort).
 
+#include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +17,7 @@ class Exception : public std::exception {
   explicit Exception(const AnsiString& message) : m_message(message) {}
   const char* what() const noexcept override { return m_message.c_str(); }
   const AnsiString& Message() const { return m_message; }
+  void SetMessage(const AnsiString& message) { m_message = message; }
 
  private:
   AnsiString m_message;
@@ -53,6 +56,50 @@ class EStringListError : public Exception {
  public:
   using Exception::Exception;
 };
+
+// A property was given a value that it does not take.
+class EPropertyError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// An operation that the object's present state does not allow.
+class EInvalidOperation : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A printer operation failed.
+class EPrinter : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A system call failed; the message is the system's text for the error code.
+class EOSError : public Exception {
+ public:
+  EOSError(const AnsiString& message, int error_code) : Exception(message), m_error_code(error_code) {}
+  int ErrorCode() const { return m_error_code; }
+
+ private:
+  int m_error_code;
+};
+
+// Raises EOSError for the error code (an errno value) with the system's text
+// for it.
+[[noreturn]] void RaiseLastOSError(int error_code);
+
+// The error display asks this hook for an Exception that stands for a thrown
+// object of any other class; the hook answers null when it does not know the
+// object. Null until a translator is installed.
+using TExceptObjProc = std::unique_ptr<Exception> (*)(std::exception_ptr thrown);
+extern TExceptObjProc ExceptObjProc;
+
+// The platform classes are named without a namespace, as the forms name them;
+// vcl::Exception is the same class.
+namespace vcl {
+using ::Exception;
+}
 
 // File open modes: the access part (low two bits) and the sharing part.
 // Sharing flags have no effect here; files are not locked on this system.

@@ -264,3 +264,14 @@ TEST(StringsUpdater, BracketsTheUpdateAlsoOnAnException) {
   }
   EXPECT_EQ(list.UpdateCount(), 0);
 }
+
+TEST_F(IniFileEx, ValueAfterTheFirstEqualsAndNoWriteOnDestruction) {
+  const std::string file = path("kept.ini");
+  write(file, "[A]\nformula=a=b\n");
+  {
+    TMemIniFileEx ini(file, fmOpenRead);
+    EXPECT_EQ(ini.ReadString("A", "formula", ""), "a=b");
+    ini.WriteString("A", "formula", "c");
+  }  // destroyed without UpdateFile
+  EXPECT_EQ(read(file), "[A]\nformula=a=b\n");
+}

@@ -1,0 +1,24 @@
+// The main of the tests that need the display: the application object (with
+// its error display) and the exception bridge exist for every test. No
+// application is made when the tests are only listed, so the build can list
+// them without a display.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "vcl/qt/Application.h"
+#include "vex_bcb/TranslateCppException.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  std::unique_ptr<vcl::Application> app;
+  if (!GTEST_FLAG_GET(list_tests)) {
+    app = std::make_unique<vcl::Application>(argc, argv);
+    app->SetTitle(QStringLiteral("BrindlastSelector tests"));
+  }
+  vex_bcb::install_exception_bridge();
+  const int result = RUN_ALL_TESTS();
+  vex_bcb::remove_exception_bridge();
+  return result;
+}

@@ -1,0 +1,77 @@
+#include "vcl/qt/dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <utility>
+
+#include "vcl/qt/Application.h"
+
+namespace vcl {
+
+namespace {
+
+DialogHooks& hooks() {
+  static DialogHooks h;
+  return h;
+}
+
+QMessageBox::StandardButtons standard_buttons(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::Ok: return QMessageBox::Ok;
+    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+QMessageBox::Icon box_icon(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::None: return QMessageBox::NoIcon;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Error: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MsgResult message_box(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
+  if (hooks().message_box) return hooks().message_box(text, caption, buttons, icon);
+  QMessageBox box(box_icon(icon), caption, text, standard_buttons(buttons), QApplication::activeWindow());
+  switch (box.exec()) {
+    case QMessageBox::Ok: return MsgResult::Ok;
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    case QMessageBox::Cancel: return MsgResult::Cancel;
+    default: break;
+  }
+  return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+}
+
+QString input_box(const QString& caption, const QString& prompt, const QString& value) {
+  if (hooks().input_box) return hooks().input_box(caption, prompt, value).value_or(value);
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
+  return ok ? text : value;
+}
+
+void show_message(const QString& text) { message_box(text, application_title(), MsgButtons::Ok, MsgIcon::None); }
+
+void beep() {
+  if (hooks().beep)
+    hooks().beep();
+  else
+    QApplication::beep();
+}
+
+ScopedDialogHooks::ScopedDialogHooks(DialogHooks h) : m_saved(std::exchange(hooks(), std::move(h))) {}
+
+ScopedDialogHooks::~ScopedDialogHooks() { hooks() = std::move(m_saved); }
+
+}  // namespace vcl
