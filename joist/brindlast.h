@@ -177,7 +177,8 @@ class brindlast {
   // Reads one plane-frame document from a file (source_file) or resource
   // (source_resource). Never null: a source that yields no element raises
   // exception_template_not_found with the name; another root raises
-  // std::bad_cast.
+  // std::bad_cast. A resource is read once; later calls copy the frame read
+  // then. A file is read at every call.
   static std::unique_ptr<structure::plane_frame> load_frame(const std::string& name, int source);
 
   // --- passes -------------------------------------------------------------------
