@@ -20,7 +20,9 @@ namespace brindlast {
 std::string load_concentrated::name() const { return "concentrated"; }
 
 std::string load_concentrated::location_text() const {
-  return m_position + " from " + end_type_name(m_end) + " on " + chord_type_name(m_chord);
+  // The end is named first, so that a bad end is the error reported.
+  const std::string end = end_type_name(m_end);
+  return m_position + " from " + end + " on " + chord_type_name(m_chord);
 }
 
 std::string load_concentrated::magnitude_text() const {

@@ -24,8 +24,9 @@ load_continuous::load_continuous()
     : m_snap(config::instance().snap_loads()), m_snap_plate(config::instance().snap_plate_loads()) {}
 
 std::string load_continuous::location_text() const {
-  return m_from + " to " + m_to + " from " + end_type_name(m_end) + " (" +
-         chord_type_name(m_chord) + ")";
+  // The end is named first, so that a bad end is the error reported.
+  const std::string end = end_type_name(m_end);
+  return m_from + " to " + m_to + " from " + end + " (" + chord_type_name(m_chord) + ")";
 }
 
 void load_continuous::apply(structure::plane_frame& frame, brindlast& joist,

@@ -13,8 +13,10 @@
 namespace brindlast {
 
 std::string support_positioned::description() const {
-  return "Brg:" + m_bearing + ",@:" + m_position + " {" + end_type_name(m_end) + "/" +
-         chord_type_name(m_chord) + "}";
+  // The end is named first, so that a bad end is the error reported.
+  const std::string end = end_type_name(m_end);
+  return "Brg:" + m_bearing + ",@:" + m_position + " {" + end + "/" + chord_type_name(m_chord) +
+         "}";
 }
 
 bool support_positioned::edit() { return run_edit_hook(*this); }
