@@ -65,8 +65,8 @@ void add_horizontal_support_caution(structure::plane_frame& pass) {
 
 // The two extreme chord nodes at one end: removed for a trim of 12, else
 // moved to the cut at x.
-void trim_end(structure::plane_frame& frame, bool twelve, double x, int (*top)(const structure::system&),
-              int (*bottom)(const structure::system&)) {
+void trim_end(structure::plane_frame& frame, bool twelve, double x,
+              int (*top)(const structure::system&), int (*bottom)(const structure::system&)) {
   if (twelve) {
     // Removing a node renumbers the others, so each is looked up afresh.
     frame.remove_node(existing_chord_node(top(frame), chord_type::top));
@@ -173,8 +173,8 @@ void brindlast::create_pass(const structure::plane_frame& frame, structure::pass
   const int plies = 1;
   structure::post_processor_end_section end_check(
       m_perimeter_of_adhesion, m_shear_stress_allowable, m_perimeter_of_adhesion,
-      m_shear_stress_allowable, end_section, m_stock_length - end_section, m_osb_depth,
-      m_web_depth, m_node_depth, m_shear_flow_constant, plies);
+      m_shear_stress_allowable, end_section, m_stock_length - end_section, m_osb_depth, m_web_depth,
+      m_node_depth, m_shear_flow_constant, plies);
   end_check.bearing_table() = {{1.75L, 3000.0L * plies},
                                {3.5L, 3500.0L * plies},
                                {5.5L, 4000.0L * plies},
@@ -192,8 +192,8 @@ void brindlast::create_pass(const structure::plane_frame& frame, structure::pass
         "spacing.",
         priority::priority_notes);
   if (code & pass_deflection_check) {
-    structure::post_processor_deflection_check deflection(name,
-                                                          (code & structure::pass_dead) ? 240 : 360);
+    structure::post_processor_deflection_check deflection(
+        name, (code & structure::pass_dead) ? 240 : 360);
     deflection.set_length(m_span);
     pass.add_post_processor(deflection);
   }
@@ -228,7 +228,8 @@ void brindlast::apply_support_specs(structure::plane_frame& frame) {
 
 void brindlast::apply_load_specs(structure::plane_frame& frame, structure::pass_code_type code) {
   m_largest_cd = 0;
-  for (load_spec* load : m_loads) load->apply(frame, *this, code | pass_concentrated_round, m_largest_cd);
+  for (load_spec* load : m_loads)
+    load->apply(frame, *this, code | pass_concentrated_round, m_largest_cd);
   for (load_spec* load : m_loads) load->apply(frame, *this, code, m_largest_cd);
 }
 

@@ -1,6 +1,7 @@
 #include "joist/load_concentrated.h"
 
 #include <memory>
+#include <optional>
 
 #include "analysis/structure_loads.h"
 #include "analysis/structure_node.h"
@@ -8,12 +9,11 @@
 #include "joist/brindlast.h"
 #include "joist/duration_factor.h"
 #include "joist/edit_hooks.h"
+#include "joist/load_parts.h"
 #include "joist/pass_codes.h"
 #include "joist/spec_keys.h"
-#include "stdplus/equivalent.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/length.h"
-#include "stdplus/to_string.h"
 
 namespace brindlast {
 
@@ -26,37 +26,28 @@ std::string load_concentrated::location_text() const {
 }
 
 std::string load_concentrated::magnitude_text() const {
-  using stdplus::to_string;
   const bool vertical = m_live_magnitude != 0 || m_dead_magnitude != 0;
   const bool horizontal = m_horizontal_live_magnitude != 0 || m_horizontal_dead_magnitude != 0;
   const bool couple = m_couple_live_magnitude != 0 || m_couple_dead_magnitude != 0;
-  const bool cd_shown = !stdplus::equivalent(m_cd, 1.0L, 0.01);
+  const bool with_cd = cd_shown(m_cd);
   std::string text;
   if (vertical) {
     if (horizontal) text += "Vert:: ";
-    if (cd_shown)
-      text += to_string(m_live_magnitude);
-    else
-      text += "Live:" + to_string(m_live_magnitude) + " Dead:" + to_string(m_dead_magnitude);
+    text += live_dead_text(m_live_magnitude, m_dead_magnitude, with_cd);
   }
   if (horizontal) {
     if (!text.empty()) text += ", ";
-    if (cd_shown)
-      text += "Horz:: " + to_string(m_horizontal_live_magnitude);
-    else
-      text += "Horz:: Live:" + to_string(m_horizontal_live_magnitude) +
-              " Dead:" + to_string(m_horizontal_dead_magnitude);
+    text += "Horz:: " +
+            live_dead_text(m_horizontal_live_magnitude, m_horizontal_dead_magnitude, with_cd);
   }
   if (!text.empty()) text += m_point ? " lbs" : " lbs/ft";
   if (couple) {
     if (!text.empty()) text += ", ";
-    if (cd_shown)
-      text += "Couple:: " + to_string(m_couple_live_magnitude) + " ft*lbs";
-    else
-      text += "Couple:: Live:" + to_string(m_couple_live_magnitude) +
-              " Dead:" + to_string(m_couple_dead_magnitude) + " ft*lbs";
+    text +=
+        "Couple:: " + live_dead_text(m_couple_live_magnitude, m_couple_dead_magnitude, with_cd) +
+        " ft*lbs";
   }
-  if (cd_shown) text += "{Cd:" + m_cd_text + "}";
+  if (with_cd) text += "{Cd:" + m_cd_text + "}";
   return text;
 }
 
@@ -77,23 +68,16 @@ void load_concentrated::apply(structure::plane_frame& frame, brindlast& joist,
       joist.chord_node_at(frame, stdplus::parse_length_specification(m_position), m_end, m_chord,
                           settings.snap_plate_loads(), settings.snap_loads(), nullptr);
 
-  const bool live = (pass_code & (structure::pass_live | pass_live_distributed)) != 0;
-  const bool dead = (pass_code & structure::pass_dead) != 0;
-  long double vertical = (live ? m_live_magnitude : 0) + (dead ? m_dead_magnitude : 0);
-  long double horizontal =
-      (live ? m_horizontal_live_magnitude : 0) + (dead ? m_horizontal_dead_magnitude : 0);
-  long double couple = (live ? m_couple_live_magnitude : 0) + (dead ? m_couple_dead_magnitude : 0);
-
-  if (!stdplus::equivalent(m_cd, 1.0L, 0.001)) {
-    if (!(pass_code & structure::pass_temporary)) return;
-    if (pass_code & structure::pass_cd_applied) {
-      vertical /= m_cd;
-      horizontal /= m_cd;
-      couple /= m_cd;
-      if (m_cd > largest_cd) largest_cd = m_cd;
-    }
-  }
-  couple *= 12;  // foot-pounds to inch-pounds
+  const std::optional<long double> divisor = duration_divisor(pass_code, m_cd, largest_cd);
+  if (!divisor) return;  // the node stays: every pass gets the same nodes
+  const long double vertical =
+      pass_magnitude(pass_code, m_live_magnitude, m_dead_magnitude) / *divisor;
+  const long double horizontal =
+      pass_magnitude(pass_code, m_horizontal_live_magnitude, m_horizontal_dead_magnitude) /
+      *divisor;
+  // Foot-pounds to inch-pounds.
+  const long double couple =
+      pass_magnitude(pass_code, m_couple_live_magnitude, m_couple_dead_magnitude) / *divisor * 12;
 
   structure::load_joint load;
   if (m_point) {

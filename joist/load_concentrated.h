@@ -35,8 +35,8 @@ class load_concentrated : public load_spec {
   bool edit(bool show_advanced, std::function<void()> rebuild) override;
   // Acts only in the first round of a pass (with the concentrated round's
   // bit), before any distributed load is placed.
-  void apply(structure::plane_frame& frame, brindlast& joist,
-             structure::pass_code_type pass_code, long double& largest_cd) override;
+  void apply(structure::plane_frame& frame, brindlast& joist, structure::pass_code_type pass_code,
+             long double& largest_cd) override;
   // Keys LiveMagnitude (older files: Magnitude), DeadMagnitude, the
   // horizontal and couple magnitudes, Position, Point, End, Chord, Cd_Text
   // (older files: Cd) and HorizontalXLoad, with which older files stored a

@@ -21,7 +21,8 @@ constexpr double reach = 1.5;
 }  // namespace
 
 load_continuous::load_continuous()
-    : m_snap(config::instance().snap_loads()), m_snap_plate(config::instance().snap_plate_loads()) {}
+    : m_snap(config::instance().snap_loads()),
+      m_snap_plate(config::instance().snap_plate_loads()) {}
 
 std::string load_continuous::location_text() const {
   // The end is named first, so that a bad end is the error reported.

@@ -27,8 +27,8 @@ class load_continuous : public load_spec {
   std::string location_text() const override;
   // Acts only in the second round of a pass (without the concentrated
   // round's bit), after every concentrated load has made its node.
-  void apply(structure::plane_frame& frame, brindlast& joist,
-             structure::pass_code_type pass_code, long double& largest_cd) override;
+  void apply(structure::plane_frame& frame, brindlast& joist, structure::pass_code_type pass_code,
+             long double& largest_cd) override;
   // Keys From, To, End, Chord, HorizontalXLoad. A missing Chord reads as the
   // bottom chord, although a new load is on the top chord.
   void read(const stdplus::ini_mem& document, const std::string& section) override;

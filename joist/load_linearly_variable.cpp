@@ -8,7 +8,7 @@
 #include "joist/brindlast.h"
 #include "joist/edit_hooks.h"
 #include "joist/interpolate.h"
-#include "joist/pass_codes.h"
+#include "joist/load_parts.h"
 #include "joist/spec_keys.h"
 #include "stdplus/to_string.h"
 
@@ -34,11 +34,9 @@ void load_linearly_variable::apply_to_member(structure::member& the_member, brin
   const long double xi = the_member.from_node().x();
   const long double xj = the_member.to_node().x();
 
-  const bool live = (pass_code & (structure::pass_live | pass_live_distributed)) != 0;
-  const bool dead = (pass_code & structure::pass_dead) != 0;
   const long double start =
-      (live ? m_start_live_magnitude : 0) + (dead ? m_start_dead_magnitude : 0);
-  const long double finish = (live ? m_end_live_magnitude : 0) + (dead ? m_end_dead_magnitude : 0);
+      pass_magnitude(pass_code, m_start_live_magnitude, m_start_dead_magnitude);
+  const long double finish = pass_magnitude(pass_code, m_end_live_magnitude, m_end_dead_magnitude);
 
   const long double wi = -interpolate(x_from, start, x_to, finish, xi);
   const long double wj = -interpolate(x_from, start, x_to, finish, xj);

@@ -77,7 +77,8 @@ void load_standard::write(stdplus::ini_mem& document, const std::string& section
 void load_standard::check_length(const brindlast&, std::string&) const {}
 
 void register_load_standard() {
-  LoadSpecFactory().add_creator(load_standard::id, [] { return std::make_unique<load_standard>(); });
+  LoadSpecFactory().add_creator(load_standard::id,
+                                [] { return std::make_unique<load_standard>(); });
 }
 
 }  // namespace brindlast

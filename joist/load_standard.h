@@ -29,8 +29,8 @@ class load_standard : public load_spec {
   bool edit(bool show_advanced, std::function<void()> rebuild) override;
   // Acts only in the second round of a pass (without the concentrated
   // round's bit); the largest duration factor is not touched.
-  void apply(structure::plane_frame& frame, brindlast& joist,
-             structure::pass_code_type pass_code, long double& largest_cd) override;
+  void apply(structure::plane_frame& frame, brindlast& joist, structure::pass_code_type pass_code,
+             long double& largest_cd) override;
   // Keys TopLive, TopDead, BottomLive, BottomDead; a missing key reads 0.
   void read(const stdplus::ini_mem& document, const std::string& section) override;
   int type_id() const override { return id; }

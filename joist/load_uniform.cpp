@@ -1,45 +1,37 @@
 #include "joist/load_uniform.h"
 
 #include <memory>
+#include <optional>
 
 #include "analysis/structure_loads.h"
 #include "analysis/structure_member.h"
 #include "joist/brindlast.h"
 #include "joist/duration_factor.h"
 #include "joist/edit_hooks.h"
-#include "joist/pass_codes.h"
+#include "joist/load_parts.h"
 #include "joist/spec_keys.h"
-#include "stdplus/equivalent.h"
 #include "stdplus/ini_mem.h"
-#include "stdplus/to_string.h"
 
 namespace brindlast {
 
 std::string load_uniform::name() const { return "Uniform"; }
 
 std::string load_uniform::magnitude_text() const {
-  using stdplus::to_string;
   const bool vertical = m_live_magnitude != 0 || m_dead_magnitude != 0;
   const bool horizontal = m_horizontal_live_magnitude != 0 || m_horizontal_dead_magnitude != 0;
-  const bool cd_shown = !stdplus::equivalent(m_cd, 1.0L, 0.01);
+  const bool with_cd = cd_shown(m_cd);
   std::string text;
   if (vertical) {
     if (horizontal) text += "Vert - ";
-    if (cd_shown)
-      text += to_string(m_live_magnitude);
-    else
-      text += "Live:" + to_string(m_live_magnitude) + " Dead:" + to_string(m_dead_magnitude);
+    text += live_dead_text(m_live_magnitude, m_dead_magnitude, with_cd);
   }
   if (horizontal) {
     if (!text.empty()) text += ", ";
-    if (cd_shown)
-      text += "Horz:" + to_string(m_horizontal_live_magnitude);
-    else
-      text += "Horz - Live:" + to_string(m_horizontal_live_magnitude) +
-              " Dead:" + to_string(m_horizontal_dead_magnitude);
+    text += with_cd ? "Horz:" : "Horz - ";
+    text += live_dead_text(m_horizontal_live_magnitude, m_horizontal_dead_magnitude, with_cd);
   }
   text += m_pounds_per_linear_foot ? " plf" : " psf";
-  if (cd_shown) text += ", Cd:" + m_cd_text;
+  if (with_cd) text += ", Cd:" + m_cd_text;
   return text;
 }
 
@@ -54,20 +46,13 @@ void load_uniform::set_cd_text(const std::string& text) {
 
 void load_uniform::apply_to_member(structure::member& the_member, brindlast& joist,
                                    structure::pass_code_type pass_code, long double& largest_cd) {
-  const bool live = (pass_code & (structure::pass_live | pass_live_distributed)) != 0;
-  const bool dead = (pass_code & structure::pass_dead) != 0;
-  long double vertical = (live ? m_live_magnitude : 0) + (dead ? m_dead_magnitude : 0);
-  long double horizontal =
-      (live ? m_horizontal_live_magnitude : 0) + (dead ? m_horizontal_dead_magnitude : 0);
-
-  if (!stdplus::equivalent(m_cd, 1.0L, 0.001)) {
-    if (!(pass_code & structure::pass_temporary)) return;
-    if (pass_code & structure::pass_cd_applied) {
-      vertical /= m_cd;
-      horizontal /= m_cd;
-      if (m_cd > largest_cd) largest_cd = m_cd;
-    }
-  }
+  const std::optional<long double> divisor = duration_divisor(pass_code, m_cd, largest_cd);
+  if (!divisor) return;
+  const long double vertical =
+      pass_magnitude(pass_code, m_live_magnitude, m_dead_magnitude) / *divisor;
+  const long double horizontal =
+      pass_magnitude(pass_code, m_horizontal_live_magnitude, m_horizontal_dead_magnitude) /
+      *divisor;
 
   structure::load_uniform load;
   if (horizontal != 0)

@@ -44,8 +44,8 @@ void write_number_key(stdplus::ini_mem& document, const std::string& section,
   stdplus::ini_write(document, section, key, static_cast<double>(value));
 }
 
-void write_flag_key(stdplus::ini_mem& document, const std::string& section,
-                    const std::string& key, bool value) {
+void write_flag_key(stdplus::ini_mem& document, const std::string& section, const std::string& key,
+                    bool value) {
   stdplus::ini_write(document, section, key, value);
 }
 

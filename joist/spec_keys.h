@@ -37,8 +37,8 @@ chord_type read_chord_key(const stdplus::ini_mem& document, const std::string& s
 void write_number_key(stdplus::ini_mem& document, const std::string& section,
                       const std::string& key, long double value);
 // "1" or "0".
-void write_flag_key(stdplus::ini_mem& document, const std::string& section,
-                    const std::string& key, bool value);
+void write_flag_key(stdplus::ini_mem& document, const std::string& section, const std::string& key,
+                    bool value);
 // The decimal value ("0" or "1") under "End" and "Chord".
 void write_end_key(stdplus::ini_mem& document, const std::string& section, end_type value);
 void write_chord_key(stdplus::ini_mem& document, const std::string& section, chord_type value);

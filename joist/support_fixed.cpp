@@ -9,7 +9,8 @@ std::string support_fixed::name() const { return "Fixed"; }
 std::string support_fixed::restraint_text() const { return "Translation and Rotation"; }
 
 void register_support_fixed() {
-  SupportSpecFactory().add_creator(support_fixed::id, [] { return std::make_unique<support_fixed>(); });
+  SupportSpecFactory().add_creator(support_fixed::id,
+                                   [] { return std::make_unique<support_fixed>(); });
 }
 
 }  // namespace brindlast

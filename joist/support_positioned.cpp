@@ -38,7 +38,8 @@ void support_positioned::apply(structure::plane_frame& frame, brindlast& joist) 
 
   // Finding the other chord's node may split a member and renumber the
   // nodes, so the support's node is found again afterwards.
-  const chord_type other_chord = m_chord == chord_type::bottom ? chord_type::top : chord_type::bottom;
+  const chord_type other_chord =
+      m_chord == chord_type::bottom ? chord_type::top : chord_type::bottom;
   const std::uint32_t other =
       joist.chord_node_at(frame, position, m_end, other_chord, plate_snap, snap, nullptr).index();
   structure::node& blocked =

@@ -73,7 +73,8 @@ struct chords {
     std::vector<double> out;
     const structure::member& m = frame.member_at(member);
     for (auto l = m.loads_begin(); l != m.loads_end(); ++l)
-      if (const auto* u = dynamic_cast<const structure::load_uniform*>(*l)) out.push_back(u->force_y());
+      if (const auto* u = dynamic_cast<const structure::load_uniform*>(*l))
+        out.push_back(u->force_y());
     return out;
   }
   std::size_t load_count(std::uint32_t member) const {
@@ -298,8 +299,7 @@ TEST(LoadsApply, ContinuousLoadDividesTheChordAndPicksTheMembersOfItsExtent) {
     load.set_to(to);
     long double largest_cd = 0;
     load.apply(*frame, *joist, 0x3, largest_cd);
-    EXPECT_EQ(load.members,
-              (std::vector<std::pair<double, double>>{{24, 48}, {48, 72}}));
+    EXPECT_EQ(load.members, (std::vector<std::pair<double, double>>{{24, 48}, {48, 72}}));
   }
 
   // On the bottom chord from 1' to 4' the chord gets nodes at 12 and 48;

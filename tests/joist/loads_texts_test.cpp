@@ -90,8 +90,9 @@ TEST(LoadTexts, MagnitudeTexts) {
   spread.set_couple_live_magnitude(50);
   EXPECT_EQ(spread.magnitude_text(), "Live:300 Dead:100 lbs/ft, Couple:: Live:50 Dead:0 ft*lbs");
   spread.set_horizontal_dead_magnitude(7);
-  EXPECT_EQ(spread.magnitude_text(),
-            "Vert:: Live:300 Dead:100, Horz:: Live:0 Dead:7 lbs/ft, Couple:: Live:50 Dead:0 ft*lbs");
+  EXPECT_EQ(
+      spread.magnitude_text(),
+      "Vert:: Live:300 Dead:100, Horz:: Live:0 Dead:7 lbs/ft, Couple:: Live:50 Dead:0 ft*lbs");
   brindlast::load_concentrated couple;
   couple.set_couple_live_magnitude(50);
   EXPECT_EQ(couple.magnitude_text(), "Couple:: Live:50 Dead:0 ft*lbs");
@@ -120,8 +121,8 @@ TEST(LoadTexts, LocationTextsAndBadEnumerations) {
   uniform.set_chord(chord_type::bottom);
   EXPECT_EQ(uniform.location_text(), "2' to 6' from left (btm)");
 
-  for (brindlast::load_spec* load : {static_cast<brindlast::load_spec*>(&point),
-                                     static_cast<brindlast::load_spec*>(&uniform)}) {
+  for (brindlast::load_spec* load :
+       {static_cast<brindlast::load_spec*>(&point), static_cast<brindlast::load_spec*>(&uniform)}) {
     point.set_end(static_cast<end_type>(2));
     uniform.set_end(static_cast<end_type>(2));
     point.set_chord(static_cast<chord_type>(7));
@@ -257,13 +258,17 @@ TEST(LoadTexts, KeysAreWrittenAndReadBack) {
   uniform.set_cd_text("1.15 Snow Load");
   uniform.set_pounds_per_linear_foot(true);
   uniform.write(document, "Loads/1");
-  const stdplus::ini_mem::key_map uniform_keys{
-      {"Cd_Text", "1.15 Snow Load"},  {"Chord", "1"},
-      {"DeadMagnitude", "0"},         {"End", "1"},
-      {"From", "2'"},                 {"HorizontalDeadMagnitude", "-3"},
-      {"HorizontalLiveMagnitude", "0"}, {"HorizontalXLoad", "0"},
-      {"LiveMagnitude", "0.123457"},  {"PoundsPerLinearFoot", "1"},
-      {"To", "6'"}};
+  const stdplus::ini_mem::key_map uniform_keys{{"Cd_Text", "1.15 Snow Load"},
+                                               {"Chord", "1"},
+                                               {"DeadMagnitude", "0"},
+                                               {"End", "1"},
+                                               {"From", "2'"},
+                                               {"HorizontalDeadMagnitude", "-3"},
+                                               {"HorizontalLiveMagnitude", "0"},
+                                               {"HorizontalXLoad", "0"},
+                                               {"LiveMagnitude", "0.123457"},
+                                               {"PoundsPerLinearFoot", "1"},
+                                               {"To", "6'"}};
   EXPECT_EQ(document.section("Loads/1"), uniform_keys);
   brindlast::load_uniform uniform_back;
   uniform_back.read(document, "Loads/1");
@@ -280,11 +285,16 @@ TEST(LoadTexts, KeysAreWrittenAndReadBack) {
   linear.set_start_live_magnitude(40);
   linear.set_end_dead_magnitude(10);
   linear.write(document, "Loads/2");
-  const stdplus::ini_mem::key_map linear_keys{
-      {"Chord", "0"},          {"End", "0"},           {"EndDeadMagnitude", "10"},
-      {"EndLiveMagnitude", "0"}, {"From", "1'"},         {"HorizontalXLoad", "0"},
-      {"PoundsPerLinearFoot", "0"}, {"StartDeadMagnitude", "0"}, {"StartLiveMagnitude", "40"},
-      {"To", "3'"}};
+  const stdplus::ini_mem::key_map linear_keys{{"Chord", "0"},
+                                              {"End", "0"},
+                                              {"EndDeadMagnitude", "10"},
+                                              {"EndLiveMagnitude", "0"},
+                                              {"From", "1'"},
+                                              {"HorizontalXLoad", "0"},
+                                              {"PoundsPerLinearFoot", "0"},
+                                              {"StartDeadMagnitude", "0"},
+                                              {"StartLiveMagnitude", "40"},
+                                              {"To", "3'"}};
   EXPECT_EQ(document.section("Loads/2"), linear_keys);
   brindlast::load_linearly_variable linear_back;
   linear_back.read(document, "Loads/2");
@@ -298,13 +308,18 @@ TEST(LoadTexts, KeysAreWrittenAndReadBack) {
   point.set_live_magnitude(300);
   point.set_couple_dead_magnitude(2.5);
   point.write(document, "Loads/3");
-  const stdplus::ini_mem::key_map point_keys{
-      {"Cd_Text", "1.0"},          {"Chord", "0"},
-      {"CoupleDeadMagnitude", "2.5"}, {"CoupleLiveMagnitude", "0"},
-      {"DeadMagnitude", "0"},      {"End", "0"},
-      {"HorizontalDeadMagnitude", "0"}, {"HorizontalLiveMagnitude", "0"},
-      {"HorizontalXLoad", "0"},    {"LiveMagnitude", "300"},
-      {"Point", "1"},              {"Position", "4'"}};
+  const stdplus::ini_mem::key_map point_keys{{"Cd_Text", "1.0"},
+                                             {"Chord", "0"},
+                                             {"CoupleDeadMagnitude", "2.5"},
+                                             {"CoupleLiveMagnitude", "0"},
+                                             {"DeadMagnitude", "0"},
+                                             {"End", "0"},
+                                             {"HorizontalDeadMagnitude", "0"},
+                                             {"HorizontalLiveMagnitude", "0"},
+                                             {"HorizontalXLoad", "0"},
+                                             {"LiveMagnitude", "300"},
+                                             {"Point", "1"},
+                                             {"Position", "4'"}};
   EXPECT_EQ(document.section("Loads/3"), point_keys);
   brindlast::load_concentrated point_back;
   point_back.read(document, "Loads/3");

@@ -70,7 +70,7 @@ bool has_message(const structure::system& pass, const std::string& text) {
 
 int count_messages(const structure::system& pass, const std::string& text) {
   return static_cast<int>(std::count_if(pass.messages_begin(), pass.messages_end(),
-                                         [&](const auto& m) { return m.second == text; }));
+                                        [&](const auto& m) { return m.second == text; }));
 }
 
 bool is_top_chord(const structure::member& m) {
@@ -181,7 +181,7 @@ TEST_F(Passes, TemporaryLoadGivesSixPassesAndCdOnlyInDltcd) {
 
   ASSERT_EQ(names_of(*joist), (std::vector<std::string>{"DLT", "DLTCd", "DL", "T", "D", "L"}));
   const structure::pass_code_type codes[] = {0x018815AB, 0x0610025B, 0x01841763,
-                                              0x0820102C, 0x06011921, 0x06021922};
+                                             0x0820102C, 0x06011921, 0x06021922};
   for (std::size_t i = 0; i < 6; ++i) {
     const plane_frame& pass = *joist->passes()[i];
     SCOPED_TRACE(pass.name());
@@ -210,7 +210,7 @@ TEST_F(Passes, ChecksAndNotesGoToThePassesTheirCodesSelect) {
   struct expectation {
     const char* name;
     bool first;
-    bool dl_checks;  // cantilever and concentrated-load checks
+    bool dl_checks;          // cantilever and concentrated-load checks
     long double deflection;  // criterion, 0 for none
   };
   const expectation table[] = {
@@ -364,9 +364,10 @@ TEST_F(Passes, TrimsCutOrMoveTheEndNodesOfEveryPass) {
   joist_fixture::make_joist("12\"", "12'")->build_model("", stock);
   for (const auto& pass : cut->passes()) {
     EXPECT_EQ(pass->nodes_count(), stock->nodes_count() - 2);
-    const double lowest = std::min_element(pass->nodes_begin(), pass->nodes_end(),
-                                           [](const auto& a, const auto& b) { return a.x() < b.x(); })
-                              ->x();
+    const double lowest =
+        std::min_element(pass->nodes_begin(), pass->nodes_end(), [](const auto& a, const auto& b) {
+          return a.x() < b.x();
+        })->x();
     EXPECT_EQ(lowest, 12.75);
     EXPECT_EQ(pass->x_offset(), -12);
     // The end block members at x 0 went with their nodes.
@@ -497,7 +498,8 @@ TEST_F(Passes, CantileversBuckleOverTheWholeOverhang) {
       if (a.y() != b.y()) continue;
       const bool outside = a.y() == 0 && (b.x() <= 24 || a.x() >= 120);
       if (outside) ++overhanging;
-      EXPECT_EQ(m->stiff_buckle_length(), outside ? 24 : 0) << a.x() << " " << b.x() << " " << a.y();
+      EXPECT_EQ(m->stiff_buckle_length(), outside ? 24 : 0)
+          << a.x() << " " << b.x() << " " << a.y();
     }
     EXPECT_GT(overhanging, 0);
   }
@@ -525,8 +527,8 @@ TEST_F(Passes, CreatePassOutsideRegenerationAppendsToTheList) {
   // Alone in the list it gets them.
   joist->passes().clear();
   joist->create_pass(*joist->base_frame(), brindlast::pass_code_cll, "CLL");
-  EXPECT_TRUE(has_message(*joist->passes()[0],
-                          "- Top Chord to be Properly Decked Along its Full Length."));
+  EXPECT_TRUE(
+      has_message(*joist->passes()[0], "- Top Chord to be Properly Decked Along its Full Length."));
 }
 
 }  // namespace

@@ -310,9 +310,8 @@ TEST(Supports, KeysAreWrittenAndReadBack) {
   stdplus::ini_mem document;
   custom.write(document, "Supports/0");
   const stdplus::ini_mem::key_map expected{
-      {"Bearing", "3.5\""}, {"Chord", "1"},       {"End", "1"},
-      {"FixHorizontal", "0"}, {"FixRotation", "1"}, {"FixVertical", "0"},
-      {"Position", "2'6\""}, {"Squash", "1"}};
+      {"Bearing", "3.5\""}, {"Chord", "1"},       {"End", "1"},          {"FixHorizontal", "0"},
+      {"FixRotation", "1"}, {"FixVertical", "0"}, {"Position", "2'6\""}, {"Squash", "1"}};
   EXPECT_EQ(document.section("Supports/0"), expected);
   brindlast::support_custom back;
   back.read(document, "Supports/0");
