@@ -339,6 +339,28 @@ TEST(LoadsApply, ContinuousLoadsNeverReachMembersOffTheirChord) {
   }
 }
 
+TEST(LoadsApply, ContinuousLoadKeepsTheSnapSettingsOfItsMaking) {
+  chords c;
+  c.settings.settings().set_snap_loads("3\"");
+  brindlast::load_uniform early;
+  early.set_from("1'2\"");  // 2 in from the top chord node at 12
+  early.set_to("4'");
+  c.settings.settings().set_snap_loads("0");
+  brindlast::load_uniform late = early;  // a copy keeps the snap of the original
+  brindlast::load_uniform fresh;
+  fresh.set_from("1'2\"");
+  fresh.set_to("4'");
+
+  const auto nodes = c.frame.nodes_count();
+  long double largest_cd = 0;
+  early.apply(c.frame, *c.joist, 0x3, largest_cd);
+  late.apply(c.frame, *c.joist, 0x3, largest_cd);
+  EXPECT_EQ(c.frame.nodes_count(), nodes);
+  fresh.apply(c.frame, *c.joist, 0x3, largest_cd);
+  EXPECT_EQ(c.frame.nodes_count(), nodes + 1);
+  EXPECT_NE(c.node_at(14, 10), nullptr);
+}
+
 TEST(LoadsApply, LinearlyVariableLoadIsATrapezoidOnEachMember) {
   settings_guard settings;
   settings.settings().set_snap_end_section("0");
