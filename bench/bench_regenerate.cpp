@@ -1,8 +1,8 @@
 // Regeneration of the longest joist, 18" deep and 30 ft long, with a simple
 // support, the standard load, a uniform load of Cd 1.15 and a concentrated
 // load: six passes built from the built-in template "J1830". Every change of
-// an input regenerates, so this runs at typing speed. The reading of the
-// template is measured on its own beside it.
+// an input regenerates, so this runs at typing speed. The same from a
+// template folder, and the template alone, are measured beside it.
 
 #include <benchmark/benchmark.h>
 
@@ -50,8 +50,21 @@ void BM_RegenerateLongestJoist(benchmark::State& state) {
 }
 BENCHMARK(BM_RegenerateLongestJoist)->Unit(benchmark::kMicrosecond);
 
+// The same with the template folder of the build, whose template is read
+// at every regeneration: the difference is the reading of the XML.
+void BM_RegenerateLongestJoistFromTemplateFolder(benchmark::State& state) {
+  brindlast::config::instance().set_template_files(BRINDLAST_TEMPLATE_DIR);
+  const auto joist = longest_joist();
+  for (auto _ : state) {
+    joist->regenerate(BRINDLAST_TEMPLATE_DIR);
+    benchmark::DoNotOptimize(joist->passes().data());
+  }
+  brindlast::config::instance().set_template_files("");
+}
+BENCHMARK(BM_RegenerateLongestJoistFromTemplateFolder)->Unit(benchmark::kMicrosecond);
+
 // What template selection costs of it: the frame of "J1830" as
-// regeneration obtains it.
+// regeneration obtains it, a copy of the frame read once.
 void BM_LoadTemplateJ1830(benchmark::State& state) {
   for (auto _ : state) {
     auto frame = brindlast::brindlast::load_frame("J1830", brindlast::source_resource);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct stock {
   int depth;
   int feet;
 };
+
+void PrintTo(const stock& s, std::ostream* out) { *out << s.depth << "\" " << s.feet << "'"; }
 
 std::vector<stock> all_stocks() {
   std::vector<stock> out;
