@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/structure_pass_code.h"
 #include "joist/advanced_spec.h"
 #include "joist/chord_type.h"
 #include "joist/end_type.h"
@@ -176,12 +177,49 @@ class brindlast {
   // Reads one plane-frame document from a file (source_file) or resource
   // (source_resource). Never null: a source that yields no element raises
   // exception_template_not_found with the name; another root raises
-  // std::bad_cast.
+  // std::bad_cast. A resource is read once; later calls copy the frame read
+  // then. A file is read at every call.
   static std::unique_ptr<structure::plane_frame> load_frame(const std::string& name, int source);
 
   // --- passes -------------------------------------------------------------------
   pass_list& passes() { return m_passes; }
   const pass_list& passes() const { return m_passes; }
+
+  // Rebuilds every pass from the joist's inputs, with the template from
+  // template_folder (the built-in templates when it is empty): "DLT",
+  // "DLTCd", "DL", "T" when some load is temporary, else "DL"; then "D" and
+  // "L". All or nothing: whatever throws leaves no passes and the base frame
+  // as it was, and passes on.
+  void regenerate(const std::string& template_folder);
+  // Appends one finished pass, a copy of frame with the code and name, built
+  // in fixed steps: the advanced modifications at stages 1 to 6 around the
+  // full trim (stage 1, trim, 2), the supports (3), the loads (4), the
+  // quantity (5) and the spacing, the checks and notes, the cantilevers (6).
+  // The pass is in the list from the first step on, also when a later step
+  // throws. A pass alone in the list gets the project notes.
+  void create_pass(const structure::plane_frame& frame, structure::pass_code_type code,
+                   const std::string& name);
+  // Cuts the pass frame to the joist's trims. Raises std::runtime_error
+  // "Full-trim applied for non-even span" / "Trim does not add up" when the
+  // trims do not add up to the stock length less the span, "Left trim is
+  // less than zero", "Left trim is greater than twelve" and the same for the
+  // right trim. A trim of 12 removes the end's two extreme chord nodes with
+  // their members; a smaller one moves them to the cut.
+  void apply_full_trim(structure::plane_frame& frame) const;
+  // Every support in list order.
+  void apply_support_specs(structure::plane_frame& frame);
+  // Resets the largest duration factor, then applies every load twice: first
+  // with the concentrated round's bit added to the code, then with the code.
+  void apply_load_specs(structure::plane_frame& frame, structure::pass_code_type code);
+  // Every advanced modification in list order, at the stage (1 to 6).
+  void apply_advanced_specs(structure::plane_frame& frame, structure::pass_code_type code,
+                            int stage);
+  // Chord members beyond the outermost vertically restrained nodes of their
+  // chord buckle over the whole overhang (their stiff buckle length).
+  static void mark_cantilevers(structure::plane_frame& frame);
+  // The largest duration factor applied to the pass built last; its NDS
+  // check is made with it.
+  long double largest_cd() const { return m_largest_cd; }
 
   // The main window's commercial-live-load command; does nothing.
   void commercial_live_load() {}

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <limits>
 #include <locale>
+#include <map>
+#include <mutex>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -46,6 +48,32 @@ long double read_constant(const stdplus::ini_mem& document, const std::string& s
   float value = 0;
   text >> value;
   return text.fail() ? fallback : value;
+}
+
+// Reads one plane-frame document; see load_frame.
+std::unique_ptr<structure::plane_frame> read_frame(const std::string& name, int source) {
+  const std::unique_ptr<std::istream> in = open_source(name, source);
+  // A file that cannot be opened, or an empty one, holds no element.
+  if (!in->good() || in->peek() == std::istream::traits_type::eof())
+    throw exception_template_not_found(name);
+  std::unique_ptr<structure::element> root = stdplus::xml::read(*in, element_factory());
+  if (!root) throw exception_template_not_found(name);
+  structure::plane_frame& frame = dynamic_cast<structure::plane_frame&>(*root);
+  root.release();
+  return std::unique_ptr<structure::plane_frame>(&frame);
+}
+
+// The built-in templates never change while the program runs, and reading
+// one takes far longer than copying it: each is read once, on first use,
+// and every regeneration copies the frame read then. A template that cannot
+// be read is not kept, so its error comes again at the next use.
+const structure::plane_frame& built_in_frame(const std::string& name) {
+  static std::mutex guard;
+  static std::map<std::string, std::unique_ptr<const structure::plane_frame>, std::less<>> read;
+  const std::lock_guard<std::mutex> lock(guard);
+  auto found = read.find(name);
+  if (found == read.end()) found = read.emplace(name, read_frame(name, source_resource)).first;
+  return *found->second;
 }
 
 }  // namespace
@@ -118,15 +146,9 @@ void brindlast::build_model(const std::string& template_folder,
 }
 
 std::unique_ptr<structure::plane_frame> brindlast::load_frame(const std::string& name, int source) {
-  const std::unique_ptr<std::istream> in = open_source(name, source);
-  // A file that cannot be opened, or an empty one, holds no element.
-  if (!in->good() || in->peek() == std::istream::traits_type::eof())
-    throw exception_template_not_found(name);
-  std::unique_ptr<structure::element> root = stdplus::xml::read(*in, element_factory());
-  if (!root) throw exception_template_not_found(name);
-  structure::plane_frame& frame = dynamic_cast<structure::plane_frame&>(*root);
-  root.release();
-  return std::unique_ptr<structure::plane_frame>(&frame);
+  if (source == source_resource)
+    return std::make_unique<structure::plane_frame>(built_in_frame(name));
+  return read_frame(name, source);
 }
 
 }  // namespace brindlast

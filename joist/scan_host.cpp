@@ -1,5 +1,7 @@
 #include "joist/scan_host.h"
 
+#include "config/config.h"
+#include "joist/brindlast.h"
 #include "joist/headless_scan_host.h"
 
 namespace brindlast {
@@ -14,9 +16,10 @@ scan_host*& installed_host() {
 
 scan_host& current_scan_host() {
   if (scan_host* host = installed_host()) return *host;
-  // No rebuild function: the joist model has no regeneration to call yet,
-  // so the default host leaves the joist as the scan restored it.
-  static headless_scan_host headless;
+  // Without a main window to read inputs from, the joist is regenerated
+  // with the settings' template folder, as the main window would do it.
+  static headless_scan_host headless(
+      [](brindlast& joist) { joist.regenerate(config::instance().template_files()); });
   return headless;
 }
 

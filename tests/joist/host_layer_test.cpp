@@ -11,12 +11,14 @@
 #include <string>
 
 #include "common/scoped_env.h"
+#include "analysis/structure_plane_frame.h"
 #include "common/temp_folder.h"
 #include "joist/brindlast.h"
 #include "joist/headless_scan_host.h"
 #include "joist/output_folder.h"
 #include "joist/scan_host.h"
 #include "joist/scan_progress.h"
+#include "joist_fixture.h"
 
 namespace {
 
@@ -112,6 +114,30 @@ TEST(ScanHost, HeadlessUpdateKeepsTheErrorInsteadOfThrowing) {
   idle.update_joist_from_controls(joist);
   EXPECT_EQ(idle.last_error(), "");
   EXPECT_EQ(joist.span(), 144);
+}
+
+TEST(ScanHost, HeadlessDefaultRegeneratesWithTheSettingsTemplateFolder) {
+  const joist_fixture::settings_guard settings;
+  const joist_fixture::template_folder_copy folder;
+  auto* host = dynamic_cast<brindlast::headless_scan_host*>(&brindlast::current_scan_host());
+  ASSERT_NE(host, nullptr);
+  auto joist = joist_fixture::make_new_joist("12\"", "12'");
+
+  // The folder's template is read: without it the rebuild fails, and the
+  // error is kept, not passed on.
+  settings.settings().set_template_files(folder.path());
+  folder.remove("J1212.frame");
+  host->update_joist_from_controls(*joist);
+  EXPECT_NE(host->last_error().find("No template file for selected span and depth."),
+            std::string::npos);
+  EXPECT_TRUE(joist->passes().empty());
+
+  // The built-in templates when the setting is empty.
+  settings.settings().set_template_files("");
+  host->update_joist_from_controls(*joist);
+  EXPECT_EQ(host->last_error(), "");
+  ASSERT_EQ(joist->passes().size(), 3u);
+  EXPECT_EQ(joist->passes().front()->name(), "DL");
 }
 
 TEST(EngineLibraries, NoDisplayLibraryIsLoaded) {

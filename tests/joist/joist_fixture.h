@@ -8,16 +8,21 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
+#include "analysis/structure_results.h"
+#include "analysis/structure_system.h"
 #include "common/temp_folder.h"
 #include "config/config.h"
 #include "joist/advanced_spec.h"
 #include "joist/brindlast.h"
 #include "joist/edit_hooks.h"
 #include "joist/load_spec.h"
+#include "joist/load_standard.h"
 #include "joist/single_instance.h"
+#include "joist/support_simple.h"
 #include "joist/support_spec.h"
 
 namespace joist_fixture {
@@ -28,6 +33,35 @@ inline std::unique_ptr<brindlast::brindlast> make_joist(const std::string& depth
   joist->set_depth(depth);
   joist->set_span(span);
   return joist;
+}
+
+// A joist as the main window's New command makes it: one simple support and
+// one standard load with their defaults, spacing 12", quantity 3.
+inline std::unique_ptr<brindlast::brindlast> make_new_joist(const std::string& depth,
+                                                            const std::string& span) {
+  auto joist = make_joist(depth, span);
+  joist->set_spacing("12\"");
+  joist->set_quantity(3);
+  joist->add_support(std::make_unique<brindlast::support_simple>());
+  joist->add_load(std::make_unique<brindlast::load_standard>());
+  return joist;
+}
+
+// The pass solved by an analysis run of the structure library, with its
+// log going nowhere; the run owns the solved copy.
+inline std::unique_ptr<structure::results> solve(const structure::system& pass) {
+  static std::ostream nowhere(nullptr);
+  auto run = std::make_unique<structure::results>(pass);
+  run->system()->set_log(&nowhere);
+  run->run();
+  return run;
+}
+
+// The sum of the vertical reactions of a solved pass.
+inline double total_vertical_reaction(const structure::system& solved) {
+  double total = 0;
+  for (auto n = solved.nodes_begin(); n != solved.nodes_end(); ++n) total += n->reaction_y();
+  return total;
 }
 
 // --- test kinds ---------------------------------------------------------------
@@ -111,10 +145,18 @@ class settings_guard {
  public:
   settings_guard()
       : m_template_files(settings().template_files()),
-        m_snap_end_section(settings().snap_end_section()) {}
+        m_snap_end_section(settings().snap_end_section()),
+        m_snap_supports(settings().snap_supports()),
+        m_snap_loads(settings().snap_loads()),
+        m_snap_plate_supports(settings().snap_plate_supports()),
+        m_snap_plate_loads(settings().snap_plate_loads()) {}
   ~settings_guard() {
     settings().set_template_files(m_template_files);
     settings().set_snap_end_section(m_snap_end_section);
+    settings().set_snap_supports(m_snap_supports);
+    settings().set_snap_loads(m_snap_loads);
+    settings().set_snap_plate_supports(m_snap_plate_supports);
+    settings().set_snap_plate_loads(m_snap_plate_loads);
   }
   settings_guard(const settings_guard&) = delete;
   settings_guard& operator=(const settings_guard&) = delete;
@@ -124,6 +166,10 @@ class settings_guard {
  private:
   std::string m_template_files;
   std::string m_snap_end_section;
+  std::string m_snap_supports;
+  std::string m_snap_loads;
+  bool m_snap_plate_supports;
+  bool m_snap_plate_loads;
 };
 
 // --- template folder --------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -174,6 +175,38 @@ TEST_F(EditHooksTest, EditRunsTheHookOfItsFamilyAndTypeId) {
   EXPECT_FALSE(advanced.edit());
   brindlast::set_support_edit_hook(probe_support::id, nullptr);
   EXPECT_FALSE(support.edit());
+}
+
+TEST_F(EditHooksTest, EverySupportAndLoadKindEditsThroughTheHookOfItsId) {
+  brindlast::register_spec_types();
+  for (int id = 0; id <= 4; ++id) {
+    SCOPED_TRACE(id);
+    auto spec = CreateSupportSpec(SupportSpecFactory(), id);
+    EXPECT_FALSE(spec->edit());
+    int seen = -1;
+    brindlast::set_support_edit_hook(id, [&](brindlast::support_spec& edited) {
+      seen = edited.type_id();
+      return true;
+    });
+    EXPECT_TRUE(spec->edit());
+    EXPECT_EQ(seen, id);
+  }
+  for (int id = 0; id <= 3; ++id) {
+    SCOPED_TRACE(id);
+    auto spec = CreateLoadSpec(LoadSpecFactory(), id);
+    EXPECT_FALSE(spec->edit(true, [] {}));
+    int seen = -1;
+    int rebuilt = 0;
+    brindlast::set_load_edit_hook(
+        id, [&](brindlast::load_spec& edited, bool show_advanced, std::function<void()> rebuild) {
+          seen = edited.type_id();
+          rebuild();
+          return show_advanced;
+        });
+    EXPECT_TRUE(spec->edit(true, [&] { ++rebuilt; }));
+    EXPECT_EQ(seen, id);
+    EXPECT_EQ(rebuilt, 1);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,246 @@
+// Load passes: regeneration of the joist's passes and the building of one
+// pass from the template frame, its specs, checks and notes.
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "analysis/structure_member.h"
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
+#include "analysis/structure_post_processor_cantilever_check.h"
+#include "analysis/structure_post_processor_concentrated_load_check.h"
+#include "analysis/structure_post_processor_deflection_check.h"
+#include "analysis/structure_post_processor_end_section.h"
+#include "analysis/structure_post_processor_in_span.h"
+#include "analysis/structure_post_processor_nds_2001.h"
+#include "analysis/tpi_2007_post_processor.h"
+#include "joist/brindlast.h"
+#include "joist/copy_plane_frame.h"
+#include "joist/existing_chord_node.h"
+#include "joist/left_most_bottom_node.h"
+#include "joist/left_most_top_node.h"
+#include "joist/pass_codes.h"
+#include "joist/right_most_bottom_node.h"
+#include "joist/right_most_top_node.h"
+
+namespace brindlast {
+namespace {
+
+using structure::is_dl_pass;
+using priority = structure::system::design_consideration_priority;
+
+// Length of the end sections at both ends of every template.
+constexpr long double end_section = 12.75L;
+
+void add_first_pass_notes(structure::plane_frame& pass, const std::string& project,
+                          const std::string& description) {
+  pass.add_message("- Project:" + project, priority::priority_project_name);
+  pass.add_message("- Description:" + description, priority::priority_project_description);
+  pass.add_message("- Top Chord to be Properly Decked Along its Full Length.",
+                   priority::priority_notes);
+  pass.add_message(
+      "- Pass names are encoded based on the loads considered.  D = Dead Loads , L = Live Loads "
+      ", T = Temporary Loads - that is, any Load where Cd is not 1.0 , Cd = Temporary Loads have "
+      "Cd applied",
+      priority::priority_notes);
+}
+
+void add_horizontal_support_caution(structure::plane_frame& pass) {
+  const auto held = std::count_if(pass.nodes_begin(), pass.nodes_end(),
+                                  [](const structure::node& n) { return n.restrain_x(); });
+  if (held == 0)
+    pass.add_message(
+        "- Caution: It is not recommended to model the component with no horizontal supports, "
+        "e.g., with no pinned supports",
+        priority::priority_notes);
+  else if (held > 1)
+    pass.add_message(
+        "- Caution: It is not recommended to model the component with multiple horizontal "
+        "supports, e.g., multiple pinned supports",
+        priority::priority_notes);
+}
+
+// The two extreme chord nodes at one end: removed for a trim of 12, else
+// moved to the cut at x.
+void trim_end(structure::plane_frame& frame, bool twelve, double x,
+              int (*top)(const structure::system&), int (*bottom)(const structure::system&)) {
+  if (twelve) {
+    // Removing a node renumbers the others, so each is looked up afresh.
+    frame.remove_node(existing_chord_node(top(frame), chord_type::top));
+    frame.remove_node(existing_chord_node(bottom(frame), chord_type::bottom));
+    return;
+  }
+  frame.node_at(existing_chord_node(top(frame), chord_type::top)).set_x(x);
+  frame.node_at(existing_chord_node(bottom(frame), chord_type::bottom)).set_x(x);
+}
+
+void mark_chord_cantilevers(structure::plane_frame& frame, bool bottom) {
+  const auto on_chord = [bottom](const structure::node& n) { return (n.y() == 0) == bottom; };
+  constexpr long double largest = std::numeric_limits<long double>::max();
+  long double r_min = largest, r_max = -largest, c_min = largest, c_max = -largest;
+  bool restrained = false;
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
+    if (!on_chord(*n)) continue;
+    c_min = std::min<long double>(c_min, n->x());
+    c_max = std::max<long double>(c_max, n->x());
+    if (!n->restrain_y()) continue;
+    restrained = true;
+    r_min = std::min<long double>(r_min, n->x());
+    r_max = std::max<long double>(r_max, n->x());
+  }
+  if (!restrained || (r_min == c_min && r_max == c_max)) return;
+
+  for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
+    const structure::node& start = m->from_node();
+    const structure::node& finish = m->to_node();
+    if (start.y() != finish.y() || !on_chord(start)) continue;
+    if (r_min > c_min && finish.x() <= r_min)
+      m->set_stiff_buckle_length(static_cast<double>(r_min - c_min));
+    if (r_max < c_max && start.x() >= r_max)
+      m->set_stiff_buckle_length(static_cast<double>(c_max - r_max));
+  }
+}
+
+}  // namespace
+
+void brindlast::regenerate(const std::string& template_folder) {
+  try {
+    for (advanced_spec* spec : m_advanced) spec->on_regenerate();
+
+    std::unique_ptr<structure::plane_frame> fresh;
+    build_model(template_folder, fresh);
+    const structure::plane_frame* frame = fresh ? fresh.get() : m_base_frame.get();
+    if (!frame) throw std::runtime_error("The joist has no template frame");
+
+    const bool temporary = std::any_of(m_loads.begin(), m_loads.end(),
+                                       [](const load_spec* load) { return load->temporary(); });
+    m_passes.clear();
+    if (temporary) {
+      create_pass(*frame, pass_code_dlt, "DLT");
+      create_pass(*frame, pass_code_dltcd, "DLTCd");
+      create_pass(*frame, pass_code_dl_beside_temporary, "DL");
+      create_pass(*frame, pass_code_t, "T");
+    } else {
+      create_pass(*frame, pass_code_dl, "DL");
+    }
+    create_pass(*frame, pass_code_d, "D");
+    create_pass(*frame, pass_code_l, "L");
+
+    if (fresh) m_base_frame = std::move(fresh);
+    add_horizontal_support_caution(*m_passes.front());
+  } catch (...) {
+    m_passes.clear();
+    throw;
+  }
+}
+
+void brindlast::create_pass(const structure::plane_frame& frame, structure::pass_code_type code,
+                            const std::string& name) {
+  m_passes.push_back(copy_plane_frame(frame));
+  structure::plane_frame& pass = *m_passes.back();
+  pass.reset_effective_lengths();
+  pass.calculate_member_lengths();
+  pass.set_pass_code(code);
+  pass.set_name(name);
+  pass.set_x_offset(-m_left_trim);
+  if (m_passes.size() == 1) add_first_pass_notes(pass, m_project, m_description);
+  // The plywood gusset's note joins here, in the passes where is_dl_pass
+  // holds, when the joist has a gusset.
+
+  apply_advanced_specs(pass, code, 1);
+  apply_full_trim(pass);
+  apply_advanced_specs(pass, code, 2);
+  apply_support_specs(pass);
+  apply_advanced_specs(pass, code, 3);
+  apply_load_specs(pass, code);
+  apply_advanced_specs(pass, code, 4);
+  pass.set_count(static_cast<int>(std::min<unsigned>(m_quantity, INT_MAX)));
+  apply_advanced_specs(pass, code, 5);
+  pass.set_spacing(m_spacing);
+
+  pass.add_post_processor(structure::post_processor_in_span());
+  if (is_dl_pass(code)) {
+    pass.add_post_processor(structure::post_processor_cantilever_check());
+    pass.add_post_processor(structure::post_processor_concentrated_load_check());
+  }
+  pass.add_post_processor(structure::post_processor_nds_2001(code, m_largest_cd));
+  pass.add_post_processor(structure::tpi_2007_post_processor((code & pass_conformance_line) != 0));
+  // The plies of a multiple-ply joist scale the end section; one ply until
+  // the joist has that modification.
+  const int plies = 1;
+  structure::post_processor_end_section end_check(
+      m_perimeter_of_adhesion, m_shear_stress_allowable, m_perimeter_of_adhesion,
+      m_shear_stress_allowable, end_section, m_stock_length - end_section, m_osb_depth, m_web_depth,
+      m_node_depth, m_shear_flow_constant, plies);
+  end_check.bearing_table() = {{1.75L, 3000.0L * plies},
+                               {3.5L, 3500.0L * plies},
+                               {5.5L, 4000.0L * plies},
+                               {7.25L, 4500.0L * plies}};
+  pass.add_post_processor(end_check);
+
+  if (m_spacing > 24.0L && is_dl_pass(code))
+    pass.add_message(
+        "- WARNING: Spacing exceeds 24\""
+        " This spacing will remove any repetitive member increases.  See NDS 2005 Pg 28, Section "
+        "4.3.9."
+        "Brindlast does not recommend this spacing for flooring applications. Contact your "
+        "decking "
+        "manufacturer to verify that your decking can distribute loading safely with this "
+        "spacing.",
+        priority::priority_notes);
+  if (code & pass_deflection_check) {
+    structure::post_processor_deflection_check deflection(
+        name, (code & structure::pass_dead) ? 240 : 360);
+    deflection.set_length(m_span);
+    pass.add_post_processor(deflection);
+  }
+  mark_cantilevers(pass);
+  apply_advanced_specs(pass, code, 6);
+}
+
+void brindlast::apply_full_trim(structure::plane_frame& frame) const {
+  const long double stock = m_stock_length;
+  const long double left = m_left_trim;
+  const long double right = m_right_trim;
+  if (!(std::fabs(left + right - (stock - m_span)) <= 0.0001L))
+    throw std::runtime_error(has_full_trim() ? "Full-trim applied for non-even span"
+                                             : "Trim does not add up");
+  if (left != 0) {
+    if (left < 0) throw std::runtime_error("Left trim is less than zero");
+    if (left > 12) throw std::runtime_error("Left trim is greater than twelve");
+    trim_end(frame, left == 12, static_cast<double>(left), left_most_top_node,
+             left_most_bottom_node);
+  }
+  if (right != 0) {
+    if (right < 0) throw std::runtime_error("Right trim is less than zero");
+    if (right > 12) throw std::runtime_error("Right trim is greater than twelve");
+    trim_end(frame, right == 12, static_cast<double>(stock - right), right_most_top_node,
+             right_most_bottom_node);
+  }
+}
+
+void brindlast::apply_support_specs(structure::plane_frame& frame) {
+  for (support_spec* support : m_supports) support->apply(frame, *this);
+}
+
+void brindlast::apply_load_specs(structure::plane_frame& frame, structure::pass_code_type code) {
+  m_largest_cd = 0;
+  for (load_spec* load : m_loads)
+    load->apply(frame, *this, code | pass_concentrated_round, m_largest_cd);
+  for (load_spec* load : m_loads) load->apply(frame, *this, code, m_largest_cd);
+}
+
+void brindlast::apply_advanced_specs(structure::plane_frame& frame, structure::pass_code_type code,
+                                     int stage) {
+  for (advanced_spec* spec : m_advanced) spec->apply(frame, *this, code, stage);
+}
+
+void brindlast::mark_cantilevers(structure::plane_frame& frame) {
+  mark_chord_cantilevers(frame, true);
+  mark_chord_cantilevers(frame, false);
+}
+
+}  // namespace brindlast

@@ -1,0 +1,17 @@
+#include "joist/duration_factor.h"
+
+#include <stdexcept>
+
+#include "joist/read_leading_number.h"
+
+namespace brindlast {
+
+long double duration_factor_of(const std::string& cd_text) {
+  const long double value = read_leading_number(cd_text);
+  // Compared with the double nearest to 1.6, so that a text "1.6" passes.
+  if (value > 1.6) throw std::runtime_error("Cd values higher than 1.6 are not supported.");
+  if (!(value > 0)) throw std::runtime_error("Cd values must be greater than zero.");
+  return value;
+}
+
+}  // namespace brindlast

@@ -1,0 +1,23 @@
+#ifndef JOIST_DURATION_FACTOR_H
+#define JOIST_DURATION_FACTOR_H
+
+// The load duration factor (Cd) that a Cd text such as "1.15 Snow Load"
+// names, checked as the uniform and concentrated loads check it before
+// they store a text.
+
+#include <string>
+
+namespace brindlast {
+
+// The text's leading number (read_leading_number). Raises
+// std::runtime_error
+//   "Cd values higher than 1.6 are not supported."
+// above 1.6 (1.6 itself passes), and
+//   "Cd values must be greater than zero."
+// for 0 or below, which covers a text that does not begin with a number:
+// the passes that apply Cd divide the loads by it.
+long double duration_factor_of(const std::string& cd_text);
+
+}  // namespace brindlast
+
+#endif

@@ -1,0 +1,81 @@
+#include "joist/load_continuous.h"
+
+#include <algorithm>
+
+#include "analysis/structure_member.h"
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
+#include "config/config.h"
+#include "joist/brindlast.h"
+#include "joist/pass_codes.h"
+#include "joist/spec_keys.h"
+#include "stdplus/ini_mem.h"
+#include "stdplus/length.h"
+
+namespace brindlast {
+namespace {
+
+// How far a chord member may reach past the extent and still be loaded.
+constexpr double reach = 1.5;
+
+}  // namespace
+
+load_continuous::load_continuous()
+    : m_snap(config::instance().snap_loads()),
+      m_snap_plate(config::instance().snap_plate_loads()) {}
+
+std::string load_continuous::location_text() const {
+  // The end is named first, so that a bad end is the error reported.
+  const std::string end = end_type_name(m_end);
+  return m_from + " to " + m_to + " from " + end + " (" + chord_type_name(m_chord) + ")";
+}
+
+void load_continuous::apply(structure::plane_frame& frame, brindlast& joist,
+                            structure::pass_code_type pass_code, long double& largest_cd) {
+  if (pass_code & pass_concentrated_round) return;
+  // Divide the chord at both ends of the extent; the nodes are not needed.
+  joist.chord_node_at(frame, stdplus::parse_length_specification(m_from), m_end, m_chord,
+                      m_snap_plate, m_snap, nullptr);
+  joist.chord_node_at(frame, stdplus::parse_length_specification(m_to), m_end, m_chord,
+                      m_snap_plate, m_snap, nullptr);
+
+  const long double x_from = joist.position_x(m_from, m_end);
+  const long double x_to = joist.position_x(m_to, m_end);
+  const long double lo = std::min(x_from, x_to);
+  const long double hi = std::max(x_from, x_to);
+
+  for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
+    const structure::node& start = m->from_node();
+    const structure::node& finish = m->to_node();
+    if (start.y() != finish.y()) continue;
+    if (m_chord == chord_type::bottom && start.y() != 0.0) continue;
+    if (m_chord == chord_type::top && !(start.y() >= 3.0)) continue;
+    if (lo - start.x() > reach || finish.x() - hi > reach) continue;
+    apply_to_member(*m, joist, pass_code, largest_cd);
+  }
+}
+
+void load_continuous::read(const stdplus::ini_mem& document, const std::string& section) {
+  m_from = stdplus::ini_read(document, section, "From", "");
+  m_to = stdplus::ini_read(document, section, "To", "");
+  m_end = read_end_key(document, section, end_type::left);
+  m_chord = read_chord_key(document, section, chord_type::bottom);
+  m_horizontal_x_load = read_flag_key(document, section, "HorizontalXLoad");
+}
+
+void load_continuous::write(stdplus::ini_mem& document, const std::string& section) const {
+  document.set(section, "From", m_from);
+  document.set(section, "To", m_to);
+  write_end_key(document, section, m_end);
+  write_chord_key(document, section, m_chord);
+  write_flag_key(document, section, "HorizontalXLoad", m_horizontal_x_load);
+}
+
+void load_continuous::check_length(const brindlast& joist, std::string& message) const {
+  const long double from = stdplus::parse_length_specification(m_from);
+  const long double to = stdplus::parse_length_specification(m_to);
+  if (joist.within_span(from) && joist.within_span(to)) return;
+  message += "\n  One or more distributed loads extends beyond the length of the joist.";
+}
+
+}  // namespace brindlast

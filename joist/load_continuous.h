@@ -1,0 +1,74 @@
+#ifndef JOIST_LOAD_CONTINUOUS_H
+#define JOIST_LOAD_CONTINUOUS_H
+
+// The base of the loads that act along a stretch of one chord (uniform and
+// linearly variable loads, and the patch of the concentrated-live-load
+// scan). It holds the extent, a From and a To position measured from one
+// end, and the chord; while a pass is built it makes sure the chord has
+// nodes at both ends of the extent, picks the chord members inside it and
+// hands each to the kind's apply_to_member.
+
+#include <string>
+
+#include "joist/chord_type.h"
+#include "joist/end_type.h"
+#include "joist/load_spec.h"
+
+namespace structure {
+class member;
+}
+
+namespace brindlast {
+
+class load_continuous : public load_spec {
+ public:
+  // From " to " To " from " end " (" chord ")"; raises "unrecognized
+  // end_type" / "unrecognized chord_type" for values other than 0 and 1.
+  std::string location_text() const override;
+  // Acts only in the second round of a pass (without the concentrated
+  // round's bit), after every concentrated load has made its node.
+  void apply(structure::plane_frame& frame, brindlast& joist, structure::pass_code_type pass_code,
+             long double& largest_cd) override;
+  // Keys From, To, End, Chord, HorizontalXLoad. A missing Chord reads as the
+  // bottom chord, although a new load is on the top chord.
+  void read(const stdplus::ini_mem& document, const std::string& section) override;
+  void write(stdplus::ini_mem& document, const std::string& section) const override;
+  // "\n  One or more distributed loads extends beyond the length of the
+  // joist." (once) when From or To is greater than the span.
+  void check_length(const brindlast& joist, std::string& message) const override;
+
+  // Puts the kind's load on one chord member inside the extent.
+  virtual void apply_to_member(structure::member& the_member, brindlast& joist,
+                               structure::pass_code_type pass_code, long double& largest_cd) = 0;
+
+  const std::string& from() const { return m_from; }
+  void set_from(const std::string& value) { m_from = value; }
+  const std::string& to() const { return m_to; }
+  void set_to(const std::string& value) { m_to = value; }
+  end_type end() const { return m_end; }
+  void set_end(end_type value) { m_end = value; }
+  chord_type chord() const { return m_chord; }
+  void set_chord(chord_type value) { m_chord = value; }
+
+ protected:
+  // The snap settings of the loads are copied when the load is made and
+  // not refreshed afterwards.
+  load_continuous();
+
+  // Kept for the joist files; nothing reads it.
+  bool m_horizontal_x_load = false;
+  // Snap distance (a length text) and snap-to-plate switch used when the
+  // extent's end nodes are found.
+  std::string m_snap;
+  bool m_snap_plate;
+
+ private:
+  std::string m_from = "0'";
+  std::string m_to = "0'";
+  end_type m_end = end_type::left;
+  chord_type m_chord = chord_type::top;
+};
+
+}  // namespace brindlast
+
+#endif

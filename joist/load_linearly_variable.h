@@ -1,0 +1,66 @@
+#ifndef JOIST_LOAD_LINEARLY_VARIABLE_H
+#define JOIST_LOAD_LINEARLY_VARIABLE_H
+
+// A vertical load along one chord between two positions whose intensity
+// changes in a straight line from its start magnitudes at From to its end
+// magnitudes at To, live and dead, in pounds per square foot of floor or
+// per linear foot of joist. On each chord member of its extent it is split
+// into a uniform part and a triangular part. It has no duration factor.
+// Positive magnitudes act downward.
+//
+// The start magnitudes stay at From also when From lies right of To in
+// frame x (a load measured from the right end, or entered backwards): the
+// line is drawn through the two x values as given, as the load's texts and
+// keys pair the start magnitudes with From.
+
+#include <string>
+
+#include "joist/load_continuous.h"
+
+namespace brindlast {
+
+class load_linearly_variable : public load_continuous {
+ public:
+  static constexpr int id = 2;
+
+  load_linearly_variable* clone() const override { return new load_linearly_variable(*this); }
+  std::string name() const override;
+  // " Live:40 to 0 Dead:10 to 10 psf": all four numbers, zeros included.
+  std::string magnitude_text() const override;
+  // The dialog of the kind (edit_hooks.h), which ignores the two arguments.
+  bool edit(bool show_advanced, std::function<void()> rebuild) override;
+  // The base's keys, then StartLiveMagnitude (older files: StartMagnitude),
+  // EndLiveMagnitude (older files: EndMagnitude), StartDeadMagnitude,
+  // EndDeadMagnitude and PoundsPerLinearFoot.
+  void read(const stdplus::ini_mem& document, const std::string& section) override;
+  int type_id() const override { return id; }
+  void write(stdplus::ini_mem& document, const std::string& section) const override;
+  bool temporary() const override { return false; }
+  void apply_to_member(structure::member& the_member, brindlast& joist,
+                       structure::pass_code_type pass_code, long double& largest_cd) override;
+
+  long double start_live_magnitude() const { return m_start_live_magnitude; }
+  void set_start_live_magnitude(long double value) { m_start_live_magnitude = value; }
+  long double end_live_magnitude() const { return m_end_live_magnitude; }
+  void set_end_live_magnitude(long double value) { m_end_live_magnitude = value; }
+  long double start_dead_magnitude() const { return m_start_dead_magnitude; }
+  void set_start_dead_magnitude(long double value) { m_start_dead_magnitude = value; }
+  long double end_dead_magnitude() const { return m_end_dead_magnitude; }
+  void set_end_dead_magnitude(long double value) { m_end_dead_magnitude = value; }
+  bool pounds_per_linear_foot() const { return m_pounds_per_linear_foot; }
+  void set_pounds_per_linear_foot(bool value) { m_pounds_per_linear_foot = value; }
+
+ private:
+  long double m_start_live_magnitude = 0;
+  long double m_end_live_magnitude = 0;
+  long double m_start_dead_magnitude = 0;
+  long double m_end_dead_magnitude = 0;
+  bool m_pounds_per_linear_foot = false;
+};
+
+// Registers the kind with the load factory under its id.
+void register_load_linearly_variable();
+
+}  // namespace brindlast
+
+#endif

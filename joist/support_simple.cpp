@@ -1,0 +1,59 @@
+#include "joist/support_simple.h"
+
+#include <memory>
+
+#include "joist/edit_hooks.h"
+#include "joist/spec_keys.h"
+#include "joist/support_pin.h"
+#include "joist/support_roller.h"
+#include "stdplus/ini_mem.h"
+
+namespace brindlast {
+
+std::string support_simple::name() const { return "Simple Supports"; }
+
+std::string support_simple::description() const {
+  return "Brg:" + m_bearing + ",Inset: " + m_inset;
+}
+
+std::string support_simple::restraint_text() const { return "Pin @ Left , Roller @ Right"; }
+
+bool support_simple::edit() { return run_edit_hook(*this); }
+
+void support_simple::apply(structure::plane_frame& frame, brindlast& joist) {
+  support_pin pin;
+  pin.set_position(m_inset);
+  pin.set_bearing(m_bearing);
+  pin.set_squash(m_squash_left);
+  pin.set_end(end_type::left);
+  support_roller roller;
+  roller.set_position(m_inset);
+  roller.set_bearing(m_bearing);
+  roller.set_squash(m_squash_right);
+  roller.set_end(end_type::right);
+  pin.apply(frame, joist);
+  roller.apply(frame, joist);
+}
+
+void support_simple::read(const stdplus::ini_mem& document, const std::string& section) {
+  m_inset = stdplus::ini_read(document, section, "Inset", "0\"");
+  m_bearing = stdplus::ini_read(document, section, "Bearing", "1.75\"");
+  m_squash_left = read_flag_key(document, section, "SquashLeft");
+  m_squash_right = read_flag_key(document, section, "SquashRight");
+}
+
+void support_simple::write(stdplus::ini_mem& document, const std::string& section) const {
+  document.set(section, "Inset", m_inset);
+  document.set(section, "Bearing", m_bearing);
+  write_flag_key(document, section, "SquashLeft", m_squash_left);
+  write_flag_key(document, section, "SquashRight", m_squash_right);
+}
+
+void support_simple::check_length(const brindlast&, std::string&) const {}
+
+void register_support_simple() {
+  SupportSpecFactory().add_creator(support_simple::id,
+                                   [] { return std::make_unique<support_simple>(); });
+}
+
+}  // namespace brindlast

@@ -1,0 +1,398 @@
+// The support kinds: their constant answers and texts, their application
+// to a pass frame (restraints, bearing, squash block and its note), the
+// length check, and their keys in a joist file.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
+#include "common/error_text.h"
+#include "joist/register_spec_types.h"
+#include "joist/support_custom.h"
+#include "joist/support_fixed.h"
+#include "joist/support_pin.h"
+#include "joist/support_roller.h"
+#include "joist/support_simple.h"
+#include "joist_fixture.h"
+#include "stdplus/ini_mem.h"
+#include "stdplus/length.h"
+
+namespace {
+
+using brindlast::chord_type;
+using brindlast::end_type;
+using joist_fixture::make_joist;
+using joist_fixture::settings_guard;
+using test_support::error_text;
+
+const std::string squash_note =
+    "- Apply #2 or better S.Y.P. squash block matching depth of joice to both faces as shown.";
+
+// The built-in J1212 for a 12", 12 ft joist, its nodes on the bottom chord
+// at 0, 12.75, 36, 60 ... and on the top chord at 0, 12.75, 24, 48 ...
+struct j1212 {
+  settings_guard settings;
+  std::unique_ptr<brindlast::brindlast> joist = make_joist("12\"", "12'");
+  std::unique_ptr<structure::plane_frame> frame;
+  explicit j1212(structure::pass_code_type code = 0x3) {
+    settings.settings().set_template_files("");
+    joist->build_model("", frame);
+    frame->set_pass_code(code);
+  }
+  // The nodes that the supports restrained or gave a bearing length.
+  std::vector<const structure::node*> supported() const {
+    std::vector<const structure::node*> out;
+    for (auto n = frame->nodes_begin(); n != frame->nodes_end(); ++n)
+      if (n->bearing_length() != 0) out.push_back(&*n);
+    return out;
+  }
+  const structure::node* node_at(double x, double y) const {
+    for (auto n = frame->nodes_begin(); n != frame->nodes_end(); ++n)
+      if (n->x() == x && n->y() == y) return &*n;
+    return nullptr;
+  }
+  int messages(const std::string& text) const {
+    int count = 0;
+    for (auto m = frame->messages_begin(); m != frame->messages_end(); ++m)
+      if (m->second == text) ++count;
+    return count;
+  }
+};
+
+TEST(Supports, KindsGiveTheirConstantAnswers) {
+  brindlast::register_spec_types();
+  struct kind {
+    int id;
+    const char* name;
+    const char* restraint;
+    bool x, y, rotation, squash_allowed;
+  };
+  const kind table[] = {
+      {1, "Pin", "Horizontal and Vertical", true, true, false, true},
+      {2, "Roller", "Vertical", false, true, false, true},
+      {3, "Fixed", "Translation and Rotation", true, true, true, false},
+      {4, "Custom", "", false, false, false, true},
+  };
+  for (const kind& k : table) {
+    SCOPED_TRACE(k.name);
+    auto made = CreateSupportSpec(SupportSpecFactory(), k.id);
+    auto* spec = dynamic_cast<brindlast::support_positioned*>(made.get());
+    ASSERT_NE(spec, nullptr);
+    EXPECT_EQ(spec->type_id(), k.id);
+    EXPECT_EQ(spec->name(), k.name);
+    EXPECT_EQ(spec->restraint_text(), k.restraint);
+    EXPECT_EQ(spec->fix_horizontal(), k.x);
+    EXPECT_EQ(spec->fix_vertical(), k.y);
+    EXPECT_EQ(spec->fix_rotation(), k.rotation);
+    EXPECT_EQ(spec->squash_allowed(), k.squash_allowed);
+    EXPECT_EQ(spec->description(), "Brg:1.75\",@:0' {left/btm}");
+
+    spec->set_position("3'");
+    spec->set_bearing("3.5\"");
+    spec->set_end(end_type::right);
+    spec->set_chord(chord_type::top);
+    spec->set_squash(true);
+    EXPECT_EQ(spec->description(), "Brg:3.5\",@:3' {right/top}");
+    std::unique_ptr<brindlast::support_spec> copy(spec->clone());
+    EXPECT_EQ(copy->description(), spec->description());
+    EXPECT_TRUE(static_cast<brindlast::support_positioned&>(*copy).squash());
+  }
+
+  auto simple = CreateSupportSpec(SupportSpecFactory(), 0);
+  EXPECT_EQ(simple->type_id(), 0);
+  EXPECT_EQ(simple->name(), "Simple Supports");
+  EXPECT_EQ(simple->restraint_text(), "Pin @ Left , Roller @ Right");
+  EXPECT_EQ(simple->description(), "Brg:1.75\",Inset: 0\"");
+}
+
+TEST(Supports, CustomRestraintTextNamesTheFlagsAlphabetically) {
+  struct flags {
+    bool x, y, rotation;
+    const char* text;
+  };
+  const flags table[] = {
+      {false, false, false, ""},
+      {false, false, true, "rotation"},
+      {true, true, false, "horizontal, vertical"},
+      {false, true, true, "rotation, vertical"},
+      {true, true, true, "horizontal, rotation, vertical"},
+  };
+  for (const flags& f : table) {
+    brindlast::support_custom custom;
+    custom.set_fix_horizontal(f.x);
+    custom.set_fix_vertical(f.y);
+    custom.set_fix_rotation(f.rotation);
+    EXPECT_EQ(custom.restraint_text(), f.text);
+    EXPECT_EQ(custom.fix_horizontal(), f.x);
+    EXPECT_EQ(custom.fix_vertical(), f.y);
+    EXPECT_EQ(custom.fix_rotation(), f.rotation);
+  }
+}
+
+TEST(Supports, SimpleSupportPinsTheLeftEndAndRollsTheRightEnd) {
+  j1212 t;
+  const auto node_count = t.frame->nodes_count();
+  brindlast::support_simple().apply(*t.frame, *t.joist);
+  EXPECT_EQ(t.frame->nodes_count(), node_count);
+  const auto supported = t.supported();
+  ASSERT_EQ(supported.size(), 2u);
+  const structure::node& pin = *supported[0];
+  const structure::node& roller = *supported[1];
+  EXPECT_EQ(pin.x(), 0);
+  EXPECT_EQ(pin.y(), 0);
+  EXPECT_TRUE(pin.restrain_x());
+  EXPECT_TRUE(pin.restrain_y());
+  EXPECT_FALSE(pin.restrain_rotate_z());
+  EXPECT_EQ(pin.bearing_length(), 1.75);
+  EXPECT_EQ(roller.x(), 144);
+  EXPECT_EQ(roller.y(), 0);
+  EXPECT_FALSE(roller.restrain_x());
+  EXPECT_TRUE(roller.restrain_y());
+  EXPECT_FALSE(roller.restrain_rotate_z());
+  EXPECT_EQ(roller.bearing_length(), 1.75);
+  EXPECT_FALSE(pin.squash_block());
+  EXPECT_EQ(t.messages(squash_note), 0);
+
+  // An inset is measured from each support's own end.
+  j1212 inset;
+  brindlast::support_simple simple;
+  simple.m_inset = "2'";
+  simple.m_bearing = "3.5\"";
+  simple.set_squash_right(true);
+  simple.apply(*inset.frame, *inset.joist);
+  const structure::node* left = inset.node_at(24, 0);
+  const structure::node* right = inset.node_at(120, 0);
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  EXPECT_TRUE(left->restrain_x());
+  EXPECT_EQ(left->bearing_length(), 3.5);
+  EXPECT_FALSE(left->squash_block());
+  EXPECT_FALSE(right->restrain_x());
+  EXPECT_TRUE(right->squash_block());
+}
+
+TEST(Supports, KindsSetTheirRestraintsAndBearing) {
+  struct kind {
+    std::unique_ptr<brindlast::support_positioned> (*make)();
+    bool x, y, rotation;
+  };
+  const kind table[] = {
+      {[]() -> std::unique_ptr<brindlast::support_positioned> {
+         return std::make_unique<brindlast::support_pin>();
+       },
+       true, true, false},
+      {[]() -> std::unique_ptr<brindlast::support_positioned> {
+         return std::make_unique<brindlast::support_roller>();
+       },
+       false, true, false},
+      {[]() -> std::unique_ptr<brindlast::support_positioned> {
+         return std::make_unique<brindlast::support_fixed>();
+       },
+       true, true, true},
+      // A custom support with no flag still sets the bearing length.
+      {[]() -> std::unique_ptr<brindlast::support_positioned> {
+         return std::make_unique<brindlast::support_custom>();
+       },
+       false, false, false},
+  };
+  for (const kind& k : table) {
+    j1212 t;
+    auto spec = k.make();
+    spec->set_position("5'");
+    spec->set_bearing("5.5\"");
+    // The node was restrained before: the support sets, it does not add.
+    structure::node* at = const_cast<structure::node*>(t.node_at(60, 0));
+    ASSERT_NE(at, nullptr);
+    at->set_restrain_x(true);
+    at->set_restrain_y(true);
+    at->set_restrain_rotate_z(true);
+    spec->apply(*t.frame, *t.joist);
+    const structure::node& node = *t.node_at(60, 0);
+    SCOPED_TRACE(spec->name());
+    EXPECT_EQ(node.restrain_x(), k.x);
+    EXPECT_EQ(node.restrain_y(), k.y);
+    EXPECT_EQ(node.restrain_rotate_z(), k.rotation);
+    EXPECT_EQ(node.bearing_length(), 5.5);
+  }
+}
+
+TEST(Supports, SquashBlockLinksTheChordsAndNotesTheDlPassOnly) {
+  struct pass {
+    structure::pass_code_type code;
+    int notes;
+  };
+  const pass table[] = {{0x078417E3, 1}, {0x018815AB, 1}, {0x0610025B, 0},
+                        {0x06011921, 0}, {0x06021922, 0}, {0x0820102C, 0}};
+  for (const pass& p : table) {
+    SCOPED_TRACE(p.code);
+    j1212 t(p.code);
+    const auto node_count = t.frame->nodes_count();
+    // A fixed support honours a squash flag from a file; at 5' the top
+    // chord has no node yet, so one is made above the support.
+    brindlast::support_fixed fixed;
+    fixed.set_position("5'");
+    fixed.set_squash(true);
+    fixed.apply(*t.frame, *t.joist);
+    EXPECT_EQ(t.frame->nodes_count(), node_count + 1);
+    const structure::node* bottom = t.node_at(60, 0);
+    const structure::node* top = t.node_at(60, 10.375);
+    ASSERT_NE(bottom, nullptr);
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(bottom->squash_block());
+    EXPECT_FALSE(top->squash_block());
+    EXPECT_EQ(top->squash_idx(), bottom->index());
+    EXPECT_EQ(bottom->squash_idx(), -1);
+    EXPECT_TRUE(bottom->restrain_rotate_z());
+    EXPECT_EQ(t.messages(squash_note), p.notes);
+  }
+
+  // On the top chord the block links the other way round.
+  j1212 t;
+  brindlast::support_pin pin;
+  pin.set_position("2'");
+  pin.set_chord(chord_type::top);
+  pin.set_squash(true);
+  pin.apply(*t.frame, *t.joist);
+  EXPECT_TRUE(t.node_at(24, 10.375)->squash_block());
+  EXPECT_EQ(t.node_at(24, 0)->squash_idx(), t.node_at(24, 10.375)->index());
+  EXPECT_EQ(t.messages(squash_note), 1);
+}
+
+TEST(Supports, LengthCheckNamesSupportsBeyondTheSpan) {
+  const std::string line = "\n  One or more supports is beyond the length of the joist.";
+  auto joist = make_joist("12\"", "12'");
+  struct place {
+    const char* position;
+    end_type end;
+    bool beyond;
+  };
+  const place table[] = {{"12'", end_type::left, false},
+                         {"13'", end_type::left, true},
+                         {"13'", end_type::right, true},
+                         {"0", end_type::right, false}};
+  for (const place& p : table) {
+    brindlast::support_roller roller;
+    roller.set_position(p.position);
+    roller.set_end(p.end);
+    std::string message = "before";
+    roller.check_length(*joist, message);
+    EXPECT_EQ(message, p.beyond ? "before" + line : "before") << p.position;
+  }
+
+  brindlast::support_simple simple;
+  simple.m_inset = "20'";
+  std::string message;
+  simple.check_length(*joist, message);
+  EXPECT_EQ(message, "");
+
+  brindlast::support_pin bad;
+  bad.set_position("left end");
+  EXPECT_THROW(bad.check_length(*joist, message), stdplus::invalid_length_specification);
+  j1212 t;
+  EXPECT_THROW(bad.apply(*t.frame, *t.joist), stdplus::invalid_length_specification);
+  brindlast::support_simple bad_bearing;
+  bad_bearing.m_bearing = "wide";
+  EXPECT_THROW(bad_bearing.apply(*t.frame, *t.joist), stdplus::invalid_length_specification);
+}
+
+TEST(Supports, KeysAreWrittenAndReadBack) {
+  brindlast::support_custom custom;
+  custom.set_position("2'6\"");
+  custom.set_bearing("3.5\"");
+  custom.set_end(end_type::right);
+  custom.set_chord(chord_type::top);
+  custom.set_squash(true);
+  custom.set_fix_rotation(true);
+  stdplus::ini_mem document;
+  custom.write(document, "Supports/0");
+  const stdplus::ini_mem::key_map expected{
+      {"Bearing", "3.5\""}, {"Chord", "1"},       {"End", "1"},          {"FixHorizontal", "0"},
+      {"FixRotation", "1"}, {"FixVertical", "0"}, {"Position", "2'6\""}, {"Squash", "1"}};
+  EXPECT_EQ(document.section("Supports/0"), expected);
+  brindlast::support_custom back;
+  back.read(document, "Supports/0");
+  EXPECT_EQ(back.description(), custom.description());
+  EXPECT_EQ(back.restraint_text(), "rotation");
+  EXPECT_TRUE(back.squash());
+
+  brindlast::support_simple simple;
+  simple.m_inset = "6\"";
+  simple.set_squash_left(true);
+  simple.write(document, "Supports/1");
+  const stdplus::ini_mem::key_map simple_keys{
+      {"Bearing", "1.75\""}, {"Inset", "6\""}, {"SquashLeft", "1"}, {"SquashRight", "0"}};
+  EXPECT_EQ(document.section("Supports/1"), simple_keys);
+  brindlast::support_simple simple_back;
+  simple_back.read(document, "Supports/1");
+  EXPECT_EQ(simple_back.m_inset, "6\"");
+  EXPECT_TRUE(simple_back.squash_left());
+  EXPECT_FALSE(simple_back.squash_right());
+}
+
+TEST(Supports, KeysFromAFileTakeTheirDefaultsAndBadValuesStayRefused) {
+  stdplus::ini_mem document;
+  brindlast::support_pin empty;
+  empty.read(document, "Supports/0");
+  EXPECT_EQ(empty.position(), "");  // no Position key: not "0'"
+  EXPECT_EQ(empty.bearing(), "1.75\"");
+  EXPECT_EQ(empty.end(), end_type::left);
+  EXPECT_EQ(empty.chord(), chord_type::bottom);
+  EXPECT_FALSE(empty.squash());
+
+  brindlast::support_simple simple;
+  simple.read(document, "Supports/1");
+  EXPECT_EQ(simple.m_inset, "0\"");
+  EXPECT_EQ(simple.m_bearing, "1.75\"");
+
+  document.set("Supports/2", "Chord", "1");
+  document.set("Supports/2", "End", "1");
+  document.set("Supports/2", "Squash", "1");
+  brindlast::support_roller roller;
+  roller.read(document, "Supports/2");
+  EXPECT_EQ(roller.chord(), chord_type::top);
+  EXPECT_EQ(roller.end(), end_type::right);
+  EXPECT_TRUE(roller.squash());
+
+  struct text {
+    const char* value;
+    bool squash;
+  };
+  for (const text& t : {text{"yes", false}, text{"2", false}, text{"0", false}, text{"", false},
+                        text{" 1", true}}) {
+    document.set("Supports/3", "Squash", t.value);
+    brindlast::support_pin pin;
+    pin.read(document, "Supports/3");
+    EXPECT_EQ(pin.squash(), t.squash) << t.value;
+  }
+
+  // An End or Chord other than 0 and 1 is refused where it is used, never
+  // wrapped onto a valid value.
+  j1212 t;
+  document.set("Supports/4", "Position", "2'");
+  for (const char* value : {"2", "256", "-1"}) {
+    SCOPED_TRACE(value);
+    document.set("Supports/4", "End", value);
+    document.set("Supports/4", "Chord", value);
+    brindlast::support_pin pin;
+    pin.read(document, "Supports/4");
+    EXPECT_NE(static_cast<int>(pin.end()), 0);
+    EXPECT_NE(static_cast<int>(pin.end()), 1);
+    EXPECT_EQ(error_text([&] { pin.description(); }), "unrecognized end_type");
+    EXPECT_EQ(error_text([&] { pin.apply(*t.frame, *t.joist); }), "position off joist");
+    pin.set_end(end_type::left);
+    EXPECT_EQ(error_text([&] { pin.description(); }), "unrecognized chord_type");
+  }
+  // A text that does not read as a number takes the default.
+  for (const char* value : {"right", "99999999999999999999"}) {
+    document.set("Supports/5", "End", value);
+    brindlast::support_pin words;
+    words.read(document, "Supports/5");
+    EXPECT_EQ(words.end(), end_type::left) << value;
+  }
+}
+
+}  // namespace
