@@ -46,14 +46,8 @@ int dots_per_metre(int dpi) { return static_cast<int>(std::lround(dpi / 0.0254))
 TVexPrintPreview::TVexPrintPreview(QWidget* parent)
     : QScrollArea(parent),
       FPrinter(&vcl::Printer()),
-      FPrintDialog(new QPrintDialog(FPrinter, this)),
-      FPrinterSetupDialog(new QPageSetupDialog(FPrinter, this)),
       FSheet(new QWidget),
       FImage(new QLabel(FSheet)) {
-  // Pages are asked for from page 1, in order: no page ranges.
-  FPrintDialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
-  FPrintDialog->setOption(QAbstractPrintDialog::PrintSelection, false);
-  FPrintDialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   FImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   FImage->move(page_margin, page_margin);
   FImage->hide();
@@ -125,10 +119,18 @@ void TVexPrintPreview::SetPageIndex(int index) {
 }
 
 void TVexPrintPreview::SelectPrinter() {
+  if (!FPrintDialog) {
+    FPrintDialog = new QPrintDialog(FPrinter, this);
+    // Pages are asked for from page 1, in order: no page ranges.
+    FPrintDialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    FPrintDialog->setOption(QAbstractPrintDialog::PrintSelection, false);
+    FPrintDialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  }
   if (vcl::exec_modal(*FPrintDialog) == QDialog::Accepted) GeneratePages();
 }
 
 void TVexPrintPreview::ConfigurePrinter() {
+  if (!FPrinterSetupDialog) FPrinterSetupDialog = new QPageSetupDialog(FPrinter, this);
   if (vcl::exec_modal(*FPrinterSetupDialog) == QDialog::Accepted) GeneratePages();
 }
 

@@ -88,8 +88,9 @@ class TVexPrintPreview : public QScrollArea {
   AnsiString FTitle = "Untitled Document";
   int FCurrentPage = 0;
   QPrinter* FPrinter;
-  QPrintDialog* FPrintDialog;
-  QPageSetupDialog* FPrinterSetupDialog;
+  // Made on first use (each asks the system for its printers), then kept.
+  QPrintDialog* FPrintDialog = nullptr;
+  QPageSetupDialog* FPrinterSetupDialog = nullptr;
   std::vector<QImage> FPages;
   QWidget* FSheet;  // the scrolled area: the page with a 5-pixel margin
   QLabel* FImage;

@@ -1,12 +1,12 @@
 #include "vex_bcb/TfrmVexPrintPreview.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
-#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -173,10 +173,6 @@ TfrmVexPrintPreview::TfrmVexPrintPreview(QWidget* parent) : QDialog(parent) {
   button_layout->addWidget(AlignedButton2);
   form_layout->addWidget(GroupPanel3);
 
-  // The form turns the wheel over the page into its own scroll step.
-  Preview->viewport()->installEventFilter(this);
-  Preview->verticalScrollBar()->installEventFilter(this);
-  Preview->horizontalScrollBar()->installEventFilter(this);
 }
 
 TfrmVexPrintPreview::~TfrmVexPrintPreview() = default;
@@ -223,12 +219,16 @@ void TfrmVexPrintPreview::actPreviousPageUpdate() { paging_update(); }
 void TfrmVexPrintPreview::actNextPageUpdate() { paging_update(); }
 
 void TfrmVexPrintPreview::paging_update() {
+  // Each is visible exactly when it is enabled. (Qt keeps a hidden action
+  // disabled: the states are set from the values, not read back.)
   const int page = Preview->PageIndex();
-  actPreviousPage->setEnabled(page > 1);
-  actPreviousPage->setVisible(actPreviousPage->isEnabled());
-  actNextPage->setEnabled(page < Preview->PageCount());
-  actNextPage->setVisible(actNextPage->isEnabled());
-  tbSpacer->setVisible(actPreviousPage->isVisible() || actNextPage->isVisible());
+  const bool previous = page > 1;
+  const bool next = page < Preview->PageCount();
+  actPreviousPage->setEnabled(previous);
+  actPreviousPage->setVisible(previous);
+  actNextPage->setEnabled(next);
+  actNextPage->setVisible(next);
+  tbSpacer->setVisible(previous || next);
 }
 
 void TfrmVexPrintPreview::FormMouseWheel(QObject* /*Sender*/, Qt::KeyboardModifiers /*Shift*/, int WheelDelta,
@@ -247,19 +247,26 @@ void TfrmVexPrintPreview::mouse_wheel(QObject* sender, QWheelEvent* event) {
   event->accept();
 }
 
+// While the form shows, it sees every wheel event over any of its controls
+// before the control does, and turns it into its own scroll step.
 bool TfrmVexPrintPreview::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Wheel) {
+  if (event->type() == QEvent::Wheel && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
     mouse_wheel(watched, static_cast<QWheelEvent*>(event));
     return true;
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void TfrmVexPrintPreview::wheelEvent(QWheelEvent* event) { mouse_wheel(this, event); }
-
 void TfrmVexPrintPreview::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  qApp->installEventFilter(this);
   FormActivate();
+}
+
+void TfrmVexPrintPreview::hideEvent(QHideEvent* event) {
+  qApp->removeEventFilter(this);
+  QDialog::hideEvent(event);
 }
 
 void TfrmVexPrintPreview::changeEvent(QEvent* event) {
