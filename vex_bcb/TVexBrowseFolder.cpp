@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "vcl/native_path.h"
 #include "vcl/qt/convert.h"
@@ -94,6 +95,21 @@ bool TVexBrowseFolder::Execute() {
 
   connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, &dialog,
           guarded_slot([this](const QModelIndex& current, const QModelIndex&) { DialogSelChanged(current); }));
+  // Folders load in the background, and each is sorted after it has
+  // loaded: the tree shows the selected folder again when its own folder
+  // has loaded and when that folder has been sorted.
+  auto sort_pending = std::make_shared<bool>(false);
+  connect(&model, &QFileSystemModel::directoryLoaded, &dialog, [tree, &model, sort_pending](const QString& folder) {
+    const QModelIndex current = tree->currentIndex();
+    if (!current.isValid() || model.filePath(current.parent()) != folder) return;
+    tree->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    *sort_pending = true;
+  });
+  connect(&model, &QAbstractItemModel::layoutChanged, &dialog, [tree, sort_pending] {
+    if (!*sort_pending) return;
+    *sort_pending = false;
+    if (tree->currentIndex().isValid()) tree->scrollTo(tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+  });
   connect(ok, &QPushButton::clicked, &dialog, guarded_slot([this] { OkClicked(); }));
   connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
   guarded([this] { DialogInitialized(); });
@@ -117,7 +133,7 @@ void TVexBrowseFolder::SetSelection(const QModelIndex& item) {
   if (!FTree) return;
   for (QModelIndex parent = item.parent(); parent.isValid(); parent = parent.parent()) FTree->expand(parent);
   FTree->setCurrentIndex(item);
-  if (item.isValid()) FTree->scrollTo(item);
+  if (item.isValid()) FTree->scrollTo(item, QAbstractItemView::PositionAtCenter);
 }
 
 void TVexBrowseFolder::SetStatusText(const AnsiString& text) {

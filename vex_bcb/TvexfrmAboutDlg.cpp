@@ -66,7 +66,9 @@ TvexfrmAboutDlg::TvexfrmAboutDlg(QWidget* owner) : QDialog(owner) {
   vlVersionInfo->setObjectName(QStringLiteral("vlVersionInfo"));
   vlVersionInfo->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("Value")});
   vlVersionInfo->verticalHeader()->hide();
+  vlVersionInfo->verticalHeader()->setDefaultSectionSize(vlVersionInfo->fontMetrics().height() + 6);
   vlVersionInfo->setShowGrid(true);
+  vlVersionInfo->setWordWrap(false);  // one line a row, cut at the cell's edge
   vlVersionInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
   vlVersionInfo->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   vlVersionInfo->setColumnWidth(0, 82);
