@@ -133,6 +133,15 @@ TEST_F(PrintPreview, NoPrinterPreviewsLetterPagesAndCannotPrint) {
   EXPECT_EQ(log_lines(), (std::vector<std::string>{"Setting Document Title No Printer", "BeginDoc"}));
 }
 
+TEST_F(PrintPreview, JobThatCannotStartRaisesEPrinter) {
+  // A PDF file in a folder that does not exist cannot be written.
+  print_to_pdf(0, "missing/out.pdf");
+  m_preview.SetTitle("Nowhere");
+  EXPECT_THROW(m_preview.Print(), EPrinter);
+  EXPECT_TRUE(m_document.calls.empty());
+  EXPECT_EQ(log_lines(), (std::vector<std::string>{"Setting Document Title Nowhere", "BeginDoc"}));
+}
+
 TEST_F(PrintPreview, PageIndexRules) {
   print_to_pdf();
   // No pages yet: 0 hides the image, any page is past the count.
