@@ -237,7 +237,7 @@ TEST_F(PreviewDialog, ReviewPicture) {
     more = page < 2;
   });
   modal_user user([](QDialog& dialog) {
-    dialog.resize(640, 560);
+    dialog.resize(880, 640);  // the whole width of a page at 96 per inch
     run_loop(20);
     const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
     QDir().mkpath(dir);
