@@ -3,19 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFont>
 #include <QFontMetrics>
 #include <cmath>
 #include <string>
 
-#include "app/report/compose_report.h"
 #include "app/report_pages/CanvasEx.h"
-#include "app/report_pages/report_page.h"
-#include "app_report/report_fixture.h"
-#include "joist/brindlast.h"
 #include "page_image.h"
-#include "vcl/qt/Application.h"
+#include "report_page_fixture.h"
 
 namespace {
 
@@ -23,74 +18,9 @@ using page_image::all_of;
 using page_image::at;
 using page_image::blank;
 using page_image::inked;
-
-constexpr int page_width = 850;
-constexpr int page_height = 1100;
-
-std::tm fixed_time() {
-  std::tm t{};
-  t.tm_year = 2024 - 1900;
-  t.tm_mon = 2;
-  t.tm_mday = 5;
-  t.tm_hour = 14;
-  t.tm_min = 7;
-  t.tm_sec = 9;
-  return t;
-}
-
-// The figure in these tests: its rectangle filled silver, and the font
-// colour a painter's last labels leave.
-void silver_figure(vcl::Canvas& canvas, const TRect& rect, double, double) {
-  const TBrush brush = *canvas.Brush();
-  canvas.Brush()->Color = clSilver;
-  canvas.FillRect(rect);
-  *canvas.Brush() = brush;
-  canvas.Font()->Color = clGreen;
-}
-
-class ReportPage : public ::testing::Test {
- protected:
-  ReportPage() : m_joist(report_fixture::matrix_joist()) {
-    m_sources.joist = m_joist.get();
-    m_sources.joist_count = 3;
-    m_sources.initials = "ABC";
-    m_sources.exe_name = vcl::exe_name().toStdString();
-    m_sources.now = fixed_time();
-    m_sources.figure = silver_figure;
-  }
-
-  // Draws the page into a fresh image; answers MorePages.
-  bool render(QImage& image, int page) {
-    image = blank(page_width, page_height, 100);
-    bool more = false;
-    page_image::draw(image, [&](vcl::Canvas& canvas) {
-      more = report_page(m_store, m_sources).draw(canvas, page, page_width);
-    });
-    return more;
-  }
-
-  static void save(const QImage& image, const char* name) {
-    QDir().mkpath(BRINDLAST_REVIEW_DIR);
-    image.save(QString(BRINDLAST_REVIEW_DIR) + "/" + name);
-  }
-
-  // Pixel height of one line of the face at the size, as the canvas sets it.
-  static int line_height(const char* face, int points, TFontStyles style = TFontStyles()) {
-    QImage image = blank(10, 10, 100);
-    int height = 0;
-    page_image::draw(image, [&](vcl::Canvas& canvas) {
-      canvas.Font()->Name = face;
-      canvas.Font()->SetSize(points);
-      canvas.Font()->Style = style;
-      height = canvas.TextExtent("Xg").cy;
-    });
-    return height;
-  }
-
-  std::unique_ptr<brindlast::brindlast> m_joist;
-  report_page_sources m_sources;
-  report_store m_store;
-};
+using report_page_fixture::page_height;
+using report_page_fixture::page_width;
+using ReportPage = report_page_fixture::report_page_test;
 
 TEST_F(ReportPage, PageOneFrameLiesWhereTheLayoutPutsIt) {
   QImage page;
@@ -229,7 +159,7 @@ TEST_F(ReportPage, ALongReportContinuesOnPageTwo) {
 }
 
 // Lines laid out by hand: page 2 draws the store as it stands.
-class ReportBody : public ReportPage {
+class ReportBody : public report_page_fixture::report_page_test {
  protected:
   static text_entry plain(const std::string& text, float size = 8.0f) {
     return text_entry(text, TFontStyles(), size);
