@@ -11,6 +11,7 @@
 #include "analysis/structure_post_processor_in_span.h"
 #include "analysis/tpi_2007_post_processor.h"
 #include "app/report/report_fields.h"
+#include "app/report/report_pass_bits.h"
 #include "app/report/report_sections.h"
 #include "app/report/result_tables.h"
 #include "joist/brindlast.h"
@@ -20,16 +21,10 @@ using report_fields::fixed;
 
 namespace {
 
-constexpr float line_size = 8.0f;
-constexpr float banner_size = 30.0f;
+using report_fields::line_size;
+using namespace report_pass_bits;
 
-// Bits of the pass code that select lines of the plate and glue tables.
-constexpr structure::pass_code_type splice_plate_lines = 0x100;
-constexpr structure::pass_code_type embedment_lines = 0x200;
-constexpr structure::pass_code_type shear_tension_lines = 0x400;
-constexpr structure::pass_code_type no_plate_table = 0x800;
-constexpr structure::pass_code_type glue_shear_lines = 0x400000;
-constexpr structure::pass_code_type no_design_considerations = 0x8000000;
+constexpr float banner_size = 30.0f;
 
 text_entry heading(const char* text) {
   TFontStyles style;
@@ -130,11 +125,12 @@ class composer {
     m_lines.push_back(heading("Max. Axial Forces && CSIs"));
     m_lines.push_back(plain(" Pass Type Member       Position Magnitude"));
     result_tables tables(m_lines, m_verbose);
-    for (const pass_ptr& pass : m_joist.passes()) tables.PrintAxialForces(pass->name(), *pass, m_joist);
+    for (const pass_ptr& pass : m_joist.passes())
+      tables.PrintAxialForces(pass->name(), *pass, m_joist);
   }
 
   bool wants(structure::pass_code_type code, structure::pass_code_type bits) const {
-    return m_verbose || (code & bits) != 0;
+    return m_verbose || has(code, bits);
   }
 
   // One line of the plate table: the pass name right-aligned in 6, the
@@ -150,14 +146,14 @@ class composer {
     m_lines.push_back(heading("Max. Plate Ratios"));
     for (const pass_ptr& pass : m_joist.passes()) {
       const structure::pass_code_type code = pass->pass_code();
-      if ((code & no_plate_table) != 0 && !m_verbose) continue;
+      if (has(code, no_plate_table) && !m_verbose) continue;
       const auto* plates = find_post_processor<structure::tpi_2007_post_processor>(*pass);
       if (!plates) continue;
       const std::string name = pass->name();
       if (wants(code, embedment_lines)) {
-        m_lines.push_back(plain(plate_line(name, " Chord Embedment  : ",
-                                           plates->max_chord_embedment_ratio(),
-                                           plates->max_chord_embedment_node())));
+        m_lines.push_back(
+            plain(plate_line(name, " Chord Embedment  : ", plates->max_chord_embedment_ratio(),
+                             plates->max_chord_embedment_node())));
         report_fields::row web;
         web << plate_line(name, " Web Embedment    : ", plates->max_web_embedment_ratio(),
                           plates->max_web_embedment_node());
@@ -174,19 +170,19 @@ class composer {
       if (wants(code, shear_tension_lines)) {
         m_lines.push_back(plain(plate_line(name, " Shear            : ", plates->max_shear_ratio(),
                                            plates->max_shear_node())));
-        m_lines.push_back(plain(plate_line(name, " Tension          : ",
-                                           plates->max_tension_ratio(),
-                                           plates->max_tension_node())));
+        m_lines.push_back(
+            plain(plate_line(name, " Tension          : ", plates->max_tension_ratio(),
+                             plates->max_tension_node())));
       }
       if (wants(code, splice_plate_lines)) {
         if (plates->max_splice_bottom_node() >= 0)
-          m_lines.push_back(plain(plate_line(name, " Splice Plate Btm : ",
-                                             plates->max_splice_bottom_ratio(),
-                                             plates->max_splice_bottom_node())));
+          m_lines.push_back(
+              plain(plate_line(name, " Splice Plate Btm : ", plates->max_splice_bottom_ratio(),
+                               plates->max_splice_bottom_node())));
         if (plates->max_splice_top_node() >= 0)
-          m_lines.push_back(plain(plate_line(name, " Splice Plate Top : ",
-                                             plates->max_splice_top_ratio(),
-                                             plates->max_splice_top_node())));
+          m_lines.push_back(
+              plain(plate_line(name, " Splice Plate Top : ", plates->max_splice_top_ratio(),
+                               plates->max_splice_top_node())));
       }
     }
   }
@@ -216,7 +212,7 @@ class composer {
   void design_considerations() {
     report_sections sections(m_lines);
     for (const pass_ptr& pass : m_joist.passes()) {
-      if ((pass->pass_code() & no_design_considerations) != 0) continue;
+      if (has(pass->pass_code(), no_deflection_or_notes)) continue;
       sections.PrintDesignConsiderations("Design Considerations [" + pass->name() + "]",
                                          pass->messages_begin(), pass->messages_end());
     }

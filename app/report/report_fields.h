@@ -15,6 +15,9 @@ class member;
 
 namespace report_fields {
 
+// The size in points of the report's plain lines, headings and rows.
+inline constexpr float line_size = 8.0f;
+
 // The value in fixed-point notation with the decimals, rounded to nearest,
 // at its natural width (a wider field pads it with setw).
 std::string fixed(long double value, int decimals);

@@ -4,10 +4,11 @@
 #include <sstream>
 
 #include "analysis/structure_failures.h"
+#include "app/report/report_fields.h"
 
 namespace {
 
-constexpr float line_size = 8.0f;
+using report_fields::line_size;
 
 TFontStyles bold_italic() {
   TFontStyles style;
@@ -56,8 +57,8 @@ void report_sections::PrintFailures(const std::string& title, failure_iterator f
   if (!plate_text.empty()) m_lines.push_back(failure_line(plate_text));
 }
 
-void report_sections::PrintDesignConsiderations(const std::string& title,
-                                                message_iterator first, message_iterator last) {
+void report_sections::PrintDesignConsiderations(const std::string& title, message_iterator first,
+                                                message_iterator last) {
   if (first == last) return;
   m_lines.push_back(text_entry(title, bold_italic(), line_size).set_heading(true));
   for (int priority = 0; priority <= 9; ++priority)

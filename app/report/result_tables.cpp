@@ -9,6 +9,7 @@
 #include "analysis/structure_post_processor_nds_2001.h"
 #include "analysis/structure_system.h"
 #include "app/report/report_fields.h"
+#include "app/report/report_pass_bits.h"
 #include "joist/brindlast.h"
 #include "joist/find_post_processor.h"
 #include "stdplus/runtime_check.h"
@@ -18,26 +19,13 @@ using report_fields::member_nodes;
 
 namespace {
 
-constexpr float line_size = 8.0f;
-// Bits of the pass code that select rows.
-constexpr structure::pass_code_type deflection_row = 0x20;
-constexpr structure::pass_code_type shear_stress_row = 0x40;
-constexpr structure::pass_code_type reaction_rows = 0x2000;
-constexpr structure::pass_code_type bearing_stress = 0x4000;
-constexpr structure::pass_code_type axial_force_rows = 0x8000;
-constexpr structure::pass_code_type web_stress_index_row = 0x800000;
-constexpr structure::pass_code_type chord_stress_index_rows = 0x2000000;
-constexpr structure::pass_code_type no_deflection_row = 0x8000000;
-
-bool has(structure::pass_code_type code, structure::pass_code_type bits) {
-  return (code & bits) != 0;
-}
+using report_fields::line_size;
+using namespace report_pass_bits;
 
 // Inches from the trimmed left end of the point at local_x on the member.
 long double point_position(const structure::member& the_member, long double local_x,
                            const brindlast::brindlast& joist) {
-  return the_member.from_node().x() + the_member.direction_cosine_x() * local_x -
-         joist.left_trim();
+  return the_member.from_node().x() + the_member.direction_cosine_x() * local_x - joist.left_trim();
 }
 
 // Inches from the trimmed left end of the member's middle.
@@ -76,14 +64,13 @@ void result_tables::PrintReactions(const structure::system& pass, bool full) {
   }
 }
 
-void result_tables::PrintMaximumDeflections(const std::string& name,
-                                            const structure::system& pass,
+void result_tables::PrintMaximumDeflections(const std::string& name, const structure::system& pass,
                                             const brindlast::brindlast& joist,
                                             const structure::post_processor_in_span* in_span) {
   const structure::post_processor_in_span* post = in_span;
   STDPLUS_RUNTIME_CHECK_AT(post, "app/frmMain", 853);
   const structure::pass_code_type code = pass.pass_code();
-  if (!m_verbose && (!has(code, deflection_row) || has(code, no_deflection_row))) return;
+  if (!m_verbose && (!has(code, deflection_row) || has(code, no_deflection_or_notes))) return;
 
   const long double d = post->max_deflection();
   const long double span_ratio = d != 0 ? std::fabs(joist.span() / d) : 0.0L;
@@ -93,7 +80,8 @@ void result_tables::PrintMaximumDeflections(const std::string& name,
     text << " " << std::setw(5) << name << " y: [" << std::setw(2) << the_member.from_node().index()
          << "-" << std::setw(2) << the_member.to_node().index() << "] " << std::setw(5)
          << fixed(point_position(the_member, post->max_deflection_local_x(), joist), 2) << "\"  "
-         << std::setw(6) << fixed(-d, 2) << "\"" << " (L/" << fixed(span_ratio, 0) << ")";
+         << std::setw(6) << fixed(-d, 2) << "\""
+         << " (L/" << fixed(span_ratio, 0) << ")";
     m_lines.emplace_back(text, TFontStyles(), line_size);
   }
   if (m_verbose && post->max_node_displacement_x() != 0) {
@@ -146,8 +134,7 @@ void result_tables::PrintAxialForces(const std::string& name, const structure::s
                chord_stress_index_rows);
   stress_index("SI", "Web", nds->web_compression_csi(), nds->web_compression_csi_member(),
                nds->web_compression_csi_local_x(), nds->web_tension_csi(),
-               nds->web_tension_csi_member(), nds->web_tension_csi_local_x(),
-               web_stress_index_row);
+               nds->web_tension_csi_member(), nds->web_tension_csi_local_x(), web_stress_index_row);
   PrintShearStressRow(name, nds->max_fv(), nds->max_fv_member(), nds->max_fv_local_x(), pass,
                       joist);
 }
@@ -181,9 +168,8 @@ void result_tables::PrintAxialForceRows(const std::string& name, const std::stri
 }
 
 void result_tables::PrintStressIndexRow(const std::string& name, const std::string& type,
-                                        const std::string& category, long double value,
-                                        int member, long double local_x,
-                                        const structure::system& pass,
+                                        const std::string& category, long double value, int member,
+                                        long double local_x, const structure::system& pass,
                                         const brindlast::brindlast& joist, int mask) {
   if (!m_verbose && (pass.pass_code() & mask) != mask) return;
   const structure::member& the_member = member_of(pass, member);

@@ -2,12 +2,12 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QList>
 #include <QPainter>
 #include <QRect>
 #include <QString>
 #include <QTextLayout>
 #include <QTextOption>
-#include <QList>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -185,7 +185,9 @@ CanvasEx::Extent CanvasEx::TextExtent(const std::string& text) const {
   return {static_cast<long double>(size.cx), static_cast<long double>(size.cy)};
 }
 
-CanvasEx::Extent CanvasEx::TextExtent(const AnsiString& text) const { return TextExtent(text.str()); }
+CanvasEx::Extent CanvasEx::TextExtent(const AnsiString& text) const {
+  return TextExtent(text.str());
+}
 
 void CanvasEx::Line(long double x1, long double y1, long double x2, long double y2) {
   m_canvas->MoveTo(ToPixelsX(x1), ToPixelsY(y1));

@@ -68,7 +68,8 @@ class body_flow {
       font->SetSize(static_cast<int>(e.size()));
       font->Color = e.color();
       // Half a blank's height before a section, except at a column's top.
-      if (e.heading() && !column_start) m_c.SetY(m_c.YInches() + m_c.TextExtent(std::string(" ")).height / 2);
+      if (e.heading() && !column_start)
+        m_c.SetY(m_c.YInches() + m_c.TextExtent(std::string(" ")).height / 2);
       const long double indent = e.heading() ? 0.0L : 0.1L;
       const long double h = m_c.TextExtent(e.text()).height;
       if (m_c.YInches() + h >= body_bottom) {
@@ -77,7 +78,8 @@ class body_flow {
         column_start = true;
       }
       if (column_start && !e.heading() && index != 0) continued_title(column, index);
-      m_c.Paragraph(m_left[column] + indent, e.text(), m_left[column] + m_column_width, body_bottom);
+      m_c.Paragraph(m_left[column] + indent, e.text(), m_left[column] + m_column_width,
+                    body_bottom);
       column_start = false;
       ++index;
     }
@@ -144,8 +146,9 @@ bool report_page::draw(vcl::Canvas& canvas, int page_number, int width) {
   const TRect figure{c.ToPixelsX(0.5L), c.ToPixelsY(0.75L),
                      static_cast<int>(std::trunc(width - 0.5L * c.PixelsPerInchX())),
                      c.ToPixelsY(2.0L)};
-  if (m_sources.figure) m_sources.figure(canvas, figure, static_cast<double>(c.PixelsPerInchX()),
-                                         static_cast<double>(c.PixelsPerInchY()));
+  if (m_sources.figure)
+    m_sources.figure(canvas, figure, static_cast<double>(c.PixelsPerInchX()),
+                     static_cast<double>(c.PixelsPerInchY()));
 
   // Product line, in the font colour the figure left.
   set_font(c, mono, 11, TFontStyles());

@@ -32,8 +32,8 @@ class Canvas;
 // Paints the figure of the joist into a rectangle of the canvas (pixels,
 // right and bottom outside) at the given resolution. The product line takes
 // the font colour that the figure leaves on the canvas.
-using report_figure = std::function<void(vcl::Canvas& canvas, const TRect& rect, double dpi_x,
-                                         double dpi_y)>;
+using report_figure =
+    std::function<void(vcl::Canvas& canvas, const TRect& rect, double dpi_x, double dpi_y)>;
 
 // What a page shows besides the report's lines, read by the main window
 // when the page is asked for.

@@ -2,12 +2,13 @@
 // code the joist model gives (and the scan's), compared line by line with
 // expected files written from the report's rules.
 
+#include "app/report/compose_report.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "app/report/compose_report.h"
 #include "joist/brindlast.h"
 #include "joist/pass_codes.h"
 #include "report_fixture.h"
@@ -20,7 +21,8 @@ TEST(ComposeReport, EveryPassKindWithVerboseOutputOff) {
   auto joist = matrix_joist();
   std::vector<text_entry> lines{text_entry("left over", TFontStyles(), 8)};
   compose_report(*joist, false, lines);
-  EXPECT_THAT(describe(lines), ::testing::ElementsAreArray(read_expected("matrix_verbose_off.txt")));
+  EXPECT_THAT(describe(lines),
+              ::testing::ElementsAreArray(read_expected("matrix_verbose_off.txt")));
 }
 
 TEST(ComposeReport, EveryPassKindWithVerboseOutputOn) {

@@ -14,8 +14,9 @@ std::string describe(const text_entry& line) {
   if (line.style().Contains(fsStrikeOut)) style += 'S';
   if (style.empty()) style.push_back('-');
   char head[64];
-  std::snprintf(head, sizeof head, "%s %g %s %06X|", style.c_str(), static_cast<double>(line.size()),
-                line.heading() ? "H" : "-", static_cast<unsigned>(line.color()));
+  std::snprintf(head, sizeof head, "%s %g %s %06X|", style.c_str(),
+                static_cast<double>(line.size()), line.heading() ? "H" : "-",
+                static_cast<unsigned>(line.color()));
   std::string text = head;
   for (char c : line.text()) {
     if (c == '\n') {

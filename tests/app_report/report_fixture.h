@@ -59,8 +59,10 @@ inline std::shared_ptr<structure::plane_frame> make_frame(const std::string& nam
     unsigned from, to;
     const char* category;
     double cos_x;
-  } bars[] = {{0, 1, "chord", 1.0},         {1, 2, "chord", 1.0},
-              {0, 3, "weba", 12.0 / 13.0}, {3, 2, "weba", 12.0 / 13.0},
+  } bars[] = {{0, 1, "chord", 1.0},
+              {1, 2, "chord", 1.0},
+              {0, 3, "weba", 12.0 / 13.0},
+              {3, 2, "weba", 12.0 / 13.0},
               {3, 4, "chord", 1.0}};
   for (const auto& b : bars) {
     structure::member m;
@@ -119,7 +121,9 @@ class named_support : public brindlast::support_spec {
 class named_load : public brindlast::load_spec {
  public:
   named_load(std::string name, std::string location, std::string magnitude)
-      : m_name(std::move(name)), m_location(std::move(location)), m_magnitude(std::move(magnitude)) {}
+      : m_name(std::move(name)),
+        m_location(std::move(location)),
+        m_magnitude(std::move(magnitude)) {}
   named_load* clone() const override { return new named_load(*this); }
   std::string name() const override { return m_name; }
   std::string location_text() const override { return m_location; }

@@ -1,11 +1,12 @@
 // The failure list's text of a member failure, and what an empty or
 // unreported list gives. (The ordering rules are in the composed files.)
 
+#include "app/report/report_sections.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "analysis/structure_failures.h"
-#include "app/report/report_sections.h"
 #include "joist/pass_codes.h"
 #include "report_fixture.h"
 
@@ -25,9 +26,11 @@ TEST(ReportSections, MemberFailureWritesItsLocalXWithSixSignificantDigits) {
                {0.0000125L, "Member 2 local x:1.25e-05 Too weak"}};
   for (const auto& c : cases) {
     auto pass = make_frame("DL", brindlast::pass_code_dl);
-    pass->add_failure(structure::member_failure(pass->member_at(2), c.local_x, 1.0, "Too weak", true));
+    pass->add_failure(
+        structure::member_failure(pass->member_at(2), c.local_x, 1.0, "Too weak", true));
     std::vector<text_entry> lines;
-    report_sections(lines).PrintFailures("DL failures", pass->failures_begin(), pass->failures_end());
+    report_sections(lines).PrintFailures("DL failures", pass->failures_begin(),
+                                         pass->failures_end());
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].text(), c.text);
     EXPECT_EQ(lines[1].color(), clRed);

@@ -2,6 +2,8 @@
 // code selects, the listing without the full flag, the deflection's span
 // ratio, long pass names and the missing checks.
 
+#include "app/report/result_tables.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +13,6 @@
 
 #include "analysis/structure_post_processor_in_span.h"
 #include "app/report/compose_report.h"
-#include "app/report/result_tables.h"
 #include "joist/brindlast.h"
 #include "joist/pass_codes.h"
 #include "report_fixture.h"
@@ -157,8 +158,8 @@ TEST(ResultTables, AMemberIndexThePassDoesNotHoldFailsTheLookup) {
   brindlast::brindlast joist;
   auto pass = make_frame("DL", brindlast::pass_code_dl);
   std::vector<text_entry> lines;
-  EXPECT_THROW(result_tables(lines, false).PrintStressIndexRow("DL", "CSI", "Top", 0.5, 7, 0,
-                                                               *pass, joist, 0x2000000),
+  EXPECT_THROW(result_tables(lines, false)
+                   .PrintStressIndexRow("DL", "CSI", "Top", 0.5, 7, 0, *pass, joist, 0x2000000),
                std::runtime_error);
 }
 

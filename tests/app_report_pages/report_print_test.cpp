@@ -31,7 +31,8 @@ bool dark(const QImage& page, int x, int y) { return qGray(page.pixel(x, y)) < 1
 
 bool silver(const QImage& page, int x, int y) {
   const QRgb p = page.pixel(x, y);
-  return std::abs(qRed(p) - 192) < 24 && std::abs(qGreen(p) - 192) < 24 && std::abs(qBlue(p) - 192) < 24;
+  return std::abs(qRed(p) - 192) < 24 && std::abs(qGreen(p) - 192) < 24 &&
+         std::abs(qBlue(p) - 192) < 24;
 }
 
 frame_places places_of(const QImage& page) {
@@ -58,8 +59,10 @@ frame_places places_of(const QImage& page) {
   for (int y = 230; y < 880; ++y)
     for (int x = 5; x < 845; ++x)
       if (dark(page, x, y)) {
-        if (x < 425) f.column1_left = std::min(f.column1_left, x);
-        else f.column2_left = std::min(f.column2_left, x);
+        if (x < 425)
+          f.column1_left = std::min(f.column1_left, x);
+        else
+          f.column2_left = std::min(f.column2_left, x);
       }
   f.notice_right = 0;
   if (!f.rules.empty())
@@ -82,8 +85,8 @@ TEST_F(ReportPrint, PrintedPagesMatchThePreview) {
   ASSERT_EQ(pdf_pages(pdf), preview.PageCount());
 
   const std::string prefix = m_folder.path("page");
-  const std::string command = "pdftoppm -r 100 -aa no -aaVector no -thinlinemode solid -png '" + pdf +
-                              "' '" + prefix + "'";
+  const std::string command =
+      "pdftoppm -r 100 -aa no -aaVector no -thinlinemode solid -png '" + pdf + "' '" + prefix + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   for (int n = 1; n <= preview.PageCount(); ++n) {
     SCOPED_TRACE("page " + std::to_string(n));
