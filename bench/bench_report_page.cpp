@@ -1,43 +1,56 @@
-// One page of the printed report of the longest joist (18", 30 ft, six
-// solved passes, Verbose Output on) drawn into a letter-size preview image
-// at 96 pixels per inch: page 1, which also composes the report, as every
-// rendering starts.
+// Pages of the printed report of the longest joist (18", 30 ft, six solved
+// passes, Verbose Output on): page 1 drawn into a letter-size preview image
+// at 96 pixels per inch, which also composes the report as every rendering
+// starts; and the whole report printed through the print preview onto a
+// PDF file at the printer's 1200 pixels per inch.
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDir>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPrinter>
 #include <cstdlib>
 
 #include "app/report_pages/report_page.h"
 #include "report_joist.h"
 #include "stdplus/files.h"
 #include "vcl/qt/Canvas.h"
+#include "vcl/qt/Printer.h"
+#include "vex_bcb/TVexPrintPreview.h"
 
 namespace {
 
-// The text needs a font database: a display-less application.
-QGuiApplication& application() {
+// Text needs a font database and the printer an application: a
+// display-less one.
+QApplication& application() {
   static int argc = 1;
   static char name[] = "bench_report_page";
   static char* argv[] = {name, nullptr};
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QGuiApplication app(argc, argv);
+  static QApplication app(argc, argv);
   return app;
 }
 
-void BM_ReportPageOneAt96Dpi(benchmark::State& state) {
-  application();
-  const auto joist = solved_report_joist();
-  report_store store;
+report_page_sources sources_of(const brindlast::brindlast& joist) {
   report_page_sources sources;
-  sources.joist = joist.get();
+  sources.joist = &joist;
   sources.joist_count = 1;
   sources.initials = "ABC";
   sources.verbose_output = true;
   sources.exe_name = QCoreApplication::applicationFilePath().toStdString();
   sources.now = stdplus::local_time();
+  return sources;
+}
+
+void BM_ReportPageOneAt96Dpi(benchmark::State& state) {
+  application();
+  const auto joist = solved_report_joist();
+  const report_page_sources sources = sources_of(*joist);
+  report_store store;
   const int dots_per_metre = static_cast<int>(96 / 0.0254 + 0.5);
   QImage page(816, 1056, QImage::Format_RGB32);
   page.setDotsPerMeterX(dots_per_metre);
@@ -54,5 +67,29 @@ void BM_ReportPageOneAt96Dpi(benchmark::State& state) {
   state.counters["more_pages"] = more;
 }
 BENCHMARK(BM_ReportPageOneAt96Dpi)->Unit(benchmark::kMillisecond);
+
+void BM_ReportPrintToPdfAt1200Dpi(benchmark::State& state) {
+  application();
+  const auto joist = solved_report_joist();
+  const report_page_sources sources = sources_of(*joist);
+  report_store store;
+  QPrinter& printer = vcl::Printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QDir::temp().filePath("bench_report_page.pdf"));
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                    QMarginsF(0, 0, 0, 0), QPageLayout::Inch));
+  vex_bcb::TVexPrintPreview preview;
+  int pages = 0;
+  preview.OnPrintPage = [&](QObject*, vcl::Canvas* canvas, int page, int width, int,
+                            bool& more_pages) {
+    pages = page;
+    more_pages = report_page(store, sources).draw(*canvas, page, width);
+  };
+  for (auto _ : state) preview.Print();
+  QFile::remove(printer.outputFileName());
+  state.counters["pages"] = pages;
+  state.counters["dpi"] = printer.resolution();
+}
+BENCHMARK(BM_ReportPrintToPdfAt1200Dpi)->Unit(benchmark::kMillisecond);
 
 }  // namespace
