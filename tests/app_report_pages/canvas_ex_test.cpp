@@ -57,6 +57,21 @@ TEST(CanvasEx, TextStepsRightAndDown) {
   });
 }
 
+TEST(CanvasEx, TextExtentIsInPixelsWhenTheResolutionReadsZero) {
+  // One dot per metre reads as 0 pixels per inch.
+  QImage image(100, 100, QImage::Format_RGB32);
+  image.setDotsPerMeterX(1);
+  image.setDotsPerMeterY(1);
+  draw(image, [](vcl::Canvas& canvas) {
+    CanvasEx c(&canvas);
+    ASSERT_EQ(c.PixelsPerInchX(), 0);
+    const TSize pixels = canvas.TextExtent("abc");
+    const CanvasEx::Extent extent = c.TextExtent(std::string("abc"));
+    EXPECT_EQ(extent.width, pixels.cx);
+    EXPECT_EQ(extent.height, pixels.cy);
+  });
+}
+
 TEST(CanvasEx, JustifiedLineSharesTheExtraWidthOverEveryBlank) {
   // "a a  a": three blanks, two side by side; every blank widens by the
   // same share, so the double blank takes two and the last glyph ends at
