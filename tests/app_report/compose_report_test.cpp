@@ -70,4 +70,26 @@ TEST(ComposeReport, AnErrorKeepsTheLinesComposedBeforeIt) {
   EXPECT_EQ(lines.back().text(), "   CLL y: [ 0- 3] 10.50\"   -0.05\" (L/960)");
 }
 
+TEST(ExpectedFiles, FieldsStandForNumbersOfTheirFormat) {
+  struct {
+    const char* expected;
+    const char* line;
+    bool match;
+  } cases[] = {
+      {"x{6.2}\"", "x  0.25\"", true},
+      {"x{6.2}\"", "x1234.50\"", true},
+      {"x{6.2}\"", "x 1234.50\"", false},
+      {"x{6.2}\"", "x   0.2\"", false},
+      {"[{2d}-{2d}]", "[ 6-10]", true},
+      {"[{2d}-{2d}]", "[6-10]", false},
+      {"L/{0d})", "L/2445)", true},
+      {"L/{0d})", "L/ 2445)", false},
+      {": {0.2}", ": -0.05", true},
+      {": {0.2}", ": n/a", false},
+      {"abc", "abcd", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(matches(c.expected, c.line), c.match) << c.expected << " / " << c.line;
+}
+
 }  // namespace

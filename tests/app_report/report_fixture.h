@@ -162,6 +162,12 @@ std::unique_ptr<brindlast::brindlast> matrix_joist(bool with_failures = true);
 std::string describe(const text_entry& line);
 std::vector<std::string> describe(const std::vector<text_entry>& lines);
 
+// Whether a line matches the expected text, in which "{W.D}" stands for a
+// number in fixed notation with D decimals right-aligned in W characters
+// (written whole when longer; W 0 for its natural width), and "{Wd}" for
+// an integer the same way. Everything else is literal.
+bool matches(const std::string& expected, const std::string& line);
+
 // The lines of an expected file, without comment lines (starting with "#")
 // and empty lines.
 std::vector<std::string> read_expected(const std::string& file_name);
