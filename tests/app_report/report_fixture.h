@@ -152,6 +152,10 @@ class named_load : public brindlast::load_spec {
 // design considerations when with_failures is false).
 std::unique_ptr<brindlast::brindlast> matrix_joist(bool with_failures = true);
 
+// The program's new joist (12", 12', a simple support pair and the
+// standard loads, three joists at 12") with its passes solved and checked.
+std::unique_ptr<brindlast::brindlast> analysed_new_joist();
+
 // --- lines as text -----------------------------------------------------------------
 
 // One report line in the form of the expected files:

@@ -22,10 +22,9 @@ using report_page_fixture::page_height;
 using report_page_fixture::page_width;
 using ReportPage = report_page_fixture::report_page_test;
 
-TEST_F(ReportPage, PageOneFrameLiesWhereTheLayoutPutsIt) {
-  QImage page;
-  EXPECT_TRUE(render(page, 1));
-  save(page, "report_matrix_page1.png");
+// Probes of a page's frame and body at the places the layout fixes.
+void expect_layout(const QImage& page) {
+  using report_page_fixture::report_document;
 
   // Header box (0.15, 0.15) to (7.86, 0.55): outline on pixels 15 to 785
   // and 15 to 54 (labels and cells paint their background over its top).
@@ -49,7 +48,7 @@ TEST_F(ReportPage, PageOneFrameLiesWhereTheLayoutPutsIt) {
 
   // Product line: rules from x 0.15 to 7.85 at y 2.0 and 2.0 + the build
   // text's height; its text in the figure's last font colour.
-  const int h = line_height("Courier New", 11);
+  const int h = report_document::line_height("Courier New", 11);
   for (int y : {200, 200 + h}) {
     EXPECT_TRUE(all_of(page, QRect(QPoint(15, y), QPoint(784, y)), clBlack)) << y;
     EXPECT_EQ(at(page, 14, y), clWhite) << y;
@@ -85,7 +84,8 @@ TEST_F(ReportPage, PageOneFrameLiesWhereTheLayoutPutsIt) {
   }
   EXPECT_TRUE(all_of(page, QRect(QPoint(0, 903), QPoint(849, 904)), clWhite));
   // Nine lines of bold 7 point text; the end y is held in single precision.
-  const int end = 905 + 9 * line_height("Times New Roman", 7, TFontStyles() << fsBold);
+  const int end =
+      905 + 9 * report_document::line_height("Times New Roman", 7, TFontStyles() << fsBold);
   const float end_inches = static_cast<float>(end / 100.0L);
   const int rule1 = static_cast<int>(std::trunc(end_inches * 100.0L + 1e-9L));
   const int rule2 = static_cast<int>(std::trunc((end_inches + 0.025L) * 100.0L + 1e-9L));
@@ -106,6 +106,22 @@ TEST_F(ReportPage, PageOneFrameLiesWhereTheLayoutPutsIt) {
   EXPECT_GE(notice.top(), notice_top);
   EXPECT_LE(notice.right(), 784);
   EXPECT_GE(notice.right(), 778);
+}
+
+TEST_F(ReportPage, PageOneFrameLiesWhereTheLayoutPutsIt) {
+  QImage page;
+  EXPECT_TRUE(render(page, 1));
+  save(page, "report_matrix_page1.png");
+  expect_layout(page);
+}
+
+TEST_F(ReportPage, TheNewJoistsReportTakesOnePage) {
+  m_joist = report_fixture::analysed_new_joist();
+  m_sources.joist = m_joist.get();
+  QImage page;
+  EXPECT_FALSE(render(page, 1));
+  save(page, "report_new_joist_page1.png");
+  expect_layout(page);
 }
 
 TEST_F(ReportPage, ALongProjectIsCutAtItsCell) {
