@@ -38,7 +38,7 @@ using report_figure =
 // What a page shows besides the report's lines, read by the main window
 // when the page is asked for.
 struct report_page_sources {
-  // The joist whose report is drawn.
+  // The joist whose report is drawn; required.
   const brindlast::brindlast* joist = nullptr;
   // "Qty": the joist count input.
   int joist_count = 0;

@@ -72,45 +72,58 @@ frame_places places_of(const QImage& page) {
   return f;
 }
 
-class ReportPrint : public print_test::PrinterTest, public report_page_fixture::report_document {};
+class ReportPrint : public print_test::PrinterTest, public report_page_fixture::report_document {
+ protected:
+  // Prints the report through the preview onto a PDF file and compares
+  // every printed page, turned into an image at 100 pixels per inch, with
+  // the preview's page. Answers the page count.
+  int print_and_compare(const std::string& name) {
+    const std::string pdf = print_to_pdf(0, name + ".pdf");
+    vex_bcb::TVexPrintPreview preview;
+    preview.SetScreenDpi(100);
+    preview.OnPrintPage = handler();
+    preview.GeneratePages();
+    preview.Print();
+    EXPECT_EQ(pdf_pages(pdf), preview.PageCount());
+
+    const std::string prefix = m_folder.path(name);
+    const std::string command = "pdftoppm -r 100 -aa no -aaVector no -thinlinemode solid -png '" +
+                                pdf + "' '" + prefix + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    for (int n = 1; n <= preview.PageCount(); ++n) {
+      SCOPED_TRACE(name + " page " + std::to_string(n));
+      const QImage printed(QString::fromStdString(prefix + "-" + std::to_string(n) + ".png"));
+      EXPECT_EQ(printed.size(), QSize(850, 1100));
+      if (printed.size() != QSize(850, 1100)) continue;
+      if (n == 1) save(printed, ("report_" + name + "_printed_page1.png").c_str());
+      const frame_places want = places_of(preview.Page(n));
+      const frame_places got = places_of(printed);
+      EXPECT_NEAR(got.header_left, want.header_left, 1);
+      EXPECT_NEAR(got.header_right, want.header_right, 1);
+      EXPECT_NEAR(got.header_top, want.header_top, 1);
+      EXPECT_NEAR(got.header_bottom, want.header_bottom, 1);
+      EXPECT_NEAR(got.figure.left(), want.figure.left(), 1);
+      EXPECT_NEAR(got.figure.top(), want.figure.top(), 1);
+      EXPECT_NEAR(got.figure.right(), want.figure.right(), 1);
+      EXPECT_NEAR(got.figure.bottom(), want.figure.bottom(), 1);
+      // The product line's rules and the two rules above the disclaimer.
+      EXPECT_GE(got.rules.size(), 4u);
+      EXPECT_GE(want.rules.size(), 4u);
+      for (std::size_t i = 0; i < 4 && i < got.rules.size() && i < want.rules.size(); ++i)
+        EXPECT_NEAR(got.rules[i], want.rules[i], 1) << i;
+      EXPECT_NEAR(got.column1_left, want.column1_left, 1);
+      EXPECT_NEAR(got.column2_left, want.column2_left, 1);
+      EXPECT_NEAR(got.notice_right, want.notice_right, 1);
+    }
+    return preview.PageCount();
+  }
+};
 
 TEST_F(ReportPrint, PrintedPagesMatchThePreview) {
-  const std::string pdf = print_to_pdf();
-  vex_bcb::TVexPrintPreview preview;
-  preview.SetScreenDpi(100);
-  preview.OnPrintPage = handler();
-  preview.GeneratePages();
-  ASSERT_EQ(preview.PageCount(), 2);
-  preview.Print();
-  ASSERT_EQ(pdf_pages(pdf), preview.PageCount());
-
-  const std::string prefix = m_folder.path("page");
-  const std::string command =
-      "pdftoppm -r 100 -aa no -aaVector no -thinlinemode solid -png '" + pdf + "' '" + prefix + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  for (int n = 1; n <= preview.PageCount(); ++n) {
-    SCOPED_TRACE("page " + std::to_string(n));
-    const QImage printed(QString::fromStdString(prefix + "-" + std::to_string(n) + ".png"));
-    ASSERT_EQ(printed.size(), QSize(850, 1100));
-    if (n == 1) save(printed, "report_matrix_printed_page1.png");
-    const frame_places want = places_of(preview.Page(n));
-    const frame_places got = places_of(printed);
-    EXPECT_NEAR(got.header_left, want.header_left, 1);
-    EXPECT_NEAR(got.header_right, want.header_right, 1);
-    EXPECT_NEAR(got.header_top, want.header_top, 1);
-    EXPECT_NEAR(got.header_bottom, want.header_bottom, 1);
-    EXPECT_NEAR(got.figure.left(), want.figure.left(), 1);
-    EXPECT_NEAR(got.figure.top(), want.figure.top(), 1);
-    EXPECT_NEAR(got.figure.right(), want.figure.right(), 1);
-    EXPECT_NEAR(got.figure.bottom(), want.figure.bottom(), 1);
-    // The product line's rules and the two rules above the disclaimer.
-    ASSERT_GE(got.rules.size(), 4u);
-    ASSERT_GE(want.rules.size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(got.rules[i], want.rules[i], 1) << i;
-    EXPECT_NEAR(got.column1_left, want.column1_left, 1);
-    EXPECT_NEAR(got.column2_left, want.column2_left, 1);
-    EXPECT_NEAR(got.notice_right, want.notice_right, 1);
-  }
+  EXPECT_EQ(print_and_compare("matrix"), 2);
+  m_joist = report_fixture::analysed_new_joist();
+  m_sources.joist = m_joist.get();
+  EXPECT_EQ(print_and_compare("new_joist"), 1);
 }
 
 }  // namespace
