@@ -9,7 +9,6 @@
 #include "analysis/structure_failures.h"
 #include "analysis/structure_heirarchy_traits.h"
 #include "analysis/structure_plane_frame.h"
-#include "analysis/structure_results.h"
 #include "joist/brindlast.h"
 #include "joist/copy_plane_frame.h"
 #include "joist/output_folder.h"
@@ -34,13 +33,16 @@ void brindlast::analyze() {
 }
 
 void brindlast::analyze_pass(std::shared_ptr<structure::plane_frame>& pass) {
-  structure::results run(*pass);
+  // The solved copy is the one kept: a solved frame holds every in-span
+  // point of its checks and costs far more to copy than an unsolved one.
+  std::unique_ptr<structure::plane_frame> solved = copy_plane_frame(*pass);
   pass_log log(stdplus::windows::special_folder_path(CSIDL_LOCAL_APPDATA) +
                "BrindlastSelector.pass.log");
-  run.system()->set_log(&log);
-  run.run();
-  // The stored copy has no log: the stream ends with this call.
-  pass = copy_plane_frame(*run.system());
+  solved->set_log(&log);
+  solved->analyze();
+  // The stored frame keeps no log: the stream ends with this call.
+  solved->set_log(nullptr);
+  pass = std::move(solved);
 }
 
 bool brindlast::no_failures() const {

@@ -86,6 +86,8 @@ TEST_F(AnalysisRun, TheMainWindowsOrderWritesEveryOutput) {
   const std::string expected_l_log = log_of(*joist->passes()[2]);
 
   EXPECT_FALSE(fs::exists(output_folder()));
+  // A longer log of an earlier run is replaced whole.
+  m_home.write("BrindlastSelector.pass.log", std::string(100000, 'x'));
   joist->analyze();
   EXPECT_TRUE(fs::is_directory(output_folder()));
   ASSERT_EQ(joist->passes().size(), 3u);
