@@ -2,9 +2,9 @@
 // (golden files), the reading of every key and list with its fallbacks, the
 // archive's template, and the faults of saving and opening.
 //
-// The files of EveryKindSavesAndReopensUnchanged and ArchiveCarriesItsOwnTemplate
-// seed the fuzzing corpus of the joist-file reader: run those tests with
-// BRINDLAST_FUZZ_SEEDS set to fuzz/corpus/joist_file to refresh the seeds.
+// Some of the files these tests write seed the fuzzing corpus of the
+// joist-file reader (offer_seed): run the tests with BRINDLAST_FUZZ_SEEDS
+// set to fuzz/corpus/joist_file to refresh the seeds.
 
 #include <gtest/gtest.h>
 
@@ -190,6 +190,7 @@ TEST_F(JoistFiles, ListItemsAreReadByIndex) {
   }
   const std::string path = m_folder.path("twelve.jdf");
   save_joist(path, *joist, false);
+  offer_seed(path, "twelve_supports.jdf");
   const std::string text = temp_folder::read_file(path);
   EXPECT_LT(text.find("[Supports/10]"), text.find("[Supports/2]"));
   EXPECT_LT(text.find("\r\n10=1\r\n"), text.find("\r\n2=1\r\n"));
@@ -348,7 +349,9 @@ TEST_F(JoistFiles, TemplateLinesJoinByNumber) {
   auto document = archive_document(lines, std::to_string(lines.size()));
   const std::string text = brindlast::joist_file_text(document);
   EXPECT_LT(text.find("\r\n10="), text.find("\r\n2="));  // byte order in the file
-  const auto joist = read_joist(document_of(text), true);
+  const std::string path = m_folder.write("small.jaf", text);
+  offer_seed(path, "small_frame.jaf");
+  const auto joist = open_joist(path, true);
   ASSERT_NE(joist->base_frame(), nullptr);
   EXPECT_TRUE(joist->embedded_template());
   EXPECT_EQ(printed(*joist->base_frame()), frame_text);
