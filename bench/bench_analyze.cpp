@@ -4,6 +4,12 @@
 // that nothing is written. Beside them the six passes solved alone with
 // three kinds of log: the pass log, a file flushed at every line (as the
 // solver asks), and none. The data home is a temporary folder.
+//
+// The solved passes hold every in-span point of their checks (megabytes);
+// the regeneration before each run frees them, and when the C library hands
+// that memory back to the system the run pays for faulting it in again.
+// GLIBC_TUNABLES=glibc.malloc.trim_threshold=4000000000 shows the run
+// without that cost.
 
 #include <benchmark/benchmark.h>
 
