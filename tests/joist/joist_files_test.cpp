@@ -117,6 +117,23 @@ TEST_F(JoistFiles, NewJoistSavesAsTheGoldenFileAndReopensToTheSameBytes) {
   EXPECT_EQ(reopened->file_name(), again);
 }
 
+TEST_F(JoistFiles, EveryKindOfLineEndReads) {
+  const std::string crlf = golden("new_joist.jdf");
+  for (const char* line_end : {"\n", "\r"}) {
+    std::string text;
+    for (std::size_t at = 0; at < crlf.size(); ++at) {
+      if (crlf.compare(at, 2, "\r\n") != 0) {
+        text.push_back(crlf[at]);
+        continue;
+      }
+      text += line_end;
+      ++at;
+    }
+    const auto joist = open_joist(m_folder.write("ends.jdf", text), false);
+    EXPECT_EQ(text_of(*joist, false), crlf) << (line_end[0] == '\n' ? "LF" : "CR");
+  }
+}
+
 TEST_F(JoistFiles, AnEmptyDocumentIsTheDefaultJoist) {
   const auto joist = read_joist(stdplus::ini_mem(), false);
   EXPECT_EQ(joist->project(), "");
