@@ -12,7 +12,7 @@
 namespace {
 
 void BM_ComposeReportLongestJoist(benchmark::State& state) {
-  const auto joist = solved_report_joist();
+  const auto joist = analysed_longest_joist();
   std::vector<text_entry> lines;
   for (auto _ : state) {
     compose_report(*joist, true, lines);

@@ -48,7 +48,7 @@ report_page_sources sources_of(const brindlast::brindlast& joist) {
 
 void BM_ReportPageOneAt96Dpi(benchmark::State& state) {
   application();
-  const auto joist = solved_report_joist();
+  const auto joist = analysed_longest_joist();
   const report_page_sources sources = sources_of(*joist);
   report_store store;
   const int dots_per_metre = static_cast<int>(96 / 0.0254 + 0.5);
@@ -70,7 +70,7 @@ BENCHMARK(BM_ReportPageOneAt96Dpi)->Unit(benchmark::kMillisecond);
 
 void BM_ReportPrintToPdfAt1200Dpi(benchmark::State& state) {
   application();
-  const auto joist = solved_report_joist();
+  const auto joist = analysed_longest_joist();
   const report_page_sources sources = sources_of(*joist);
   report_store store;
   QPrinter& printer = vcl::Printer();

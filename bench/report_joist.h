@@ -1,56 +1,29 @@
 #ifndef BENCH_REPORT_JOIST_H
 #define BENCH_REPORT_JOIST_H
 
-// The joist of the report benchmarks: the longest joist, 18" deep and 30 ft
-// long, with a simple support, the standard load, a uniform load of Cd 1.15
-// and a concentrated load (six passes from the built-in template "J1830",
-// as the regeneration benchmark builds it), solved.
+// The joist of the report benchmarks: the longest joist (longest_joist.h,
+// six passes) regenerated with the built-in templates and analysed, its
+// pass log written under a temporary data home.
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
-#include <ostream>
+#include <stdexcept>
+#include <string>
 
-#include "analysis/structure_plane_frame.h"
-#include "analysis/structure_results.h"
+#include "config/config.h"
 #include "joist/brindlast.h"
-#include "joist/load_concentrated.h"
-#include "joist/load_standard.h"
-#include "joist/load_uniform.h"
-#include "joist/support_simple.h"
+#include "longest_joist.h"
 
-inline std::unique_ptr<brindlast::brindlast> report_joist() {
-  auto joist = std::make_unique<brindlast::brindlast>();
-  joist->set_depth("18\"");
-  joist->set_span("30'");
-  joist->add_support(std::make_unique<brindlast::support_simple>());
-  joist->add_load(std::make_unique<brindlast::load_standard>());
-  auto snow = std::make_unique<brindlast::load_uniform>();
-  snow->set_from("0'");
-  snow->set_to("30'");
-  snow->set_live_magnitude(20);
-  snow->set_cd_text("1.15 Snow Load");
-  joist->add_load(std::move(snow));
-  auto point = std::make_unique<brindlast::load_concentrated>();
-  point->set_position("15'");
-  point->set_point(true);
-  point->set_live_magnitude(300);
-  point->set_dead_magnitude(100);
-  joist->add_load(std::move(point));
-  return joist;
-}
-
-// The joist regenerated with the built-in templates, every pass replaced
-// by its solved and checked copy (the solver's log discarded).
-inline std::unique_ptr<brindlast::brindlast> solved_report_joist() {
-  auto joist = report_joist();
+inline std::unique_ptr<brindlast::brindlast> analysed_longest_joist() {
+  std::string home = (std::filesystem::temp_directory_path() / "bench_report_XXXXXX").string();
+  if (!::mkdtemp(home.data())) throw std::runtime_error("cannot create " + home);
+  ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+  brindlast::config::instance().set_template_files("");
+  auto joist = longest_joist();
   joist->regenerate("");
-  static std::ostream nowhere(nullptr);
-  for (auto& pass : joist->passes()) {
-    structure::results run(*pass);
-    run.system()->set_log(&nowhere);
-    run.run();
-    pass = std::make_shared<structure::plane_frame>(
-        dynamic_cast<const structure::plane_frame&>(*run.system()));
-  }
+  joist->analyze();
+  std::filesystem::remove_all(home);
   return joist;
 }
 

@@ -48,7 +48,7 @@ class composer {
     joist_data();
     supports();
     loads();
-    if (!no_failures(m_joist)) failures();
+    if (!m_joist.no_failures()) failures();
     reactions();
     maximum_deflections();
     axial_forces();
@@ -228,11 +228,4 @@ class composer {
 void compose_report(const brindlast::brindlast& joist, bool verbose_output,
                     std::vector<text_entry>& lines) {
   composer(joist, verbose_output, lines).run();
-}
-
-bool no_failures(const brindlast::brindlast& joist) {
-  if (joist.passes().empty()) return false;
-  for (const auto& pass : joist.passes())
-    if (pass->failures_begin() != pass->failures_end()) return false;
-  return true;
 }

@@ -22,8 +22,4 @@ class brindlast;
 void compose_report(const brindlast::brindlast& joist, bool verbose_output,
                     std::vector<text_entry>& lines);
 
-// False for a joist without passes; otherwise whether no pass holds any
-// failure, reported or not.
-bool no_failures(const brindlast::brindlast& joist);
-
 #endif

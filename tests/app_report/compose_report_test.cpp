@@ -52,11 +52,11 @@ TEST(ComposeReport, NoBannerWithoutFailuresButOneWithoutPasses) {
     return banners;
   };
   auto joist = matrix_joist(false);
-  EXPECT_TRUE(no_failures(*joist));
+  EXPECT_TRUE(joist->no_failures());
   EXPECT_EQ(count_banners(*joist), 0);
   // A joist without passes counts as failed.
   joist->passes().clear();
-  EXPECT_FALSE(no_failures(*joist));
+  EXPECT_FALSE(joist->no_failures());
   EXPECT_EQ(count_banners(*joist), 5);
 }
 

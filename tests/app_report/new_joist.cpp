@@ -1,8 +1,7 @@
 #include <memory>
-#include <ostream>
 
-#include "analysis/structure_plane_frame.h"
-#include "analysis/structure_results.h"
+#include "common/scoped_env.h"
+#include "common/temp_folder.h"
 #include "joist/brindlast.h"
 #include "joist/load_standard.h"
 #include "joist/support_simple.h"
@@ -19,14 +18,10 @@ std::unique_ptr<brindlast::brindlast> analysed_new_joist() {
   joist->add_support(std::make_unique<brindlast::support_simple>());
   joist->add_load(std::make_unique<brindlast::load_standard>());
   joist->regenerate("");
-  static std::ostream nowhere(nullptr);
-  for (auto& pass : joist->passes()) {
-    structure::results run(*pass);
-    run.system()->set_log(&nowhere);
-    run.run();
-    pass = std::make_shared<structure::plane_frame>(
-        dynamic_cast<const structure::plane_frame&>(*run.system()));
-  }
+  // The analysis writes its pass log under the data home.
+  const test_support::temp_folder home("report_data_home");
+  const test_support::scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
+  joist->analyze();
   return joist;
 }
 

@@ -20,7 +20,7 @@ using namespace report_fixture;
 
 TEST(NewJoistReport, MatchesItsExpectedFile) {
   const auto joist = analysed_new_joist();
-  ASSERT_TRUE(no_failures(*joist));
+  ASSERT_TRUE(joist->no_failures());
   std::vector<text_entry> lines;
   compose_report(*joist, false, lines);
   const std::vector<std::string> got = describe(lines);

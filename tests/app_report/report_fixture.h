@@ -153,7 +153,7 @@ class named_load : public brindlast::load_spec {
 std::unique_ptr<brindlast::brindlast> matrix_joist(bool with_failures = true);
 
 // The program's new joist (12", 12', a simple support pair and the
-// standard loads, three joists at 12") with its passes solved and checked.
+// standard loads, three joists at 12") after its analysis.
 std::unique_ptr<brindlast::brindlast> analysed_new_joist();
 
 // --- lines as text -----------------------------------------------------------------
