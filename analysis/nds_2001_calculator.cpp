@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -399,6 +401,168 @@ void nds_2001_calculator::check_shear(in_span& point) {
   if (m_counts_for_max_fv) m_check->note_fv_unchecked(m_member_index, point);
   if (!m_end_section && m_strength && exceeds_to_the_pound(fv, m_Fv)) {
     fail_at(point, fv / m_Fv, nds_text::fill(nds_text::shear, fv, m_Fv));
+  }
+}
+
+// ---- Points in runs ---------------------------------------------------------
+
+struct nds_2001_calculator::axial_terms {
+  double N;
+  // Pin-ended members: csia = ft / Ft' or fc / Fc'. Other members: csia of
+  // the combined check ((fc / Fc')^2 under compression).
+  long double csia;
+  long double ft;              // |N / A|, under tension
+  long double fc;              // |N| / A, under compression
+  long double amplified_Fb1;   // Fb1' (1 - fc / FcE1), under compression
+  bool fails;                  // a failure that the axial force alone decides
+};
+
+struct nds_2001_calculator::shear_terms {
+  double V;
+  long double fv;
+  bool fails;
+};
+
+void nds_2001_calculator::compute_axial_terms(double axial_load, axial_terms& t) const {
+  const long double N = axial_load;
+  t.N = axial_load;
+  t.csia = t.ft = t.fc = t.amplified_Fb1 = 0.0L;
+  t.fails = false;
+  if (m_end_section) return;
+  if (m_pin_ended) {
+    if (N >= 0.0L) {
+      t.csia = std::fabs(N / m_area) / m_Ft_prime;
+      t.fails = m_pure_axial_failures && exceeds_one(t.csia);
+    } else {
+      t.csia = (-N / m_area) / m_Fc_prime;
+      t.fails = (m_pure_axial_failures && exceeds_one(t.csia)) ||
+                (m_strength && exceeds_to_the_pound(std::fabs(N), m_Pcr));
+    }
+  } else if (N >= 0.0L) {
+    t.ft = std::fabs(N / m_area);
+    t.csia = t.ft / m_Ft_prime;
+  } else {
+    t.fc = std::fabs(N) / m_area;
+    t.csia = (t.fc / m_Fc_prime) * (t.fc / m_Fc_prime);
+    t.amplified_Fb1 = m_Fb1_prime * (1.0L - t.fc / m_FcE1);
+    t.fails = m_strength && exceeds_to_the_pound(t.fc, m_FcE1);
+  }
+  if (m_member->stiff_buckle_length() != 0.0 && N < 0.0L && m_strength &&
+      exceeds_to_the_pound(-N, m_Pcr_s))
+    t.fails = true;
+}
+
+void nds_2001_calculator::compute_shear_terms(double shear, shear_terms& t) const {
+  t.V = shear;
+  t.fv = std::fabs(3.0L * static_cast<long double>(shear)) / (2.0L * m_area);
+  t.fails = !m_end_section && m_strength && exceeds_to_the_pound(t.fv, m_Fv);
+}
+
+bool nds_2001_calculator::check_point_quietly(in_span& point, const axial_terms& axial,
+                                              const shear_terms& shear) {
+  if (axial.fails || (m_shear_test == shear_test::tested && shear.fails)) return false;
+  const long double N = axial.N;
+  double csia = 0.0, csib = 0.0, csi = 0.0;
+  bool combined = false;
+  if (m_end_section) {
+    // No axial or combined check.
+  } else if (m_pin_ended) {
+    csia = csi = static_cast<double>(axial.csia);
+    if (!(csi >= 0.0)) return false;
+  } else if (N >= 0.0L) {
+    const long double M = point.moment();
+    const long double fb = 6.0L * M / m_b_d2;
+    const long double ld_csib = std::fabs(fb) / m_Fb_prime;
+    const long double ld_csi = axial.csia + ld_csib;
+    if (!(axial.csia >= 0.0L && ld_csib >= 0.0L && ld_csi >= 0.0L)) return false;
+    if (m_combined_tension_failures && ld_csi > 0.99L) return false;
+    csia = static_cast<double>(axial.csia);
+    csib = static_cast<double>(ld_csib);
+    csi = static_cast<double>(ld_csi);
+    combined = true;
+  } else {
+    const long double M = point.moment();
+    const long double fb1 = std::fabs(M) / m_section->sx();
+    long double ld_csib = fb1 / axial.amplified_Fb1;
+    if (m_strength && exceeds_to_the_pound(fb1, m_FbE)) return false;
+    if (ld_csib < 0.0L) ld_csib = -ld_csib;
+    const long double ld_csi = axial.csia + ld_csib;
+    if (!(ld_csib >= 0.0L && axial.csia >= 0.0L && ld_csi >= 0.0L)) return false;
+    if (m_strength && exceeds_one(ld_csi)) return false;
+    csia = static_cast<double>(axial.csia);
+    csib = static_cast<double>(ld_csib);
+    csi = static_cast<double>(ld_csi);
+    combined = true;
+  }
+
+  point.set_column_stability_factor(static_cast<double>(m_column_stability_factor));
+  if (!m_end_section) {
+    if (m_pin_ended) m_pin_ended_axial_load = std::fabs(N);
+    point.set_csia(csia);
+    if (combined) point.set_csib(csib);
+    point.set_csi(csi);
+    m_check->note_csi(m_group, m_member_index, point);
+  }
+  if (m_shear_test == shear_test::tested) {
+    point.set_fv(static_cast<double>(shear.fv));
+    if (m_counts_for_max_fv) m_check->note_fv_unchecked(m_member_index, point);
+  }
+  return true;
+}
+
+namespace {
+
+bool same_bits(double a, double b) {
+  std::uint64_t x, y;
+  std::memcpy(&x, &a, sizeof x);
+  std::memcpy(&y, &b, sizeof y);
+  return x == y;
+}
+
+}  // namespace
+
+void nds_2001_calculator::check_points() {
+  const auto begin = m_member->in_spans_begin();
+  const auto end = m_member->in_spans_end();
+  if (begin == end) return;
+  // The first point settles whether the member is shear-tested, where the
+  // point checks read the setting.
+  check_point(*begin);
+  // Under compression every point checks these first.
+  const bool constants_hold = m_material->allowable_bending_stress() > 0 &&
+                              m_flat_use_factor > 0 && m_repetitive_member_factor_Fb > 0 &&
+                              m_beam_stability_factor > 0;
+
+  axial_terms axial;
+  shear_terms shear;
+  compute_axial_terms(begin->axial_load(), axial);
+  compute_shear_terms(begin->shear(), shear);
+  // Where the moment does not enter, a point with the axial force and the
+  // shear of a quiet point before it gets that point's values and changes
+  // no extreme (they already hold its values or larger ones).
+  const bool moment_free = m_pin_ended || m_end_section;
+  const in_span* quiet = nullptr;
+  for (auto p = begin + 1; p != end; ++p) {
+    const bool same_axial = same_bits(p->axial_load(), axial.N);
+    const bool same_shear = same_bits(p->shear(), shear.V);
+    if (moment_free && quiet != nullptr && same_axial && same_shear) {
+      p->set_column_stability_factor(quiet->column_stability_factor());
+      if (!m_end_section) {
+        p->set_csia(quiet->csia());
+        p->set_csi(quiet->csi());
+      }
+      if (m_shear_test == shear_test::tested) p->set_fv(quiet->fv());
+      continue;
+    }
+    if (!same_axial) compute_axial_terms(p->axial_load(), axial);
+    if (!same_shear) compute_shear_terms(p->shear(), shear);
+    const bool quiet_allowed = constants_hold || moment_free || axial.N >= 0.0;
+    if (quiet_allowed && check_point_quietly(*p, axial, shear)) {
+      quiet = &*p;
+    } else {
+      check_point(*p);
+      quiet = nullptr;
+    }
   }
 }
 
