@@ -200,46 +200,61 @@ void post_processor_in_span::calculator::walk(double step) {
   // value of a point depends only on its own earlier steps, so this gives
   // what evaluating the points one by one gives, with no point waiting for
   // the one before.
+
+  // The positions 0, step, 2 step, ... as long as they stay 0.001 short of
+  // the end, then the end; at most L / step + 2 of them. The chord line's
+  // displacement across the member is kept in two parts in dy and moment
+  // for the step after.
   const double L = m_length;
+  m_member->reserve_in_spans(static_cast<std::size_t>(L / step + 2.0));
   const double axial_load = static_cast<double>(-m_Fix);
   const double shear = static_cast<double>(m_Fiy);
   double x = 0.0;
   for (;;) {
-    in_span point;
-    point.set_local_x(x);
-    point.set_axial_load(axial_load);
-    point.set_shear(shear);
-    // The chord line's displacement across the member, kept for the
-    // deflection below.
-    point.set_dy(linear_interpolate(0.0, m_chord_i_u, L, m_chord_j_u, x));
-    point.set_moment(linear_interpolate(0.0, m_chord_i_v, L, m_chord_j_v, x));
-    m_member->add_in_span(std::move(point));
+    in_span& p = m_member->add_in_span();
+    p.set_local_x(x);
+    p.set_axial_load(axial_load);
+    p.set_shear(shear);
+    p.set_dy(linear_interpolate(0.0, m_chord_i_u, L, m_chord_j_u, x));
+    p.set_moment(linear_interpolate(0.0, m_chord_i_v, L, m_chord_j_v, x));
     if (x == L) break;
     x += step;
     if (x + 0.001 > L) x = L;
   }
-
   const auto begin = m_member->in_spans_begin();
   const auto end = m_member->in_spans_end();
+
+  // The end actions and the length are doubles: reading them as such in
+  // the loop keeps the extended-precision registers free.
+  const double Fiy = static_cast<double>(m_Fiy);
+  const double Miz = static_cast<double>(m_Miz);
   for (auto p = begin; p != end; ++p) {
     const long double X = p->local_x();
     // Displacement of the chord line between the nodes, across the member,
     // plus the deflection relative to it from the end shear and end moment.
     const long double chord_line = static_cast<long double>(p->dy()) + p->moment();
-    p->dy() = static_cast<double>(chord_line + m_Fiy * X * (X * X - m_L_squared) / m_6EI -
-                                  3 * m_Miz * X * (X - m_L) / m_6EI);
-    p->moment() = static_cast<double>(X * m_Fiy - m_Miz);
+    const long double F = Fiy;
+    const long double M = Miz;
+    p->dy() = static_cast<double>(chord_line + F * X * (X * X - m_L_squared) / m_6EI -
+                                  3 * M * X * (X - L) / m_6EI);
+    p->moment() = static_cast<double>(X * F - M);
   }
 
   for (const typed_load& l : m_loads) {
     if (l.uniform) {
-      const long double px = l.uniform->force_x();
-      const long double wy = l.uniform->force_y();
+      const double force_x = l.uniform->force_x();
+      const double force_y = l.uniform->force_y();
       // x px is +0 for a load without axial part, which changes no force.
-      const bool axial = !(px == 0.0L && !std::signbit(px));
+      if (!(force_x == 0.0 && !std::signbit(force_x))) {
+        for (auto p = begin; p != end; ++p) {
+          const long double x = p->local_x();
+          const long double px = force_x;
+          p->axial_load() = static_cast<double>(p->axial_load() - x * px);
+        }
+      }
       for (auto p = begin; p != end; ++p) {
         const long double x = p->local_x();
-        if (axial) p->axial_load() = static_cast<double>(p->axial_load() - x * px);
+        const long double wy = force_y;
         p->shear() = static_cast<double>(p->shear() + x * wy);
         p->moment() = static_cast<double>(p->moment() + x * x * wy / 2);
         p->dy() = static_cast<double>(p->dy() + (x * x * x - m_L_cubed) * x * wy / m_24EI);
@@ -259,9 +274,11 @@ void post_processor_in_span::calculator::walk(double step) {
     }
   }
 
+  // The extremes hold values of points, which are doubles: they are worked
+  // on as doubles while the member is walked.
   post_processor_in_span& c = *m_check;
-  long double max_deflection = c.m_max_deflection;
-  long double max_deflection_local_x = c.m_max_deflection_local_x;
+  double max_deflection = static_cast<double>(c.m_max_deflection);
+  double max_deflection_local_x = static_cast<double>(c.m_max_deflection_local_x);
   int max_deflection_member = c.m_max_deflection_member;
   for (auto p = begin; p != end; ++p) {
     if (std::fabs(max_deflection) < std::fabs(p->dy())) {
@@ -269,11 +286,32 @@ void post_processor_in_span::calculator::walk(double step) {
       max_deflection_member = m_member_index;
       max_deflection_local_x = p->local_x();
     }
-    note_axial(p->axial_load());
   }
   c.m_max_deflection = max_deflection;
   c.m_max_deflection_local_x = max_deflection_local_x;
   c.m_max_deflection_member = max_deflection_member;
+
+  if (m_group == group::none) return;
+  double tension = static_cast<double>(*m_tension);
+  double compression = static_cast<double>(*m_compression);
+  int tension_member = *m_tension_member;
+  int compression_member = *m_compression_member;
+  for (auto p = begin; p != end; ++p) {
+    const double N = p->axial_load();
+    if (N >= 0.0) {
+      if (std::fabs(N) > std::fabs(tension)) {
+        tension = N;
+        tension_member = m_member_index;
+      }
+    } else if (std::fabs(N) > std::fabs(compression)) {
+      compression = N;
+      compression_member = m_member_index;
+    }
+  }
+  *m_tension = tension;
+  *m_compression = compression;
+  *m_tension_member = tension_member;
+  *m_compression_member = compression_member;
 }
 
 void post_processor_in_span::calculator::load_working_point(const values& v) {
@@ -387,9 +425,6 @@ void post_processor_in_span::process(structure::system& the_system) {
                            stdplus::to_string(static_cast<std::uint32_t>(max_points_per_member)) +
                            " points.");
     calculator evaluate(m, *this);
-    // The walk makes at most L / step + 2 points; room for them up front
-    // keeps the list from being moved while it fills.
-    m.reserve_in_spans(static_cast<std::size_t>(L / step + 2.0));
     evaluate.walk(step);
   }
 
