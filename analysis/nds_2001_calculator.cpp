@@ -423,6 +423,109 @@ struct nds_2001_calculator::shear_terms {
   bool fails;
 };
 
+// The check's combined-stress extremes of the member's group and its
+// largest shear stress, worked on as doubles while the member's points are
+// checked: they only ever take values of points, which are doubles. Where
+// one of them holds anything else (set from outside), the points note into
+// the check itself.
+struct nds_2001_calculator::running_extremes {
+  struct slot {
+    long double* value = nullptr;
+    int* member = nullptr;
+    long double* local_x = nullptr;
+    double kept_value = 0.0;
+    int kept_member = 0;
+    double kept_local_x = 0.0;
+  };
+
+  post_processor_nds_2001* check;
+  nds_member_group group;
+  std::uint32_t member_index;
+  slot tension, compression, fv;
+  bool local = true;
+
+  running_extremes(post_processor_nds_2001& c, nds_member_group g, std::uint32_t index)
+      : check(&c), group(g), member_index(index) {
+    switch (g) {
+      case nds_member_group::web:
+        tension = {&c.web_tension_csi(), &c.web_tension_csi_member(), &c.web_tension_csi_local_x()};
+        compression = {&c.web_compression_csi(), &c.web_compression_csi_member(),
+                       &c.web_compression_csi_local_x()};
+        break;
+      case nds_member_group::top_chord:
+        tension = {&c.top_chord_tension_csi(), &c.top_chord_tension_csi_member(),
+                   &c.top_chord_tension_csi_local_x()};
+        compression = {&c.top_chord_compression_csi(), &c.top_chord_compression_csi_member(),
+                       &c.top_chord_compression_csi_local_x()};
+        break;
+      case nds_member_group::bottom_chord:
+        tension = {&c.bottom_chord_tension_csi(), &c.bottom_chord_tension_csi_member(),
+                   &c.bottom_chord_tension_csi_local_x()};
+        compression = {&c.bottom_chord_compression_csi(), &c.bottom_chord_compression_csi_member(),
+                       &c.bottom_chord_compression_csi_local_x()};
+        break;
+      case nds_member_group::none:
+        break;
+    }
+    fv = {&c.max_fv(), &c.max_fv_member(), &c.max_fv_local_x()};
+    load();
+  }
+
+  static bool is_double(long double v) {
+    return static_cast<long double>(static_cast<double>(v)) == v;
+  }
+  void load() {
+    local = true;
+    for (slot* s : {&tension, &compression, &fv}) {
+      if (s->value == nullptr) continue;
+      if (!is_double(*s->value) || !is_double(*s->local_x)) local = false;
+      s->kept_value = static_cast<double>(*s->value);
+      s->kept_member = *s->member;
+      s->kept_local_x = static_cast<double>(*s->local_x);
+    }
+  }
+  void store() const {
+    if (!local) return;
+    for (const slot* s : {&tension, &compression, &fv}) {
+      if (s->value == nullptr) continue;
+      *s->value = s->kept_value;
+      *s->member = s->kept_member;
+      *s->local_x = s->kept_local_x;
+    }
+  }
+
+  // As post_processor_nds_2001::note_csi and note_fv_unchecked.
+  void note_csi(const in_span& point) {
+    if (!local) {
+      check->note_csi(group, member_index, point);
+      return;
+    }
+    if (group == nds_member_group::none) return;
+    slot& s = point.axial_load() >= 0.0 ? tension : compression;
+    const double csi = point.csi();
+    if (s.kept_value < csi) {
+      s.kept_value = csi;
+      s.kept_member = static_cast<int>(member_index);
+      s.kept_local_x = point.local_x();
+    }
+  }
+  void note_fv(double value, double local_x) {
+    if (!local) {
+      if (std::fabs(static_cast<long double>(value)) > std::fabs(*fv.value)) {
+        *fv.value = value;
+        *fv.member = static_cast<int>(member_index);
+        *fv.local_x = local_x;
+      }
+      return;
+    }
+    if (std::fabs(value) > std::fabs(fv.kept_value)) {
+      fv.kept_value = value;
+      fv.kept_member = static_cast<int>(member_index);
+      fv.kept_local_x = local_x;
+    }
+  }
+};
+
 void nds_2001_calculator::compute_axial_terms(double axial_load, axial_terms& t) const {
   const long double N = axial_load;
   t.N = axial_load;
@@ -459,7 +562,8 @@ void nds_2001_calculator::compute_shear_terms(double shear, shear_terms& t) cons
 }
 
 bool nds_2001_calculator::check_point_quietly(in_span& point, const axial_terms& axial,
-                                              const shear_terms& shear) {
+                                              const shear_terms& shear,
+                                              running_extremes& extremes) {
   if (axial.fails || (m_shear_test == shear_test::tested && shear.fails)) return false;
   const long double N = axial.N;
   double csia = 0.0, csib = 0.0, csi = 0.0;
@@ -501,11 +605,12 @@ bool nds_2001_calculator::check_point_quietly(in_span& point, const axial_terms&
     point.set_csia(csia);
     if (combined) point.set_csib(csib);
     point.set_csi(csi);
-    m_check->note_csi(m_group, m_member_index, point);
+    extremes.note_csi(point);
   }
   if (m_shear_test == shear_test::tested) {
-    point.set_fv(static_cast<double>(shear.fv));
-    if (m_counts_for_max_fv) m_check->note_fv_unchecked(m_member_index, point);
+    const double fv = static_cast<double>(shear.fv);
+    point.set_fv(fv);
+    if (m_counts_for_max_fv) extremes.note_fv(fv, point.local_x());
   }
   return true;
 }
@@ -533,6 +638,7 @@ void nds_2001_calculator::check_points() {
                               m_flat_use_factor > 0 && m_repetitive_member_factor_Fb > 0 &&
                               m_beam_stability_factor > 0;
 
+  running_extremes extremes(*m_check, m_group, m_member_index);
   axial_terms axial;
   shear_terms shear;
   compute_axial_terms(begin->axial_load(), axial);
@@ -557,13 +663,16 @@ void nds_2001_calculator::check_points() {
     if (!same_axial) compute_axial_terms(p->axial_load(), axial);
     if (!same_shear) compute_shear_terms(p->shear(), shear);
     const bool quiet_allowed = constants_hold || moment_free || axial.N >= 0.0;
-    if (quiet_allowed && check_point_quietly(*p, axial, shear)) {
+    if (quiet_allowed && check_point_quietly(*p, axial, shear, extremes)) {
       quiet = &*p;
     } else {
+      extremes.store();
       check_point(*p);
+      extremes.load();
       quiet = nullptr;
     }
   }
+  extremes.store();
 }
 
 void nds_2001_calculator::fail_at(const in_span& point, long double ratio, std::string text) {

@@ -127,9 +127,12 @@ class nds_2001_calculator {
   struct shear_terms;
   void compute_axial_terms(double N, axial_terms& terms) const;
   void compute_shear_terms(double V, shear_terms& terms) const;
+  struct running_extremes;
   // The checks of one point when none of them records a failure or fails a
-  // consistency check; false (and nothing changed) otherwise.
-  bool check_point_quietly(in_span& point, const axial_terms& axial, const shear_terms& shear);
+  // consistency check, with the extremes kept in the running copy; false
+  // (and nothing changed) otherwise.
+  bool check_point_quietly(in_span& point, const axial_terms& axial, const shear_terms& shear,
+                           running_extremes& extremes);
 
   // Whether the member is long enough to be shear-tested: settled at the
   // first point, since the setting is read only when a point needs it.
