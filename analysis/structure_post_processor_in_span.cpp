@@ -209,14 +209,27 @@ void post_processor_in_span::calculator::walk(double step) {
   m_member->reserve_in_spans(static_cast<std::size_t>(L / step + 2.0));
   const double axial_load = static_cast<double>(-m_Fix);
   const double shear = static_cast<double>(m_Fiy);
+  // linear_interpolate(0, y1, L, y2, x) is y1 + x (y2 - y1) / L, and y1
+  // where L is 0. Along a member that does not move across its line at
+  // one of the two parts (a horizontal one does not, in u), y2 - y1 is a
+  // zero, and so is the product with x: a positive L leaves it as it is.
+  const double du = m_chord_j_u - m_chord_i_u;
+  const double dv = m_chord_j_v - m_chord_i_v;
+  const bool divide_u = !(du == 0.0 && L > 0.0);
+  const bool divide_v = !(dv == 0.0 && L > 0.0);
   double x = 0.0;
   for (;;) {
     in_span& p = m_member->add_in_span();
     p.set_local_x(x);
     p.set_axial_load(axial_load);
     p.set_shear(shear);
-    p.set_dy(linear_interpolate(0.0, m_chord_i_u, L, m_chord_j_u, x));
-    p.set_moment(linear_interpolate(0.0, m_chord_i_v, L, m_chord_j_v, x));
+    if (L == 0.0) {
+      p.set_dy(m_chord_i_u);
+      p.set_moment(m_chord_i_v);
+    } else {
+      p.set_dy(m_chord_i_u + (divide_u ? x * du / L : x * du));
+      p.set_moment(m_chord_i_v + (divide_v ? x * dv / L : x * dv));
+    }
     if (x == L) break;
     x += step;
     if (x + 0.001 > L) x = L;
@@ -228,24 +241,42 @@ void post_processor_in_span::calculator::walk(double step) {
   // the loop keeps the extended-precision registers free.
   const double Fiy = static_cast<double>(m_Fiy);
   const double Miz = static_cast<double>(m_Miz);
-  for (auto p = begin; p != end; ++p) {
-    const long double X = p->local_x();
-    // Displacement of the chord line between the nodes, across the member,
-    // plus the deflection relative to it from the end shear and end moment.
-    const long double chord_line = static_cast<long double>(p->dy()) + p->moment();
-    const long double F = Fiy;
-    const long double M = Miz;
-    p->dy() = static_cast<double>(chord_line + F * X * (X * X - m_L_squared) / m_6EI -
-                                  3 * M * X * (X - L) / m_6EI);
-    p->moment() = static_cast<double>(X * F - M);
+  if (Fiy == 0.0 && Miz == 0.0 && m_6EI > 0.0L && std::isfinite(m_6EI)) {
+    // No end shear and no end moment (a pin-ended web): the two deflection
+    // terms are zeros, which a positive 6EI leaves as they are.
+    for (auto p = begin; p != end; ++p) {
+      const long double X = p->local_x();
+      const long double chord_line = static_cast<long double>(p->dy()) + p->moment();
+      const long double F = Fiy;
+      const long double M = Miz;
+      p->dy() = static_cast<double>(chord_line + F * X * (X * X - m_L_squared) -
+                                    3 * M * X * (X - L));
+      p->moment() = static_cast<double>(X * F - M);
+    }
+  } else {
+    for (auto p = begin; p != end; ++p) {
+      const long double X = p->local_x();
+      // Displacement of the chord line between the nodes, across the
+      // member, plus the deflection relative to it from the end shear and
+      // end moment.
+      const long double chord_line = static_cast<long double>(p->dy()) + p->moment();
+      const long double F = Fiy;
+      const long double M = Miz;
+      p->dy() = static_cast<double>(chord_line + F * X * (X * X - m_L_squared) / m_6EI -
+                                    3 * M * X * (X - L) / m_6EI);
+      p->moment() = static_cast<double>(X * F - M);
+    }
   }
 
+  // Whether a load changes the axial force along the member.
+  bool axial_varies = false;
   for (const typed_load& l : m_loads) {
     if (l.uniform) {
       const double force_x = l.uniform->force_x();
       const double force_y = l.uniform->force_y();
       // x px is +0 for a load without axial part, which changes no force.
       if (!(force_x == 0.0 && !std::signbit(force_x))) {
+        axial_varies = true;
         for (auto p = begin; p != end; ++p) {
           const long double x = p->local_x();
           const long double px = force_x;
@@ -261,6 +292,7 @@ void post_processor_in_span::calculator::walk(double step) {
       }
       continue;
     }
+    axial_varies = true;
     for (auto p = begin; p != end; ++p) {
       values v{p->axial_load(), p->shear(), p->moment(), p->dy()};
       if (l.concentrated)
@@ -296,7 +328,9 @@ void post_processor_in_span::calculator::walk(double step) {
   double compression = static_cast<double>(*m_compression);
   int tension_member = *m_tension_member;
   int compression_member = *m_compression_member;
-  for (auto p = begin; p != end; ++p) {
+  // Equal forces after the first cannot replace it.
+  const auto last = axial_varies ? end : begin + 1;
+  for (auto p = begin; p != last; ++p) {
     const double N = p->axial_load();
     if (N >= 0.0) {
       if (std::fabs(N) > std::fabs(tension)) {
