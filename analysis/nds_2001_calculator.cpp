@@ -408,6 +408,7 @@ void nds_2001_calculator::check_shear(in_span& point) {
 
 struct nds_2001_calculator::axial_terms {
   double N;
+  double csia_as_stored;
   // Pin-ended members: csia = ft / Ft' or fc / Fc'. Other members: csia of
   // the combined check ((fc / Fc')^2 under compression).
   long double csia;
@@ -420,6 +421,7 @@ struct nds_2001_calculator::axial_terms {
 struct nds_2001_calculator::shear_terms {
   double V;
   long double fv;
+  double fv_as_stored;
   bool fails;
 };
 
@@ -553,12 +555,14 @@ void nds_2001_calculator::compute_axial_terms(double axial_load, axial_terms& t)
   if (m_member->stiff_buckle_length() != 0.0 && N < 0.0L && m_strength &&
       exceeds_to_the_pound(-N, m_Pcr_s))
     t.fails = true;
+  t.csia_as_stored = static_cast<double>(t.csia);
 }
 
 void nds_2001_calculator::compute_shear_terms(double shear, shear_terms& t) const {
   t.V = shear;
   t.fv = std::fabs(3.0L * static_cast<long double>(shear)) / (2.0L * m_area);
   t.fails = !m_end_section && m_strength && exceeds_to_the_pound(t.fv, m_Fv);
+  t.fv_as_stored = static_cast<double>(t.fv);
 }
 
 bool nds_2001_calculator::check_point_quietly(in_span& point, const axial_terms& axial,
@@ -633,10 +637,6 @@ void nds_2001_calculator::check_points() {
   // The first point settles whether the member is shear-tested, where the
   // point checks read the setting.
   check_point(*begin);
-  // Under compression every point checks these first.
-  const bool constants_hold = m_material->allowable_bending_stress() > 0 &&
-                              m_flat_use_factor > 0 && m_repetitive_member_factor_Fb > 0 &&
-                              m_beam_stability_factor > 0;
 
   running_extremes extremes(*m_check, m_group, m_member_index);
   axial_terms axial;
@@ -647,6 +647,12 @@ void nds_2001_calculator::check_points() {
   // shear of a quiet point before it gets that point's values and changes
   // no extreme (they already hold its values or larger ones).
   const bool moment_free = m_pin_ended || m_end_section;
+  if (!moment_free) {
+    in_span* first = &*begin;
+    check_combined_points(first + 1, first + (end - begin), extremes, axial, shear);
+    extremes.store();
+    return;
+  }
   const in_span* quiet = nullptr;
   for (auto p = begin + 1; p != end; ++p) {
     const bool same_axial = same_bits(p->axial_load(), axial.N);
@@ -662,8 +668,7 @@ void nds_2001_calculator::check_points() {
     }
     if (!same_axial) compute_axial_terms(p->axial_load(), axial);
     if (!same_shear) compute_shear_terms(p->shear(), shear);
-    const bool quiet_allowed = constants_hold || moment_free || axial.N >= 0.0;
-    if (quiet_allowed && check_point_quietly(*p, axial, shear, extremes)) {
+    if (check_point_quietly(*p, axial, shear, extremes)) {
       quiet = &*p;
     } else {
       extremes.store();
@@ -673,6 +678,59 @@ void nds_2001_calculator::check_points() {
     }
   }
   extremes.store();
+}
+
+void nds_2001_calculator::check_combined_points(in_span* first, in_span* last,
+                                                running_extremes& extremes, axial_terms& axial,
+                                                shear_terms& shear) {
+  // Under compression every point checks these first.
+  const bool constants_hold = m_material->allowable_bending_stress() > 0 &&
+                              m_flat_use_factor > 0 && m_repetitive_member_factor_Fb > 0 &&
+                              m_beam_stability_factor > 0;
+  const bool tested = m_shear_test == shear_test::tested;
+  const double column_stability_factor = static_cast<double>(m_column_stability_factor);
+  const long double sx = m_section->sx();
+  for (in_span* p = first; p != last; ++p) {
+    if (!same_bits(p->axial_load(), axial.N)) compute_axial_terms(p->axial_load(), axial);
+    if (tested && !same_bits(p->shear(), shear.V)) compute_shear_terms(p->shear(), shear);
+    // The values of check_combined; quiet when no failure is recorded and
+    // no consistency check fails.
+    bool quiet = !axial.fails && !(tested && shear.fails);
+    long double csib = 0.0L;
+    long double csi = 0.0L;
+    if (quiet) {
+      const long double M = p->moment();
+      if (axial.N >= 0.0) {
+        csib = std::fabs(6.0L * M / m_b_d2) / m_Fb_prime;
+        csi = axial.csia + csib;
+        quiet = axial.csia >= 0.0L && csib >= 0.0L && csi >= 0.0L &&
+                !(m_combined_tension_failures && csi > 0.99L);
+      } else {
+        const long double fb1 = std::fabs(M) / sx;
+        csib = fb1 / axial.amplified_Fb1;
+        quiet = constants_hold && !(m_strength && exceeds_to_the_pound(fb1, m_FbE));
+        if (csib < 0.0L) csib = -csib;
+        csi = axial.csia + csib;
+        quiet = quiet && csib >= 0.0L && axial.csia >= 0.0L && csi >= 0.0L &&
+                !(m_strength && exceeds_one(csi));
+      }
+    }
+    if (!quiet) {
+      extremes.store();
+      check_point(*p);
+      extremes.load();
+      continue;
+    }
+    p->set_column_stability_factor(column_stability_factor);
+    p->set_csia(axial.csia_as_stored);
+    p->set_csib(static_cast<double>(csib));
+    p->set_csi(static_cast<double>(csi));
+    extremes.note_csi(*p);
+    if (tested) {
+      p->set_fv(shear.fv_as_stored);
+      if (m_counts_for_max_fv) extremes.note_fv(shear.fv_as_stored, p->local_x());
+    }
+  }
 }
 
 void nds_2001_calculator::fail_at(const in_span& point, long double ratio, std::string text) {

@@ -133,6 +133,10 @@ class nds_2001_calculator {
   // (and nothing changed) otherwise.
   bool check_point_quietly(in_span& point, const axial_terms& axial, const shear_terms& shear,
                            running_extremes& extremes);
+  // check_point on the points from first to last of a member that takes the
+  // combined check (neither pin-ended nor an end section).
+  void check_combined_points(in_span* first, in_span* last, running_extremes& extremes,
+                             axial_terms& axial, shear_terms& shear);
 
   // Whether the member is long enough to be shear-tested: settled at the
   // first point, since the setting is read only when a point needs it.
