@@ -21,6 +21,10 @@ namespace structure {
 class in_span : public element {
  public:
   in_span() = default;
+  // A point at local_x with the values of the in-span check; every other
+  // value 0.
+  in_span(double local_x, double dy, double moment, double axial_load, double shear) noexcept
+      : m_local_x(local_x), m_dy(dy), m_moment(moment), m_axial_load(axial_load), m_shear(shear) {}
   in_span(const in_span& other);
   in_span(in_span&&) noexcept = default;
   in_span& operator=(const in_span& other);

@@ -203,8 +203,11 @@ class member : public component {
   void clear_in_spans() noexcept { m_in_spans.clear(); }
   // Makes room for count points, so filling the list does not move it.
   void reserve_in_spans(std::size_t count) { m_in_spans.reserve(count); }
-  // Appends a point with all values 0 and returns it.
-  in_span& add_in_span() { return m_in_spans.emplace_back(); }
+  // Appends a point made from the arguments of an in_span constructor.
+  template <class... Values>
+  void emplace_in_span(Values... values) {
+    m_in_spans.emplace_back(values...);
+  }
 
   // Cuts a horizontal member at the distance from its start node: inserts a
   // node there, makes this member end at it and adds a second member from

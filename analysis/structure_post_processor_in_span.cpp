@@ -219,16 +219,12 @@ void post_processor_in_span::calculator::walk(double step) {
   const bool divide_v = !(dv == 0.0 && L > 0.0);
   double x = 0.0;
   for (;;) {
-    in_span& p = m_member->add_in_span();
-    p.set_local_x(x);
-    p.set_axial_load(axial_load);
-    p.set_shear(shear);
     if (L == 0.0) {
-      p.set_dy(m_chord_i_u);
-      p.set_moment(m_chord_i_v);
+      m_member->emplace_in_span(x, m_chord_i_u, m_chord_i_v, axial_load, shear);
     } else {
-      p.set_dy(m_chord_i_u + (divide_u ? x * du / L : x * du));
-      p.set_moment(m_chord_i_v + (divide_v ? x * dv / L : x * dv));
+      m_member->emplace_in_span(x, m_chord_i_u + (divide_u ? x * du / L : x * du),
+                                m_chord_i_v + (divide_v ? x * dv / L : x * dv), axial_load,
+                                shear);
     }
     if (x == L) break;
     x += step;
