@@ -4,19 +4,9 @@
 
 namespace structure {
 
-in_span::in_span(const in_span& other)
-    : element(other),
-      m_local_x(other.m_local_x),
-      m_csia(other.m_csia),
-      m_csib(other.m_csib),
-      m_csi(other.m_csi),
-      m_dy(other.m_dy),
-      m_moment(other.m_moment),
-      m_axial_load(other.m_axial_load),
-      m_shear(other.m_shear),
-      m_fv(other.m_fv),
-      m_column_stability_factor(other.m_column_stability_factor),
-      m_carried(other.m_carried ? std::make_unique<carried_values>(*other.m_carried) : nullptr) {}
+std::unique_ptr<in_span::carried_values> in_span::copy_of(const carried_values& values) {
+  return std::make_unique<carried_values>(values);
+}
 
 in_span& in_span::operator=(const in_span& other) {
   if (this != &other) {

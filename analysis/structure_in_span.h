@@ -21,11 +21,19 @@ namespace structure {
 class in_span : public element {
  public:
   in_span() = default;
-  // A point at local_x with the values of the in-span check; every other
-  // value 0.
-  in_span(double local_x, double dy, double moment, double axial_load, double shear) noexcept
-      : m_local_x(local_x), m_dy(dy), m_moment(moment), m_axial_load(axial_load), m_shear(shear) {}
-  in_span(const in_span& other);
+  in_span(const in_span& other)
+      : element(other),
+        m_local_x(other.m_local_x),
+        m_csia(other.m_csia),
+        m_csib(other.m_csib),
+        m_csi(other.m_csi),
+        m_dy(other.m_dy),
+        m_moment(other.m_moment),
+        m_axial_load(other.m_axial_load),
+        m_shear(other.m_shear),
+        m_fv(other.m_fv),
+        m_column_stability_factor(other.m_column_stability_factor),
+        m_carried(other.m_carried ? copy_of(*other.m_carried) : nullptr) {}
   in_span(in_span&&) noexcept = default;
   in_span& operator=(const in_span& other);
   in_span& operator=(in_span&&) noexcept = default;
@@ -78,6 +86,7 @@ class in_span : public element {
   using carried_values = std::array<double, carried_count>;
 
   void set_carried(std::size_t slot, double value);
+  static std::unique_ptr<carried_values> copy_of(const carried_values& values);
 
   double m_local_x = 0.0;
   double m_csia = 0.0;

@@ -203,10 +203,10 @@ class member : public component {
   void clear_in_spans() noexcept { m_in_spans.clear(); }
   // Makes room for count points, so filling the list does not move it.
   void reserve_in_spans(std::size_t count) { m_in_spans.reserve(count); }
-  // Appends a point made from the arguments of an in_span constructor.
-  template <class... Values>
-  void emplace_in_span(Values... values) {
-    m_in_spans.emplace_back(values...);
+  // Cuts the list to count points, or appends copies of the point up to
+  // count.
+  void resize_in_spans(std::size_t count, const in_span& the_point) {
+    m_in_spans.resize(count, the_point);
   }
 
   // Cuts a horizontal member at the distance from its start node: inserts a

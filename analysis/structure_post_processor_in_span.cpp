@@ -202,11 +202,20 @@ void post_processor_in_span::calculator::walk(double step) {
   // the one before.
 
   // The positions 0, step, 2 step, ... as long as they stay 0.001 short of
-  // the end, then the end; at most L / step + 2 of them. The chord line's
-  // displacement across the member is kept in two parts in dy and moment
-  // for the step after.
+  // the end, then the end: first counted, so that the points are made in
+  // one piece, then laid out. The chord line's displacement across the
+  // member is kept in two parts in dy and moment for the step after.
   const double L = m_length;
-  m_member->reserve_in_spans(static_cast<std::size_t>(L / step + 2.0));
+  std::size_t count = 1;
+  for (double x = 0.0; x != L;) {
+    x += step;
+    if (x + 0.001 > L) x = L;
+    ++count;
+  }
+  m_member->resize_in_spans(count, in_span());
+  const auto begin = m_member->in_spans_begin();
+  const auto end = m_member->in_spans_end();
+
   const double axial_load = static_cast<double>(-m_Fix);
   const double shear = static_cast<double>(m_Fiy);
   // linear_interpolate(0, y1, L, y2, x) is y1 + x (y2 - y1) / L, and y1
@@ -218,20 +227,20 @@ void post_processor_in_span::calculator::walk(double step) {
   const bool divide_u = !(du == 0.0 && L > 0.0);
   const bool divide_v = !(dv == 0.0 && L > 0.0);
   double x = 0.0;
-  for (;;) {
+  for (auto p = begin; p != end; ++p) {
+    p->local_x() = x;
+    p->axial_load() = axial_load;
+    p->shear() = shear;
     if (L == 0.0) {
-      m_member->emplace_in_span(x, m_chord_i_u, m_chord_i_v, axial_load, shear);
+      p->dy() = m_chord_i_u;
+      p->moment() = m_chord_i_v;
     } else {
-      m_member->emplace_in_span(x, m_chord_i_u + (divide_u ? x * du / L : x * du),
-                                m_chord_i_v + (divide_v ? x * dv / L : x * dv), axial_load,
-                                shear);
+      p->dy() = m_chord_i_u + (divide_u ? x * du / L : x * du);
+      p->moment() = m_chord_i_v + (divide_v ? x * dv / L : x * dv);
     }
-    if (x == L) break;
     x += step;
     if (x + 0.001 > L) x = L;
   }
-  const auto begin = m_member->in_spans_begin();
-  const auto end = m_member->in_spans_end();
 
   // The end actions and the length are doubles: reading them as such in
   // the loop keeps the extended-precision registers free.
