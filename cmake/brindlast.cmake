@@ -29,7 +29,10 @@ function(brindlast_library name)
 endfunction()
 
 # brindlast_tests(<folder> [DEPS <libs>...])
-# One GoogleTest executable per test folder: tests/<folder>/*.cpp.
+# One GoogleTest executable per test folder: tests/<folder>/*.cpp, with the
+# main of tests/common/test_main.cpp. Every test runs twice: as it is, and
+# under the locale BRINDLAST_TEST_LOCALE (a decimal comma), its name then
+# prefixed with that locale's language and territory.
 function(brindlast_tests folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -40,9 +43,13 @@ function(brindlast_tests folder)
   add_executable(${exe} ${sources})
   target_compile_options(${exe} PRIVATE ${BRINDLAST_WARNINGS})
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} brindlast_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${exe} PRIVATE
     BRINDLAST_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data")
   gtest_discover_tests(${exe} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 60)
+  string(REGEX REPLACE "[.@].*" "" locale_prefix "${BRINDLAST_TEST_LOCALE}")
+  gtest_discover_tests(${exe} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    DISCOVERY_TIMEOUT 60 TEST_PREFIX "${locale_prefix}/"
+    PROPERTIES ENVIRONMENT "BRINDLAST_TEST_LOCALE=${BRINDLAST_TEST_LOCALE}")
 endfunction()

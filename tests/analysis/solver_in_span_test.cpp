@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/structure_post_processor_in_span.h"
+#include "common/decimal_comma_locale.h"
 #include "solver_frames.h"
 #include "stdplus/linear_interpolate.h"
 
@@ -317,6 +318,32 @@ TEST(SolverInSpan, MembersThatCannotBeWalkedAreRefusedByName) {
     expected << "Member 1 has an in-span increment of " << step << ": it must be greater than 0.";
     EXPECT_EQ(error_of(h), expected.str());
     EXPECT_EQ(h.points(0).size(), 11u);  // the members before it keep their points
+  }
+  // A step too small for the member's length would walk for minutes and
+  // exhaust the memory: it is refused before the member gets any point,
+  // with a text that reads the same under a locale with a decimal comma.
+  {
+    const test_support::decimal_comma_locale locale;
+    ASSERT_TRUE(locale.active());
+    hand_frame h;
+    h.member(10);
+    h.member(120.5).set_in_span_increment(2.5e-5);
+    EXPECT_EQ(error_of(h),
+              "Member 1 has an in-span increment of 2.5e-05: over its length of 120.5 it would "
+              "get more than 1000000 points.");
+    EXPECT_EQ(h.points(0).size(), 11u);
+    EXPECT_TRUE(h.points(1).empty());
+  }
+  {
+    // A tenth of the limit is walked: 0, 1/1024, ... as long as a point
+    // stays 0.001 short of 100 (up to 102398/1024), then 100.
+    hand_frame h;
+    h.member(100).set_in_span_increment(1.0 / 1024);
+    EXPECT_EQ(error_of(h), "");
+    const std::vector<structure::in_span> points = h.points(0);
+    ASSERT_EQ(points.size(), 102400u);
+    EXPECT_EQ(points[points.size() - 2].local_x(), 102398.0 / 1024);
+    EXPECT_EQ(points.back().local_x(), 100);
   }
   {
     hand_frame h(1.0e6, 0.0);
