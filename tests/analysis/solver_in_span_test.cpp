@@ -137,6 +137,70 @@ TEST(SolverInSpan, SimplySupportedUniformLoad) {
   EXPECT_EQ(c.max_deflection_local_x(), L / 2);
 }
 
+// A web of a joist is sloped and its nodes move. A 3-4-5 member from
+// (0, 0) to (96, 72): cx 0.8, cy 0.6, y across it along (-0.6, 0.8).
+TEST(SolverInSpan, SlopedMemberWithMovingNodes) {
+  hand_frame h;
+  add_node(h.f, 0, 0);
+  add_node(h.f, 96, 72);
+  structure::member& m = add_member(h.f, 0, 1);
+  m.set_length(120);
+  m.set_direction_cosine_x(0.8);
+  m.set_direction_cosine_y(0.6);
+  m.set_in_span_increment(60);
+  // The start node moves 1 along x, the end node 2 along y: across the
+  // member that is -1 * 0.6 and 2 * 0.8, with the chord line between.
+  h.f.node_at(0).set_displacement_x(1);
+  h.f.node_at(1).set_displacement_y(2);
+  // An axial force of 100 at the start, reduced by 2 per inch of a load
+  // along the member.
+  hand_frame::ends(m, -100, 0, 0);
+  add_uniform(h.f, 0, 0.0, 2.0);
+  h.run();
+
+  const std::vector<structure::in_span> p = h.points(0);
+  ASSERT_EQ(p.size(), 3u);
+  const double dy[] = {-0.6, -0.6 / 2 + 1.6 / 2, 1.6};
+  const double axial[] = {100, 100 - 2 * 60, 100 - 2 * 120};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(near_rel(p[i].dy(), dy[i], 1e-12, 1e-15));
+    EXPECT_EQ(p[i].axial_load(), axial[i]);
+    EXPECT_EQ(p[i].moment(), 0.0);
+  }
+}
+
+// The same slope as a cantilever fixed at (0, 0) with -100 down at its
+// tip: across the member the tip load is -100 * 0.8, giving the cantilever
+// curve F x^2 (3 L - x) / 6 E I, whatever the tip's movement along the
+// member; along it, -60 compresses the member.
+TEST(SolverInSpan, SlopedCantileverAfterTheSolve) {
+  const double L = 120, P = -100, E = 1.6e6, I = 5.359375;
+  structure::plane_frame f;
+  add_material(f, "m", E);
+  add_section(f, "s", 5.25, I);
+  add_node(f, 0, 0, fixed);
+  add_node(f, 96, 72);
+  add_member(f, 0, 1).set_in_span_increment(10);
+  add_joint_load(f, 1, 0, P);
+  f.add_post_processor(post_processor_in_span());
+  std::ostringstream log;
+  f.set_log(&log);
+  f.analyze();
+
+  const double F = P * 0.8;
+  const structure::member& m = f.member_at(0);
+  ASSERT_EQ(m.in_spans_end() - m.in_spans_begin(), 13);
+  ASSERT_NE(f.node_at(1).displacement_x(), 0.0);
+  for (auto it = m.in_spans_begin(); it != m.in_spans_end(); ++it) {
+    const double x = it->local_x();
+    SCOPED_TRACE(x);
+    EXPECT_TRUE(near_rel(it->dy(), F * x * x * (3 * L - x) / (6 * E * I), 1e-9, 1e-15));
+    EXPECT_TRUE(near_rel(it->axial_load(), P * 0.6, 1e-9, 1e-9));
+    EXPECT_TRUE(near_rel(it->shear(), -F, 1e-9, 1e-9));
+  }
+}
+
 TEST(SolverInSpan, ConcentratedForceAndCoupleOnSimpleSpan) {
   const double L = 120, a = 30, b = L - a, E = 1.0e6, I = 2.0;
   hand_frame h(E, I);
