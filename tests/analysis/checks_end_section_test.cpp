@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -75,6 +76,12 @@ struct glue_case {
   double ratio;
   bool fails;
 };
+
+// The case's values in test names, instead of its bytes.
+void PrintTo(const glue_case& c, std::ostream* os) {
+  *os << "v " << c.v << ", " << c.plies << (c.plies == 1 ? " ply" : " plies") << ", pass code 0x"
+      << std::hex << c.pass_code << std::dec;
+}
 
 class end_section_glue : public ::testing::TestWithParam<glue_case> {};
 
@@ -254,6 +261,9 @@ struct bearing_case {
   std::vector<std::string> texts;  // failures in order
   std::vector<double> ratios;
 };
+
+// The case's name in test names, instead of its bytes.
+void PrintTo(const bearing_case& c, std::ostream* os) { *os << c.label; }
 
 class end_section_bearing : public ::testing::TestWithParam<bearing_case> {};
 

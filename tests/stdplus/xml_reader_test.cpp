@@ -75,6 +75,7 @@ struct error_case {
 
 // Readable test names: the input with line breaks shown as \n.
 void PrintTo(const error_case& c, std::ostream* os) {
+  if (*c.input == '\0') *os << "(empty input)";
   for (const char* p = c.input; *p; ++p) {
     if (*p == '\n')
       *os << "\\n";
