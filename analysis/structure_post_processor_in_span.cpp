@@ -202,20 +202,14 @@ void post_processor_in_span::calculator::walk(double step) {
   // the one before.
 
   // The positions 0, step, 2 step, ... as long as they stay 0.001 short of
-  // the end, then the end: first counted, so that the points are made in
-  // one piece, then laid out. The chord line's displacement across the
-  // member is kept in two parts in dy and moment for the step after.
+  // the end, then the end; at most L / step + 2 of them, for which room is
+  // made first. They are laid out a run at a time, then the run's points
+  // are made in one piece. Each position is the last one plus the step; the
+  // test against the end stays off that chain. The chord line's
+  // displacement across the member is kept in two parts in dy and moment
+  // for the step after.
   const double L = m_length;
-  std::size_t count = 1;
-  for (double x = 0.0; x != L;) {
-    x += step;
-    if (x + 0.001 > L) x = L;
-    ++count;
-  }
-  m_member->resize_in_spans(count, in_span());
-  const auto begin = m_member->in_spans_begin();
-  const auto end = m_member->in_spans_end();
-
+  m_member->reserve_in_spans(static_cast<std::size_t>(L / step + 2.0));
   const double axial_load = static_cast<double>(-m_Fix);
   const double shear = static_cast<double>(m_Fiy);
   // linear_interpolate(0, y1, L, y2, x) is y1 + x (y2 - y1) / L, and y1
@@ -226,21 +220,46 @@ void post_processor_in_span::calculator::walk(double step) {
   const double dv = m_chord_j_v - m_chord_i_v;
   const bool divide_u = !(du == 0.0 && L > 0.0);
   const bool divide_v = !(dv == 0.0 && L > 0.0);
+  constexpr std::size_t run = 256;
+  double positions[run];
+  std::size_t made = 0;
   double x = 0.0;
-  for (auto p = begin; p != end; ++p) {
-    p->local_x() = x;
-    p->axial_load() = axial_load;
-    p->shear() = shear;
-    if (L == 0.0) {
-      p->dy() = m_chord_i_u;
-      p->moment() = m_chord_i_v;
-    } else {
-      p->dy() = m_chord_i_u + (divide_u ? x * du / L : x * du);
-      p->moment() = m_chord_i_v + (divide_v ? x * dv / L : x * dv);
+  bool done = false;
+  while (!done) {
+    std::size_t count = 0;
+    if (made == 0) {
+      positions[count++] = 0.0;
+      done = L == 0.0;
     }
-    x += step;
-    if (x + 0.001 > L) x = L;
+    while (!done && count < run) {
+      x += step;
+      if (x + 0.001 > L) {
+        positions[count++] = L;
+        done = true;
+      } else {
+        positions[count++] = x;
+        done = x == L;
+      }
+    }
+    m_member->resize_in_spans(made + count, in_span());
+    auto p = m_member->in_spans_begin() + static_cast<std::ptrdiff_t>(made);
+    for (std::size_t i = 0; i < count; ++i, ++p) {
+      const double at = positions[i];
+      p->local_x() = at;
+      p->axial_load() = axial_load;
+      p->shear() = shear;
+      if (L == 0.0) {
+        p->dy() = m_chord_i_u;
+        p->moment() = m_chord_i_v;
+      } else {
+        p->dy() = m_chord_i_u + (divide_u ? at * du / L : at * du);
+        p->moment() = m_chord_i_v + (divide_v ? at * dv / L : at * dv);
+      }
+    }
+    made += count;
   }
+  const auto begin = m_member->in_spans_begin();
+  const auto end = m_member->in_spans_end();
 
   // The end actions and the length are doubles: reading them as such in
   // the loop keeps the extended-precision registers free.
