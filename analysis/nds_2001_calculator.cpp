@@ -683,13 +683,42 @@ void nds_2001_calculator::check_points() {
 void nds_2001_calculator::check_combined_points(in_span* first, in_span* last,
                                                 running_extremes& extremes, axial_terms& axial,
                                                 shear_terms& shear) {
+  // Extremes that hold other values than a point's are noted point by
+  // point into the check.
+  if (!extremes.local) {
+    for (in_span* p = first; p != last; ++p) check_point(*p);
+    return;
+  }
   // Under compression every point checks these first.
   const bool constants_hold = m_material->allowable_bending_stress() > 0 &&
                               m_flat_use_factor > 0 && m_repetitive_member_factor_Fb > 0 &&
                               m_beam_stability_factor > 0;
   const bool tested = m_shear_test == shear_test::tested;
+  const bool grouped = m_group != nds_member_group::none;
+  const bool noted_fv = tested && m_counts_for_max_fv;
   const double column_stability_factor = static_cast<double>(m_column_stability_factor);
   const long double sx = m_section->sx();
+  const int member = static_cast<int>(m_member_index);
+
+  // The running extremes, kept in locals while the points are checked.
+  running_extremes::slot& T = extremes.tension;
+  running_extremes::slot& C = extremes.compression;
+  running_extremes::slot& F = extremes.fv;
+  double tension = T.kept_value, compression = C.kept_value, fv_max = F.kept_value;
+  double tension_x = T.kept_local_x, compression_x = C.kept_local_x, fv_x = F.kept_local_x;
+  int tension_member = T.kept_member, compression_member = C.kept_member,
+      fv_member = F.kept_member;
+  const auto put_back = [&] {
+    T.kept_value = tension, C.kept_value = compression, F.kept_value = fv_max;
+    T.kept_local_x = tension_x, C.kept_local_x = compression_x, F.kept_local_x = fv_x;
+    T.kept_member = tension_member, C.kept_member = compression_member, F.kept_member = fv_member;
+  };
+  const auto take_up = [&] {
+    tension = T.kept_value, compression = C.kept_value, fv_max = F.kept_value;
+    tension_x = T.kept_local_x, compression_x = C.kept_local_x, fv_x = F.kept_local_x;
+    tension_member = T.kept_member, compression_member = C.kept_member, fv_member = F.kept_member;
+  };
+
   for (in_span* p = first; p != last; ++p) {
     if (!same_bits(p->axial_load(), axial.N)) compute_axial_terms(p->axial_load(), axial);
     if (tested && !same_bits(p->shear(), shear.V)) compute_shear_terms(p->shear(), shear);
@@ -698,9 +727,10 @@ void nds_2001_calculator::check_combined_points(in_span* first, in_span* last,
     bool quiet = !axial.fails && !(tested && shear.fails);
     long double csib = 0.0L;
     long double csi = 0.0L;
+    const bool in_tension = axial.N >= 0.0;
     if (quiet) {
       const long double M = p->moment();
-      if (axial.N >= 0.0) {
+      if (in_tension) {
         csib = std::fabs(6.0L * M / m_b_d2) / m_Fb_prime;
         csi = axial.csia + csib;
         quiet = axial.csia >= 0.0L && csib >= 0.0L && csi >= 0.0L &&
@@ -716,21 +746,33 @@ void nds_2001_calculator::check_combined_points(in_span* first, in_span* last,
       }
     }
     if (!quiet) {
+      put_back();
       extremes.store();
       check_point(*p);
       extremes.load();
+      take_up();
       continue;
     }
+    const double x = p->local_x();
+    const double stored_csi = static_cast<double>(csi);
     p->set_column_stability_factor(column_stability_factor);
     p->set_csia(axial.csia_as_stored);
     p->set_csib(static_cast<double>(csib));
-    p->set_csi(static_cast<double>(csi));
-    extremes.note_csi(*p);
+    p->set_csi(stored_csi);
+    if (grouped) {
+      if (in_tension) {
+        if (tension < stored_csi) tension = stored_csi, tension_member = member, tension_x = x;
+      } else if (compression < stored_csi) {
+        compression = stored_csi, compression_member = member, compression_x = x;
+      }
+    }
     if (tested) {
-      p->set_fv(shear.fv_as_stored);
-      if (m_counts_for_max_fv) extremes.note_fv(shear.fv_as_stored, p->local_x());
+      const double fv = shear.fv_as_stored;
+      p->set_fv(fv);
+      if (noted_fv && std::fabs(fv) > std::fabs(fv_max)) fv_max = fv, fv_member = member, fv_x = x;
     }
   }
+  put_back();
 }
 
 void nds_2001_calculator::fail_at(const in_span& point, long double ratio, std::string text) {
