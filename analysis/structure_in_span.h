@@ -20,7 +20,10 @@ namespace structure {
 
 class in_span : public element {
  public:
-  in_span() = default;
+  // Every value 0. Written out, so that a point made by value-initialisation
+  // (as a list makes new points) gets its values stored one by one rather
+  // than its whole storage cleared first.
+  in_span() noexcept {}
   in_span(const in_span& other)
       : element(other),
         m_local_x(other.m_local_x),

@@ -203,11 +203,9 @@ class member : public component {
   void clear_in_spans() noexcept { m_in_spans.clear(); }
   // Makes room for count points, so filling the list does not move it.
   void reserve_in_spans(std::size_t count) { m_in_spans.reserve(count); }
-  // Cuts the list to count points, or appends copies of the point up to
-  // count.
-  void resize_in_spans(std::size_t count, const in_span& the_point) {
-    m_in_spans.resize(count, the_point);
-  }
+  // Cuts the list to count points, or appends points with every value 0 up
+  // to count.
+  void resize_in_spans(std::size_t count) { m_in_spans.resize(count); }
 
   // Cuts a horizontal member at the distance from its start node: inserts a
   // node there, makes this member end at it and adds a second member from

@@ -241,7 +241,7 @@ void post_processor_in_span::calculator::walk(double step) {
         done = x == L;
       }
     }
-    m_member->resize_in_spans(made + count, in_span());
+    m_member->resize_in_spans(made + count);
     auto p = m_member->in_spans_begin() + static_cast<std::ptrdiff_t>(made);
     for (std::size_t i = 0; i < count; ++i, ++p) {
       const double at = positions[i];
@@ -267,15 +267,22 @@ void post_processor_in_span::calculator::walk(double step) {
   const double Miz = static_cast<double>(m_Miz);
   if (Fiy == 0.0 && Miz == 0.0 && m_6EI > 0.0L && std::isfinite(m_6EI)) {
     // No end shear and no end moment (a pin-ended web): the two deflection
-    // terms are zeros, which a positive 6EI leaves as they are.
+    // terms are zeros, which a positive 6EI leaves as they are, and which
+    // change the chord line's value only where that is a zero itself. The
+    // moment X F - M is a zero whose sign does not depend on X >= 0.
+    const long double F = Fiy;
+    const long double M = Miz;
+    const double moment = static_cast<double>(0.0L * F - M);
     for (auto p = begin; p != end; ++p) {
-      const long double X = p->local_x();
       const long double chord_line = static_cast<long double>(p->dy()) + p->moment();
-      const long double F = Fiy;
-      const long double M = Miz;
-      p->dy() = static_cast<double>(chord_line + F * X * (X * X - m_L_squared) -
-                                    3 * M * X * (X - L));
-      p->moment() = static_cast<double>(X * F - M);
+      if (chord_line != 0.0L) {
+        p->dy() = static_cast<double>(chord_line);
+      } else {
+        const long double X = p->local_x();
+        p->dy() = static_cast<double>(chord_line + F * X * (X * X - m_L_squared) -
+                                      3 * M * X * (X - L));
+      }
+      p->moment() = moment;
     }
   } else {
     for (auto p = begin; p != end; ++p) {
