@@ -35,8 +35,7 @@
 #include "analysis/structure_post_processor_nds_2001.h"
 #include "analysis/tpi_2007_post_processor.h"
 #include "stdplus/demangle.h"
-#include "stdplus/ini_mem.h"
-#include "stdplus/windows/resource_stream.h"
+#include "template_pass.h"
 
 namespace {
 
@@ -99,29 +98,10 @@ const load_case cases[] = {
     {"temporary_no_cd", 0x000000EB, 2, 12, 90, 10, 5.5, 240, 1.15L, false, true},
 };
 
-std::unique_ptr<structure::plane_frame> read_template(const std::string& name) {
-  stdplus::windows::resource_stream in(name);
-  std::unique_ptr<structure::element> root = stdplus::xml::read(in, element_factory());
-  auto* frame = dynamic_cast<structure::plane_frame*>(root.get());
-  if (!frame) throw std::runtime_error(name + " is not a plane frame");
-  root.release();
-  return std::unique_ptr<structure::plane_frame>(frame);
-}
-
-const stdplus::ini_mem& general_ini() {
-  static const stdplus::ini_mem ini = [] {
-    stdplus::windows::resource_stream in("GENERAL_INI");
-    stdplus::ini_mem document;
-    document.read(in);
-    return document;
-  }();
-  return ini;
-}
-
 std::unique_ptr<structure::plane_frame> make_pass(const std::string& name, const load_case& c) {
   const int depth = std::stoi(name.substr(1, 2));
   const double length = 12.0 * std::stoi(name.substr(3, 2));
-  auto pass = read_template(name);
+  auto pass = template_pass::read_template(name);
   pass->reset_effective_lengths();
   pass->calculate_member_lengths();
   pass->set_pass_code(c.pass_code);
@@ -184,9 +164,7 @@ std::unique_ptr<structure::plane_frame> make_pass(const std::string& name, const
     }
   }
 
-  const stdplus::ini_mem& ini = general_ini();
-  const std::string key = std::to_string(depth);
-  auto general = [&](const char* section) { return stdplus::ini_read(ini, section, key, 0.0); };
+  auto general = [depth](const char* section) { return template_pass::general(section, depth); };
   pass->add_post_processor(structure::post_processor_in_span());
   pass->add_post_processor(structure::post_processor_cantilever_check());
   pass->add_post_processor(structure::post_processor_concentrated_load_check());

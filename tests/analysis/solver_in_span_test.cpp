@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -170,37 +171,6 @@ TEST(SolverInSpan, SlopedMemberWithMovingNodes) {
   }
 }
 
-// The same slope as a cantilever fixed at (0, 0) with -100 down at its
-// tip: across the member the tip load is -100 * 0.8, giving the cantilever
-// curve F x^2 (3 L - x) / 6 E I, whatever the tip's movement along the
-// member; along it, -60 compresses the member.
-TEST(SolverInSpan, SlopedCantileverAfterTheSolve) {
-  const double L = 120, P = -100, E = 1.6e6, I = 5.359375;
-  structure::plane_frame f;
-  add_material(f, "m", E);
-  add_section(f, "s", 5.25, I);
-  add_node(f, 0, 0, fixed);
-  add_node(f, 96, 72);
-  add_member(f, 0, 1).set_in_span_increment(10);
-  add_joint_load(f, 1, 0, P);
-  f.add_post_processor(post_processor_in_span());
-  std::ostringstream log;
-  f.set_log(&log);
-  f.analyze();
-
-  const double F = P * 0.8;
-  const structure::member& m = f.member_at(0);
-  ASSERT_EQ(m.in_spans_end() - m.in_spans_begin(), 13);
-  ASSERT_NE(f.node_at(1).displacement_x(), 0.0);
-  for (auto it = m.in_spans_begin(); it != m.in_spans_end(); ++it) {
-    const double x = it->local_x();
-    SCOPED_TRACE(x);
-    EXPECT_TRUE(near_rel(it->dy(), F * x * x * (3 * L - x) / (6 * E * I), 1e-9, 1e-15));
-    EXPECT_TRUE(near_rel(it->axial_load(), P * 0.6, 1e-9, 1e-9));
-    EXPECT_TRUE(near_rel(it->shear(), -F, 1e-9, 1e-9));
-  }
-}
-
 TEST(SolverInSpan, ConcentratedForceAndCoupleOnSimpleSpan) {
   const double L = 120, a = 30, b = L - a, E = 1.0e6, I = 2.0;
   hand_frame h(E, I);
@@ -263,34 +233,44 @@ TEST(SolverInSpan, LinearlyVariableLoadOnSimpleSpan) {
   EXPECT_TRUE(near_rel(h.point_at(0, L).axial_load(), -L));
 }
 
+// A cantilever of length L fixed at (0, 0), horizontal and sloped 3-4-5
+// (cx 0.8, cy 0.6), with P down at its tip. Across the member the tip load
+// is F = P cx, giving dy(x) = F x^2 (3 L - x) / 6 E I whatever the tip's
+// movement along the member, the shear -F and the hogging moment F (L - x);
+// along it, P cy compresses the sloped one.
 TEST(SolverInSpan, CantileverDeflectionCurveAfterTheSolve) {
-  // Tip load P on a cantilever of length L: dy(x) = P x^2 (3 L - x) / 6 E I.
   const double L = 120, P = -100, E = 1.6e6, I = 5.359375;
-  structure::plane_frame f;
-  add_material(f, "m", E);
-  add_section(f, "s", 5.25, I);
-  add_node(f, 0, 0, fixed);
-  add_node(f, L, 0);
-  add_member(f, 0, 1).set_in_span_increment(10);
-  add_joint_load(f, 1, 0, P);
-  f.add_post_processor(post_processor_in_span());
-  std::ostringstream log;
-  f.set_log(&log);
-  f.analyze();
+  for (const auto& [cx, cy] : {std::pair{1.0, 0.0}, {0.8, 0.6}}) {
+    SCOPED_TRACE(cy);
+    structure::plane_frame f;
+    add_material(f, "m", E);
+    add_section(f, "s", 5.25, I);
+    add_node(f, 0, 0, fixed);
+    add_node(f, L * cx, L * cy);
+    add_member(f, 0, 1).set_in_span_increment(10);
+    add_joint_load(f, 1, 0, P);
+    f.add_post_processor(post_processor_in_span());
+    std::ostringstream log;
+    f.set_log(&log);
+    f.analyze();
 
-  const structure::member& m = f.member_at(0);
-  ASSERT_EQ(m.in_spans_end() - m.in_spans_begin(), 13);
-  for (auto it = m.in_spans_begin(); it != m.in_spans_end(); ++it) {
-    const double x = it->local_x();
-    SCOPED_TRACE(x);
-    EXPECT_TRUE(near_rel(it->dy(), P * x * x * (3 * L - x) / (6 * E * I), 1e-9, 1e-15));
-    EXPECT_TRUE(near_rel(it->moment(), P * (L - x), 1e-9, 1e-9));  // hogging
-    EXPECT_TRUE(near_rel(it->shear(), -P));
+    const double F = P * cx;
+    const structure::member& m = f.member_at(0);
+    ASSERT_EQ(m.in_spans_end() - m.in_spans_begin(), 13);
+    for (auto it = m.in_spans_begin(); it != m.in_spans_end(); ++it) {
+      const double x = it->local_x();
+      SCOPED_TRACE(x);
+      EXPECT_TRUE(near_rel(it->dy(), F * x * x * (3 * L - x) / (6 * E * I), 1e-9, 1e-15));
+      EXPECT_TRUE(near_rel(it->moment(), F * (L - x), 1e-9, 1e-9));
+      EXPECT_TRUE(near_rel(it->shear(), -F, 1e-9, 1e-9));
+      EXPECT_TRUE(near_rel(it->axial_load(), P * cy, 1e-9, 1e-9));
+    }
+    const auto* check = dynamic_cast<const post_processor_in_span*>(*f.post_processors_begin());
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(
+        near_rel(static_cast<double>(check->max_deflection()), F * L * L * L / (3 * E * I)));
+    EXPECT_EQ(check->max_deflection_local_x(), L);
   }
-  const auto* check = dynamic_cast<const post_processor_in_span*>(*f.post_processors_begin());
-  ASSERT_NE(check, nullptr);
-  EXPECT_TRUE(near_rel(static_cast<double>(check->max_deflection()), P * L * L * L / (3 * E * I)));
-  EXPECT_EQ(check->max_deflection_local_x(), L);
 }
 
 TEST(SolverInSpan, MemberGroupsAndTies) {
