@@ -569,52 +569,20 @@ bool nds_2001_calculator::check_point_quietly(in_span& point, const axial_terms&
                                               const shear_terms& shear,
                                               running_extremes& extremes) {
   if (axial.fails || (m_shear_test == shear_test::tested && shear.fails)) return false;
-  const long double N = axial.N;
-  double csia = 0.0, csib = 0.0, csi = 0.0;
-  bool combined = false;
-  if (m_end_section) {
-    // No axial or combined check.
-  } else if (m_pin_ended) {
-    csia = csi = static_cast<double>(axial.csia);
-    if (!(csi >= 0.0)) return false;
-  } else if (N >= 0.0L) {
-    const long double M = point.moment();
-    const long double fb = 6.0L * M / m_b_d2;
-    const long double ld_csib = std::fabs(fb) / m_Fb_prime;
-    const long double ld_csi = axial.csia + ld_csib;
-    if (!(axial.csia >= 0.0L && ld_csib >= 0.0L && ld_csi >= 0.0L)) return false;
-    if (m_combined_tension_failures && ld_csi > 0.99L) return false;
-    csia = static_cast<double>(axial.csia);
-    csib = static_cast<double>(ld_csib);
-    csi = static_cast<double>(ld_csi);
-    combined = true;
-  } else {
-    const long double M = point.moment();
-    const long double fb1 = std::fabs(M) / m_section->sx();
-    long double ld_csib = fb1 / axial.amplified_Fb1;
-    if (m_strength && exceeds_to_the_pound(fb1, m_FbE)) return false;
-    if (ld_csib < 0.0L) ld_csib = -ld_csib;
-    const long double ld_csi = axial.csia + ld_csib;
-    if (!(ld_csib >= 0.0L && axial.csia >= 0.0L && ld_csi >= 0.0L)) return false;
-    if (m_strength && exceeds_one(ld_csi)) return false;
-    csia = static_cast<double>(axial.csia);
-    csib = static_cast<double>(ld_csib);
-    csi = static_cast<double>(ld_csi);
-    combined = true;
-  }
+  // A pin-ended member's index is its axial one; an end section has none.
+  const double csi = m_end_section ? 0.0 : static_cast<double>(axial.csia);
+  if (!m_end_section && !(csi >= 0.0)) return false;
 
   point.set_column_stability_factor(static_cast<double>(m_column_stability_factor));
   if (!m_end_section) {
-    if (m_pin_ended) m_pin_ended_axial_load = std::fabs(N);
-    point.set_csia(csia);
-    if (combined) point.set_csib(csib);
+    m_pin_ended_axial_load = std::fabs(static_cast<long double>(axial.N));
+    point.set_csia(csi);
     point.set_csi(csi);
     extremes.note_csi(point);
   }
   if (m_shear_test == shear_test::tested) {
-    const double fv = static_cast<double>(shear.fv);
-    point.set_fv(fv);
-    if (m_counts_for_max_fv) extremes.note_fv(fv, point.local_x());
+    point.set_fv(shear.fv_as_stored);
+    if (m_counts_for_max_fv) extremes.note_fv(shear.fv_as_stored, point.local_x());
   }
   return true;
 }

@@ -128,9 +128,10 @@ class nds_2001_calculator {
   void compute_axial_terms(double N, axial_terms& terms) const;
   void compute_shear_terms(double V, shear_terms& terms) const;
   struct running_extremes;
-  // The checks of one point when none of them records a failure or fails a
-  // consistency check, with the extremes kept in the running copy; false
-  // (and nothing changed) otherwise.
+  // The checks of one point of a pin-ended member or an end section when
+  // none of them records a failure or fails a consistency check, with the
+  // extremes kept in the running copy; false (and nothing changed)
+  // otherwise.
   bool check_point_quietly(in_span& point, const axial_terms& axial, const shear_terms& shear,
                            running_extremes& extremes);
   // check_point on the points from first to last of a member that takes the
