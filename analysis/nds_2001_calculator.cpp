@@ -687,7 +687,21 @@ void nds_2001_calculator::check_combined_points(in_span* first, in_span* last,
     tension_member = T.kept_member, compression_member = C.kept_member, fv_member = F.kept_member;
   };
 
+  // After a point that recorded failures the next one goes straight to
+  // check_point: where a member fails, its neighbouring points mostly do.
+  const structure::system& the_system = m_member->system();
+  bool after_failure = false;
   for (in_span* p = first; p != last; ++p) {
+    if (after_failure) {
+      put_back();
+      extremes.store();
+      const auto recorded = the_system.failures_end() - the_system.failures_begin();
+      check_point(*p);
+      after_failure = the_system.failures_end() - the_system.failures_begin() != recorded;
+      extremes.load();
+      take_up();
+      continue;
+    }
     if (!same_bits(p->axial_load(), axial.N)) compute_axial_terms(p->axial_load(), axial);
     if (tested && !same_bits(p->shear(), shear.V)) compute_shear_terms(p->shear(), shear);
     // The values of check_combined; quiet when no failure is recorded and
@@ -716,7 +730,9 @@ void nds_2001_calculator::check_combined_points(in_span* first, in_span* last,
     if (!quiet) {
       put_back();
       extremes.store();
+      const auto recorded = the_system.failures_end() - the_system.failures_begin();
       check_point(*p);
+      after_failure = the_system.failures_end() - the_system.failures_begin() != recorded;
       extremes.load();
       take_up();
       continue;

@@ -90,24 +90,27 @@ void append_to_chars(std::string& out, long double value, Format... format) {
 void append_fixed(std::string& out, long double value, int precision) {
   constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
   if (precision <= 9) {
-    const double magnitude = static_cast<double>(std::fabs(value));
-    const double unit = powers[precision];
-    const double scaled = magnitude * unit;
+    // In double precision (the conversion keeps the sign, of a zero too).
+    const double rounded = static_cast<double>(value);
+    const double magnitude = std::fabs(rounded);
+    const double scaled = magnitude * powers[precision];
     if (scaled < 1.0e9) {
       const double whole = std::floor(scaled);
       const double fraction = scaled - whole;
       if (std::fabs(fraction - 0.5) > 1.0e-6) {
-        const long long units = static_cast<long long>(unit);
+        // The digits of the scaled value, with the point set in before the
+        // last precision of them (leading zeros added as needed).
         const long long n = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
-        if (std::signbit(value)) out += '-';
-        append_integer(out, n / units);
+        char digits[32];
+        char* start = digits + 10;
+        const char* const last = std::to_chars(start, digits + sizeof digits, n).ptr;
+        while (last - start <= precision) *--start = '0';
+        if (std::signbit(rounded)) out += '-';
+        const std::size_t whole_digits = static_cast<std::size_t>(last - start - precision);
+        out.append(start, whole_digits);
         if (precision == 0) return;
         out += '.';
-        char digits[10];
-        long long rest = n % units;
-        for (int i = precision - 1; i >= 0; --i, rest /= 10)
-          digits[i] = static_cast<char>('0' + rest % 10);
-        out.append(digits, static_cast<std::size_t>(precision));
+        out.append(start + whole_digits, static_cast<std::size_t>(precision));
         return;
       }
     }
