@@ -141,7 +141,7 @@ void TVexPrintPreview::Print() {
                          std::ios::out | std::ios::trunc);
   std::ostream no_log(nullptr);
   std::ostream& log = log_file.is_open() ? static_cast<std::ostream&>(log_file) : no_log;
-  // Numbers in plain decimal, whatever the user's locale.
+  // The log's numbers are plain digits whatever the user's locale.
   log.imbue(std::locale::classic());
 
   log << "Setting Document Title " << FTitle << std::endl;
