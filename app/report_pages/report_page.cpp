@@ -3,7 +3,9 @@
 #include <QString>
 #include <cmath>
 #include <cstdint>
-#include <memory>
+#include <ctime>
+#include <initializer_list>
+#include <string>
 
 #include "app/report/compose_report.h"
 #include "app/report_pages/CanvasEx.h"
