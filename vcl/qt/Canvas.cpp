@@ -5,10 +5,14 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QPolygon>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "vcl/qt/convert.h"
 
@@ -35,6 +39,40 @@ QBrush brush_of(const TBrush& brush) {
     case bsClear: break;
   }
   return QBrush(Qt::NoBrush);
+}
+
+// The corners in order, as the platform takes them: a rectangle given from
+// its lower right to its upper left covers the same pixels.
+void order_corners(int& left, int& top, int& right, int& bottom) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+}
+
+// A thin line's pixels from a toward b, b left out, as the platform draws
+// it whichever way the line runs (Qt's own thin lines leave out the end
+// with the larger coordinate instead). Each step along the major axis
+// takes the minor coordinate nearest to the exact line.
+void draw_thin_line(QPainter* painter, TPoint a, TPoint b) {
+  const long long dx = b.x - a.x;
+  const long long dy = b.y - a.y;
+  const long long adx = dx < 0 ? -dx : dx;
+  const long long ady = dy < 0 ? -dy : dy;
+  const long long steps = std::max(adx, ady);
+  if (steps == 0) return;
+  thread_local std::vector<QPoint> points;
+  points.resize(static_cast<std::size_t>(steps));
+  const bool x_major = adx >= ady;
+  const long long minor_span = x_major ? ady : adx;
+  const int major_step = (x_major ? dx : dy) < 0 ? -1 : 1;
+  const int minor_step = (x_major ? dy : dx) < 0 ? -1 : 1;
+  for (long long i = 0; i < steps; ++i) {
+    // round(i * minor_span / steps), halves rounded up.
+    const int minor = static_cast<int>((2 * i * minor_span + steps) / (2 * steps));
+    const int along = static_cast<int>(i) * major_step;
+    points[static_cast<std::size_t>(i)] = x_major ? QPoint(a.x + along, a.y + minor * minor_step)
+                                                  : QPoint(a.x + minor * minor_step, a.y + along);
+  }
+  painter->drawPoints(points.data(), static_cast<int>(steps));
 }
 
 QPainter::CompositionMode composition(TPenMode mode) {
@@ -81,11 +119,15 @@ void Canvas::MoveTo(int x, int y) { m_pen_pos = {x, y}; }
 
 void Canvas::LineTo(int x, int y) {
   apply_pen();
-  m_painter->drawLine(m_pen_pos.x, m_pen_pos.y, x, y);
+  if (m_pen.Width <= 1 && m_painter->paintEngine()->type() == QPaintEngine::Raster)
+    draw_thin_line(m_painter, m_pen_pos, {x, y});
+  else
+    m_painter->drawLine(m_pen_pos.x, m_pen_pos.y, x, y);
   m_pen_pos = {x, y};
 }
 
 void Canvas::Rectangle(int left, int top, int right, int bottom) {
+  order_corners(left, top, right, bottom);
   if (right <= left || bottom <= top) return;
   apply_pen();
   m_painter->setBrush(brush_of(m_brush));
@@ -97,10 +139,21 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
+  order_corners(left, top, right, bottom);
   if (right <= left || bottom <= top) return;
   apply_pen();
   m_painter->setBrush(brush_of(m_brush));
   m_painter->drawEllipse(left, top, right - left - 1, bottom - top - 1);
+  m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void Canvas::Polygon(const TPoint* points, int count) {
+  if (count < 2) return;
+  apply_pen();
+  m_painter->setBrush(brush_of(m_brush));
+  QPolygon polygon(count);
+  for (int i = 0; i < count; ++i) polygon.setPoint(i, points[i].x, points[i].y);
+  m_painter->drawPolygon(polygon, Qt::OddEvenFill);
   m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
