@@ -200,6 +200,25 @@ TEST_F(Canvas, ReversedCornersCoverTheSamePixels) {
   EXPECT_EQ(touched(), QRect(QPoint(10, 5), QPoint(30, 25)));
 }
 
+TEST_F(Canvas, WidePenEllipseIsARingCentredOnTheOutline) {
+  // The outline of Ellipse(10, 5, 31, 26) runs round (20, 15) with half-axes
+  // 10; a 2-pixel pen covers the pixel centres from 9 to 11 away.
+  draw([](vcl::Canvas& c) {
+    c.Pen()->Color = clRed;
+    c.Pen()->Width = 2;
+    c.Brush()->Color = clSilver;
+    c.Ellipse(10, 5, 31, 26);
+  });
+  for (const int x : {9, 10, 29, 30}) EXPECT_EQ(at(x, 15), clRed) << x;
+  for (const int y : {4, 5, 24, 25}) EXPECT_EQ(at(20, y), clRed) << y;
+  EXPECT_EQ(at(8, 15), clWhite);
+  EXPECT_EQ(at(31, 15), clWhite);
+  EXPECT_EQ(at(20, 3), clWhite);
+  EXPECT_EQ(at(20, 26), clWhite);
+  EXPECT_EQ(at(12, 15), clSilver);
+  EXPECT_EQ(at(20, 15), clSilver);
+}
+
 TEST_F(Canvas, PolygonIsFilledAndOutlined) {
   draw([](vcl::Canvas& c) {
     c.Pen()->Color = clBlue;
