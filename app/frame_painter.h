@@ -203,8 +203,14 @@ class frame_painter : public stdplus::visitor<structure::load_concentrated>,
   void add_linearly_variable(structure::load_linearly_variable& load);
   // Screen y of an intensity v drawn on the base height yb.
   long double intensity_y(double yb, double v) const;
-  void paint_load_lines(const structure::member& m);
-  void paint_load_hatch(const structure::member& m);
+  // A member's vertical diagram: its end nodes and its intensities there.
+  struct diagram {
+    const structure::node& s;
+    const structure::node& e;
+    double e0, e1;
+  };
+  void paint_load_lines(const diagram& d);
+  void paint_load_hatch(const diagram& d);
   void record_horizontal_run(const structure::member& m);
 
   // Fields, in the order of their description.

@@ -65,24 +65,23 @@ void frame_painter::paint_distributed_loads(structure::member& m) {
   form_member_sums(m);
   if (m_uniform_sum != 0.0 || m_end_sum != 0.0) {
     set_pen(clGreen, 2);
+    const diagram d{m.from_node(), m.to_node(), m_uniform_sum, m_end_sum};
     if (m_draw_load_lines)
-      paint_load_lines(m);
+      paint_load_lines(d);
     else
-      paint_load_hatch(m);
+      paint_load_hatch(d);
   }
   if (m_horizontal_sum != 0.0) record_horizontal_run(m);
 }
 
-void frame_painter::paint_load_lines(const structure::member& m) {
-  const structure::node& s = m.from_node();
-  const structure::node& e = m.to_node();
-  const double x1 = s.x();
-  const double x2 = e.x();
-  const double e0 = m_uniform_sum;
-  const double e1 = m_end_sum;
+void frame_painter::paint_load_lines(const diagram& d) {
+  const double x1 = d.s.x();
+  const double x2 = d.e.x();
+  const double e0 = d.e0;
+  const double e1 = d.e1;
   // 0.75 above a chord's upper face.
-  const double ys = s.y() + 1.5;
-  const double ye = e.y() + 1.5;
+  const double ys = d.s.y() + 1.5;
+  const double ye = d.e.y() + 1.5;
 
   // The outline follows the base where the load points up and the arrow
   // tails where it points down, through the zero of the intensity.
@@ -127,22 +126,20 @@ void frame_painter::paint_load_lines(const structure::member& m) {
   }
 }
 
-void frame_painter::paint_load_hatch(const structure::member& m) {
-  const structure::node& s = m.from_node();
-  const structure::node& e = m.to_node();
-  const double x1 = s.x();
-  const double x2 = e.x();
-  const double e0 = m_uniform_sum;
-  const double e1 = m_end_sum;
+void frame_painter::paint_load_hatch(const diagram& d) {
+  const double x1 = d.s.x();
+  const double x2 = d.e.x();
+  const double e0 = d.e0;
+  const double e1 = d.e1;
   // A chord that also carries a horizontal load keeps its diagram clear of
   // the run's line: above the top chord, below the bottom chord.
   double offset = 0.0;
-  if (s.y() == e.y() && m_horizontal_sum != 0.0) {
+  if (d.s.y() == d.e.y() && m_horizontal_sum != 0.0) {
     offset = sixteenth_y() + 0.75;
-    if (e.y() == 0) offset = -offset;
+    if (d.e.y() == 0) offset = -offset;
   }
-  const double ys = s.y() + offset;
-  const double ye = e.y() + offset;
+  const double ys = d.s.y() + offset;
+  const double ye = d.e.y() + offset;
   const long double top_start = intensity_y(ys, -e0);
   const long double top_end = intensity_y(ye, -e1);
   line(screen_x(x1), top_start + 1, screen_x(x2), top_end + 1);

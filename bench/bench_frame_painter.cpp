@@ -1,6 +1,5 @@
-// The frame painter on the longest joist, 18" deep and 30 ft long, with six
-// passes (a simple support, the standard load, a snow load of Cd 1.15 and
-// a concentrated load), every pass solved with its checks:
+// The frame painter on the longest joist (longest_joist.h), every one of its
+// six passes solved with its checks:
 //  - both hit tests, as the main window runs them on every mouse move;
 //  - a full paint of the first pass with loads, numbers and failure marks
 //    into a 1600 x 400 image at 96 dpi, as the main window repaints;
@@ -23,10 +22,7 @@
 #include "analysis/structure_results.h"
 #include "app/frame_painter.h"
 #include "joist/brindlast.h"
-#include "joist/load_concentrated.h"
-#include "joist/load_standard.h"
-#include "joist/load_uniform.h"
-#include "joist/support_simple.h"
+#include "longest_joist.h"
 #include "vcl/qt/Canvas.h"
 
 namespace {
@@ -45,23 +41,7 @@ void ensure_application() {
 // The joist with every pass replaced by its solved copy, and a few more
 // failures on the first pass so that every kind of mark is drawn.
 std::unique_ptr<brindlast::brindlast> solved_longest_joist() {
-  auto joist = std::make_unique<brindlast::brindlast>();
-  joist->set_depth("18\"");
-  joist->set_span("30'");
-  joist->add_support(std::make_unique<brindlast::support_simple>());
-  joist->add_load(std::make_unique<brindlast::load_standard>());
-  auto snow = std::make_unique<brindlast::load_uniform>();
-  snow->set_from("0'");
-  snow->set_to("30'");
-  snow->set_live_magnitude(20);
-  snow->set_cd_text("1.15 Snow Load");
-  joist->add_load(std::move(snow));
-  auto point = std::make_unique<brindlast::load_concentrated>();
-  point->set_position("15'");
-  point->set_point(true);
-  point->set_live_magnitude(300);
-  point->set_dead_magnitude(100);
-  joist->add_load(std::move(point));
+  auto joist = longest_joist();
   joist->regenerate("");
 
   static std::ostream nowhere(nullptr);

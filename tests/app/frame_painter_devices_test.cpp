@@ -30,50 +30,39 @@ frame_builder symbols_frame() {
   return b;
 }
 
-void show_symbols(frame_painter& painter) {
-  painter.show_members(true);
-  painter.show_nodes(true);
-  painter.set_hovered_node(2);
-}
+// The symbols frame with its members, nodes and loads shown and the pin
+// hovered.
+class Devices : public ::testing::Test {
+ protected:
+  Devices() {
+    m_painter.set_settings(m_settings.get());
+    m_painter.show_members(true);
+    m_painter.show_nodes(true);
+    m_painter.set_hovered_node(2);
+  }
+  frame_builder m_b = symbols_frame();
+  settings_file m_settings;
+  frame_painter m_painter;
+};
 
-// Fits to rect at fit_dpi and paints with paint_dpi on the image.
-void paint_at(frame_painter& painter, structure::plane_frame& frame, QImage& image, double fit_dpi,
-              double paint_dpi) {
-  const TRect rect{0, 0, image.width(), image.height()};
-  painter.set_viewport(frame, rect, fit_dpi, fit_dpi);
-  QPainter qt_painter(&image);
-  vcl::Canvas canvas(&qt_painter);
-  painter.paint(frame, nullptr, canvas, rect, paint_dpi, paint_dpi);
-}
-
-TEST(Devices, ResolutionZeroIsTheDevices) {
-  frame_builder b = symbols_frame();
-  settings_file settings;
-  frame_painter painter;
-  painter.set_settings(settings.get());
-  show_symbols(painter);
+TEST_F(Devices, ResolutionZeroIsTheDevices) {
   QImage asked = paper_image(1056, 412, 192);
   QImage given = paper_image(1056, 412, 192);
   QImage other = paper_image(1056, 412, 192);
-  paint_at(painter, b.frame(), asked, 192, 0.0);
-  paint_at(painter, b.frame(), given, 192, 192);
-  paint_at(painter, b.frame(), other, 192, 96);
+  paint(m_painter, m_b.frame(), asked, nullptr, 192, 0.0);
+  paint(m_painter, m_b.frame(), given, nullptr, 192);
+  paint(m_painter, m_b.frame(), other, nullptr, 192, 96);
   EXPECT_EQ(asked, given);
   EXPECT_NE(asked, other);
 }
 
-TEST(Devices, GivenResolutionIsUsedUnchanged) {
+TEST_F(Devices, GivenResolutionIsUsedUnchanged) {
   // Painted at 96 dpi on a 192-dpi image: the same pixels as on a 96-dpi
   // image.
-  frame_builder b = symbols_frame();
-  settings_file settings;
-  frame_painter painter;
-  painter.set_settings(settings.get());
-  show_symbols(painter);
   QImage fine = paper_image(grid_width, grid_height, 192);
   QImage coarse = paper_image(grid_width, grid_height, 96);
-  paint_at(painter, b.frame(), fine, 96, 96);
-  paint_at(painter, b.frame(), coarse, 96, 96);
+  paint(m_painter, m_b.frame(), fine);
+  paint(m_painter, m_b.frame(), coarse);
   for (int y = 0; y < grid_height; ++y)
     for (int x = 0; x < grid_width; ++x) ASSERT_EQ(at(fine, x, y), at(coarse, x, y)) << x << "," << y;
 }
@@ -97,32 +86,24 @@ class frame_widget : public QWidget {
   structure::plane_frame& m_frame;
 };
 
-TEST(Devices, Widget) {
-  frame_builder b = symbols_frame();
-  settings_file settings;
-  frame_painter painter;
-  painter.set_settings(settings.get());
-  painter.show_members(true);
-  frame_widget widget(painter, b.frame());
+TEST_F(Devices, Widget) {
+  frame_widget widget(m_painter, m_b.frame());
   widget.resize(grid_width, grid_height);
-  painter.set_viewport(b.frame(), {0, 0, grid_width, grid_height}, widget.logicalDpiX(),
-                       widget.logicalDpiY());
+  m_painter.set_viewport(m_b.frame(), {0, 0, grid_width, grid_height}, widget.logicalDpiX(),
+                         widget.logicalDpiY());
   const QImage image = widget.grab().toImage();
   // The bottom chord's faces, 0.75 in above and below its centre line.
-  const int x = static_cast<int>(painter.screen_x(30));
-  EXPECT_EQ(at(image, x, static_cast<int>(painter.screen_y(-0.75))), clBlack);
-  EXPECT_EQ(at(image, x, static_cast<int>(painter.screen_y(0.75))), clBlack);
-  EXPECT_EQ(at(image, x, static_cast<int>(painter.screen_y(0))), clWhite);
+  const int x = static_cast<int>(m_painter.screen_x(30));
+  EXPECT_EQ(at(image, x, static_cast<int>(m_painter.screen_y(-0.75))), clBlack);
+  EXPECT_EQ(at(image, x, static_cast<int>(m_painter.screen_y(0.75))), clBlack);
+  EXPECT_EQ(at(image, x, static_cast<int>(m_painter.screen_y(0))), clWhite);
 }
 
-TEST(Devices, PrinterAtItsOwnResolution) {
+TEST_F(Devices, PrinterAtItsOwnResolution) {
   test_support::temp_folder folder("painter_printer");
   const std::string path = folder.path("frame.pdf");
-  frame_builder b = symbols_frame();
-  settings_file settings;
-  frame_painter painter;
-  painter.set_settings(settings.get());
-  show_symbols(painter);
+  frame_painter& painter = m_painter;
+  frame_builder& b = m_b;
   painter.show_node_numbers(true);
   {
     QPrinter printer(QPrinter::HighResolution);

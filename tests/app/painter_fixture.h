@@ -139,14 +139,16 @@ inline QImage paper_image(int width, int height, int dpi = 96) {
   return image;
 }
 
-// Fits and paints the frame into the whole image at the given resolution.
+// Fits the frame into the whole image at dpi and paints it there at
+// paint_dpi (0.0: the image's own), by default at dpi too.
 inline void paint(frame_painter& painter, structure::plane_frame& frame, QImage& image,
-                  brindlast::brindlast* joist = nullptr, double dpi = 96) {
+                  brindlast::brindlast* joist = nullptr, double dpi = 96, double paint_dpi = -1) {
   const TRect rect{0, 0, image.width(), image.height()};
   painter.set_viewport(frame, rect, dpi, dpi);
   QPainter qt_painter(&image);
   vcl::Canvas canvas(&qt_painter);
-  painter.paint(frame, joist, canvas, rect, dpi, dpi);
+  if (paint_dpi < 0) paint_dpi = dpi;
+  painter.paint(frame, joist, canvas, rect, paint_dpi, paint_dpi);
 }
 
 inline TColor at(const QImage& image, int x, int y) {
