@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontInfo>
 #include <QImage>
 #include <ostream>
 #include <QPainter>
@@ -539,6 +541,10 @@ QRect bounds_in(const QImage& image, TColor colour, const QRect& region) {
     for (int x = region.left(); x <= region.right(); ++x)
       if (at(image, x, y) == colour) r |= QRect(x, y, 1, 1);
   return r;
+}
+
+TEST(LabelFont, CourierNewIsLiberationMono) {
+  EXPECT_EQ(QFontInfo(QFont("Courier New")).family(), QStringLiteral("Liberation Mono"));
 }
 
 TEST_F(FramePicture, NodeNumbersAboveTheTopChordAndBelowTheBottomChord) {
