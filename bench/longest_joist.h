@@ -1,9 +1,9 @@
 #ifndef BENCH_LONGEST_JOIST_H
 #define BENCH_LONGEST_JOIST_H
 
-// The benchmarks' longest joist: 18" deep and 30 ft long, with a simple
-// support, the standard load, a uniform load of Cd 1.15 and a concentrated
-// load, so that it has six passes ("J1830"). Not yet regenerated.
+// The longest joist, 18" deep and 30 ft long, with a simple support, the
+// standard load, a uniform load of Cd 1.15 and a concentrated load: six
+// passes built from the built-in template "J1830".
 
 #include <memory>
 
