@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
-#include <utility>
 
 #include "analysis/structure_cross_sections.h"
 #include "analysis/structure_plane_frame.h"
@@ -12,8 +11,7 @@
 #include "joist/brindlast.h"
 #include "joist/edit_hooks.h"
 #include "joist/spec_keys.h"
-#include "stdplus/ini_mem.h"
-#include "stdplus/length.h"
+#include "joist/stretch_positions.h"
 
 namespace brindlast {
 namespace {
@@ -40,9 +38,7 @@ void add_double_section(structure::plane_frame& frame) {
 std::string double_member::name() const { return "Double Member"; }
 
 std::string double_member::description() const {
-  const std::string end = end_type_name(m_end);
-  return m_from + " to " + m_to + " from " + end + " end on " + chord_type_name(m_chord) +
-         " chord";
+  return chord_stretch_text(m_from, m_to, m_end, m_chord);
 }
 
 bool double_member::edit() { return run_edit_hook(*this); }
@@ -50,17 +46,10 @@ bool double_member::edit() { return run_edit_hook(*this); }
 void double_member::apply(structure::plane_frame& frame, brindlast& joist,
                           structure::pass_code_type pass_code, int stage) {
   if (stage != 2) return;
-  const long double from = stdplus::parse_length_specification(m_from);
-  const long double to = stdplus::parse_length_specification(m_to);
   const config& settings = config::instance();
-  const bool plate_snap = settings.snap_plate_double_member();
-  const std::string snap = settings.snap_double_member();
-  joist.chord_node_at(frame, from, m_end, m_chord, plate_snap, snap, nullptr);
-  joist.chord_node_at(frame, to, m_end, m_chord, plate_snap, snap, nullptr);
-
-  long double start = joist.position_x_value(from, m_end);
-  long double end = joist.position_x_value(to, m_end);
-  if (start > end) std::swap(start, end);
+  const auto [start, end] =
+      chord_stretch(frame, joist, m_from, m_to, m_end, m_chord,
+                    settings.snap_plate_double_member(), settings.snap_double_member());
 
   add_double_section(frame);
   std::for_each(frame.members_begin(), frame.members_end(),
@@ -72,24 +61,19 @@ void double_member::apply(structure::plane_frame& frame, brindlast& joist,
 }
 
 void double_member::read(const stdplus::ini_mem& document, const std::string& section) {
-  m_from = stdplus::ini_read(document, section, "From", "");
-  m_to = stdplus::ini_read(document, section, "To", "");
+  read_from_to_keys(document, section, m_from, m_to);
   m_end = read_end_key(document, section, end_type::left);
   m_chord = read_chord_key(document, section, chord_type::bottom);
 }
 
 void double_member::write(stdplus::ini_mem& document, const std::string& section) const {
-  document.set(section, "From", m_from);
-  document.set(section, "To", m_to);
+  write_from_to_keys(document, section, m_from, m_to);
   write_end_key(document, section, m_end);
   write_chord_key(document, section, m_chord);
 }
 
 void double_member::check_length(const brindlast& joist, std::string& message) const {
-  const long double from = stdplus::parse_length_specification(m_from);
-  const long double to = stdplus::parse_length_specification(m_to);
-  const auto off = [&joist](long double x) { return x < 0 || x > joist.span(); };
-  if (off(from) || off(to))
+  if (stretch_off_joist(joist, m_from, m_to, true))
     message += "\n  One or more double members extends beyond the length of the joist.";
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 #include "analysis/structure_cross_sections.h"
 #include "analysis/structure_member.h"
@@ -19,6 +20,7 @@
 #include "joist/find_post_processor.h"
 #include "joist/interpolate.h"
 #include "joist/spec_keys.h"
+#include "joist/stretch_positions.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/length.h"
 #include "stdplus/runtime_check.h"
@@ -71,20 +73,13 @@ void gusset::apply(structure::plane_frame& frame, brindlast& joist,
 
 void gusset::place(structure::plane_frame& frame, brindlast& joist,
                    structure::pass_code_type pass_code) {
-  const long double from = stdplus::parse_length_specification(m_from);
-  const long double to = stdplus::parse_length_specification(m_to);
   const config& settings = config::instance();
   const bool plate_snap = settings.snap_plate_gussets();
   const std::string snap = settings.snap_gussets();
-  // Only the nodes are wanted: both positions on both chords.
-  joist.chord_node_at(frame, from, m_end, chord_type::top, plate_snap, snap, nullptr);
-  joist.chord_node_at(frame, to, m_end, chord_type::top, plate_snap, snap, nullptr);
-  joist.chord_node_at(frame, from, m_end, chord_type::bottom, plate_snap, snap, nullptr);
-  joist.chord_node_at(frame, to, m_end, chord_type::bottom, plate_snap, snap, nullptr);
-
-  m_start_position = joist.position_x_value(from, m_end);
-  m_end_position = joist.position_x_value(to, m_end);
-  if (m_start_position > m_end_position) std::swap(m_start_position, m_end_position);
+  // Both positions on both chords, the top chord first.
+  chord_stretch(frame, joist, m_from, m_to, m_end, chord_type::top, plate_snap, snap);
+  std::tie(m_start_position, m_end_position) =
+      chord_stretch(frame, joist, m_from, m_to, m_end, chord_type::bottom, plate_snap, snap);
 
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m) apply_to_member(frame, *m);
   for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) apply_to_node(frame, *n);
@@ -221,21 +216,17 @@ void gusset::apply_glue_bonus(structure::system& frame, const brindlast& joist) 
 }
 
 void gusset::read(const stdplus::ini_mem& document, const std::string& section) {
-  m_from = stdplus::ini_read(document, section, "From", "");
-  m_to = stdplus::ini_read(document, section, "To", "");
+  read_from_to_keys(document, section, m_from, m_to);
   m_end = read_end_key(document, section, end_type::left);
 }
 
 void gusset::write(stdplus::ini_mem& document, const std::string& section) const {
-  document.set(section, "From", m_from);
-  document.set(section, "To", m_to);
+  write_from_to_keys(document, section, m_from, m_to);
   write_end_key(document, section, m_end);
 }
 
 void gusset::check_length(const brindlast& joist, std::string& message) const {
-  const long double from = stdplus::parse_length_specification(m_from);
-  const long double to = stdplus::parse_length_specification(m_to);
-  if (from > joist.span() || to > joist.span())
+  if (stretch_off_joist(joist, m_from, m_to, false))
     message += "\n  One or more gussets extends beyond the length of the joist.";
 }
 

@@ -9,8 +9,7 @@
 #include "joist/edit_hooks.h"
 #include "joist/missing_web_aux.h"
 #include "joist/spec_keys.h"
-#include "stdplus/ini_mem.h"
-#include "stdplus/length.h"
+#include "joist/stretch_positions.h"
 
 namespace brindlast {
 
@@ -39,21 +38,17 @@ void missing_web::apply(structure::plane_frame& frame, brindlast& joist,
 }
 
 void missing_web::read(const stdplus::ini_mem& document, const std::string& section) {
-  m_from = stdplus::ini_read(document, section, "From", "");
-  m_to = stdplus::ini_read(document, section, "To", "");
+  read_from_to_keys(document, section, m_from, m_to);
   m_end = read_end_key(document, section, end_type::left);
 }
 
 void missing_web::write(stdplus::ini_mem& document, const std::string& section) const {
-  document.set(section, "From", m_from);
-  document.set(section, "To", m_to);
+  write_from_to_keys(document, section, m_from, m_to);
   write_end_key(document, section, m_end);
 }
 
 void missing_web::check_length(const brindlast& joist, std::string& message) const {
-  const long double from = stdplus::parse_length_specification(m_from);
-  const long double to = stdplus::parse_length_specification(m_to);
-  if (from > joist.span() || to > joist.span())
+  if (stretch_off_joist(joist, m_from, m_to, false))
     message += "\n  One or more missing webs extends beyond the length of the joist.";
 }
 
