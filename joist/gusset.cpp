@@ -21,12 +21,11 @@
 #include "joist/interpolate.h"
 #include "joist/spec_keys.h"
 #include "joist/stretch_positions.h"
-#include "stdplus/ini_mem.h"
 #include "stdplus/length.h"
 #include "stdplus/runtime_check.h"
 
-// The consistency checks of this kind name a fixed location, which the
-// failure texts have always carried.
+// The consistency checks of the gusset name this source and fixed line
+// numbers in their failure texts.
 #define GUSSET_CHECK(cond, line) STDPLUS_RUNTIME_CHECK_AT(cond, "joist/gusset", line)
 
 namespace brindlast {
