@@ -12,6 +12,7 @@
 #include "config/config.h"
 #include "joist/brindlast.h"
 #include "joist/frame_extents.h"
+#include "joist/multiple_ply.h"
 #include "stdplus/state_manager.h"
 #include "vcl/qt/Canvas.h"
 
@@ -166,7 +167,14 @@ void frame_painter::paint(structure::plane_frame& frame, brindlast::brindlast* j
   m_draw_load_lines = settings.draw_uniform_load_lines();
   m_hide_load_components = settings.hide_concentrated_load_components();
 
+  // The joist's plies divide the plates' width; its double members lie
+  // under everything.
   unsigned plies = 1;
+  if (joist) {
+    for (auto a = joist->advanced_begin(); a != joist->advanced_end(); ++a)
+      if (const auto* multiple = dynamic_cast<const brindlast::multiple_ply*>(*a)) plies = multiple->plies();
+    for (auto a = joist->advanced_begin(); a != joist->advanced_end(); ++a) paint_double_member(*a);
+  }
 
   m_joint_max = 0.0;
   for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) collect_joint_maximum(*n);
@@ -202,6 +210,9 @@ void frame_painter::paint(structure::plane_frame& frame, brindlast::brindlast* j
     for (const horizontal_load_run& run : m_runs) paint_horizontal_run(run);
     for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) paint_joint_loads(*n);
   }
+
+  if (joist)
+    for (auto a = joist->advanced_begin(); a != joist->advanced_end(); ++a) paint_gusset(*a);
 
   if (has_layer(layer_nodes))
     for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) paint_support(*n);

@@ -161,6 +161,8 @@ class frame_painter : public stdplus::visitor<structure::load_concentrated>,
   void paint_splice_plate(const structure::node& n);
   void paint_gusset(const brindlast::advanced_spec* modification);
   void paint_gusset_nails(const structure::member& m, double from, double to, int radius);
+  // A filled circle of the radius around a pixel point.
+  void nail(long double x, long double y, int radius);
   void paint_support(const structure::node& n);
   void paint_failures(structure::plane_frame& frame);
   void paint_joist_failures();

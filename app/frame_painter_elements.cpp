@@ -13,6 +13,9 @@
 #include "analysis/structure_plane_frame.h"
 #include "app/frame_painter.h"
 #include "joist/brindlast.h"
+#include "joist/double_member.h"
+#include "joist/gusset.h"
+#include "joist/interpolate.h"
 #include "joist/frame_extents.h"
 #include "vcl/qt/Canvas.h"
 
@@ -281,6 +284,77 @@ void frame_painter::paint_support(const structure::node& n) {
       ellipse(sx - rx, su - 2 * ry, sx + rx, su);
       line(sx - rx, su - 2 * ry, sx + rx, su - 2 * ry);
     }
+  }
+}
+
+// --- modifications ----------------------------------------------------------------
+
+void frame_painter::paint_double_member(const brindlast::advanced_spec* modification) {
+  const auto* doubled = dynamic_cast<const brindlast::double_member*>(modification);
+  if (!doubled) return;
+  // A 1.5 in block beside the chord's inner face.
+  const double lower =
+      doubled->chord() == brindlast::chord_type::top ? static_cast<double>(m_joist->depth()) - 3.75 : 0.75;
+  const double from = static_cast<double>(m_joist->position_x(doubled->from(), doubled->end()));
+  const double to = static_cast<double>(m_joist->position_x(doubled->to(), doubled->end()));
+  set_pen(clBlack, 1);
+  set_brush(color_rgb(255, 255, 128));
+  rectangle(screen_x(from), screen_y(lower), screen_x(to), screen_y(lower + 1.5));
+}
+
+void frame_painter::paint_gusset(const brindlast::advanced_spec* modification) {
+  const auto* plywood = dynamic_cast<const brindlast::gusset*>(modification);
+  if (!plywood) return;
+  const double from_x = static_cast<double>(m_joist->position_x(plywood->from(), plywood->end()));
+  const double to_x = static_cast<double>(m_joist->position_x(plywood->to(), plywood->end()));
+  // The panel stays on the stock; the nails in the webs use the positions
+  // as they are.
+  const double stock = m_joist->stock_length();
+  double from = std::clamp(from_x, 0.0, stock);
+  double to = std::clamp(to_x, 0.0, stock);
+  if (to < from) std::swap(from, to);
+  // Position 0 of a 12 in left trim is the end section's node at 12.75.
+  if (from == 12.75 && m_joist->left_trim() == 12.0) from = 12.0;
+  const double depth = static_cast<double>(m_joist->depth());
+  set_pen(clBlack, 1);
+  set_brush(clSilver);
+  rectangle(screen_x(from), screen_y(-0.75) + 1, screen_x(to), screen_y(depth - 0.75));
+
+  // Nails every 3 in along both chords' centre lines.
+  set_brush(clBlack);
+  const int radius = std::max(2, pixel(0.001L * m_dpi_x));
+  for (int i = 0; from + 0.75 + 3 * i <= to - 0.75; ++i) {
+    const double x = from + 0.75 + 3 * i;
+    nail(screen_x(x), screen_y(0), radius);
+    nail(screen_x(x), screen_y(depth - 1.5), radius);
+  }
+  for (auto m = m_frame->members_begin(); m != m_frame->members_end(); ++m)
+    paint_gusset_nails(*m, std::min(from_x, to_x), std::max(from_x, to_x), radius);
+}
+
+void frame_painter::nail(long double x, long double y, int radius) {
+  const int cx = pixel(x);
+  const int cy = pixel(y);
+  m_canvas->Ellipse(cx - radius, cy - radius, cx + radius, cy + radius);
+}
+
+void frame_painter::paint_gusset_nails(const structure::member& m, double from, double to,
+                                       int radius) {
+  if (is_pseudo_member(m) || is_end_section(m) || is_horizontal(m)) return;
+  const structure::node& s = m.from_node();
+  const structure::node& e = m.to_node();
+  const auto within = [&](double x) { return from <= x && x <= to; };
+  if (!within(s.x()) && !within(e.x())) return;
+  // Every 3 in along the web between the chord faces, from a nail near its
+  // middle, inside the gusset only.
+  const world_line l = pulled_in(m);
+  const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1) - 1.5;
+  double t = length / 2;
+  while (t - 3 > 0) t -= 3;
+  for (; t <= length; t += 3) {
+    const double x = static_cast<double>(brindlast::interpolate(0, s.x(), length, e.x(), t));
+    const double y = static_cast<double>(brindlast::interpolate(0, l.y1, length, l.y2, t));
+    if (from < x && x < to) nail(screen_x(x), screen_y(y), radius);
   }
 }
 

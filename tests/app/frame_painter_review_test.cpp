@@ -1,7 +1,7 @@
 // Pictures of the painter for review, written to the build's review
 // folder: the first pass of the program's new joist, and a frame built by
-// hand with every element kind, every support kind, failure marks and
-// loads, in both styles of the distributed loads.
+// hand with every element kind, every support kind, failure marks, loads
+// and the joist's modifications, in both styles of the distributed loads.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,9 @@
 #include "analysis/structure_failures.h"
 #include "analysis/structure_plates.h"
 #include "joist/brindlast.h"
+#include "joist/double_member.h"
+#include "joist/gusset.h"
+#include "joist/multiple_ply.h"
 #include "joist/load_standard.h"
 #include "joist/support_simple.h"
 #include "painter_fixture.h"
@@ -135,8 +138,29 @@ frame_builder every_element() {
   return b;
 }
 
+// A 12" joist of 5 ft over the frame, with a double member on the bottom
+// chord, a plywood gusset and two plies.
+std::unique_ptr<brindlast::brindlast> every_modification() {
+  auto joist = std::make_unique<brindlast::brindlast>();
+  joist->set_depth("12\"");
+  joist->set_span("5'");
+  auto doubled = std::make_unique<brindlast::double_member>();
+  doubled->set_chord(brindlast::chord_type::bottom);
+  doubled->set_from("3'");
+  doubled->set_to("47\"");
+  joist->add_advanced(std::move(doubled));
+  auto plywood = std::make_unique<brindlast::gusset>();
+  plywood->set_from("2'");
+  plywood->set_to("3'");
+  joist->add_advanced(std::move(plywood));
+  joist->add_advanced(std::make_unique<brindlast::multiple_ply>());
+  return joist;
+}
+
 void review_every_element(bool load_lines, const char* name) {
   frame_builder b = every_element();
+  const auto joist = every_modification();
+  joist->passes().push_back(b.shared());  // its failures are the joist's
   settings_file settings(load_lines);
   frame_painter painter;
   painter.set_settings(settings.get());
@@ -144,7 +168,7 @@ void review_every_element(bool load_lines, const char* name) {
   painter.set_hovered_node(9);     // the top node at 36
   painter.set_hovered_member(14);  // the first web
   QImage image = white_image(800, 300);
-  paint(painter, b.frame(), image);
+  paint(painter, b.frame(), image, joist.get());
   EXPECT_FALSE(bounds_of(image, clRed).isEmpty());
   EXPECT_FALSE(bounds_of(image, clGreen).isEmpty());
   save(image, name);
