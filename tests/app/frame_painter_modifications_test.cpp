@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "analysis/structure_plates.h"
 #include "joist/brindlast.h"
@@ -62,29 +64,45 @@ class DoubleMember : public ModificationPicture {
   }
 };
 
-TEST_F(DoubleMember, OnTheTopChordOfAFourteenInchJoist) {
-  // y 14 - 3.75 = 10.25 .. 11.75: rows Y(11.75) = 52 .. Y(10.25) = 70; x 10
-  // .. 30: columns 144 .. 384.
-  add(brindlast::chord_type::top, brindlast::end_type::left, "10\"", "2'6\"");
+struct double_case {
+  const char* name;
+  brindlast::chord_type chord;
+  brindlast::end_type end;
+  const char* from;
+  const char* to;
+  int left, top, right, bottom;  // the block's pixels, right and bottom outside
+};
+
+void PrintTo(const double_case& c, std::ostream* os) { *os << c.name; }
+
+const double_case double_cases[] = {
+    // y 14 - 3.75 = 10.25 .. 11.75: rows Y(11.75) = 52 .. Y(10.25) = 70; x
+    // 10 .. 30: columns 144 .. 384.
+    {"TopChordOfAFourteenInchJoist", brindlast::chord_type::top, brindlast::end_type::left, "10\"",
+     "2'6\"", 144, 52, 384, 70},
+    // x 40 - 5 = 35 and 40 - 15 = 25: columns 324 .. 444; y 0.75 .. 2.25:
+    // rows 166 .. 184.
+    {"BottomChordFromTheRight", brindlast::chord_type::bottom, brindlast::end_type::right, "5\"",
+     "15\"", 324, 166, 444, 184},
+};
+
+class DoubleMemberBlock : public DoubleMember, public ::testing::WithParamInterface<double_case> {};
+
+TEST_P(DoubleMemberBlock, OutlinedAndFilled) {
+  const double_case& c = GetParam();
+  add(c.chord, c.end, c.from, c.to);
   draw(528, 236);
-  EXPECT_EQ(at(200, 60), double_fill);
-  for (const auto& [x, y] : {std::pair{144, 60}, {383, 60}, {200, 52}, {200, 69}})
-    EXPECT_EQ(at(x, y), clBlack) << x << "," << y;
-  for (const auto& [x, y] : {std::pair{143, 60}, {384, 60}, {200, 51}, {200, 70}})
-    EXPECT_EQ(at(x, y), paper) << x << "," << y;
+  const int x = (c.left + c.right) / 2;
+  const int y = (c.top + c.bottom) / 2;
+  EXPECT_EQ(at(x, y), double_fill);
+  for (const auto& [px, py] : {std::pair{c.left, y}, {c.right - 1, y}, {x, c.top}, {x, c.bottom - 1}})
+    EXPECT_EQ(at(px, py), clBlack) << px << "," << py;
+  for (const auto& [px, py] : {std::pair{c.left - 1, y}, {c.right, y}, {x, c.top - 1}, {x, c.bottom}})
+    EXPECT_EQ(at(px, py), paper) << px << "," << py;
 }
 
-TEST_F(DoubleMember, OnTheBottomChordMeasuredFromTheRight) {
-  // x 40 - 5 = 35 and 40 - 15 = 25: columns 324 .. 444; y 0.75 .. 2.25:
-  // rows 166 .. 184.
-  add(brindlast::chord_type::bottom, brindlast::end_type::right, "5\"", "15\"");
-  draw(528, 236);
-  EXPECT_EQ(at(380, 175), double_fill);
-  for (const auto& [x, y] : {std::pair{324, 175}, {443, 175}, {380, 166}, {380, 183}})
-    EXPECT_EQ(at(x, y), clBlack) << x << "," << y;
-  for (const auto& [x, y] : {std::pair{323, 175}, {444, 175}, {380, 165}, {380, 184}})
-    EXPECT_EQ(at(x, y), paper) << x << "," << y;
-}
+INSTANTIATE_TEST_SUITE_P(Blocks, DoubleMemberBlock, ::testing::ValuesIn(double_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DoubleMember, LiesUnderTheMembers) {
   add(brindlast::chord_type::top, brindlast::end_type::left, "10\"", "2'6\"");
