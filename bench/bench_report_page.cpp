@@ -1,8 +1,9 @@
-// Pages of the printed report of the longest joist (18", 30 ft, six solved
-// passes, Verbose Output on): page 1 drawn into a letter-size preview image
-// at 96 pixels per inch, which also composes the report as every rendering
-// starts; and the whole report printed through the print preview onto a
-// PDF file at the printer's 1200 pixels per inch.
+// Pages of the printed report of the longest joist (18", 30 ft, six
+// analysed passes, Verbose Output on), each with its figure: page 1 drawn
+// into a letter-size preview image at 96 pixels per inch, which also
+// composes the report as every rendering starts; and the whole report
+// printed through the print preview onto a PDF file at the printer's 1200
+// pixels per inch.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include <QPrinter>
 #include <cstdlib>
 
+#include "app/report_figure.h"
 #include "app/report_pages/report_page.h"
 #include "report_joist.h"
 #include "stdplus/files.h"
@@ -35,7 +37,7 @@ QApplication& application() {
   return app;
 }
 
-report_page_sources sources_of(const brindlast::brindlast& joist) {
+report_page_sources sources_of(brindlast::brindlast& joist) {
   report_page_sources sources;
   sources.joist = &joist;
   sources.joist_count = 1;
@@ -43,6 +45,7 @@ report_page_sources sources_of(const brindlast::brindlast& joist) {
   sources.verbose_output = true;
   sources.exe_name = QCoreApplication::applicationFilePath().toStdString();
   sources.now = stdplus::local_time();
+  sources.figure = report_frame_figure(joist);
   return sources;
 }
 

@@ -153,8 +153,9 @@ class named_load : public brindlast::load_spec {
 std::unique_ptr<brindlast::brindlast> matrix_joist(bool with_failures = true);
 
 // The program's new joist (12", 12', a simple support pair and the
-// standard loads, three joists at 12") after its analysis.
-std::unique_ptr<brindlast::brindlast> analysed_new_joist();
+// standard loads, three joists at 12") after its analysis; with another
+// top chord live load when asked.
+std::unique_ptr<brindlast::brindlast> analysed_new_joist(long double top_live = 40);
 
 // --- lines as text -----------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/report_figure.h"
 #include "app/report_pages/CanvasEx.h"
 #include "page_image.h"
 #include "report_page_fixture.h"
@@ -22,8 +23,11 @@ using report_page_fixture::page_height;
 using report_page_fixture::page_width;
 using ReportPage = report_page_fixture::report_page_test;
 
-// Probes of a page's frame and body at the places the layout fixes.
-void expect_layout(const QImage& page) {
+// Probes of a page's frame and body at the places the layout fixes. The
+// figure is the tests' silver one, or the frame painter's, which draws
+// inside the figure's rectangle; the product line comes out in the colour
+// that the figure leaves on the canvas font.
+void expect_layout(const QImage& page, bool silver_figure, TColor product_colour) {
   using report_page_fixture::report_document;
 
   // Header box (0.15, 0.15) to (7.86, 0.55): outline on pixels 15 to 785
@@ -42,9 +46,13 @@ void expect_layout(const QImage& page) {
   EXPECT_TRUE(all_of(page, QRect(QPoint(0, 55), QPoint(849, 74)), clWhite));
 
   // Figure (0.5, 0.75) to (W - 0.5, 2.0): pixels (50, 75) to (800, 200).
-  EXPECT_TRUE(all_of(page, QRect(QPoint(50, 75), QPoint(799, 199)), clSilver));
-  EXPECT_EQ(at(page, 49, 100), clWhite);
-  EXPECT_EQ(at(page, 800, 100), clWhite);
+  if (silver_figure) {
+    EXPECT_TRUE(all_of(page, QRect(QPoint(50, 75), QPoint(799, 199)), clSilver));
+  }
+  const QRect figure = inked(page, QRect(QPoint(0, 55), QPoint(849, 199)));
+  EXPECT_FALSE(figure.isNull());
+  EXPECT_TRUE(QRect(QPoint(50, 75), QPoint(799, 199)).contains(figure))
+      << figure.left() << "," << figure.top() << " " << figure.right() << "," << figure.bottom();
 
   // Product line: rules from x 0.15 to 7.85 at y 2.0 and 2.0 + the build
   // text's height; its text in the figure's last font colour.
@@ -58,7 +66,7 @@ void expect_layout(const QImage& page) {
   EXPECT_FALSE(inked(page, product).isNull());
   for (int y = product.top(); y <= product.bottom(); ++y)
     for (int x = product.left(); x <= product.right(); ++x)
-      ASSERT_TRUE(at(page, x, y) == clWhite || at(page, x, y) == clGreen) << x << "," << y;
+      ASSERT_TRUE(at(page, x, y) == clWhite || at(page, x, y) == product_colour) << x << "," << y;
   // The build text ends at x 7.85.
   EXPECT_LE(inked(page, product).right(), 784);
   EXPECT_GE(inked(page, product).right(), 775);
@@ -112,16 +120,28 @@ TEST_F(ReportPage, PageOneFrameLiesWhereTheLayoutPutsIt) {
   QImage page;
   EXPECT_TRUE(render(page, 1));
   save(page, "report_matrix_page1.png");
-  expect_layout(page);
+  expect_layout(page, true, clGreen);
 }
 
-TEST_F(ReportPage, TheNewJoistsReportTakesOnePage) {
+// The new joist's report, with its figure drawn by the frame painter: one
+// page, the product line in the node numbers' blue. With failures the
+// figure also numbers the members, in green, and so is the product line.
+TEST_F(ReportPage, TheNewJoistsReportTakesOnePageUnderItsFigure) {
   m_joist = report_fixture::analysed_new_joist();
   m_sources.joist = m_joist.get();
+  m_sources.figure = report_frame_figure(*m_joist);
   QImage page;
   EXPECT_FALSE(render(page, 1));
   save(page, "report_new_joist_page1.png");
-  expect_layout(page);
+  expect_layout(page, false, clBlue);
+
+  m_joist = report_fixture::analysed_new_joist(1000);
+  ASSERT_FALSE(m_joist->no_failures());
+  m_sources.joist = m_joist.get();
+  m_sources.figure = report_frame_figure(*m_joist);
+  render(page, 1);
+  save(page, "report_failing_joist_page1.png");
+  expect_layout(page, false, clGreen);
 }
 
 TEST_F(ReportPage, ALongProjectIsCutAtItsCell) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/report_figure.h"
 #include "page_image.h"
 #include "report_page_fixture.h"
 #include "vex_bcb/TVexPrintPreview.h"
@@ -18,7 +19,8 @@
 namespace {
 
 // Where a page's frame lies, found in its pixels: ink is any pixel darker
-// than mid-grey; the figure is the silver area.
+// than mid-grey; the figure is whatever is drawn between the header and the
+// product line.
 struct frame_places {
   int header_left, header_right, header_top, header_bottom;
   QRect figure;
@@ -29,11 +31,7 @@ struct frame_places {
 
 bool dark(const QImage& page, int x, int y) { return qGray(page.pixel(x, y)) < 128; }
 
-bool silver(const QImage& page, int x, int y) {
-  const QRgb p = page.pixel(x, y);
-  return std::abs(qRed(p) - 192) < 24 && std::abs(qGreen(p) - 192) < 24 &&
-         std::abs(qBlue(p) - 192) < 24;
-}
+bool drawn(const QImage& page, int x, int y) { return page.pixel(x, y) != qRgb(255, 255, 255); }
 
 frame_places places_of(const QImage& page) {
   frame_places f{};
@@ -47,9 +45,9 @@ frame_places places_of(const QImage& page) {
   while (f.header_top < 70 && !dark(page, 120, f.header_top)) ++f.header_top;
   f.header_bottom = 70;
   while (f.header_bottom > 5 && !dark(page, 400, f.header_bottom)) --f.header_bottom;
-  for (int y = 5; y < 300; ++y)
+  for (int y = f.header_bottom + 1; y < 200; ++y)
     for (int x = 5; x < 845; ++x)
-      if (silver(page, x, y)) f.figure |= QRect(x, y, 1, 1);
+      if (drawn(page, x, y)) f.figure |= QRect(x, y, 1, 1);
   for (int y = 150; y < 1095; ++y) {
     bool full = true;
     for (int x = 300; x <= 600 && full; ++x) full = dark(page, x, y);
@@ -123,6 +121,7 @@ TEST_F(ReportPrint, PrintedPagesMatchThePreview) {
   EXPECT_EQ(print_and_compare("matrix"), 2);
   m_joist = report_fixture::analysed_new_joist();
   m_sources.joist = m_joist.get();
+  m_sources.figure = report_frame_figure(*m_joist);
   EXPECT_EQ(print_and_compare("new_joist"), 1);
 }
 
