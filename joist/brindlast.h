@@ -91,6 +91,11 @@ class brindlast {
   advanced_list::const_iterator advanced_begin() const { return m_advanced.begin(); }
   advanced_list::const_iterator advanced_end() const { return m_advanced.end(); }
 
+  // The load list itself, changed without callbacks: the concentrated-live-
+  // load scan resets it at every position and puts the joist's own loads
+  // back through it.
+  load_list& loads() { return m_loads; }
+
   void set_on_supports_changed(notification_callback callback);
   void set_on_loads_changed(notification_callback callback);
   void set_on_advanced_changed(notification_callback callback);
