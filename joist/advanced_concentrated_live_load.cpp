@@ -146,9 +146,12 @@ void advanced_concentrated_live_load::scan::position(long double x) {
   m_joist.passes().front()->add_message("- NOTE: All Non-CLL Live Loads Disabled.",
                                         priority::priority_notes);
   if (x == 0) refresh();
-  m_joist.analyze_pass(m_joist.passes().front());
   // Held apart from the list, which the host's event handlers may touch.
   const std::shared_ptr<const structure::plane_frame> solved = m_joist.passes().front();
+  // Solved where it is, unlike the ordinary passes: the pass was built for
+  // this solve alone, and an error drops it with the scan, so a copy to
+  // solve (and a frame left unsolved) serves nothing.
+  m_joist.solve_pass(*m_joist.passes().front());
   refresh();
 
   take_snapshot(*solved, x);

@@ -35,13 +35,22 @@ void brindlast::analyze_pass(std::shared_ptr<structure::plane_frame>& pass) {
   // The solved copy is the one kept: a solved frame holds every in-span
   // point of its checks and costs far more to copy than an unsolved one.
   std::unique_ptr<structure::plane_frame> solved = copy_plane_frame(*pass);
+  solve_pass(*solved);
+  pass = std::move(solved);
+}
+
+void brindlast::solve_pass(structure::plane_frame& pass) {
   pass_log log(stdplus::windows::special_folder_path(CSIDL_LOCAL_APPDATA) +
                "BrindlastSelector.pass.log");
-  solved->set_log(&log);
-  solved->analyze();
-  // The stored frame keeps no log: the stream ends with this call.
-  solved->set_log(nullptr);
-  pass = std::move(solved);
+  pass.set_log(&log);
+  try {
+    pass.analyze();
+  } catch (...) {
+    pass.set_log(nullptr);
+    throw;
+  }
+  // The frame keeps no log: the stream ends with this call.
+  pass.set_log(nullptr);
 }
 
 bool brindlast::no_failures() const {
