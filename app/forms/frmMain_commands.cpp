@@ -1,0 +1,217 @@
+// The main window's file, option, display and help commands, the drawing
+// area's handlers and the action updates.
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QUrl>
+#include <stdexcept>
+
+#include "app/forms/TPaintBox.h"
+#include "app/forms/fixed_text.h"
+#include "app/forms/frmFloatResultsMember.h"
+#include "app/forms/frmFloatResultsNode.h"
+#include "app/forms/frmMain.h"
+#include "app/forms/frmPrivateMain.h"
+#include "config/config.h"
+#include "joist/brindlast.h"
+#include "stdplus/state_manager.h"
+#include "vcl/qt/Action.h"
+#include "vcl/qt/ActionList.h"
+#include "vcl/qt/Application.h"
+#include "vcl/qt/convert.h"
+#include "vcl/qt/dialogs.h"
+#include "vex_bcb/TGroupPanel.h"
+
+namespace {
+
+// The lower-case extension of a file name, with its dot; empty without one.
+QString lower_extension(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix();
+  return suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix.toLower();
+}
+
+// The position (from 1) of the dialog's selected filter among its filters;
+// Qt hands back the shown text, so both forms are compared. 0 for none.
+int filter_index(const QFileDialog& dialog) {
+  const QString selected = dialog.selectedNameFilter();
+  const QStringList filters = dialog.nameFilters();
+  for (int i = 0; i < filters.size(); ++i) {
+    const QString& filter = filters[i];
+    const QString shown = filter.left(filter.lastIndexOf(QLatin1String(" (")));
+    if (selected == filter || selected == shown) return i + 1;
+  }
+  return 0;
+}
+
+// The extension that the shell's refusal names: the text after the path's
+// last ".", empty when there is none or a separator follows it.
+std::string shell_extension(const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos) return std::string();
+  const std::string extension = path.substr(dot + 1);
+  return extension.find_first_of("/\\") == std::string::npos ? extension : std::string();
+}
+
+}  // namespace
+
+int TformMain::open_filter_index() const { return filter_index(*dlgFileOpen); }
+int TformMain::save_filter_index() const { return filter_index(*dlgFileSave); }
+
+void TformMain::actJoistOpenExecute(QObject*) {
+  if (m_busy) return;
+  if (!ExecuteFileDialog(*dlgFileOpen)) return;
+  const QStringList files = dlgFileOpen->selectedFiles();
+  if (files.isEmpty()) return;
+  m_node_window->hide();
+  m_member_window->hide();
+  const QString& file = files.front();
+  const int filter = open_filter_index();
+  const bool archive = filter == 3 || (filter != 2 && lower_extension(file) == QLatin1String(".jaf"));
+  LoadJoistFile(vcl::to_AnsiString(file), archive);
+}
+
+void TformMain::actJoistSaveExecute(QObject*) {
+  if (m_busy) return;
+  SaveJoistFile(m_joist->file_name());
+}
+
+void TformMain::actJoistSaveAsExecute(QObject*) {
+  if (m_busy) return;
+  SaveJoistFile(std::string());
+}
+
+void TformMain::actJoistRegenerateExecute(QObject*) {
+  if (m_busy) return;
+  if (m_joist->embedded_template() &&
+      vcl::message_box(QStringLiteral("Confirm"), QStringLiteral("Are you sure?"), vcl::MsgButtons::YesNo) !=
+          vcl::MsgResult::Yes)
+    return;
+  m_joist->set_embedded_template(false);
+  m_joist->set_file_name(std::string());
+  UpdateInputsEnabled();
+  UpdateJoistFromControls();
+}
+
+void TformMain::actApplicationExitExecute(QObject*) {
+  actJoistAnalyzeCancelExecute(this);
+  vcl::terminate();
+}
+
+void TformMain::actApplicationUsersGuideExecute(QObject*) {
+  if (m_busy) return;
+  const QString path = QFileInfo(vcl::exe_name()).absolutePath() + QStringLiteral("/users_guide.pdf");
+  if (!QFileInfo::exists(path)) throw std::runtime_error("The specified file was not found.");
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    throw std::runtime_error("There is no application associated with the given filename extension:" +
+                             shell_extension(vcl::to_AnsiString(path).str()));
+}
+
+void TformMain::actOptionInitialsExecute(QObject*) {
+  if (m_busy) return;
+  const QString initials = vcl::input_box(QStringLiteral("New Initials"), QStringLiteral("Please provide your initials"),
+                                          vcl::to_QString(m_config->initials()));
+  m_config->set_initials(vcl::to_AnsiString(initials).str());
+  m_config->update_file();
+}
+
+void TformMain::act_RadioToggle(QObject* sender) {
+  auto* action = dynamic_cast<vcl::Action*>(sender);
+  if (!action) return;
+  action->setChecked(!action->isChecked());
+  PaintFrame->update();
+}
+
+void TformMain::actOptionFullOutputExecute(QObject*) {
+  if (m_busy) return;
+  act_RadioToggle(actOptionFullOutput);
+  m_config->set_full_output(actOptionFullOutput->isChecked());
+  m_config->update_file();
+}
+
+void TformMain::actOptionAdvancedLoadCommandsExecute(QObject*) {
+  if (m_busy) return;
+  act_RadioToggle(actOptionAdvancedLoadCommands);
+  m_config->set_advanced_load_commands(actOptionAdvancedLoadCommands->isChecked());
+  m_config->update_file();
+}
+
+void TformMain::actOptionVerboseOutputExecute(QObject*) {
+  if (m_busy) return;
+  act_RadioToggle(actOptionVerboseOutput);
+  m_config->set_verbose_output(actOptionVerboseOutput->isChecked());
+  m_config->update_file();
+}
+
+void TformMain::actOptionDisplayEndSectionModelExecute(QObject*) {
+  act_RadioToggle(actOptionDisplayEndSectionModel);
+  m_config->set_display_end_section_model(actOptionDisplayEndSectionModel->isChecked());
+  m_config->update_file();
+}
+
+void TformMain::actOptionDisplayConcentratedLoadComponentsExecute(QObject*) {
+  act_RadioToggle(actOptionDisplayConcentratedLoadComponents);
+  m_config->set_hide_concentrated_load_components(!actOptionDisplayConcentratedLoadComponents->isChecked());
+  m_config->update_file();
+  PaintFrame->update();
+}
+
+void TformMain::actOptionDisplayMemberOutputsExecute(QObject*) {
+  act_RadioToggle(actOptionDisplayMemberOutputs);
+  m_config->set_display_member_outputs(actOptionDisplayMemberOutputs->isChecked());
+  m_config->update_file();
+  m_member_window->setVisible(actOptionDisplayMemberOutputs->isChecked());
+}
+
+void TformMain::actOptionDisplayNodeOutputsExecute(QObject*) {
+  act_RadioToggle(actOptionDisplayNodeOutputs);
+  m_config->set_display_node_outputs(actOptionDisplayNodeOutputs->isChecked());
+  m_config->update_file();
+  m_node_window->setVisible(actOptionDisplayNodeOutputs->isChecked());
+}
+
+void TformMain::actOptionDeveloperOptionsExecute(QObject*) {
+  if (m_busy) return;
+  TformPrivateMain dialog(this, m_config);
+  if (dialog.exec() == QDialog::Accepted) actOptionFullOutput->setChecked(m_config->full_output());
+}
+
+void TformMain::act_UpdateAlwaysEnabled(QObject* sender) {
+  if (auto* action = dynamic_cast<vcl::Action*>(sender)) action->setEnabled(true);
+}
+
+void TformMain::act_UpdateEnableIfNotInActivity(QObject* sender) {
+  if (auto* action = dynamic_cast<vcl::Action*>(sender)) action->setEnabled(!m_busy);
+}
+
+void TformMain::act_ComingSoon(QObject*) { vcl::show_message(QStringLiteral("Coming Soon")); }
+
+void TformMain::UpdateActions() {
+  ActionManager->UpdateActions();
+  QWidget* page = Pages->currentWidget();
+  mnuSupports->menuAction()->setVisible(page == tabSupports);
+  mnuLoads->menuAction()->setVisible(page == tabLoads);
+  mnuAdvanced->menuAction()->setVisible(page == tabAdvanced);
+}
+
+void TformMain::PagesChange(QObject*) { UpdateActions(); }
+
+void TformMain::FormResize(QObject*) {
+  if (vcl::terminated()) return;
+  if (!m_joist || m_joist->passes().empty() || !actDisplayZoomAll->isChecked()) return;
+  FitDrawing();
+  PaintFrame->update();
+}
+
+void TformMain::SplitterCanResize(QObject*, int& new_size, bool& accept) {
+  if (new_size < pnlBottom->minimumHeight()) new_size = pnlBottom->minimumHeight();
+  accept = true;
+}
+
+void TformMain::ShowCancelAction() { actJoistAnalyzeCancel->setVisible(true); }
+
+void TformMain::HideCancelAction() { actJoistAnalyzeCancel->setVisible(false); }
+
+void TformMain::actJoistAnalyzeCancelExecute(QObject*) { m_cancel_requested = true; }

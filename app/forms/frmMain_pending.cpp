@@ -1,0 +1,19 @@
+// TEMPORARY: the parts of the main window that wait for the painter, the
+// joist files and the component library's dialogs.
+
+#include <QFileInfo>
+#include <QLabel>
+#include <stdexcept>
+
+#include "app/forms/frmMain.h"
+#include "joist/brindlast.h"
+#include "stdplus/state_manager.h"
+#include "vcl/qt/convert.h"
+
+void TformMain::PaintFramePaint(QObject*, QPainter&) {}
+void TformMain::PaintFrameMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {}
+void TformMain::FitDrawing() {}
+void TformMain::LoadJoistFile(const AnsiString&, bool) { throw std::runtime_error("pending"); }
+void TformMain::SaveJoistFile(const std::string&) { throw std::runtime_error("pending"); }
+void TformMain::actApplicationAboutExecute(QObject*) {}
+void TformMain::actApplicationChangeTemplateFolderExecute(QObject*) {}
