@@ -28,14 +28,16 @@ function(brindlast_library name)
   endif()
 endfunction()
 
-# brindlast_tests(<folder> [GUI] [DEPS <libs>...])
+# brindlast_tests(<folder> [GUI] [SERIAL] [DEPS <libs>...])
 # One GoogleTest executable per test folder: tests/<folder>/*.cpp.
 # GUI: tests that need the display. Their main (gui_test_main) makes the
 # application object, and every test runs on Qt's offscreen platform, so no
 # display is needed; BRINDLAST_REVIEW_DIR names the folder for pictures
 # written for review.
+# SERIAL: the folder's tests run one at a time (they share a file named
+# after the executable); other tests still run beside them.
 function(brindlast_tests folder)
-  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;SERIAL" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -52,9 +54,15 @@ function(brindlast_tests folder)
     set_target_properties(${exe} PROPERTIES AUTOMOC ON)
     target_link_libraries(${exe} PRIVATE gui_test_main Qt6::Test)
     target_compile_definitions(${exe} PRIVATE BRINDLAST_REVIEW_DIR="${PROJECT_BINARY_DIR}/review")
-    set(properties PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    list(APPEND properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
     target_link_libraries(${exe} PRIVATE GTest::gtest_main)
+  endif()
+  if(ARG_SERIAL)
+    list(APPEND properties RESOURCE_LOCK ${exe})
+  endif()
+  if(properties)
+    list(PREPEND properties PROPERTIES)
   endif()
   gtest_discover_tests(${exe} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 60 ${properties})

@@ -4,8 +4,9 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ libboost-dev libgtest-dev libgmock-dev libbenchmark-dev "$@")
 # The desktop side: Qt 6 Widgets and PrintSupport, and the metric twins of
-# "Times New Roman" and "Courier New" that the report and the painter name.
-packages+=(qt6-base-dev fonts-liberation)
+# "Times New Roman" and "Courier New" that the report and the painter name;
+# the print tests read the PDF files they print with pdfinfo.
+packages+=(qt6-base-dev fonts-liberation poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,8 @@
 #include "vex_bcb/TGroupPanel.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <qdrawutil.h>
 
 namespace vex_bcb {
 
@@ -26,11 +28,25 @@ void TGroupPanel::SetBevelOuter(TBevelCut bevel) {
   apply_margins();
 }
 
+void TGroupPanel::SetBevelInner(TBevelCut bevel) {
+  m_bevel_inner = bevel;
+  apply_margins();
+  update();
+}
+
 void TGroupPanel::apply_margins() {
-  // The frame keeps its width in the contents margins; the border goes
-  // inside it.
-  const int m = frameWidth() + m_border_width;
+  // The frame keeps its width in the contents margins; the inner bevel (one
+  // pixel) and the border go inside it.
+  const int m = frameWidth() + (m_bevel_inner == bvNone ? 0 : 1) + m_border_width;
   setContentsMargins(m, m, m, m);
+}
+
+void TGroupPanel::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  if (m_bevel_inner == bvNone) return;
+  QPainter painter(this);
+  const int f = frameWidth();
+  qDrawShadePanel(&painter, rect().adjusted(f, f, -f, -f), palette(), m_bevel_inner == bvLowered, 1);
 }
 
 void TGroupPanel::changeEvent(QEvent* event) {

@@ -1,9 +1,9 @@
 #ifndef VEX_BCB_TGROUPPANEL_H
 #define VEX_BCB_TGROUPPANEL_H
 
-// The container panel that holds a form's inputs: a frame with a bevel
-// (raised by default) and a border of BorderWidth pixels (5 by default)
-// inside it, showing its parent's colour and never a caption. Give the
+// The container panel that holds a form's inputs: a frame with an outer
+// bevel (raised by default), an inner bevel within it (none by default) and
+// a border of BorderWidth pixels (5 by default) inside them, showing its parent's colour and never a caption. Give the
 // panel's layout zero margins and zero spacing: the border and the 5-pixel
 // spacers make the room.
 
@@ -23,15 +23,19 @@ class TGroupPanel : public QFrame {
   void SetBorderWidth(int width);
   TBevelCut BevelOuter() const { return m_bevel_outer; }
   void SetBevelOuter(TBevelCut bevel);
+  TBevelCut BevelInner() const { return m_bevel_inner; }
+  void SetBevelInner(TBevelCut bevel);
 
  protected:
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void apply_margins();
 
   int m_border_width = 0;
   TBevelCut m_bevel_outer = bvRaised;
+  TBevelCut m_bevel_inner = bvNone;
 };
 
 }  // namespace vex_bcb

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/temp_folder.h"
+#include "common/version_elf.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,7 +24,10 @@ namespace fs = std::filesystem;
 namespace vb = stdplus::windows::version_block;
 using stdplus::windows::version_info;
 
-constexpr std::uint32_t us_english = 0x040904E4;
+using test_support::make_elf;
+using test_support::make_version_block;
+using test_support::us_english;
+
 
 template <typename F>
 std::string error_text(F&& f) {
@@ -65,60 +69,6 @@ TEST(VersionInfo, MissingValueGivesTheDefault) {
 
 // ---- Hand-made ELF files -----------------------------------------------------
 
-// A version block: the given fixed information and string table (pairs
-// "name\0value\0" ..., the table's ending NUL added here).
-std::string make_block(std::uint32_t flags, std::uint32_t mask, const std::string& strings,
-                       bool with_fixed_info = true) {
-  vb::header head = vb::make_header(0x00010002, 0x00030004, flags, us_english);
-  head.fixed.file_flags_mask = mask;
-  if (!with_fixed_info) head.fixed.signature = 0;
-  std::string block(sizeof head, '\0');
-  std::memcpy(block.data(), &head, sizeof head);
-  return block + strings + std::string(1, '\0');
-}
-
-// A minimal 64-bit ELF file: header, one section with the content, the
-// section names, and the section header table (null, names, section).
-std::string make_elf(const std::string& section_name, const std::string& content) {
-  const std::string names = std::string(1, '\0') + ".shstrtab" + '\0' + section_name + '\0';
-  const std::uint64_t content_offset = sizeof(Elf64_Ehdr);
-  const std::uint64_t names_offset = content_offset + content.size();
-  std::uint64_t headers_offset = names_offset + names.size();
-  headers_offset = (headers_offset + 7) / 8 * 8;
-
-  Elf64_Ehdr eh{};
-  std::memcpy(eh.e_ident, ELFMAG, SELFMAG);
-  eh.e_ident[EI_CLASS] = ELFCLASS64;
-  eh.e_ident[EI_DATA] = ELFDATA2LSB;
-  eh.e_ident[EI_VERSION] = EV_CURRENT;
-  eh.e_type = ET_EXEC;
-  eh.e_machine = EM_X86_64;
-  eh.e_version = EV_CURRENT;
-  eh.e_ehsize = sizeof(Elf64_Ehdr);
-  eh.e_shoff = headers_offset;
-  eh.e_shentsize = sizeof(Elf64_Shdr);
-  eh.e_shnum = 3;
-  eh.e_shstrndx = 1;
-
-  Elf64_Shdr sh[3]{};
-  sh[1].sh_name = 1;
-  sh[1].sh_type = SHT_STRTAB;
-  sh[1].sh_offset = names_offset;
-  sh[1].sh_size = names.size();
-  sh[2].sh_name = 1 + 10;
-  sh[2].sh_type = SHT_PROGBITS;
-  sh[2].sh_flags = SHF_ALLOC;
-  sh[2].sh_offset = content_offset;
-  sh[2].sh_size = content.size();
-
-  std::string file(sizeof eh, '\0');
-  std::memcpy(file.data(), &eh, sizeof eh);
-  file += content + names;
-  file.resize(headers_offset, '\0');
-  file.append(reinterpret_cast<const char*>(sh), sizeof sh);
-  return file;
-}
-
 class VersionFileTest : public ::testing::Test {
  protected:
   std::string write(const std::string& name, const std::string& content) const {
@@ -133,18 +83,18 @@ using namespace std::string_literals;
 const std::string some_strings = "ProductName\0Joist\0Comments\0\0FileVersion\0" "2.1.0.7\0"s;
 
 TEST_F(VersionFileTest, PrereleaseBitCountsWhateverTheMask) {
-  const version_info info(write("pre", make_elf(vb::section_name, make_block(0x2, 0, some_strings))));
+  const version_info info(write("pre", make_elf(vb::section_name, make_version_block(0x2, 0, some_strings))));
   EXPECT_TRUE(info.is_prerelease());
   EXPECT_TRUE(info.fixed_file_info());
   EXPECT_EQ(info.value("FileVersion", "<unknown>", us_english), "2.1.0.7");
 
   const version_info release(
-      write("rel", make_elf(vb::section_name, make_block(0x1 | 0x4, 0x3f, some_strings))));
+      write("rel", make_elf(vb::section_name, make_version_block(0x1 | 0x4, 0x3f, some_strings))));
   EXPECT_FALSE(release.is_prerelease());
 }
 
 TEST_F(VersionFileTest, EmptyValueIsPresentButNotReported) {
-  const version_info info(write("v", make_elf(vb::section_name, make_block(0, 0x3f, some_strings))));
+  const version_info info(write("v", make_elf(vb::section_name, make_version_block(0, 0x3f, some_strings))));
   EXPECT_EQ(info.value("Comments", "default", us_english), "");
   EXPECT_FALSE(info.has_value("Comments", us_english));
   EXPECT_TRUE(info.has_value("ProductName", us_english));
@@ -153,14 +103,14 @@ TEST_F(VersionFileTest, EmptyValueIsPresentButNotReported) {
 
 TEST_F(VersionFileTest, BlockWithoutFixedInformation) {
   const version_info info(
-      write("v", make_elf(vb::section_name, make_block(0x2, 0x3f, some_strings, false))));
+      write("v", make_elf(vb::section_name, make_version_block(0x2, 0x3f, some_strings, false))));
   EXPECT_EQ(error_text([&] { info.is_prerelease(); }), "Couldn't find Version value \"\\\"");
   EXPECT_EQ(info.value("ProductName", "", us_english), "Joist");
 }
 
 TEST_F(VersionFileTest, MalformedStringTableIsAnError) {
   // The last value has no terminating NUL.
-  std::string block = make_block(0, 0x3f, "ProductName\0Joi"s);
+  std::string block = make_version_block(0, 0x3f, "ProductName\0Joi"s);
   block.pop_back();
   const version_info info(write("v", make_elf(vb::section_name, block)));
   EXPECT_EQ(error_text([&] { info.value("FileVersion", "<unknown>", us_english); }),
@@ -176,8 +126,8 @@ TEST_F(VersionFileTest, MalformedStringTableIsAnError) {
 }
 
 TEST_F(VersionFileTest, FilesWithoutVersionInformation) {
-  const std::string good = make_elf(vb::section_name, make_block(0, 0x3f, some_strings));
-  std::string wrong_magic = make_elf(vb::section_name, make_block(0, 0x3f, some_strings));
+  const std::string good = make_elf(vb::section_name, make_version_block(0, 0x3f, some_strings));
+  std::string wrong_magic = make_elf(vb::section_name, make_version_block(0, 0x3f, some_strings));
   wrong_magic[sizeof(Elf64_Ehdr)] ^= 0x20;
   std::string huge_count = good;
   reinterpret_cast<Elf64_Ehdr*>(huge_count.data())->e_shnum = 0xfff0;
@@ -189,7 +139,7 @@ TEST_F(VersionFileTest, FilesWithoutVersionInformation) {
   const std::vector<std::pair<std::string, std::string>> files = {
       {"text", "[glue]\nperimeter_of_adhesion=1.0\n"},
       {"empty", ""},
-      {"other_section", make_elf("other_section", make_block(0, 0x3f, some_strings))},
+      {"other_section", make_elf("other_section", make_version_block(0, 0x3f, some_strings))},
       {"short_block", make_elf(vb::section_name, "BSVERS01")},
       {"wrong_magic", wrong_magic},
       {"truncated_headers", good.substr(0, good.size() - 10)},

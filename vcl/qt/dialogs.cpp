@@ -1,6 +1,7 @@
 #include "vcl/qt/dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +15,11 @@ namespace {
 
 DialogHooks& hooks() {
   static DialogHooks h;
+  return h;
+}
+
+ModalHook& modal_hook() {
+  static ModalHook h;
   return h;
 }
 
@@ -73,5 +79,20 @@ void beep() {
 ScopedDialogHooks::ScopedDialogHooks(DialogHooks h) : m_saved(std::exchange(hooks(), std::move(h))) {}
 
 ScopedDialogHooks::~ScopedDialogHooks() { hooks() = std::move(m_saved); }
+
+int exec_modal(QDialog& dialog) {
+  if (!modal_hook()) return dialog.exec();
+  // A copy: the hook may install another one while it runs.
+  const ModalHook hook = modal_hook();
+  struct hide_at_end {
+    QDialog& dialog;
+    ~hide_at_end() { dialog.hide(); }
+  } guard{dialog};
+  return hook(dialog);
+}
+
+ScopedModalHook::ScopedModalHook(ModalHook hook) : m_saved(std::exchange(modal_hook(), std::move(hook))) {}
+
+ScopedModalHook::~ScopedModalHook() { modal_hook() = std::move(m_saved); }
 
 }  // namespace vcl

@@ -4,11 +4,14 @@
 // The program's modal boxes and its beep. Everything that asks the user or
 // beeps goes through these helpers, so a test can answer instead of the
 // user: while a ScopedDialogHooks lives, its hooks run in place of the
-// boxes and the beep.
+// boxes and the beep. Modal forms and dialogs are shown through exec_modal,
+// which a ScopedModalHook takes over in the same way.
 
 #include <QString>
 #include <functional>
 #include <optional>
+
+class QDialog;
 
 namespace vcl {
 
@@ -46,6 +49,27 @@ class ScopedDialogHooks {
 
  private:
   DialogHooks m_saved;
+};
+
+// Shows the dialog modally (QDialog::exec) and answers its result code
+// (QDialog::Accepted, QDialog::Rejected or the code given to done). While a
+// ScopedModalHook lives, its hook runs instead: it stands in for the user
+// (it may show the dialog, work its controls and close it) and answers the
+// result; the dialog is hidden afterwards, as a modal run ends.
+int exec_modal(QDialog& dialog);
+
+using ModalHook = std::function<int(QDialog& dialog)>;
+
+// Installs the hook for its life and puts the former one back at its end.
+class ScopedModalHook {
+ public:
+  explicit ScopedModalHook(ModalHook hook);
+  ~ScopedModalHook();
+  ScopedModalHook(const ScopedModalHook&) = delete;
+  ScopedModalHook& operator=(const ScopedModalHook&) = delete;
+
+ private:
+  ModalHook m_saved;
 };
 
 }  // namespace vcl

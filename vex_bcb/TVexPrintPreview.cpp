@@ -1,0 +1,169 @@
+#include "vex_bcb/TVexPrintPreview.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollBar>
+#include <cmath>
+#include <fstream>
+#include <ostream>
+
+#include "vcl/Graphics.h"
+#include "vcl/SysUtils.h"
+#include "vcl/qt/Application.h"
+#include "vcl/qt/Canvas.h"
+#include "vcl/qt/Printer.h"
+#include "vcl/qt/convert.h"
+#include "vcl/qt/dialogs.h"
+#include "vex_bcb/PrinterDoc.h"
+
+namespace vex_bcb {
+
+namespace {
+
+// The margin around the page, in pixels, on every side.
+constexpr int page_margin = 5;
+
+int screen_dpi(bool horizontal) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return 96;
+  return static_cast<int>(std::lround(horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY()));
+}
+
+// Dots per metre that read back as exactly dpi dots per inch.
+int dots_per_metre(int dpi) { return static_cast<int>(std::lround(dpi / 0.0254)); }
+
+}  // namespace
+
+TVexPrintPreview::TVexPrintPreview(QWidget* parent)
+    : QScrollArea(parent),
+      FPrinter(&vcl::Printer()),
+      FSheet(new QWidget),
+      FImage(new QLabel(FSheet)) {
+  FImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  FImage->move(page_margin, page_margin);
+  FImage->hide();
+  setWidgetResizable(false);
+  setWidget(FSheet);
+}
+
+TVexPrintPreview::~TVexPrintPreview() = default;
+
+int TVexPrintPreview::ScreenDpiX() const { return FScreenDpi > 0 ? FScreenDpi : screen_dpi(true); }
+
+int TVexPrintPreview::ScreenDpiY() const { return FScreenDpi > 0 ? FScreenDpi : screen_dpi(false); }
+
+void TVexPrintPreview::PageSizeInches(long double& width, long double& height) const {
+  width = 8.5L;
+  height = 11.0L;
+  try {
+    vcl::check_printer(*FPrinter);
+    const long double resolution_x = FPrinter->logicalDpiX();
+    const long double resolution_y = FPrinter->logicalDpiY();
+    width = FPrinter->width() / resolution_x;
+    height = FPrinter->height() / resolution_y;
+  } catch (const EPrinter&) {
+    // No printer: the Letter page stands.
+  }
+}
+
+void TVexPrintPreview::GeneratePages() {
+  long double width_in = 0;
+  long double height_in = 0;
+  PageSizeInches(width_in, height_in);
+  const int dpi_x = ScreenDpiX();
+  const int dpi_y = ScreenDpiY();
+  const int width = static_cast<int>(dpi_x * width_in);
+  const int height = static_cast<int>(dpi_y * height_in);
+
+  std::vector<QImage> pages;
+  for (int number = 1;; ++number) {
+    QImage& page = pages.emplace_back(width, height, QImage::Format_RGB32);
+    page.setDotsPerMeterX(dots_per_metre(dpi_x));
+    page.setDotsPerMeterY(dots_per_metre(dpi_y));
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    vcl::Canvas canvas(&painter);
+    *canvas.Pen() = TPen{clBlack, 1, psSolid, pmCopy};
+    canvas.Brush()->Style = bsClear;
+    canvas.Rectangle(0, 0, width, height);
+    if (!DoPrintPage(&canvas, number, width, height)) break;
+  }
+  FPages.swap(pages);
+  SetPageIndex(1);
+}
+
+void TVexPrintPreview::SetPageIndex(int index) {
+  if (index == 0 && PageCount() > 0) index = 1;
+  if (index < 0) throw EPropertyError("Invalid Page Index");
+  if (index != 0 && index > PageCount()) throw EPropertyError("Page Index > Page Count");
+  if (index != 0) {
+    const QImage& page = Page(index);
+    FImage->resize(page.width() + page_margin, page.height() + page_margin);
+    FSheet->resize(page.width() + 2 * page_margin, page.height() + 2 * page_margin);
+    FImage->setPixmap(QPixmap::fromImage(page));
+    FImage->show();
+    FImage->update();
+  } else {
+    FImage->hide();
+  }
+  FCurrentPage = index;
+}
+
+void TVexPrintPreview::SelectPrinter() {
+  if (!FPrintDialog) {
+    FPrintDialog = new QPrintDialog(FPrinter, this);
+    // Pages are asked for from page 1, in order: no page ranges.
+    FPrintDialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    FPrintDialog->setOption(QAbstractPrintDialog::PrintSelection, false);
+    FPrintDialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  }
+  if (vcl::exec_modal(*FPrintDialog) == QDialog::Accepted) GeneratePages();
+}
+
+void TVexPrintPreview::ConfigurePrinter() {
+  if (!FPrinterSetupDialog) FPrinterSetupDialog = new QPageSetupDialog(FPrinter, this);
+  if (vcl::exec_modal(*FPrinterSetupDialog) == QDialog::Accepted) GeneratePages();
+}
+
+void TVexPrintPreview::Print() {
+  // A log that cannot be written is left out: its writes go nowhere.
+  std::ofstream log_file(QFile::encodeName(vcl::exe_name() + QStringLiteral(".printlog")).constData(),
+                         std::ios::out | std::ios::trunc);
+  std::ostream no_log(nullptr);
+  std::ostream& log = log_file.is_open() ? static_cast<std::ostream&>(log_file) : no_log;
+
+  log << "Setting Document Title " << FTitle << std::endl;
+  FPrinter->setDocName(vcl::to_QString(FTitle));
+  PrinterDoc doc(*FPrinter, log);
+  const QRect paper = FPrinter->pageLayout().fullRectPixels(FPrinter->resolution());
+  log << "Resolution:" << paper.width() << " x " << paper.height() << std::endl;
+  vcl::Canvas canvas(&doc.Painter());
+  for (int number = 1;; ++number) {
+    log << "Printing Page " << number << std::endl;
+    if (!DoPrintPage(&canvas, number, paper.width(), paper.height())) break;
+    if (!FPrinter->newPage()) throw EPrinter("A new page could not be started.");
+  }
+}
+
+void TVexPrintPreview::ScrollVertically(int delta) {
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(bar->value() - delta);
+}
+
+bool TVexPrintPreview::DoPrintPage(vcl::Canvas* canvas, int page, int width, int height) {
+  if (!OnPrintPage) return false;
+  bool more_pages = false;
+  OnPrintPage(this, canvas, page, width, height, more_pages);
+  return more_pages;
+}
+
+}  // namespace vex_bcb

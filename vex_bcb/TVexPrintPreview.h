@@ -1,0 +1,102 @@
+#ifndef VEX_BCB_TVEXPRINTPREVIEW_H
+#define VEX_BCB_TVEXPRINTPREVIEW_H
+
+// The print preview: a scroll area that asks OnPrintPage for one page after
+// another, keeps the pages as images at screen resolution and shows one of
+// them at (5, 5). It lets the user pick and set up the global printer
+// (vcl::Printer) and prints by asking OnPrintPage again, on the printer.
+// Each print writes a short log next to the executable (its path with
+// ".printlog" appended), overwritten every time.
+
+#include <QImage>
+#include <QScrollArea>
+#include <functional>
+#include <vector>
+
+#include "vcl/AnsiString.h"
+
+class QLabel;
+class QPageSetupDialog;
+class QPrintDialog;
+class QPrinter;
+
+namespace vcl {
+class Canvas;
+}
+
+namespace vex_bcb {
+
+// Draws page PageNumber (from 1) on PrintCanvas, whose drawing area is
+// Width by Height pixels, and sets MorePages (false on entry) when another
+// page follows. Sender is the preview control.
+using TPrintPageEvent = std::function<void(QObject* Sender, vcl::Canvas* PrintCanvas, int PageNumber, int Width,
+                                           int Height, bool& MorePages)>;
+
+class TVexPrintPreview : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit TVexPrintPreview(QWidget* parent = nullptr);
+  ~TVexPrintPreview() override;
+
+  // The print job's title; "Untitled Document" at first.
+  const AnsiString& Title() const { return FTitle; }
+  void SetTitle(const AnsiString& title) { FTitle = title; }
+
+  TPrintPageEvent OnPrintPage;
+
+  // Renders every page anew and shows page 1. The page is the printer's
+  // printable area (8.5 by 11 inches with no printer) at the screen's
+  // resolution, white, with its outline drawn before the handler draws.
+  // An exception from the handler leaves the former pages in place.
+  void GeneratePages();
+  int PageCount() const { return static_cast<int>(FPages.size()); }
+  // The page number shown; 0 when none is.
+  int PageIndex() const { return FCurrentPage; }
+  // Shows the page; 0 stands for page 1, or hides the image when there are
+  // no pages. Raises EPropertyError "Invalid Page Index" below 0 and "Page
+  // Index > Page Count" above the count, showing the same page.
+  void SetPageIndex(int index);
+  // The rendered page of that number (1 to PageCount).
+  const QImage& Page(int number) const { return FPages.at(static_cast<std::size_t>(number - 1)); }
+
+  // The printer's dialog, then the page setup dialog; each renders the
+  // pages again when the user confirms it.
+  void SelectPrinter();
+  void ConfigurePrinter();
+  // Prints every page on the global printer (see the print log). Raises
+  // EPrinter when there is no printer; an exception from the handler aborts
+  // the job and passes on.
+  void Print();
+
+  // Moves the vertical scroll position up by delta pixels (down for a
+  // negative delta).
+  void ScrollVertically(int delta);
+  // Calls OnPrintPage and answers its MorePages; false without a handler.
+  bool DoPrintPage(vcl::Canvas* canvas, int page, int width, int height);
+
+  // The resolution of the rendered pages: the screen's logical resolution,
+  // or the one set here (0 gives the screen's back).
+  void SetScreenDpi(int dpi) { FScreenDpi = dpi; }
+  int ScreenDpiX() const;
+  int ScreenDpiY() const;
+
+ private:
+  // The printable page in inches; 8.5 by 11 without a printer.
+  void PageSizeInches(long double& width, long double& height) const;
+
+  AnsiString FTitle = "Untitled Document";
+  int FCurrentPage = 0;
+  QPrinter* FPrinter;
+  // Made on first use (each asks the system for its printers), then kept.
+  QPrintDialog* FPrintDialog = nullptr;
+  QPageSetupDialog* FPrinterSetupDialog = nullptr;
+  std::vector<QImage> FPages;
+  QWidget* FSheet;  // the scrolled area: the page with a 5-pixel margin
+  QLabel* FImage;
+  int FScreenDpi = 0;
+};
+
+}  // namespace vex_bcb
+
+#endif

@@ -1,0 +1,30 @@
+#include "vex_bcb/TVexPrintPreviewDialog.h"
+
+#include <QApplication>
+#include <utility>
+
+#include "vcl/qt/dialogs.h"
+#include "vex_bcb/TfrmVexPrintPreview.h"
+
+namespace vex_bcb {
+
+TVexPrintPreviewDialog::TVexPrintPreviewDialog(QObject* owner)
+    : QObject(owner), FForm(std::make_unique<TfrmVexPrintPreview>()) {}
+
+TVexPrintPreviewDialog::~TVexPrintPreviewDialog() = default;
+
+TPrintPageEvent TVexPrintPreviewDialog::OnPrintPage() const { return FForm->Preview->OnPrintPage; }
+
+void TVexPrintPreviewDialog::SetOnPrintPage(TPrintPageEvent handler) { FForm->Preview->OnPrintPage = std::move(handler); }
+
+bool TVexPrintPreviewDialog::Execute() {
+  FForm->Preview->GeneratePages();
+  // The form has no owner window: centre it over the window in use.
+  if (const QWidget* main = QApplication::activeWindow(); main && main != FForm.get())
+    FForm->move(main->frameGeometry().center() - FForm->rect().center());
+  return vcl::exec_modal(*FForm) == QDialog::Accepted;
+}
+
+void TVexPrintPreviewDialog::Print() { FForm->Preview->Print(); }
+
+}  // namespace vex_bcb

@@ -1,0 +1,43 @@
+#ifndef VEX_BCB_TWIZARDPAGECOLLECTION_H
+#define VEX_BCB_TWIZARDPAGECOLLECTION_H
+
+// The pages of a wizard as a collection of items, in page order; it owns
+// its items, and each item owns its page.
+
+#include <vector>
+
+namespace vex_bcb {
+
+class TWizard;
+class TWizardPageItem;
+
+class TWizardPageCollection {
+ public:
+  // owner: the wizard whose pages the items stand for (not null).
+  explicit TWizardPageCollection(TWizard* owner);
+  // Deletes every item, and with it its page.
+  ~TWizardPageCollection();
+  TWizardPageCollection(const TWizardPageCollection&) = delete;
+  TWizardPageCollection& operator=(const TWizardPageCollection&) = delete;
+
+  TWizard* Owner() const { return FOwner; }
+  int Count() const { return static_cast<int>(FItems.size()); }
+  // The item at the index; raises std::out_of_range outside 0 to Count - 1.
+  TWizardPageItem* GetItem(int index) const;
+  int IndexOf(const TWizardPageItem* item) const;
+  // Appends a new item, and so a new page.
+  TWizardPageItem* Add();
+  // Deletes the item at the index with its page.
+  void Delete(int index);
+  void Clear();
+
+ private:
+  friend class TWizardPageItem;
+
+  TWizard* FOwner;
+  std::vector<TWizardPageItem*> FItems;
+};
+
+}  // namespace vex_bcb
+
+#endif
