@@ -27,6 +27,9 @@
 #include "vcl/qt/ActionList.h"
 #include "vcl/qt/ImageList.h"
 #include "vex_bcb/TGroupPanel.h"
+#include "vex_bcb/TVexAboutDialog.h"
+#include "vex_bcb/TVexBrowseFolder.h"
+#include "vex_bcb/TVexPrintPreviewDialog.h"
 #include "vex_bcb/THorizontalSpacer.h"
 #include "vex_bcb/TVerticalSpacer.h"
 #include "vex_bcb/TVexLengthEdit.h"
@@ -111,7 +114,14 @@ TformMain::TformMain(QWidget* owner, brindlast::config* settings) : QMainWindow(
   dlgFileSave->setNameFilters({QStringLiteral("Joist Description File (*.jdf) (*.jdf)"),
                                QStringLiteral("Joist Archive File (*.jaf) (*.jaf)"),
                                QStringLiteral("Any File (*.*) (*)")});
-  ExecuteFileDialog = [](QFileDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
+  dlgBrowseForTemplateFolder = new vex_bcb::TVexBrowseFolder(this);
+  dlgBrowseForTemplateFolder->setObjectName(QStringLiteral("dlgBrowseForTemplateFolder"));
+  dlgBrowseForTemplateFolder->SetInstructions("Browse For Folder");
+  VexAboutDialog = new TVexAboutDialog(this);
+  VexAboutDialog->setObjectName(QStringLiteral("VexAboutDialog"));
+  VexAboutDialog->SetPicture(make_about_picture());
+  VexPrintPreviewDialog = new vex_bcb::TVexPrintPreviewDialog(this);
+  VexPrintPreviewDialog->setObjectName(QStringLiteral("VexPrintPreviewDialog"));
 
   // Construction proper: the result windows, the settings, the New joist.
   m_node_window = new TformFloatResultsNode(this);

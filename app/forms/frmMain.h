@@ -34,6 +34,7 @@ class TformFloatResultsMember;
 class TformFloatResultsNode;
 class TListView;
 class TPaintBox;
+class TVexAboutDialog;
 struct TListItem;
 
 namespace brindlast {
@@ -49,6 +50,8 @@ namespace vex_bcb {
 class TGroupPanel;
 class THorizontalSpacer;
 class TVerticalSpacer;
+class TVexBrowseFolder;
+class TVexPrintPreviewDialog;
 class TVexLengthEdit;
 class TVexSpinEdit;
 }  // namespace vex_bcb
@@ -175,10 +178,6 @@ class TformMain : public QMainWindow {
   void ShowCancelAction();
   void HideCancelAction();
 
-  // Shows a modal file dialog; answers whether the user accepted it. Tests
-  // replace it to answer for the user.
-  std::function<bool(QFileDialog& dialog)> ExecuteFileDialog;
-
   // --- controls -----------------------------------------------------------------
   QMenuBar* MainMenu;
   QSplitter* Splitter;
@@ -232,6 +231,9 @@ class TformMain : public QMainWindow {
 
   QFileDialog* dlgFileOpen;
   QFileDialog* dlgFileSave;
+  vex_bcb::TVexBrowseFolder* dlgBrowseForTemplateFolder;
+  TVexAboutDialog* VexAboutDialog;
+  vex_bcb::TVexPrintPreviewDialog* VexPrintPreviewDialog;
 
   vcl::ImageList* ImageList;
   vcl::ActionList* ActionManager;
@@ -301,6 +303,8 @@ class TformMain : public QMainWindow {
   void build_frame();
   TListView* make_list(QWidget* page, QToolBar*& bar, const char* bar_name, const char* list_name,
                        const QString& hint);
+  // Fills the General page from the joist.
+  void fill_general_page();
   // Fits the first pass into the drawing (with no pass, nothing).
   void FitDrawing();
   int open_filter_index() const;

@@ -24,6 +24,8 @@
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
 #include "vex_bcb/TGroupPanel.h"
+#include "vex_bcb/TVexAboutDialog.h"
+#include "vex_bcb/TVexBrowseFolder.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ int TformMain::save_filter_index() const { return filter_index(*dlgFileSave); }
 
 void TformMain::actJoistOpenExecute(QObject*) {
   if (m_busy) return;
-  if (!ExecuteFileDialog(*dlgFileOpen)) return;
+  if (vcl::exec_modal(*dlgFileOpen) != QDialog::Accepted) return;
   const QStringList files = dlgFileOpen->selectedFiles();
   if (files.isEmpty()) return;
   m_node_window->hide();
@@ -107,6 +109,19 @@ void TformMain::actApplicationUsersGuideExecute(QObject*) {
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
     throw std::runtime_error("There is no application associated with the given filename extension:" +
                              shell_extension(vcl::to_AnsiString(path).str()));
+}
+
+void TformMain::actApplicationAboutExecute(QObject*) {
+  if (m_busy) return;
+  VexAboutDialog->Execute();
+}
+
+void TformMain::actApplicationChangeTemplateFolderExecute(QObject*) {
+  if (m_busy) return;
+  dlgBrowseForTemplateFolder->SetInitialFolder(m_config->template_files());
+  if (!dlgBrowseForTemplateFolder->Execute()) return;
+  m_config->set_template_files(dlgBrowseForTemplateFolder->Folder().str());
+  m_config->update_file();
 }
 
 void TformMain::actOptionInitialsExecute(QObject*) {
@@ -175,7 +190,7 @@ void TformMain::actOptionDisplayNodeOutputsExecute(QObject*) {
 void TformMain::actOptionDeveloperOptionsExecute(QObject*) {
   if (m_busy) return;
   TformPrivateMain dialog(this, m_config);
-  if (dialog.exec() == QDialog::Accepted) actOptionFullOutput->setChecked(m_config->full_output());
+  if (vcl::exec_modal(dialog) == QDialog::Accepted) actOptionFullOutput->setChecked(m_config->full_output());
 }
 
 void TformMain::act_UpdateAlwaysEnabled(QObject* sender) {

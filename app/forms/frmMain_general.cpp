@@ -78,6 +78,20 @@ void TformMain::SetJoist(std::unique_ptr<brindlast::brindlast> joist) {
   setWindowTitle(QStringLiteral("Brindlast Selector [") + vcl::to_QString(m_joist->file_name()) +
                  QStringLiteral("]"));
 
+  const bool rebuild = !m_programmatic_change;
+  {
+    // The window writes its own controls: their change handlers stay out.
+    stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
+    fill_general_page();
+  }
+  if (rebuild) {
+    UpdateJoistFromControls();
+    UpdateInputsEnabled();
+  }
+  previous.reset();
+}
+
+void TformMain::fill_general_page() {
   editProject->setText(vcl::to_QString(m_joist->project()));
   editDescription->setText(vcl::to_QString(m_joist->description()));
   cboDepth->setCurrentIndex(cboDepth->findText(vcl::to_QString(m_joist->depth_text())));
@@ -92,12 +106,6 @@ void TformMain::SetJoist(std::unique_ptr<brindlast::brindlast> joist) {
   editFloorX->SetLengthSpec(m_joist->floor_x());
   editFloorY->SetLengthSpec(m_joist->floor_y());
   spinFloorOrientation->SetValue(static_cast<int>(std::trunc(m_joist->orientation())));
-
-  if (!m_programmatic_change) {
-    UpdateJoistFromControls();
-    UpdateInputsEnabled();
-  }
-  previous.reset();
 }
 
 void TformMain::editSpanChange(QObject*) {

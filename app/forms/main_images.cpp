@@ -285,3 +285,25 @@ vcl::ImageList* make_main_images(QObject* parent) {
   }
   return images;
 }
+
+QPixmap make_about_picture() {
+  QPixmap pixmap(76, 160);
+  pixmap.fill(QColor(236, 242, 250));
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  // A joist standing on end: two chords with webs between them.
+  p.fillRect(14, 8, 8, 144, wood);
+  p.fillRect(54, 8, 8, 144, wood);
+  p.setPen(QPen(wood.darker(130), 5));
+  for (int y = 8; y < 152; y += 36) {
+    p.drawLine(22, y, 54, y + 18);
+    p.drawLine(54, y + 18, 22, y + 36);
+  }
+  p.setPen(QPen(ink, 1));
+  p.setBrush(QColor(170, 170, 180));
+  for (int y = 8; y < 160; y += 18) {
+    p.drawRect(10, y - 3, 6, 6);
+    p.drawRect(60, y - 3, 6, 6);
+  }
+  return pixmap;
+}

@@ -13,12 +13,16 @@
 // 34 concentrated live load, 35 user's guide).
 
 class QObject;
+class QPixmap;
 
 namespace vcl {
 class ImageList;
 }
 
 vcl::ImageList* make_main_images(QObject* parent);
+
+// The about box's picture: a joist on its supports, 76 pixels wide.
+QPixmap make_about_picture();
 
 // The number of glyphs.
 constexpr int main_image_count = 36;

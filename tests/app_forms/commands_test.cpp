@@ -1,4 +1,9 @@
 #include <QCheckBox>
+#include <QMenu>
+#include <QDir>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeView>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -12,10 +17,14 @@
 #include "app/forms/frmFloatResultsMember.h"
 #include "app/forms/frmFloatResultsNode.h"
 #include "app/forms/frmPrivateMain.h"
+#include "common/modal_user.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/Application.h"
+#include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
+#include "vex_bcb/TVexBrowseFolder.h"
+#include "vex_bcb/TvexfrmAboutDlg.h"
 #include "vex_bcb/TVexLengthEdit.h"
 
 namespace {
@@ -140,7 +149,8 @@ TEST_F(Commands, UsersGuide) {
   QFile::remove(guide);
   window->actApplicationUsersGuide->trigger();
   ASSERT_EQ(dialogs.errors().size(), 1u);
-  EXPECT_EQ(dialogs.errors()[0], "The specified file was not found.");
+  // The error display adds the exception's kind after the text.
+  EXPECT_TRUE(dialogs.errors()[0].startsWith("The specified file was not found.  [")) << dialogs.errors()[0].toStdString();
 
   {
     QFile file(guide);
@@ -148,7 +158,8 @@ TEST_F(Commands, UsersGuide) {
   }
   window->actApplicationUsersGuide->trigger();
   ASSERT_EQ(dialogs.errors().size(), 2u);
-  EXPECT_EQ(dialogs.errors()[1], "There is no application associated with the given filename extension:pdf");
+  EXPECT_TRUE(dialogs.errors()[1].startsWith("There is no application associated with the given filename extension:pdf  ["))
+      << dialogs.errors()[1].toStdString();
 
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler("file", &catcher, "open");
@@ -218,8 +229,9 @@ TEST_F(Commands, TheSplitterKeepsTheBottomPanel) {
 TEST_F(Commands, DeveloperOptionsRoundTrip) {
   EXPECT_EQ(window->actOptionDeveloperOptions->text(), "Developer Options ...");
   EXPECT_EQ(window->mnuOptions->actions().back(), window->actOptionDeveloperOptions);
-  answer_next_modal([](QWidget* modal) {
-    auto* dialog = qobject_cast<TformPrivateMain*>(modal);
+  {
+    test_support::modal_user user([](QDialog& modal) {
+    auto* dialog = qobject_cast<TformPrivateMain*>(&modal);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Developer Options");
     EXPECT_EQ(dialog->PageControl1->currentWidget(), dialog->TabSheet2);
@@ -233,14 +245,16 @@ TEST_F(Commands, DeveloperOptionsRoundTrip) {
     dialog->btnOk->click();
   });
   window->actOptionDeveloperOptions->trigger();
+  EXPECT_EQ(user.runs, 1);
+  }
   const brindlast::config file = saved();
   EXPECT_EQ(file.snap_supports(), "2'");
   EXPECT_TRUE(file.full_output());
   // The Full Output action follows.
   EXPECT_TRUE(window->actOptionFullOutput->isChecked());
 
-  answer_next_modal([](QWidget* modal) {
-    auto* dialog = qobject_cast<TformPrivateMain*>(modal);
+  test_support::modal_user user([](QDialog& modal) {
+    auto* dialog = qobject_cast<TformPrivateMain*>(&modal);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->editSnapSupports->text(), "2'");
     dialog->ckAllowTopChordSupports->setChecked(true);
@@ -248,6 +262,43 @@ TEST_F(Commands, DeveloperOptionsRoundTrip) {
   });
   window->actOptionDeveloperOptions->trigger();
   EXPECT_FALSE(saved().allow_top_chord_supports());
+}
+
+// The about box shows the program's version information.
+TEST_F(Commands, AboutRows) {
+  QStringList keys;
+  test_support::modal_user user([&](QDialog& modal) {
+    auto* about = qobject_cast<TvexfrmAboutDlg*>(&modal);
+    ASSERT_NE(about, nullptr);
+    for (int row = 0; row < about->vlVersionInfo->rowCount(); ++row)
+      keys << about->vlVersionInfo->item(row, 0)->text();
+    EXPECT_FALSE(about->lblProductName->text().isEmpty());
+    EXPECT_FALSE(about->Image->pixmap().isNull());
+    about->btnOk->click();
+  });
+  window->actApplicationAbout->trigger();
+  EXPECT_EQ(user.runs, 1);
+  EXPECT_EQ(keys, QStringList({"File Version", "Copyright", "Comments"}));
+  EXPECT_TRUE(dialogs.errors().empty());
+}
+
+// The dialog opens on the stored folder, and the confirmed folder, ending
+// in a separator, goes into the settings. Cancel changes nothing.
+TEST_F(Commands, ChangeTemplateFolder) {
+  const std::string templates = folder.path("templates");
+  QDir().mkpath(QString::fromStdString(templates));
+  settings->set_template_files(templates);
+  test_support::modal_user user([](QDialog& modal) { modal.findChild<QPushButton*>("btnOk")->click(); });
+  window->actApplicationChangeTemplateFolder->trigger();
+  EXPECT_EQ(user.runs, 1);
+  EXPECT_EQ(window->dlgBrowseForTemplateFolder->InitialFolder().str(), templates);
+  EXPECT_EQ(saved().template_files(), templates + "\\");
+
+  settings->set_template_files("");
+  test_support::modal_user cancel([](QDialog& modal) { modal.findChild<QPushButton*>("btnCancel")->click(); });
+  window->actApplicationChangeTemplateFolder->trigger();
+  EXPECT_EQ(cancel.runs, 1);
+  EXPECT_EQ(saved().template_files(), templates + "\\");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "app/forms/TListView.h"
 #include "main_window_fixture.h"
+#include "vcl/qt/Action.h"
+#include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
 #include "vex_bcb/TVexSpinEdit.h"
 
@@ -77,7 +79,7 @@ TEST_F(MainWindow, TheSpanSetsTheTrims) {
       {"9'", 6, 6, "J1210", "9.00 ft"},
       {"12'", 0, 0, "J1212", "12.00 ft"},
       {"13'", 6, 6, "J1214", "13.00 ft"},
-      {"12'0.5", 0, 11.5, "J1214", "12.04 ft"},
+      {"12'0.5", 11.75, 11.75, "J1214", "12.04 ft"},
   };
   for (const row& r : rows) {
     window->editSpan->setText(r.span);

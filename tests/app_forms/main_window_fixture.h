@@ -11,7 +11,6 @@
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,20 +49,6 @@ class MainWindowTest : public ::testing::Test {
   static QColor base(const QWidget* control) { return control->palette().color(QPalette::Base); }
   static bool red(const QWidget* control) { return base(control) == QColor(255, 0, 0); }
   static bool normal(const QWidget* control) { return base(control) == QColor(255, 255, 255); }
-
-  // Runs answer on the next modal window as soon as it shows.
-  static void answer_next_modal(std::function<void(QWidget*)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal) return;
-      timer->stop();
-      timer->deleteLater();
-      answer(modal);
-    });
-    timer->start();
-  }
 
   temp_folder folder{"brindlast_main"};
   DialogRecorder dialogs;

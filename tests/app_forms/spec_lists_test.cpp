@@ -6,6 +6,7 @@
 #include "joist/load_standard.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Action.h"
+#include "vex_bcb/TVexLengthEdit.h"
 
 namespace {
 
