@@ -58,6 +58,28 @@ QLabel* add_label(QVBoxLayout* layout, const QString& caption, const char* objec
   return label;
 }
 
+// Appends a labelled input to a panel's column, with a 5-pixel spacer
+// before every pair but the first.
+template <class Control>
+Control* add_input(QVBoxLayout* column, const QString& caption, const char* label_name, const char* object_name,
+                   const QString& hint) {
+  if (column->count() > 0) column->addWidget(new vex_bcb::THorizontalSpacer);
+  QLabel* label = add_label(column, caption, label_name);
+  auto* control = new Control;
+  control->setObjectName(name(object_name));
+  if (!hint.isEmpty()) control->setToolTip(hint);
+  label->setBuddy(control);
+  column->addWidget(control);
+  return control;
+}
+
+vex_bcb::TVexLengthEdit* add_length(QVBoxLayout* column, const QString& caption, const char* label_name,
+                                    const char* object_name, const QString& hint, const char* spec) {
+  auto* edit = add_input<vex_bcb::TVexLengthEdit>(column, caption, label_name, object_name, hint);
+  edit->SetLengthSpec(spec);
+  return edit;
+}
+
 // A right-hand panel of the General page: 113 pixels wide, lowered outer
 // bevel, border width 5.
 vex_bcb::TGroupPanel* input_panel(const char* object_name) {
@@ -246,26 +268,15 @@ void TformMain::build_general_page() {
   GroupPanel5->setObjectName(QStringLiteral("GroupPanel5"));
   GroupPanel5->setMinimumWidth(175);
   auto* left = tight<QVBoxLayout>(GroupPanel5);
-  add_label(left, QStringLiteral("Project"), "Label5");
-  editProject = new QLineEdit;
-  editProject->setObjectName(QStringLiteral("editProject"));
-  editProject->setToolTip(QStringLiteral("Project Name"));
+  editProject = add_input<QLineEdit>(left, QStringLiteral("Project"), "Label5", "editProject",
+                                     QStringLiteral("Project Name"));
   editProject->setMaxLength(55);
-  left->addWidget(editProject);
-  left->addWidget(new vex_bcb::THorizontalSpacer);
-  add_label(left, QStringLiteral("Description"), "Label4");
-  editDescription = new QLineEdit;
-  editDescription->setObjectName(QStringLiteral("editDescription"));
-  editDescription->setToolTip(QStringLiteral("Joist Description"));
+  editDescription = add_input<QLineEdit>(left, QStringLiteral("Description"), "Label4", "editDescription",
+                                         QStringLiteral("Joist Description"));
   editDescription->setMaxLength(55);
-  left->addWidget(editDescription);
-  left->addWidget(new vex_bcb::THorizontalSpacer);
-  add_label(left, QStringLiteral("Quantity"), "Label11");
-  spinJoistCount = new vex_bcb::TVexSpinEdit;
-  spinJoistCount->setObjectName(QStringLiteral("spinJoistCount"));
-  spinJoistCount->setToolTip(QStringLiteral("Number of Joists in this Run"));
+  spinJoistCount = add_input<vex_bcb::TVexSpinEdit>(left, QStringLiteral("Quantity"), "Label11", "spinJoistCount",
+                                                    QStringLiteral("Number of Joists in this Run"));
   spinJoistCount->SetMinValueEnforced(true);
-  left->addWidget(spinJoistCount);
   left->addStretch();
 
   spcFloorPosition = new vex_bcb::TVerticalSpacer;
@@ -273,73 +284,37 @@ void TformMain::build_general_page() {
   spcFloorPosition->hide();
   pnlFloorPosition = input_panel("pnlFloorPosition");
   auto* floor = tight<QVBoxLayout>(pnlFloorPosition);
-  add_label(floor, QStringLiteral("Floor X"), "Label7");
-  editFloorX = new vex_bcb::TVexLengthEdit;
-  editFloorX->setObjectName(QStringLiteral("editFloorX"));
-  editFloorX->SetLengthSpec("0");
-  floor->addWidget(editFloorX);
-  floor->addWidget(new vex_bcb::THorizontalSpacer);
-  add_label(floor, QStringLiteral("Floor Y"), "Label8");
-  editFloorY = new vex_bcb::TVexLengthEdit;
-  editFloorY->setObjectName(QStringLiteral("editFloorY"));
-  editFloorY->SetLengthSpec("0");
-  floor->addWidget(editFloorY);
-  floor->addWidget(new vex_bcb::THorizontalSpacer);
-  add_label(floor, QStringLiteral("Orientation"), "Label9");
-  spinFloorOrientation = new vex_bcb::TVexSpinEdit;
-  spinFloorOrientation->setObjectName(QStringLiteral("spinFloorOrientation"));
+  editFloorX = add_length(floor, QStringLiteral("Floor X"), "Label7", "editFloorX", QString(), "0");
+  editFloorY = add_length(floor, QStringLiteral("Floor Y"), "Label8", "editFloorY", QString(), "0");
+  spinFloorOrientation = add_input<vex_bcb::TVexSpinEdit>(floor, QStringLiteral("Orientation"), "Label9",
+                                                          "spinFloorOrientation", QString());
   spinFloorOrientation->SetMaxValue(360);
   spinFloorOrientation->SetMinValueEnforced(true);
-  floor->addWidget(spinFloorOrientation);
   floor->addStretch();
   pnlFloorPosition->hide();
 
   GroupPanel2 = input_panel("GroupPanel2");
   auto* middle = tight<QVBoxLayout>(GroupPanel2);
-  add_label(middle, QStringLiteral("Depth"), "Label6");
-  cboDepth = new QComboBox;
-  cboDepth->setObjectName(QStringLiteral("cboDepth"));
-  cboDepth->setToolTip(QStringLiteral("Joist Depth"));
+  cboDepth = add_input<QComboBox>(middle, QStringLiteral("Depth"), "Label6", "cboDepth", QStringLiteral("Joist Depth"));
   cboDepth->addItems({QStringLiteral("12\""), QStringLiteral("14\""), QStringLiteral("16\""),
                       QStringLiteral("18\"")});
   cboDepth->setCurrentIndex(0);
-  middle->addWidget(cboDepth);
-  middle->addWidget(new vex_bcb::THorizontalSpacer);
-  auto* spacing_label = add_label(middle, QStringLiteral("Spacing"), "lblSpacing");
-  cboSpacing = new QComboBox;
-  cboSpacing->setObjectName(QStringLiteral("cboSpacing"));
-  cboSpacing->setToolTip(QStringLiteral("Joist Spacing"));
+  cboSpacing =
+      add_input<QComboBox>(middle, QStringLiteral("Spacing"), "lblSpacing", "cboSpacing", QStringLiteral("Joist Spacing"));
   cboSpacing->setEditable(true);
   cboSpacing->setInsertPolicy(QComboBox::NoInsert);
   cboSpacing->addItems({QStringLiteral("NONE"), QStringLiteral("12\""), QStringLiteral("13.7\""),
                         QStringLiteral("16\""), QStringLiteral("19.2\""), QStringLiteral("24\"")});
   cboSpacing->setCurrentIndex(0);
-  spacing_label->setBuddy(cboSpacing);
-  middle->addWidget(cboSpacing);
   middle->addStretch();
 
   GroupPanel3 = input_panel("GroupPanel3");
   auto* right = tight<QVBoxLayout>(GroupPanel3);
-  add_label(right, QStringLiteral("Span"), "Label1");
-  editSpan = new vex_bcb::TVexLengthEdit;
-  editSpan->setObjectName(QStringLiteral("editSpan"));
-  editSpan->setToolTip(QStringLiteral("Trimmed Length of Span"));
-  editSpan->SetLengthSpec("12'");
-  right->addWidget(editSpan);
-  right->addWidget(new vex_bcb::THorizontalSpacer);
-  add_label(right, QStringLiteral("Left Trim"), "Label2");
-  editTrimLeft = new vex_bcb::TVexLengthEdit;
-  editTrimLeft->setObjectName(QStringLiteral("editTrimLeft"));
-  editTrimLeft->setToolTip(QStringLiteral("Left Trim"));
-  editTrimLeft->SetLengthSpec("0");
-  right->addWidget(editTrimLeft);
-  right->addWidget(new vex_bcb::THorizontalSpacer);
-  add_label(right, QStringLiteral("Right Trim"), "Label3");
-  editTrimRight = new vex_bcb::TVexLengthEdit;
-  editTrimRight->setObjectName(QStringLiteral("editTrimRight"));
-  editTrimRight->setToolTip(QStringLiteral("Right Trim"));
-  editTrimRight->SetLengthSpec("0");
-  right->addWidget(editTrimRight);
+  editSpan = add_length(right, QStringLiteral("Span"), "Label1", "editSpan", QStringLiteral("Trimmed Length of Span"),
+                        "12'");
+  editTrimLeft = add_length(right, QStringLiteral("Left Trim"), "Label2", "editTrimLeft", QStringLiteral("Left Trim"), "0");
+  editTrimRight =
+      add_length(right, QStringLiteral("Right Trim"), "Label3", "editTrimRight", QStringLiteral("Right Trim"), "0");
   right->addStretch();
 
   page->addWidget(GroupPanel5, 1);

@@ -303,6 +303,9 @@ class TformMain : public QMainWindow {
   void build_frame();
   TListView* make_list(QWidget* page, QToolBar*& bar, const char* bar_name, const char* list_name,
                        const QString& hint);
+  // act_RadioToggle on the action, then stores (checked == stored) through
+  // store and writes the settings file.
+  void toggle_and_store(vcl::Action* action, void (brindlast::config::*store)(bool), bool stored = true);
   // Fills the General page from the joist.
   void fill_general_page();
   // Fits the first pass into the drawing (with no pass, nothing).

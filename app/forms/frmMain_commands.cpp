@@ -139,51 +139,45 @@ void TformMain::act_RadioToggle(QObject* sender) {
   PaintFrame->update();
 }
 
+void TformMain::toggle_and_store(vcl::Action* action, void (brindlast::config::*store)(bool), bool stored) {
+  act_RadioToggle(action);
+  (m_config->*store)(action->isChecked() == stored);
+  m_config->update_file();
+}
+
 void TformMain::actOptionFullOutputExecute(QObject*) {
   if (m_busy) return;
-  act_RadioToggle(actOptionFullOutput);
-  m_config->set_full_output(actOptionFullOutput->isChecked());
-  m_config->update_file();
+  toggle_and_store(actOptionFullOutput, &brindlast::config::set_full_output);
 }
 
 void TformMain::actOptionAdvancedLoadCommandsExecute(QObject*) {
   if (m_busy) return;
-  act_RadioToggle(actOptionAdvancedLoadCommands);
-  m_config->set_advanced_load_commands(actOptionAdvancedLoadCommands->isChecked());
-  m_config->update_file();
+  toggle_and_store(actOptionAdvancedLoadCommands, &brindlast::config::set_advanced_load_commands);
 }
 
 void TformMain::actOptionVerboseOutputExecute(QObject*) {
   if (m_busy) return;
-  act_RadioToggle(actOptionVerboseOutput);
-  m_config->set_verbose_output(actOptionVerboseOutput->isChecked());
-  m_config->update_file();
+  toggle_and_store(actOptionVerboseOutput, &brindlast::config::set_verbose_output);
 }
 
 void TformMain::actOptionDisplayEndSectionModelExecute(QObject*) {
-  act_RadioToggle(actOptionDisplayEndSectionModel);
-  m_config->set_display_end_section_model(actOptionDisplayEndSectionModel->isChecked());
-  m_config->update_file();
+  toggle_and_store(actOptionDisplayEndSectionModel, &brindlast::config::set_display_end_section_model);
 }
 
+// The setting holds the opposite: whether the components are hidden.
 void TformMain::actOptionDisplayConcentratedLoadComponentsExecute(QObject*) {
-  act_RadioToggle(actOptionDisplayConcentratedLoadComponents);
-  m_config->set_hide_concentrated_load_components(!actOptionDisplayConcentratedLoadComponents->isChecked());
-  m_config->update_file();
+  toggle_and_store(actOptionDisplayConcentratedLoadComponents,
+                   &brindlast::config::set_hide_concentrated_load_components, false);
   PaintFrame->update();
 }
 
 void TformMain::actOptionDisplayMemberOutputsExecute(QObject*) {
-  act_RadioToggle(actOptionDisplayMemberOutputs);
-  m_config->set_display_member_outputs(actOptionDisplayMemberOutputs->isChecked());
-  m_config->update_file();
+  toggle_and_store(actOptionDisplayMemberOutputs, &brindlast::config::set_display_member_outputs);
   m_member_window->setVisible(actOptionDisplayMemberOutputs->isChecked());
 }
 
 void TformMain::actOptionDisplayNodeOutputsExecute(QObject*) {
-  act_RadioToggle(actOptionDisplayNodeOutputs);
-  m_config->set_display_node_outputs(actOptionDisplayNodeOutputs->isChecked());
-  m_config->update_file();
+  toggle_and_store(actOptionDisplayNodeOutputs, &brindlast::config::set_display_node_outputs);
   m_node_window->setVisible(actOptionDisplayNodeOutputs->isChecked());
 }
 
