@@ -11,33 +11,9 @@
 #include "analysis/structure_plane_frame.h"
 #include "config/config.h"
 #include "joist/brindlast.h"
-#include "joist/load_concentrated.h"
-#include "joist/load_standard.h"
-#include "joist/load_uniform.h"
-#include "joist/support_simple.h"
+#include "longest_joist.h"
 
 namespace {
-
-std::unique_ptr<brindlast::brindlast> longest_joist() {
-  auto joist = std::make_unique<brindlast::brindlast>();
-  joist->set_depth("18\"");
-  joist->set_span("30'");
-  joist->add_support(std::make_unique<brindlast::support_simple>());
-  joist->add_load(std::make_unique<brindlast::load_standard>());
-  auto snow = std::make_unique<brindlast::load_uniform>();
-  snow->set_from("0'");
-  snow->set_to("30'");
-  snow->set_live_magnitude(20);
-  snow->set_cd_text("1.15 Snow Load");
-  joist->add_load(std::move(snow));
-  auto point = std::make_unique<brindlast::load_concentrated>();
-  point->set_position("15'");
-  point->set_point(true);
-  point->set_live_magnitude(300);
-  point->set_dead_magnitude(100);
-  joist->add_load(std::move(point));
-  return joist;
-}
 
 void BM_RegenerateLongestJoist(benchmark::State& state) {
   brindlast::config::instance().set_template_files("");

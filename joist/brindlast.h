@@ -27,6 +27,7 @@
 class TStringList;
 
 namespace structure {
+class failure;
 class node;
 class plane_frame;
 }  // namespace structure
@@ -41,6 +42,8 @@ using load_list = stdplus::ptr_vector<load_spec>;
 using notification_callback = std::function<void(void*)>;
 
 using pass_list = std::vector<std::shared_ptr<structure::plane_frame>>;
+// A range of a pass's failure list.
+using failure_iterator = stdplus::ptr_vector<structure::failure>::const_iterator;
 
 // Where a template, a settings document or a text is read from.
 inline constexpr int source_file = 0;      // the name is a file path
@@ -220,6 +223,35 @@ class brindlast {
   // The largest duration factor applied to the pass built last; its NDS
   // check is made with it.
   long double largest_cd() const { return m_largest_cd; }
+
+  // --- analysis -------------------------------------------------------------------
+  // Appends the length check of every support, load and advanced spec, in
+  // that order; an empty text afterwards means the joist can be analysed.
+  void validate(std::string& message) const;
+  // Creates the output folder when it is missing, runs every advanced
+  // spec's before-analysis work, then solves every pass in turn (the count
+  // is read again before each pass, since that work may change the list).
+  // An exception ends the analysis: the passes solved before it stay solved.
+  void analyze();
+  // Solves a copy of the pass with its checks and puts the solved copy in
+  // its place. The solver's log goes to the pass log, "BrindlastSelector.
+  // pass.log" in the local application-data folder, rewritten for every
+  // pass; a log that cannot be opened is lost silently.
+  void analyze_pass(std::shared_ptr<structure::plane_frame>& pass);
+  // False without passes; otherwise whether no pass holds any failure,
+  // reported or not.
+  bool no_failures() const;
+  // Dumps every pass as an XML document, folder + "/" + pass name + ".in"
+  // (or ".out" once solved) + ".xml". A file that cannot be opened or
+  // written is skipped without a report; no folder is created.
+  void write_passes_xml(const std::string& folder) const;
+  // Appends the failure list of every pass to the file, each under the
+  // heading of its pass name followed by " failures".
+  void write_failures(const std::string& path) const;
+  // Appends the heading and the reported failures of [first, last) to the
+  // file, one line each; a file that cannot be opened gets nothing.
+  static void write_failure_list(const std::string& path, const std::string& heading,
+                                 failure_iterator first, failure_iterator last);
 
   // The main window's commercial-live-load command; does nothing.
   void commercial_live_load() {}

@@ -306,6 +306,8 @@ class TformMain : public QMainWindow {
   // act_RadioToggle on the action, then stores (checked == stored) through
   // store and writes the settings file.
   void toggle_and_store(vcl::Action* action, void (brindlast::config::*store)(bool), bool stored = true);
+  // "Brindlast Selector [" + the joist's file name + "]".
+  void show_caption();
   // Fills the General page from the joist.
   void fill_general_page();
   // Fits the first pass into the drawing (with no pass, nothing).

@@ -17,6 +17,8 @@
 #include "app/forms/frmPrivateMain.h"
 #include "config/config.h"
 #include "joist/brindlast.h"
+#include "joist/open_joist.h"
+#include "joist/save_joist.h"
 #include "stdplus/state_manager.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/ActionList.h"
@@ -73,6 +75,43 @@ void TformMain::actJoistOpenExecute(QObject*) {
   const int filter = open_filter_index();
   const bool archive = filter == 3 || (filter != 2 && lower_extension(file) == QLatin1String(".jaf"));
   LoadJoistFile(vcl::to_AnsiString(file), archive);
+}
+
+// The message comes after the rebuild, which clears the status bar; a
+// rebuild that fails leaves its error there instead.
+void TformMain::LoadJoistFile(const AnsiString& path, bool archive) {
+  stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
+  std::unique_ptr<brindlast::brindlast> joist = brindlast::open_joist(path.str(), archive);
+  SetJoist(std::move(joist));
+  update();
+  UpdateInputsEnabled();
+  UpdateJoistFromControls();
+  ShowStatusMessage("File Opened:" + m_joist->file_name());
+}
+
+void TformMain::SaveJoistFile(const std::string& given) {
+  std::string name = given;
+  if (name.empty()) {
+    if (!m_joist->file_name().empty()) dlgFileSave->selectFile(vcl::to_QString(m_joist->file_name()));
+    const QString filter = dlgFileSave->selectedNameFilter();
+    if (vcl::exec_modal(*dlgFileSave) != QDialog::Accepted || dlgFileSave->selectedFiles().isEmpty()) {
+      // The dialog's filter is the one chosen last with OK.
+      dlgFileSave->selectNameFilter(filter);
+      return;
+    }
+    name = vcl::to_AnsiString(dlgFileSave->selectedFiles().front()).str();
+    m_save_dialog_used = true;
+  }
+  // Until the dialog has been used its first filter says nothing: the
+  // extension decides, so that an archive keeps its template.
+  const int filter = m_save_dialog_used ? save_filter_index() : 0;
+  const bool with_template =
+      filter == 2 || (filter != 1 && lower_extension(vcl::to_QString(name)) == QLatin1String(".jaf"));
+  UpdateJoistFromControls();
+  brindlast::save_joist(name, *m_joist, with_template);
+  show_caption();
+  ShowStatusMessage("File Saved:" + name);
+  UpdateInputsEnabled();
 }
 
 void TformMain::actJoistSaveExecute(QObject*) {

@@ -75,8 +75,7 @@ void TformMain::SetJoist(std::unique_ptr<brindlast::brindlast> joist) {
   m_joist->set_on_advanced_changed([this](void*) { OnAdvancedChanged(); });
   m_joist->set_on_supports_changed([this](void*) { OnSupportsChanged(); });
   m_joist->set_on_loads_changed([this](void*) { OnLoadsChanged(); });
-  setWindowTitle(QStringLiteral("Brindlast Selector [") + vcl::to_QString(m_joist->file_name()) +
-                 QStringLiteral("]"));
+  show_caption();
 
   const bool rebuild = !m_programmatic_change;
   {
@@ -89,6 +88,11 @@ void TformMain::SetJoist(std::unique_ptr<brindlast::brindlast> joist) {
     UpdateInputsEnabled();
   }
   previous.reset();
+}
+
+void TformMain::show_caption() {
+  setWindowTitle(QStringLiteral("Brindlast Selector [") + vcl::to_QString(m_joist->file_name()) +
+                 QStringLiteral("]"));
 }
 
 void TformMain::fill_general_page() {

@@ -13,5 +13,3 @@
 void TformMain::PaintFramePaint(QObject*, QPainter&) {}
 void TformMain::PaintFrameMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {}
 void TformMain::FitDrawing() {}
-void TformMain::LoadJoistFile(const AnsiString&, bool) { throw std::runtime_error("pending"); }
-void TformMain::SaveJoistFile(const std::string&) { throw std::runtime_error("pending"); }

@@ -1,0 +1,99 @@
+// The analysis run: validation, the solving of every pass with its log, and
+// the outputs of a run (the XML dumps of the passes and the failure log).
+
+#include <algorithm>
+#include <fstream>
+#include <locale>
+#include <stdexcept>
+
+#include "analysis/structure_failures.h"
+#include "analysis/structure_heirarchy_traits.h"
+#include "analysis/structure_plane_frame.h"
+#include "joist/brindlast.h"
+#include "joist/copy_plane_frame.h"
+#include "joist/output_folder.h"
+#include "joist/pass_log.h"
+#include "stdplus/windows/special_folder.h"
+#include "vcl/native_path.h"
+
+namespace brindlast {
+
+void brindlast::validate(std::string& message) const {
+  for (const support_spec* spec : m_supports) spec->check_length(*this, message);
+  for (const load_spec* spec : m_loads) spec->check_length(*this, message);
+  for (const advanced_spec* spec : m_advanced) spec->check_length(*this, message);
+}
+
+void brindlast::analyze() {
+  make_output_folder();
+  // A hook may add passes of its own and remove them again, so the list is
+  // walked by index and its size read again each time.
+  for (std::size_t i = 0; i < m_advanced.size(); ++i) m_advanced[i]->before_analysis(*this);
+  for (std::size_t i = 0; i < m_passes.size(); ++i) analyze_pass(m_passes[i]);
+}
+
+void brindlast::analyze_pass(std::shared_ptr<structure::plane_frame>& pass) {
+  // The solved copy is the one kept: a solved frame holds every in-span
+  // point of its checks and costs far more to copy than an unsolved one.
+  std::unique_ptr<structure::plane_frame> solved = copy_plane_frame(*pass);
+  pass_log log(stdplus::windows::special_folder_path(CSIDL_LOCAL_APPDATA) +
+               "BrindlastSelector.pass.log");
+  solved->set_log(&log);
+  solved->analyze();
+  // The stored frame keeps no log: the stream ends with this call.
+  solved->set_log(nullptr);
+  pass = std::move(solved);
+}
+
+bool brindlast::no_failures() const {
+  if (m_passes.empty()) return false;
+  return std::all_of(m_passes.begin(), m_passes.end(), [](const auto& pass) {
+    return pass->failures_begin() == pass->failures_end();
+  });
+}
+
+void brindlast::write_passes_xml(const std::string& folder) const {
+  for (const auto& pass : m_passes) {
+    const std::string name =
+        folder + "/" + pass->name() + (pass->analysed() ? ".out" : ".in") + ".xml";
+    std::ofstream out(native_path(name), std::ios::out | std::ios::trunc);
+    if (!out) continue;
+    out << "<?xml version='1.0'?>\n"
+        << "<?xml-stylesheet type='text/xsl' href='view.xsl'?>\n";
+    try {
+      stdplus::xml::print(*pass, out, false);
+    } catch (const std::runtime_error&) {
+      // A dump is for inspection only: one that the file does not take is
+      // left incomplete and the others are still written. Any other error
+      // of the printer is a fault and passes on.
+      if (out) throw;
+    }
+  }
+}
+
+void brindlast::write_failures(const std::string& path) const {
+  for (const auto& pass : m_passes)
+    write_failure_list(path, pass->name() + " failures", pass->failures_begin(),
+                       pass->failures_end());
+}
+
+void brindlast::write_failure_list(const std::string& path, const std::string& heading,
+                                   failure_iterator first, failure_iterator last) {
+  std::ofstream out(native_path(path), std::ios::out | std::ios::app);
+  if (!out) return;
+  out.imbue(std::locale::classic());
+  out << heading << std::endl;
+  for (; first != last; ++first) {
+    const structure::failure& failure = **first;
+    if (!failure.reported()) continue;
+    if (const auto* member = dynamic_cast<const structure::member_failure*>(&failure))
+      out << "Member failure:" << member->member_index() << " local x:" << member->local_x() << ' '
+          << failure.message() << '\n';
+    else if (dynamic_cast<const structure::plate_failure*>(&failure))
+      out << "Plate failure:" << failure.message() << '\n';
+    else
+      out << "Failure:" << failure.message() << '\n';
+  }
+}
+
+}  // namespace brindlast

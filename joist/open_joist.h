@@ -1,0 +1,48 @@
+#ifndef JOIST_OPEN_JOIST_H
+#define JOIST_OPEN_JOIST_H
+
+// Reading a joist file: a description file, or with with_template an
+// archive that carries its own template frame. Which kind a file is, is the
+// caller's decision; the extension is never looked at. Joist files are
+// exchanged between users: every input ends in a joist or an exception.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stdplus {
+class ini_mem;
+}
+
+namespace brindlast {
+
+class brindlast;
+
+// Reads the file into a new joist named after it. A file that cannot be
+// opened or read raises std::runtime_error "Could not open file "<name>""
+// (or "Could not read file ..."); an empty file gives the default joist.
+// What read_joist raises passes on.
+std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_template);
+
+// A new joist built from the document: the general keys with their
+// defaults, then the supports, loads and advanced modifications, each item
+// made by its family's factory and reading its own section; with
+// with_template also the "Template" section. Raises what a setter, a
+// factory, an item or the XML reader raises (stdplus::silent for a second
+// modification of a kind held once), and std::runtime_error for a template
+// that is not a plane frame or has more lines than any frame.
+std::unique_ptr<brindlast> read_joist(const stdplus::ini_mem& document, bool with_template);
+
+// Appends the names of the section's keys in the document's order; a
+// missing section adds nothing.
+void section_keys(const stdplus::ini_mem& document, std::string_view section,
+                  std::vector<std::string>& names);
+
+// The most template lines an archive may have; the longest template prints
+// to a few thousand.
+inline constexpr unsigned long long max_template_lines = 1000000;
+
+}  // namespace brindlast
+
+#endif

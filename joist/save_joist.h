@@ -1,0 +1,53 @@
+#ifndef JOIST_SAVE_JOIST_H
+#define JOIST_SAVE_JOIST_H
+
+// Writing a joist file: a description file, or with with_template an
+// archive that also carries the joist's template frame and its constants.
+// The text is INI text with sections and keys in byte order, an empty line
+// after each section and CR LF after every line; values are written as the
+// joist and its items hold them.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include <sys/types.h>
+
+namespace stdplus {
+class ini_mem;
+}
+
+namespace brindlast {
+
+class brindlast;
+
+// Writes the joist to the file and sets the joist's file name to it. The
+// text goes to a temporary file in the same folder, which replaces the file
+// only once it is written whole, so a failed save leaves an existing file
+// as it was. Any failure removes the temporary file, leaves the joist's
+// file name unchanged and raises std::runtime_error
+// "Could not write file "<name>"". An archive of a joist without a
+// template frame raises before anything is written (see write_joist).
+void save_joist(const std::string& file_name, brindlast& joist, bool with_template);
+
+// Fills the document from the joist: "General", the lists and their item
+// sections, and with with_template the "Template" section (the template
+// frame printed one attribute per line, one key per line, and the seven
+// constants). An archive of a joist that has no template frame raises
+// std::runtime_error "The joist has no template frame to archive" and
+// leaves the document unchanged.
+void write_joist(stdplus::ini_mem& document, const brindlast& joist, bool with_template);
+
+// The text form of a document as a joist file holds it: the INI text with
+// CR LF line ends.
+std::string joist_file_text(const stdplus::ini_mem& document);
+
+// Test seam: the call that writes the text into the temporary file, in the
+// form of ::write. Tests install one that fails part way, as a full disk
+// does; an empty function restores ::write.
+using joist_file_write_function = std::function<ssize_t(int, const void*, std::size_t)>;
+void set_joist_file_write(joist_file_write_function write);
+
+}  // namespace brindlast
+
+#endif

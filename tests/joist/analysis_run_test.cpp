@@ -1,0 +1,250 @@
+// The analysis run: validation, the solving of every pass with the pass
+// log, the XML dumps of the passes and the failure log.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analysis/structure_failures.h"
+#include "analysis/structure_heirarchy_traits.h"
+#include "analysis/structure_member.h"
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
+#include "common/error_text.h"
+#include "common/scoped_env.h"
+#include "common/temp_folder.h"
+#include "joist/brindlast.h"
+#include "joist/load_concentrated.h"
+#include "joist/support_pin.h"
+#include "joist_fixture.h"
+#include "stdplus/ptr_vector.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using joist_fixture::make_new_joist;
+using joist_fixture::settings_guard;
+using test_support::scoped_env;
+using test_support::temp_folder;
+
+const std::string xml_header =
+    "<?xml version='1.0'?>\n<?xml-stylesheet type='text/xsl' href='view.xsl'?>\n";
+
+// Runs with the data home in a fresh folder and the built-in templates.
+class AnalysisRun : public ::testing::Test {
+ protected:
+  void SetUp() override { settings_guard::settings().set_template_files(""); }
+
+  std::string pass_log_path() const { return m_home.path("BrindlastSelector.pass.log"); }
+  std::string output_folder() const { return m_home.path("BrindlastSelector"); }
+
+  settings_guard m_settings;
+  temp_folder m_home{"joist_analysis"};
+  scoped_env m_data_home{"XDG_DATA_HOME", m_home.path().c_str()};
+};
+
+// The log that solving a copy of the pass writes; an exception of the
+// solver ends it as it ends the analysis.
+std::string log_of(const structure::plane_frame& pass) {
+  structure::results run(pass);
+  std::ostringstream log;
+  run.system()->set_log(&log);
+  try {
+    run.run();
+  } catch (const std::runtime_error&) {
+  }
+  return log.str();
+}
+
+std::string compact_print(const structure::plane_frame& pass) {
+  std::ostringstream text;
+  stdplus::xml::print(pass, text, false);
+  return text.str();
+}
+
+TEST_F(AnalysisRun, TheMainWindowsOrderWritesEveryOutput) {
+  const auto joist = make_new_joist("12\"", "12'");
+  joist->regenerate("");
+  std::string message;
+  joist->validate(message);
+  EXPECT_EQ(message, "");
+
+  const temp_folder dumps("joist_dumps");
+  const std::string folder = dumps.path() + "/";  // a trailing separator, as the caller's
+  joist->write_passes_xml(folder);
+  ASSERT_EQ(joist->passes().size(), 3u);
+  for (const auto& pass : joist->passes())
+    EXPECT_EQ(temp_folder::read_file(dumps.path(pass->name() + ".in.xml")),
+              xml_header + compact_print(*pass))
+        << pass->name();
+  EXPECT_TRUE(fs::is_regular_file(dumps.path("DL.in.xml")));
+  const std::string expected_l_log = log_of(*joist->passes()[2]);
+
+  EXPECT_FALSE(fs::exists(output_folder()));
+  // A longer log of an earlier run is replaced whole.
+  m_home.write("BrindlastSelector.pass.log", std::string(100000, 'x'));
+  joist->analyze();
+  EXPECT_TRUE(fs::is_directory(output_folder()));
+  ASSERT_EQ(joist->passes().size(), 3u);
+  for (const auto& pass : joist->passes()) EXPECT_TRUE(pass->analysed()) << pass->name();
+
+  joist->write_passes_xml(folder);
+  for (const auto& pass : joist->passes())
+    EXPECT_EQ(temp_folder::read_file(dumps.path(pass->name() + ".out.xml")),
+              xml_header + compact_print(*pass))
+        << pass->name();
+
+  const std::string failure_log = output_folder() + "/BrindlastSelector.failure.log";
+  joist->write_failures(failure_log);
+  EXPECT_EQ(temp_folder::read_file(failure_log), "DL failures\nD failures\nL failures\n");
+  EXPECT_TRUE(joist->no_failures());
+
+  // The pass log holds the log of the pass solved last, whole.
+  ASSERT_FALSE(expected_l_log.empty());
+  EXPECT_EQ(temp_folder::read_file(pass_log_path()), expected_l_log);
+}
+
+TEST_F(AnalysisRun, DumpsThatCannotBeWrittenAreSkippedSilently) {
+  const auto joist = make_new_joist("12\"", "12'");
+  joist->regenerate("");
+  EXPECT_NO_THROW(joist->write_passes_xml(m_home.path("missing") + "/"));
+  EXPECT_FALSE(fs::exists(m_home.path("missing")));
+
+  // One dump's place is taken by a folder; the others are written.
+  const temp_folder dumps("joist_dumps");
+  fs::create_directory(dumps.path("D.in.xml"));
+  EXPECT_NO_THROW(joist->write_passes_xml(dumps.path()));
+  EXPECT_TRUE(fs::is_regular_file(dumps.path("DL.in.xml")));
+  EXPECT_TRUE(fs::is_regular_file(dumps.path("L.in.xml")));
+
+  EXPECT_NO_THROW(joist->write_failures(m_home.path("missing") + "/failures.log"));
+}
+
+TEST_F(AnalysisRun, APassLogThatCannotBeOpenedIsLostAndTheAnalysisGoesOn) {
+  fs::create_directory(pass_log_path());
+  const auto joist = make_new_joist("12\"", "12'");
+  joist->regenerate("");
+  EXPECT_NO_THROW(joist->analyze());
+  EXPECT_TRUE(joist->passes().back()->analysed());
+}
+
+TEST_F(AnalysisRun, ASolverErrorEndsTheRunAndKeepsTheLogWrittenBeforeIt) {
+  const auto joist = make_new_joist("12\"", "12'");
+  joist->regenerate("");
+  // The "D" pass loses its supports: its stiffness matrix is singular.
+  structure::plane_frame& d = *joist->passes()[1];
+  for (auto n = d.nodes_begin(); n != d.nodes_end(); ++n) {
+    n->set_restrain_x(false);
+    n->set_restrain_y(false);
+  }
+  const std::string expected_log = log_of(d);
+  const structure::plane_frame* unsolved_d = joist->passes()[1].get();
+
+  const std::string error = test_support::error_text([&] { joist->analyze(); });
+  EXPECT_NE(error.find("does not have enough supports"), std::string::npos) << error;
+  EXPECT_TRUE(joist->passes()[0]->analysed());
+  EXPECT_EQ(joist->passes()[1].get(), unsolved_d);
+  EXPECT_FALSE(joist->passes()[1]->analysed());
+  EXPECT_FALSE(joist->passes()[2]->analysed());
+  ASSERT_FALSE(expected_log.empty());
+  EXPECT_EQ(temp_folder::read_file(pass_log_path()), expected_log);
+}
+
+// Adds a copy of the first pass, named "X", before the passes are solved,
+// and counts its calls.
+class pass_adding_spec : public joist_fixture::probe_advanced {
+ public:
+  explicit pass_adding_spec(std::vector<std::string>* calls)
+      : probe_advanced(1, "adder"), m_calls(calls) {}
+  pass_adding_spec* clone() const override { return new pass_adding_spec(*this); }
+  void before_analysis(brindlast::brindlast& joist) override {
+    m_calls->push_back("before " + std::to_string(joist.passes()[0]->analysed()));
+    auto extra = std::make_shared<structure::plane_frame>(*joist.passes()[0]);
+    extra->set_name("X");
+    joist.passes().push_back(extra);
+  }
+
+ private:
+  std::vector<std::string>* m_calls;
+};
+
+TEST_F(AnalysisRun, HooksRunFirstAndPassesTheyAddAreSolved) {
+  std::vector<std::string> calls;
+  const auto joist = make_new_joist("12\"", "12'");
+  joist->regenerate("");
+  joist->add_advanced(std::make_unique<pass_adding_spec>(&calls));
+  joist->analyze();
+  EXPECT_EQ(calls, std::vector<std::string>{"before 0"});
+  ASSERT_EQ(joist->passes().size(), 4u);
+  EXPECT_EQ(joist->passes()[3]->name(), "X");
+  EXPECT_TRUE(joist->passes()[3]->analysed());
+}
+
+TEST(Validate, AppendsTheLineOfEveryItemBeyondTheJoistInListOrder) {
+  const auto joist = make_new_joist("12\"", "12'");
+  std::string message;
+  joist->validate(message);
+  EXPECT_EQ(message, "");
+
+  auto load = std::make_unique<brindlast::load_concentrated>();
+  load->set_position("13'");
+  joist->add_load(std::move(load));
+  auto support = std::make_unique<brindlast::support_pin>();
+  support->set_position("12'1\"");
+  joist->add_support(std::move(support));
+  message = "start";
+  joist->validate(message);
+  EXPECT_EQ(message,
+            "start"
+            "\n  One or more supports is beyond the length of the joist."
+            "\n  One or more concentrated loads is beyond the length of the joist.");
+}
+
+TEST(NoFailures, CountsEveryFailureReportedOrNot) {
+  brindlast::brindlast joist;
+  EXPECT_FALSE(joist.no_failures());  // no pass
+
+  joist.passes().push_back(std::make_shared<structure::plane_frame>());
+  joist.passes().push_back(std::make_shared<structure::plane_frame>());
+  EXPECT_TRUE(joist.no_failures());
+  joist.passes()[1]->add_failure(structure::cll_failure("not shown", false));
+  EXPECT_FALSE(joist.no_failures());
+}
+
+TEST(FailureLog, WritesTheReportedFailuresOfEachKindUnderTheHeading) {
+  structure::member member;
+  member.set_index(7);
+  structure::node node;
+  stdplus::ptr_vector<structure::failure> failures;
+  failures.push_back(std::make_unique<structure::member_failure>(member, 12.5L, 1.2L,
+                                                                 "Bending exceeds", true));
+  failures.push_back(std::make_unique<structure::member_failure>(member, 3.0L, 1.1L,
+                                                                 "Not listed", false));
+  failures.push_back(std::make_unique<structure::plate_failure>(node, 1.3L, "Plate shear"));
+  failures.push_back(std::make_unique<structure::splice_plate_failure>(node, 1.3L, "Splice"));
+  failures.push_back(std::make_unique<structure::cll_failure>("Scan failed", true));
+
+  const temp_folder folder("joist_failures");
+  const std::string log = folder.path("failure.log");
+  brindlast::brindlast::write_failure_list(log, "DL failures", failures.begin(), failures.end());
+  EXPECT_EQ(temp_folder::read_file(log),
+            "DL failures\n"
+            "Member failure:7 local x:12.5 Bending exceeds\n"
+            "Plate failure:Plate shear\n"
+            "Failure:Splice\n"
+            "Failure:Scan failed\n");
+
+  // Appended: a second run stays beside the first, an empty list still gets
+  // its heading.
+  brindlast::brindlast::write_failure_list(log, "D failures", failures.end(), failures.end());
+  EXPECT_EQ(temp_folder::read_file(log).substr(temp_folder::read_file(log).size() - 11),
+            "D failures\n");
+  EXPECT_NE(temp_folder::read_file(log).find("DL failures\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,580 @@
+// The joist files: the description file and the archive, their text form
+// (golden files), the reading of every key and list with its fallbacks, the
+// archive's template, and the faults of saving and opening.
+//
+// Some of the files these tests write seed the fuzzing corpus of the
+// joist-file reader (offer_seed): run the tests with BRINDLAST_FUZZ_SEEDS
+// set to fuzz/corpus/joist_file to refresh the seeds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analysis/structure_heirarchy_traits.h"
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
+#include "common/error_text.h"
+#include "common/scoped_env.h"
+#include "common/temp_folder.h"
+#include "joist/brindlast.h"
+#include "joist/full_trim.h"
+#include "joist/load_concentrated.h"
+#include "joist/load_linearly_variable.h"
+#include "joist/load_standard.h"
+#include "joist/load_uniform.h"
+#include "joist/open_joist.h"
+#include "joist/register_spec_types.h"
+#include "joist/save_joist.h"
+#include "joist/support_custom.h"
+#include "joist/support_fixed.h"
+#include "joist/support_pin.h"
+#include "joist/support_roller.h"
+#include "joist/support_simple.h"
+#include "joist_fixture.h"
+#include "stdplus/ini_mem.h"
+#include "stdplus/length.h"
+#include "stdplus/silent.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using brindlast::open_joist;
+using brindlast::read_joist;
+using brindlast::save_joist;
+using brindlast::write_joist;
+using joist_fixture::make_new_joist;
+using joist_fixture::settings_guard;
+using test_support::error_text;
+using test_support::scoped_env;
+using test_support::temp_folder;
+
+std::string golden(const std::string& name) {
+  return temp_folder::read_file(std::string(BRINDLAST_TEST_DATA_DIR) + "/" + name);
+}
+
+stdplus::ini_mem document_of(const std::string& text) {
+  std::istringstream in(text);
+  stdplus::ini_mem document;
+  document.read(in);
+  return document;
+}
+
+std::string text_of(const brindlast::brindlast& joist, bool with_template) {
+  stdplus::ini_mem document;
+  write_joist(document, joist, with_template);
+  return brindlast::joist_file_text(document);
+}
+
+std::string printed(const structure::plane_frame& frame) {
+  std::ostringstream text;
+  stdplus::xml::print(frame, text, true);
+  return text.str();
+}
+
+// The files of these tests go to the fuzzing corpus when asked.
+void offer_seed(const std::string& file, const std::string& name) {
+  const char* seeds = std::getenv("BRINDLAST_FUZZ_SEEDS");
+  if (!seeds || !*seeds) return;
+  fs::copy_file(file, fs::path(seeds) / name, fs::copy_options::overwrite_existing);
+}
+
+class JoistFiles : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { brindlast::register_spec_types(); }
+  void SetUp() override { settings_guard::settings().set_template_files(""); }
+
+  settings_guard m_settings;
+  temp_folder m_folder{"joist_files"};
+};
+
+TEST_F(JoistFiles, NewJoistSavesAsTheGoldenFileAndReopensToTheSameBytes) {
+  const auto joist = make_new_joist("12\"", "12'");
+  const std::string path = m_folder.path("new.jdf");
+  save_joist(path, *joist, false);
+  EXPECT_EQ(temp_folder::read_file(path), golden("new_joist.jdf"));
+  EXPECT_EQ(joist->file_name(), path);
+
+  const auto reopened = open_joist(path, false);
+  EXPECT_EQ(reopened->file_name(), path);
+  EXPECT_FALSE(reopened->embedded_template());
+  ASSERT_EQ(reopened->supports_count(), 1);
+  ASSERT_EQ(reopened->loads_count(), 1);
+  EXPECT_EQ(reopened->quantity(), 3u);
+  EXPECT_EQ(reopened->span_text(), "12'");
+
+  const std::string again = m_folder.path("again.jdf");
+  save_joist(again, *reopened, false);
+  EXPECT_EQ(temp_folder::read_file(again), golden("new_joist.jdf"));
+  EXPECT_EQ(reopened->file_name(), again);
+}
+
+TEST_F(JoistFiles, EveryKindOfLineEndReads) {
+  const std::string crlf = golden("new_joist.jdf");
+  for (const char* line_end : {"\n", "\r"}) {
+    std::string text;
+    for (std::size_t at = 0; at < crlf.size(); ++at) {
+      if (crlf.compare(at, 2, "\r\n") != 0) {
+        text.push_back(crlf[at]);
+        continue;
+      }
+      text += line_end;
+      ++at;
+    }
+    const auto joist = open_joist(m_folder.write("ends.jdf", text), false);
+    EXPECT_EQ(text_of(*joist, false), crlf) << (line_end[0] == '\n' ? "LF" : "CR");
+  }
+}
+
+TEST_F(JoistFiles, AnEmptyDocumentIsTheDefaultJoist) {
+  const auto joist = read_joist(stdplus::ini_mem(), false);
+  EXPECT_EQ(joist->project(), "");
+  EXPECT_EQ(joist->depth_text(), "12\"");
+  EXPECT_EQ(joist->quantity(), 1u);
+  EXPECT_EQ(joist->spacing_text(), "12\"");
+  EXPECT_EQ(joist->span_text(), "4'");
+  EXPECT_EQ(joist->span(), 48.0L);
+  EXPECT_EQ(joist->left_trim_text(), "0");
+  EXPECT_EQ(joist->floor_x(), "0");
+  EXPECT_EQ(joist->orientation(), 0.0L);
+  EXPECT_EQ(joist->supports_count() + joist->loads_count() + joist->advanced_count(), 0);
+  EXPECT_EQ(text_of(*joist, false), golden("empty_document.jdf"));
+
+  // An empty file is such a document.
+  const std::string path = m_folder.write("empty.jdf", "");
+  const auto opened = open_joist(path, false);
+  EXPECT_EQ(opened->file_name(), path);
+  EXPECT_EQ(text_of(*opened, false), golden("empty_document.jdf"));
+}
+
+TEST_F(JoistFiles, GeneralKeysFallBackAsAStreamReadsThem) {
+  struct read_case {
+    const char* line;
+    unsigned quantity;
+    long double orientation;
+  };
+  const read_case cases[] = {
+      {"Quantity=0", 1, 0},          {"Quantity=many", 1, 0},     {"Quantity=7 joists", 7, 0},
+      {"Quantity= 12", 12, 0},       {"Orientation=abc", 1, 0},   {"Orientation=90.5 deg", 1, 90.5L},
+      {"Orientation=-1e-3", 1, -0.001L},
+  };
+  for (const read_case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto joist = read_joist(document_of(std::string("[General]\n") + c.line + "\n"), false);
+    EXPECT_EQ(joist->quantity(), c.quantity);
+    EXPECT_EQ(joist->orientation(), c.orientation);
+  }
+}
+
+TEST_F(JoistFiles, ValuesKeepTheirTextUntilALineBreak) {
+  auto joist = make_new_joist("14\"", "10'6\"");
+  joist->set_project("  a = b ; c  ");
+  joist->set_description("[not a section]");
+  joist->set_floor_x("3'");
+  joist->set_orientation(0.14919982991499L);
+  const std::string path = m_folder.path("values.jdf");
+  save_joist(path, *joist, false);
+  auto reopened = open_joist(path, false);
+  EXPECT_EQ(reopened->project(), "  a = b ; c  ");
+  EXPECT_EQ(reopened->description(), "[not a section]");
+  EXPECT_EQ(reopened->floor_x(), "3'");
+  EXPECT_EQ(reopened->span_text(), "10'6\"");
+  EXPECT_EQ(static_cast<double>(reopened->orientation()), 0.1492);
+
+  // A value is a single line: what follows a break is read as a line of
+  // its own.
+  joist->set_project("first\nDescription=second");
+  save_joist(path, *joist, false);
+  reopened = open_joist(path, false);
+  EXPECT_EQ(reopened->project(), "first");
+  EXPECT_EQ(reopened->description(), "second");
+}
+
+TEST_F(JoistFiles, ListItemsAreReadByIndex) {
+  auto joist = make_new_joist("12\"", "12'");
+  for (int i = 1; i <= 11; ++i) {
+    auto pin = std::make_unique<brindlast::support_pin>();
+    pin->set_position(std::to_string(i) + "'");
+    joist->add_support(std::move(pin));
+  }
+  const std::string path = m_folder.path("twelve.jdf");
+  save_joist(path, *joist, false);
+  offer_seed(path, "twelve_supports.jdf");
+  const std::string text = temp_folder::read_file(path);
+  EXPECT_LT(text.find("[Supports/10]"), text.find("[Supports/2]"));
+  EXPECT_LT(text.find("\r\n10=1\r\n"), text.find("\r\n2=1\r\n"));
+
+  const auto reopened = open_joist(path, false);
+  ASSERT_EQ(reopened->supports_count(), 12);
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(reopened->support(i)->description(), joist->support(i)->description()) << i;
+  EXPECT_NE(dynamic_cast<brindlast::support_simple*>(reopened->support(0)), nullptr);
+
+  // Without supports there is neither a list nor an item section.
+  auto bare = joist_fixture::make_joist("12\"", "12'");
+  EXPECT_EQ(text_of(*bare, false).find("Supports"), std::string::npos);
+  EXPECT_EQ(read_joist(document_of(text_of(*bare, false)), false)->supports_count(), 0);
+}
+
+TEST_F(JoistFiles, EveryKindSavesAndReopensUnchanged) {
+  auto joist = make_new_joist("16\"", "20'");
+  joist->set_project("Every kind");
+  joist->set_description("one of each support and load");
+  joist->set_quantity(2);
+  joist->set_spacing("19.2\"");
+  auto pin = std::make_unique<brindlast::support_pin>();
+  pin->set_position("2'6\"");
+  pin->set_bearing("3.5\"");
+  pin->set_squash(true);
+  joist->add_support(std::move(pin));
+  auto roller = std::make_unique<brindlast::support_roller>();
+  roller->set_position("1'");
+  roller->set_end(brindlast::end_type::right);
+  joist->add_support(std::move(roller));
+  auto fixed = std::make_unique<brindlast::support_fixed>();
+  fixed->set_position("10'");
+  fixed->set_chord(brindlast::chord_type::top);
+  joist->add_support(std::move(fixed));
+  auto custom = std::make_unique<brindlast::support_custom>();
+  custom->set_position("15'");
+  custom->set_fix_vertical(true);
+  custom->set_fix_rotation(true);
+  joist->add_support(std::move(custom));
+
+  auto uniform = std::make_unique<brindlast::load_uniform>();
+  uniform->set_from("2'");
+  uniform->set_to("8'");
+  uniform->set_live_magnitude(30);
+  uniform->set_dead_magnitude(12.5L);
+  uniform->set_cd_text("1.15 Snow Load");
+  uniform->set_pounds_per_linear_foot(true);
+  joist->add_load(std::move(uniform));
+  auto variable = std::make_unique<brindlast::load_linearly_variable>();
+  variable->set_from("1'");
+  variable->set_to("6'");
+  variable->set_end(brindlast::end_type::right);
+  variable->set_start_live_magnitude(10);
+  variable->set_end_live_magnitude(40);
+  variable->set_end_dead_magnitude(5);
+  joist->add_load(std::move(variable));
+  auto point = std::make_unique<brindlast::load_concentrated>();
+  point->set_position("7'3\"");
+  point->set_chord(brindlast::chord_type::bottom);
+  point->set_live_magnitude(250);
+  point->set_dead_magnitude(100);
+  point->set_horizontal_live_magnitude(20);
+  point->set_couple_dead_magnitude(-35);
+  point->set_cd_text("1.25");
+  joist->add_load(std::move(point));
+
+  const std::string path = m_folder.path("every_kind.jdf");
+  save_joist(path, *joist, false);
+  offer_seed(path, "every_kind.jdf");
+  const auto reopened = open_joist(path, false);
+  ASSERT_EQ(reopened->supports_count(), joist->supports_count());
+  ASSERT_EQ(reopened->loads_count(), joist->loads_count());
+  for (int i = 0; i < joist->supports_count(); ++i) {
+    EXPECT_EQ(reopened->support(i)->type_id(), joist->support(i)->type_id());
+    EXPECT_EQ(reopened->support(i)->description(), joist->support(i)->description());
+    EXPECT_EQ(reopened->support(i)->restraint_text(), joist->support(i)->restraint_text());
+  }
+  for (int i = 0; i < joist->loads_count(); ++i) {
+    EXPECT_EQ(reopened->load(i)->type_id(), joist->load(i)->type_id());
+    EXPECT_EQ(reopened->load(i)->location_text(), joist->load(i)->location_text());
+    EXPECT_EQ(reopened->load(i)->magnitude_text(), joist->load(i)->magnitude_text());
+  }
+  EXPECT_EQ(text_of(*reopened, false), temp_folder::read_file(path));
+}
+
+TEST_F(JoistFiles, ModificationsWithoutKeysAndKindsHeldOnce) {
+  auto joist = make_new_joist("12\"", "12'");
+  joist->add_advanced(std::make_unique<brindlast::full_trim>());
+  const std::string text = text_of(*joist, false);
+  EXPECT_NE(text.find("[Advanced]\r\n0=5\r\n\r\n[General]"), std::string::npos);
+  const auto reopened = read_joist(document_of(text), false);
+  ASSERT_EQ(reopened->advanced_count(), 1);
+  EXPECT_NE(dynamic_cast<brindlast::full_trim*>(reopened->advanced(0)), nullptr);
+
+  // A second full trim ends the read quietly.
+  EXPECT_THROW(read_joist(document_of("[Advanced]\n0=5\n1=5\n"), false), stdplus::silent);
+}
+
+TEST_F(JoistFiles, WhatASetterFactoryOrItemRaisesEndsTheRead) {
+  struct error_case {
+    const char* text;
+    const char* error;
+  };
+  const error_case cases[] = {
+      {"[Supports]\n0=99\n", "Unknown object type id (99) passed to factory"},
+      {"[Loads]\n0=uniform\n", "Unknown object type id (-1) passed to factory"},
+      {"[Advanced]\n1=5\n", "Unknown object type id (-1) passed to factory"},
+      {"[General]\nSpan=12 feet\n", "invalid length specification"},
+      {"[General]\nSpacing=0\n", "Spacing must be greater than zero"},
+      {"[Loads]\n0=1\n[Loads/0]\nCd_Text=2.0\n", nullptr},
+  };
+  for (const error_case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string error = error_text([&] { read_joist(document_of(c.text), false); });
+    if (c.error)
+      EXPECT_EQ(error, c.error);
+    else
+      EXPECT_NE(error, "no exception");
+  }
+}
+
+// A template of 12 lines or more: a frame with two nodes.
+structure::plane_frame small_frame() {
+  structure::plane_frame frame;
+  structure::node node;
+  node.set_x(1.5);
+  frame.add_node(node);
+  node.set_x(24.25);
+  node.set_restrain_y(true);
+  frame.add_node(node);
+  return frame;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A document whose "Template" holds the lines under their numbers.
+stdplus::ini_mem archive_document(const std::vector<std::string>& lines, const std::string& count) {
+  stdplus::ini_mem document;
+  document.set("Template", "LinesCount", count);
+  for (std::size_t j = 0; j < lines.size(); ++j)
+    document.set("Template", std::to_string(j), lines[j]);
+  return document;
+}
+
+TEST_F(JoistFiles, TemplateLinesJoinByNumber) {
+  const std::string frame_text = printed(small_frame());
+  const std::vector<std::string> lines = lines_of(frame_text);
+  ASSERT_GT(lines.size(), 11u);
+
+  auto document = archive_document(lines, std::to_string(lines.size()));
+  const std::string text = brindlast::joist_file_text(document);
+  EXPECT_LT(text.find("\r\n10="), text.find("\r\n2="));  // byte order in the file
+  const std::string path = m_folder.write("small.jaf", text);
+  offer_seed(path, "small_frame.jaf");
+  const auto joist = open_joist(path, true);
+  ASSERT_NE(joist->base_frame(), nullptr);
+  EXPECT_TRUE(joist->embedded_template());
+  EXPECT_EQ(printed(*joist->base_frame()), frame_text);
+
+  // A huge count joins no more than the lines present.
+  const auto huge = read_joist(archive_document(lines, "4000000000"), true);
+  EXPECT_EQ(printed(*huge->base_frame()), frame_text);
+
+  // A line key far beyond any frame is refused, not joined.
+  document.set("Template", "LinesCount", "4000000000");
+  document.set("Template", std::to_string(brindlast::max_template_lines), "<!-- far -->");
+  EXPECT_EQ(error_text([&] { read_joist(document, true); }),
+            "The joist file's template has too many lines");
+}
+
+TEST_F(JoistFiles, ArchiveTemplateFaults) {
+  struct fault_case {
+    std::vector<std::string> lines;
+    const char* error;
+  };
+  const fault_case cases[] = {
+      {{}, "Expected '<'"},
+      {{"<node>", "</node>"}, "The joist file's template is not a plane frame"},
+      {{"<beam>", "</beam>"}, "The joist file's template is not a plane frame"},
+  };
+  for (const fault_case& c : cases) {
+    SCOPED_TRACE(c.error);
+    const auto document = archive_document(c.lines, std::to_string(c.lines.size()));
+    EXPECT_EQ(error_text([&] { read_joist(document, true); }), c.error);
+  }
+  // A description file opened as an archive.
+  const std::string path = m_folder.write("plain.jdf", golden("new_joist.jdf"));
+  EXPECT_EQ(error_text([&] { open_joist(path, true); }), "Expected '<'");
+
+  // An archive of a joist without a template frame writes nothing.
+  const auto joist = make_new_joist("12\"", "12'");
+  stdplus::ini_mem document;
+  EXPECT_EQ(error_text([&] { write_joist(document, *joist, true); }),
+            "The joist has no template frame to archive");
+  EXPECT_FALSE(document.has_section("General"));
+  const std::string archive = m_folder.write("kept.jaf", "old bytes");
+  EXPECT_THROW(save_joist(archive, *joist, true), std::runtime_error);
+  EXPECT_EQ(temp_folder::read_file(archive), "old bytes");
+  EXPECT_EQ(joist->file_name(), "");
+}
+
+TEST_F(JoistFiles, ArchiveConstantsKeepSixSignificantDigits) {
+  auto joist = make_new_joist("12\"", "12'");
+  joist->set_template(std::make_unique<structure::plane_frame>(small_frame()), 3.5L, 80,
+                      0.14919982991499L, 0.375L, 1.5L, 10.375L, 2);
+  const std::string text = text_of(*joist, true);
+  const auto reopened = read_joist(document_of(text), true);
+  EXPECT_EQ(static_cast<double>(reopened->shear_flow_constant()), 0.1492);
+  EXPECT_EQ(static_cast<double>(reopened->perimeter_of_adhesion()), 3.5);
+  EXPECT_EQ(static_cast<double>(reopened->shear_stress_allowable()), 80.0);
+  EXPECT_EQ(static_cast<double>(reopened->osb_depth()), 0.375);
+  EXPECT_EQ(static_cast<double>(reopened->web_depth()), 1.5);
+  EXPECT_EQ(static_cast<double>(reopened->node_depth()), 10.375);
+  EXPECT_EQ(reopened->length_flag(), 2);
+
+  std::string without = text;
+  const std::string line = "glue/shear_flow_constant=0.1492\r\n";
+  ASSERT_NE(without.find(line), std::string::npos);
+  without.erase(without.find(line), line.size());
+  EXPECT_EQ(read_joist(document_of(without), true)->shear_flow_constant(), 0.0L);
+}
+
+// The sum of the absolute reactions' differences of two solved passes.
+void expect_same_reactions(const structure::plane_frame& a, const structure::plane_frame& b) {
+  ASSERT_EQ(a.nodes_count(), b.nodes_count());
+  for (unsigned i = 0; i < a.nodes_count(); ++i) {
+    const structure::node& na = a.node_at(i);
+    const structure::node& nb = b.node_at(i);
+    EXPECT_NEAR(na.reaction_x(), nb.reaction_x(), 1e-6 * (1 + std::fabs(na.reaction_x()))) << i;
+    EXPECT_NEAR(na.reaction_y(), nb.reaction_y(), 1e-6 * (1 + std::fabs(na.reaction_y()))) << i;
+  }
+}
+
+TEST_F(JoistFiles, ArchiveCarriesItsOwnTemplate) {
+  const temp_folder home("joist_archive_home");
+  const scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
+  auto joist = make_new_joist("12\"", "12'");
+  joist->regenerate("");
+  const std::string path = m_folder.path("new.jaf");
+  save_joist(path, *joist, true);
+  offer_seed(path, "new_joist.jaf");
+  const std::string bytes = temp_folder::read_file(path);
+  const std::vector<std::string> frame_lines = lines_of(printed(*joist->base_frame()));
+  EXPECT_NE(bytes.find("[Template]\r\n0=" + frame_lines[0] + "\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\nLinesCount=" + std::to_string(frame_lines.size()) + "\r\n"),
+            std::string::npos);
+  // Saved as a description file, the same joist is the golden file.
+  EXPECT_EQ(bytes.substr(0, bytes.find("[Template]")), golden("new_joist.jdf"));
+
+  const auto archived = open_joist(path, true);
+  ASSERT_TRUE(archived->embedded_template());
+  EXPECT_EQ(printed(*archived->base_frame()), printed(*joist->base_frame()));
+  // No template is looked for: a folder without any still regenerates it.
+  EXPECT_THROW(joist->regenerate(home.path("no templates")), std::runtime_error);
+  joist->regenerate("");
+  archived->regenerate(home.path("no templates"));
+
+  joist->analyze();
+  archived->analyze();
+  ASSERT_EQ(archived->passes().size(), joist->passes().size());
+  for (std::size_t i = 0; i < joist->passes().size(); ++i) {
+    SCOPED_TRACE(joist->passes()[i]->name());
+    expect_same_reactions(*archived->passes()[i], *joist->passes()[i]);
+  }
+
+  const std::string again = m_folder.path("again.jaf");
+  save_joist(again, *archived, true);
+  EXPECT_EQ(temp_folder::read_file(again), bytes);
+
+  // Opened as a description file, the archive is one.
+  const auto plain = open_joist(path, false);
+  EXPECT_FALSE(plain->embedded_template());
+  EXPECT_EQ(plain->base_frame(), nullptr);
+  EXPECT_EQ(text_of(*plain, false), golden("new_joist.jdf"));
+}
+
+// Makes the temporary file's writes fail after a few bytes, as a full disk
+// does, for the scope.
+class failing_writes {
+ public:
+  failing_writes() {
+    brindlast::set_joist_file_write([](int fd, const void* data, std::size_t size) -> ssize_t {
+      static bool first = true;
+      if (first && size > 16) {
+        first = false;
+        return ::write(fd, data, 16);
+      }
+      first = true;
+      errno = ENOSPC;
+      return -1;
+    });
+  }
+  ~failing_writes() { brindlast::set_joist_file_write({}); }
+  failing_writes(const failing_writes&) = delete;
+  failing_writes& operator=(const failing_writes&) = delete;
+};
+
+std::vector<std::string> entries_of(const temp_folder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.dir()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(JoistFiles, AFailedSaveKeepsTheFileAndTheJoistsName) {
+  const auto joist = make_new_joist("12\"", "12'");
+  joist->set_file_name("before.jdf");
+  const std::string existing = m_folder.write("existing.jdf", "old bytes");
+  fs::create_directory(m_folder.path("folder.jdf"));
+
+  struct fault_case {
+    const char* what;
+    std::string path;
+    bool inject;
+  };
+  const fault_case cases[] = {
+      {"the name names a folder", m_folder.path("folder.jdf"), false},
+      {"the folder is missing", m_folder.path("missing/new.jdf"), false},
+      {"the disk fills", existing, true},
+  };
+  for (const fault_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    if (c.inject) {
+      const failing_writes full_disk;
+      error = error_text([&] { save_joist(c.path, *joist, false); });
+    } else {
+      error = error_text([&] { save_joist(c.path, *joist, false); });
+    }
+    EXPECT_EQ(error, "Could not write file \"" + c.path + "\"");
+    EXPECT_EQ(joist->file_name(), "before.jdf");
+    EXPECT_EQ(temp_folder::read_file(existing), "old bytes");
+    EXPECT_TRUE(fs::is_directory(m_folder.path("folder.jdf")));
+    // No temporary file is left behind.
+    EXPECT_EQ(entries_of(m_folder), (std::vector<std::string>{"existing.jdf", "folder.jdf"}));
+  }
+
+  // The same save without the fault replaces the file.
+  save_joist(existing, *joist, false);
+  EXPECT_EQ(temp_folder::read_file(existing), golden("new_joist.jdf"));
+  EXPECT_EQ(joist->file_name(), existing);
+  EXPECT_EQ(entries_of(m_folder), (std::vector<std::string>{"existing.jdf", "folder.jdf"}));
+}
+
+TEST_F(JoistFiles, AFileThatCannotBeReadDoesNotOpen) {
+  const std::string missing = m_folder.path("missing.jdf");
+  EXPECT_EQ(error_text([&] { open_joist(missing, false); }),
+            "Could not open file \"" + missing + "\"");
+  const std::string folder = m_folder.path();
+  EXPECT_EQ(error_text([&] { open_joist(folder, false); }),
+            "Could not read file \"" + folder + "\"");
+}
+
+TEST_F(JoistFiles, SectionKeysListsTheKeysInTheDocumentsOrder) {
+  const auto document = document_of("[Loads]\n2=0\n10=1\n0=0\n");
+  std::vector<std::string> names{"kept"};
+  brindlast::section_keys(document, "Loads", names);
+  EXPECT_EQ(names, (std::vector<std::string>{"kept", "0", "10", "2"}));
+  brindlast::section_keys(document, "Supports", names);
+  EXPECT_EQ(names.size(), 4u);
+}
+
+}  // namespace
