@@ -2,10 +2,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTextStream>
 
 #include "app/forms/TListView.h"
 #include "common/modal_user.h"
+#include "joist/save_joist.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/convert.h"
@@ -21,8 +23,11 @@ test_support::modal_user choose(const std::string& file, int filter) {
     auto* dialog = qobject_cast<QFileDialog*>(&modal);
     ASSERT_NE(dialog, nullptr);
     dialog->selectNameFilter(dialog->nameFilters()[filter - 1]);
-    dialog->selectFile(QString::fromStdString(file));
-    dialog->accept();
+    // Typed as the user would: the whole path in the name box.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromStdString(file));
+    QMetaObject::invokeMethod(dialog, "accept");
   });
 }
 
@@ -120,8 +125,9 @@ TEST_F(Files, ArchiveRoundTrip) {
 TEST_F(Files, OpenChoosesTheKindByFilterAndExtension) {
   const std::string description = folder.path("d.jdf");
   const std::string archive = folder.path("a.jaf");
-  window->SaveJoistFile(description);
-  window->SaveJoistFile(archive);
+  // Both carry a template, so the kind the window asks for shows.
+  brindlast::save_joist(description, joist(), true);
+  brindlast::save_joist(archive, joist(), true);
   struct row {
     const std::string* file;
     int filter;
