@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -400,6 +402,361 @@ void nds_2001_calculator::check_shear(in_span& point) {
   if (!m_end_section && m_strength && exceeds_to_the_pound(fv, m_Fv)) {
     fail_at(point, fv / m_Fv, nds_text::fill(nds_text::shear, fv, m_Fv));
   }
+}
+
+// ---- Points in runs ---------------------------------------------------------
+
+struct nds_2001_calculator::axial_terms {
+  double N;
+  double csia_as_stored;
+  // Pin-ended members: csia = ft / Ft' or fc / Fc'. Other members: csia of
+  // the combined check ((fc / Fc')^2 under compression).
+  long double csia;
+  long double ft;              // |N / A|, under tension
+  long double fc;              // |N| / A, under compression
+  long double amplified_Fb1;   // Fb1' (1 - fc / FcE1), under compression
+  bool fails;                  // a failure that the axial force alone decides
+};
+
+struct nds_2001_calculator::shear_terms {
+  double V;
+  long double fv;
+  double fv_as_stored;
+  bool fails;
+};
+
+// The check's combined-stress extremes of the member's group and its
+// largest shear stress, worked on as doubles while the member's points are
+// checked: they only ever take values of points, which are doubles. Where
+// one of them holds anything else (set from outside), the points note into
+// the check itself.
+struct nds_2001_calculator::running_extremes {
+  struct slot {
+    long double* value = nullptr;
+    int* member = nullptr;
+    long double* local_x = nullptr;
+    double kept_value = 0.0;
+    int kept_member = 0;
+    double kept_local_x = 0.0;
+  };
+
+  post_processor_nds_2001* check;
+  nds_member_group group;
+  std::uint32_t member_index;
+  slot tension, compression, fv;
+  bool local = true;
+
+  running_extremes(post_processor_nds_2001& c, nds_member_group g, std::uint32_t index)
+      : check(&c), group(g), member_index(index) {
+    switch (g) {
+      case nds_member_group::web:
+        tension = {&c.web_tension_csi(), &c.web_tension_csi_member(), &c.web_tension_csi_local_x()};
+        compression = {&c.web_compression_csi(), &c.web_compression_csi_member(),
+                       &c.web_compression_csi_local_x()};
+        break;
+      case nds_member_group::top_chord:
+        tension = {&c.top_chord_tension_csi(), &c.top_chord_tension_csi_member(),
+                   &c.top_chord_tension_csi_local_x()};
+        compression = {&c.top_chord_compression_csi(), &c.top_chord_compression_csi_member(),
+                       &c.top_chord_compression_csi_local_x()};
+        break;
+      case nds_member_group::bottom_chord:
+        tension = {&c.bottom_chord_tension_csi(), &c.bottom_chord_tension_csi_member(),
+                   &c.bottom_chord_tension_csi_local_x()};
+        compression = {&c.bottom_chord_compression_csi(), &c.bottom_chord_compression_csi_member(),
+                       &c.bottom_chord_compression_csi_local_x()};
+        break;
+      case nds_member_group::none:
+        break;
+    }
+    fv = {&c.max_fv(), &c.max_fv_member(), &c.max_fv_local_x()};
+    load();
+  }
+
+  static bool is_double(long double v) {
+    return static_cast<long double>(static_cast<double>(v)) == v;
+  }
+  void load() {
+    local = true;
+    for (slot* s : {&tension, &compression, &fv}) {
+      if (s->value == nullptr) continue;
+      if (!is_double(*s->value) || !is_double(*s->local_x)) local = false;
+      s->kept_value = static_cast<double>(*s->value);
+      s->kept_member = *s->member;
+      s->kept_local_x = static_cast<double>(*s->local_x);
+    }
+  }
+  void store() const {
+    if (!local) return;
+    for (const slot* s : {&tension, &compression, &fv}) {
+      if (s->value == nullptr) continue;
+      *s->value = s->kept_value;
+      *s->member = s->kept_member;
+      *s->local_x = s->kept_local_x;
+    }
+  }
+
+  // As post_processor_nds_2001::note_csi and note_fv_unchecked.
+  void note_csi(const in_span& point) {
+    if (!local) {
+      check->note_csi(group, member_index, point);
+      return;
+    }
+    if (group == nds_member_group::none) return;
+    slot& s = point.axial_load() >= 0.0 ? tension : compression;
+    const double csi = point.csi();
+    if (s.kept_value < csi) {
+      s.kept_value = csi;
+      s.kept_member = static_cast<int>(member_index);
+      s.kept_local_x = point.local_x();
+    }
+  }
+  void note_fv(double value, double local_x) {
+    if (!local) {
+      if (std::fabs(static_cast<long double>(value)) > std::fabs(*fv.value)) {
+        *fv.value = value;
+        *fv.member = static_cast<int>(member_index);
+        *fv.local_x = local_x;
+      }
+      return;
+    }
+    if (std::fabs(value) > std::fabs(fv.kept_value)) {
+      fv.kept_value = value;
+      fv.kept_member = static_cast<int>(member_index);
+      fv.kept_local_x = local_x;
+    }
+  }
+};
+
+void nds_2001_calculator::compute_axial_terms(double axial_load, axial_terms& t) const {
+  const long double N = axial_load;
+  t.N = axial_load;
+  t.csia = t.ft = t.fc = t.amplified_Fb1 = 0.0L;
+  t.fails = false;
+  if (m_end_section) return;
+  if (m_pin_ended) {
+    if (N >= 0.0L) {
+      t.csia = std::fabs(N / m_area) / m_Ft_prime;
+      t.fails = m_pure_axial_failures && exceeds_one(t.csia);
+    } else {
+      t.csia = (-N / m_area) / m_Fc_prime;
+      t.fails = (m_pure_axial_failures && exceeds_one(t.csia)) ||
+                (m_strength && exceeds_to_the_pound(std::fabs(N), m_Pcr));
+    }
+  } else if (N >= 0.0L) {
+    t.ft = std::fabs(N / m_area);
+    t.csia = t.ft / m_Ft_prime;
+  } else {
+    t.fc = std::fabs(N) / m_area;
+    t.csia = (t.fc / m_Fc_prime) * (t.fc / m_Fc_prime);
+    t.amplified_Fb1 = m_Fb1_prime * (1.0L - t.fc / m_FcE1);
+    t.fails = m_strength && exceeds_to_the_pound(t.fc, m_FcE1);
+  }
+  if (m_member->stiff_buckle_length() != 0.0 && N < 0.0L && m_strength &&
+      exceeds_to_the_pound(-N, m_Pcr_s))
+    t.fails = true;
+  t.csia_as_stored = static_cast<double>(t.csia);
+}
+
+void nds_2001_calculator::compute_shear_terms(double shear, shear_terms& t) const {
+  t.V = shear;
+  t.fv = std::fabs(3.0L * static_cast<long double>(shear)) / (2.0L * m_area);
+  t.fails = !m_end_section && m_strength && exceeds_to_the_pound(t.fv, m_Fv);
+  t.fv_as_stored = static_cast<double>(t.fv);
+}
+
+bool nds_2001_calculator::check_point_quietly(in_span& point, const axial_terms& axial,
+                                              const shear_terms& shear,
+                                              running_extremes& extremes) {
+  if (axial.fails || (m_shear_test == shear_test::tested && shear.fails)) return false;
+  // A pin-ended member's index is its axial one; an end section has none.
+  const double csi = m_end_section ? 0.0 : static_cast<double>(axial.csia);
+  if (!m_end_section && !(csi >= 0.0)) return false;
+
+  point.set_column_stability_factor(static_cast<double>(m_column_stability_factor));
+  if (!m_end_section) {
+    m_pin_ended_axial_load = std::fabs(static_cast<long double>(axial.N));
+    point.set_csia(csi);
+    point.set_csi(csi);
+    extremes.note_csi(point);
+  }
+  if (m_shear_test == shear_test::tested) {
+    point.set_fv(shear.fv_as_stored);
+    if (m_counts_for_max_fv) extremes.note_fv(shear.fv_as_stored, point.local_x());
+  }
+  return true;
+}
+
+namespace {
+
+bool same_bits(double a, double b) {
+  std::uint64_t x, y;
+  std::memcpy(&x, &a, sizeof x);
+  std::memcpy(&y, &b, sizeof y);
+  return x == y;
+}
+
+}  // namespace
+
+void nds_2001_calculator::check_points() {
+  const auto begin = m_member->in_spans_begin();
+  const auto end = m_member->in_spans_end();
+  if (begin == end) return;
+  // The first point settles whether the member is shear-tested, where the
+  // point checks read the setting.
+  check_point(*begin);
+
+  running_extremes extremes(*m_check, m_group, m_member_index);
+  axial_terms axial;
+  shear_terms shear;
+  compute_axial_terms(begin->axial_load(), axial);
+  compute_shear_terms(begin->shear(), shear);
+  // Where the moment does not enter, a point with the axial force and the
+  // shear of a quiet point before it gets that point's values and changes
+  // no extreme (they already hold its values or larger ones).
+  const bool moment_free = m_pin_ended || m_end_section;
+  if (!moment_free) {
+    in_span* first = &*begin;
+    check_combined_points(first + 1, first + (end - begin), extremes, axial, shear);
+    extremes.store();
+    return;
+  }
+  const in_span* quiet = nullptr;
+  for (auto p = begin + 1; p != end; ++p) {
+    const bool same_axial = same_bits(p->axial_load(), axial.N);
+    const bool same_shear = same_bits(p->shear(), shear.V);
+    if (moment_free && quiet != nullptr && same_axial && same_shear) {
+      p->set_column_stability_factor(quiet->column_stability_factor());
+      if (!m_end_section) {
+        p->set_csia(quiet->csia());
+        p->set_csi(quiet->csi());
+      }
+      if (m_shear_test == shear_test::tested) p->set_fv(quiet->fv());
+      continue;
+    }
+    if (!same_axial) compute_axial_terms(p->axial_load(), axial);
+    if (!same_shear) compute_shear_terms(p->shear(), shear);
+    if (check_point_quietly(*p, axial, shear, extremes)) {
+      quiet = &*p;
+    } else {
+      extremes.store();
+      check_point(*p);
+      extremes.load();
+      quiet = nullptr;
+    }
+  }
+  extremes.store();
+}
+
+void nds_2001_calculator::check_combined_points(in_span* first, in_span* last,
+                                                running_extremes& extremes, axial_terms& axial,
+                                                shear_terms& shear) {
+  // Extremes that hold other values than a point's are noted point by
+  // point into the check.
+  if (!extremes.local) {
+    for (in_span* p = first; p != last; ++p) check_point(*p);
+    return;
+  }
+  // Under compression every point checks these first.
+  const bool constants_hold = m_material->allowable_bending_stress() > 0 &&
+                              m_flat_use_factor > 0 && m_repetitive_member_factor_Fb > 0 &&
+                              m_beam_stability_factor > 0;
+  const bool tested = m_shear_test == shear_test::tested;
+  const bool grouped = m_group != nds_member_group::none;
+  const bool noted_fv = tested && m_counts_for_max_fv;
+  const double column_stability_factor = static_cast<double>(m_column_stability_factor);
+  const long double sx = m_section->sx();
+  const int member = static_cast<int>(m_member_index);
+
+  // The running extremes, kept in locals while the points are checked.
+  running_extremes::slot& T = extremes.tension;
+  running_extremes::slot& C = extremes.compression;
+  running_extremes::slot& F = extremes.fv;
+  double tension = T.kept_value, compression = C.kept_value, fv_max = F.kept_value;
+  double tension_x = T.kept_local_x, compression_x = C.kept_local_x, fv_x = F.kept_local_x;
+  int tension_member = T.kept_member, compression_member = C.kept_member,
+      fv_member = F.kept_member;
+  const auto put_back = [&] {
+    T.kept_value = tension, C.kept_value = compression, F.kept_value = fv_max;
+    T.kept_local_x = tension_x, C.kept_local_x = compression_x, F.kept_local_x = fv_x;
+    T.kept_member = tension_member, C.kept_member = compression_member, F.kept_member = fv_member;
+  };
+  const auto take_up = [&] {
+    tension = T.kept_value, compression = C.kept_value, fv_max = F.kept_value;
+    tension_x = T.kept_local_x, compression_x = C.kept_local_x, fv_x = F.kept_local_x;
+    tension_member = T.kept_member, compression_member = C.kept_member, fv_member = F.kept_member;
+  };
+
+  // After a point that recorded failures the next one goes straight to
+  // check_point: where a member fails, its neighbouring points mostly do.
+  const structure::system& the_system = m_member->system();
+  bool after_failure = false;
+  for (in_span* p = first; p != last; ++p) {
+    if (after_failure) {
+      put_back();
+      extremes.store();
+      const auto recorded = the_system.failures_end() - the_system.failures_begin();
+      check_point(*p);
+      after_failure = the_system.failures_end() - the_system.failures_begin() != recorded;
+      extremes.load();
+      take_up();
+      continue;
+    }
+    if (!same_bits(p->axial_load(), axial.N)) compute_axial_terms(p->axial_load(), axial);
+    if (tested && !same_bits(p->shear(), shear.V)) compute_shear_terms(p->shear(), shear);
+    // The values of check_combined; quiet when no failure is recorded and
+    // no consistency check fails.
+    bool quiet = !axial.fails && !(tested && shear.fails);
+    long double csib = 0.0L;
+    long double csi = 0.0L;
+    const bool in_tension = axial.N >= 0.0;
+    if (quiet) {
+      const long double M = p->moment();
+      if (in_tension) {
+        csib = std::fabs(6.0L * M / m_b_d2) / m_Fb_prime;
+        csi = axial.csia + csib;
+        quiet = axial.csia >= 0.0L && csib >= 0.0L && csi >= 0.0L &&
+                !(m_combined_tension_failures && csi > 0.99L);
+      } else {
+        const long double fb1 = std::fabs(M) / sx;
+        csib = fb1 / axial.amplified_Fb1;
+        quiet = constants_hold && !(m_strength && exceeds_to_the_pound(fb1, m_FbE));
+        if (csib < 0.0L) csib = -csib;
+        csi = axial.csia + csib;
+        quiet = quiet && csib >= 0.0L && axial.csia >= 0.0L && csi >= 0.0L &&
+                !(m_strength && exceeds_one(csi));
+      }
+    }
+    if (!quiet) {
+      put_back();
+      extremes.store();
+      const auto recorded = the_system.failures_end() - the_system.failures_begin();
+      check_point(*p);
+      after_failure = the_system.failures_end() - the_system.failures_begin() != recorded;
+      extremes.load();
+      take_up();
+      continue;
+    }
+    const double x = p->local_x();
+    const double stored_csi = static_cast<double>(csi);
+    p->set_column_stability_factor(column_stability_factor);
+    p->set_csia(axial.csia_as_stored);
+    p->set_csib(static_cast<double>(csib));
+    p->set_csi(stored_csi);
+    if (grouped) {
+      if (in_tension) {
+        if (tension < stored_csi) tension = stored_csi, tension_member = member, tension_x = x;
+      } else if (compression < stored_csi) {
+        compression = stored_csi, compression_member = member, compression_x = x;
+      }
+    }
+    if (tested) {
+      const double fv = shear.fv_as_stored;
+      p->set_fv(fv);
+      if (noted_fv && std::fabs(fv) > std::fabs(fv_max)) fv_max = fv, fv_member = member, fv_x = x;
+    }
+  }
+  put_back();
 }
 
 void nds_2001_calculator::fail_at(const in_span& point, long double ratio, std::string text) {

@@ -38,6 +38,10 @@ class nds_2001_calculator {
   // Writes the column stability factor into the point, then runs the
   // axial, combined and shear checks on it.
   void check_point(in_span& point);
+  // check_point on every point of the member, in order. The values that
+  // depend on a point's axial force or shear alone are worked out once
+  // for a run of points that share them.
+  void check_points();
   void check_axial(in_span& point);
   void check_combined(in_span& point);
   void check_shear(in_span& point);
@@ -118,6 +122,23 @@ class nds_2001_calculator {
   bool m_strength;
   bool m_pure_axial_failures;
   bool m_combined_tension_failures;
+  // What check_points keeps from the last point's axial force and shear.
+  struct axial_terms;
+  struct shear_terms;
+  void compute_axial_terms(double N, axial_terms& terms) const;
+  void compute_shear_terms(double V, shear_terms& terms) const;
+  struct running_extremes;
+  // The checks of one point of a pin-ended member or an end section when
+  // none of them records a failure or fails a consistency check, with the
+  // extremes kept in the running copy; false (and nothing changed)
+  // otherwise.
+  bool check_point_quietly(in_span& point, const axial_terms& axial, const shear_terms& shear,
+                           running_extremes& extremes);
+  // check_point on the points from first to last of a member that takes the
+  // combined check (neither pin-ended nor an end section).
+  void check_combined_points(in_span* first, in_span* last, running_extremes& extremes,
+                             axial_terms& axial, shear_terms& shear);
+
   // Whether the member is long enough to be shear-tested: settled at the
   // first point, since the setting is read only when a point needs it.
   enum class shear_test { unknown, tested, skipped };

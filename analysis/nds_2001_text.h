@@ -81,23 +81,33 @@ inline constexpr const char* log_start = "Performing NDIS Post-Processing";
 inline constexpr const char* log_end = "Finished Performing NDIS Post-Processing";
 
 // Fills the directives of one of the texts above, in order, with the
-// values given: "%0.2f" shows a value with two decimals, "%1.0d" a value as
-// the nearest whole number (no decimal point), "%d" an index, "%s" a text.
-// The result is the same as the Boost formatter gives for these directives
-// in the classic locale, except that "%1.0d" there would show a floating
-// value in exponent form ("5e+01" for 51.2); it is built without streams,
-// since a failing pass formats one text per failing point.
-void append_value(std::string& out, char conversion, long double value);
-void append_value(std::string& out, char conversion, std::uint32_t value);
-void append_value(std::string& out, char conversion, const std::string& value);
-inline void append_value(std::string& out, char conversion, double value) {
-  append_value(out, conversion, static_cast<long double>(value));
+// values given, as the Boost formatter does in the classic locale:
+// "%0.2f" shows a value in fixed notation with the directive's precision
+// (6 without one), "%d" an index, "%s" a text; a width pads on the left
+// (with zeros after the sign for the flag "0", on the right for "-").
+// A floating value in a "%d" field ("%1.0d") shows as the nearest whole
+// number, where the Boost formatter would write it in exponent form with
+// one digit ("5e+01" for 51.2). The texts are built without streams and
+// without the C library's number formatting, so they are the same under
+// every locale; a failing pass formats one text per failing point.
+struct directive {
+  char conversion = 0;  // 'f', 'd' or 's'; 0 at the end of the text
+  int precision = -1;   // digits after the point; -1 when not given
+  int width = 0;
+  bool left = false;          // flag '-'
+  bool zero_padded = false;   // flag '0'
+};
+
+void append_value(std::string& out, const directive& d, long double value);
+void append_value(std::string& out, const directive& d, std::uint32_t value);
+void append_value(std::string& out, const directive& d, const std::string& value);
+inline void append_value(std::string& out, const directive& d, double value) {
+  append_value(out, d, static_cast<long double>(value));
 }
 
-// Copies the text up to the next directive into out and returns the
-// directive's conversion character ('f', 'd' or 's'; 0 at the end). A
-// directive with a precision of 0 and the conversion 'd' gives 'w' (whole).
-char copy_to_next_directive(std::string_view& pattern, std::string& out);
+// Copies the text up to the next directive into out, takes the directive
+// off the pattern and returns it (conversion 0 at the end of the text).
+directive copy_to_next_directive(std::string_view& pattern, std::string& out);
 
 template <class... Values>
 std::string fill(std::string_view pattern, const Values&... values) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/structure_component.h"
@@ -194,6 +195,7 @@ class member : public component {
 
   // In-span result points, in the order added; add_in_span stores a copy.
   void add_in_span(const in_span& the_point) { m_in_spans.push_back(the_point); }
+  void add_in_span(in_span&& the_point) { m_in_spans.push_back(std::move(the_point)); }
   in_span_list::iterator in_spans_begin() noexcept { return m_in_spans.begin(); }
   in_span_list::iterator in_spans_end() noexcept { return m_in_spans.end(); }
   in_span_list::const_iterator in_spans_begin() const noexcept { return m_in_spans.begin(); }
@@ -201,6 +203,9 @@ class member : public component {
   void clear_in_spans() noexcept { m_in_spans.clear(); }
   // Makes room for count points, so filling the list does not move it.
   void reserve_in_spans(std::size_t count) { m_in_spans.reserve(count); }
+  // Cuts the list to count points, or appends points with every value 0 up
+  // to count.
+  void resize_in_spans(std::size_t count) { m_in_spans.resize(count); }
 
   // Cuts a horizontal member at the distance from its start node: inserts a
   // node there, makes this member end at it and adds a second member from

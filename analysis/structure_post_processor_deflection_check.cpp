@@ -33,13 +33,28 @@ void post_processor_deflection_check::process(structure::system& the_system) {
   // limit) uses the unrounded criterion.
   const long double limit_ratio = whole(m_criterion);
   const long double allowed = m_length / m_criterion;
+  // Points that deflect at most this much pass without a division: L / d
+  // only grows as d shrinks, so what holds at this d holds below it. Kept
+  // as the largest double not above it, since deflections are doubles; not
+  // used (negative) when it does not hold there.
+  double clearly_passing = -1.0;
+  if (m_length > 0.0L && limit_ratio + 1.0L > 0.0L) {
+    const long double d = m_length / (limit_ratio + 1.0L);
+    const long double q = m_length / d;
+    if (d > 0.0L && q >= 0.0L && !(limit_ratio > q + 0.5L)) {
+      clearly_passing = static_cast<double>(d);
+      if (static_cast<long double>(clearly_passing) > d)
+        clearly_passing = std::nextafter(clearly_passing, 0.0);
+    }
+  }
 
   for (auto m = the_system.members_begin(); m != the_system.members_end(); ++m) {
     m_member = &*m;
     m_governing = nullptr;
     for (auto p = m->in_spans_begin(); p != m->in_spans_end(); ++p) {
-      const long double d = std::fabs(static_cast<long double>(p->dy()));
-      if (d == 0.0L) continue;
+      const double magnitude = std::fabs(p->dy());
+      if (magnitude == 0.0 || magnitude <= clearly_passing) continue;
+      const long double d = magnitude;
       // For q >= 0, whole(q) is floor(q + 0.5), and with a whole limit
       // "limit > floor(y)" is "limit > y": most points pass without rounding.
       const long double q = m_length / d;

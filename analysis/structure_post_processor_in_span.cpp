@@ -2,24 +2,21 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <limits>
 #include <ostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "analysis/structure_system.h"
 #include "stdplus/linear_interpolate.h"
+#include "stdplus/to_string.h"
 
 namespace structure {
 
 namespace {
 
 [[noreturn]] void refuse_member(const member& the_member, const std::string& reason) {
-  std::ostringstream text;
-  text << "Member " << the_member.index() << " " << reason;
-  throw std::runtime_error(text.str());
+  throw std::runtime_error("Member " + stdplus::to_string(the_member.index()) + " " + reason);
 }
 
 }  // namespace
@@ -47,6 +44,7 @@ post_processor_in_span::calculator::calculator(member& the_member,
                                                post_processor_in_span& the_check)
     : m_member(&the_member), m_check(&the_check) {
   the_member.clear_in_spans();
+  m_member_index = static_cast<int>(the_member.index());
 
   m_L = the_member.length();
   m_EI = static_cast<long double>(the_member.elastic_modulus()) * the_member.moment_of_inertia_z();
@@ -67,6 +65,16 @@ post_processor_in_span::calculator::calculator(member& the_member,
   m_uj = end.displacement_x();
   m_vj = end.displacement_y();
 
+  m_L_squared = m_L * m_L;
+  m_L_cubed = m_L * m_L * m_L;
+  m_6EI = 6 * m_EI;
+  m_24EI = 24 * m_EI;
+  m_length = static_cast<double>(m_L);
+  m_chord_i_u = -m_ui * m_cy;
+  m_chord_j_u = -m_uj * m_cy;
+  m_chord_i_v = m_vi * m_cx;
+  m_chord_j_v = m_vj * m_cx;
+
   if (the_member.loads_begin() != the_member.loads_end()) {
     load_sorter sorter(m_loads);
     for (auto it = the_member.loads_begin(); it != the_member.loads_end(); ++it)
@@ -83,87 +91,328 @@ post_processor_in_span::calculator::calculator(member& the_member,
     m_group = the_member.from_node().y() != 0.0 ? group::top_chord : group::bottom_chord;
   else
     m_group = group::none;
+
+  post_processor_in_span& c = the_check;
+  switch (m_group) {
+    case group::web:
+      m_tension = &c.m_web_max_tension;
+      m_tension_member = &c.m_web_max_tension_member;
+      m_compression = &c.m_web_max_compression;
+      m_compression_member = &c.m_web_max_compression_member;
+      break;
+    case group::top_chord:
+      m_tension = &c.m_top_chord_max_tension;
+      m_tension_member = &c.m_top_chord_max_tension_member;
+      m_compression = &c.m_top_chord_max_compression;
+      m_compression_member = &c.m_top_chord_max_compression_member;
+      break;
+    case group::bottom_chord:
+      m_tension = &c.m_bottom_chord_max_tension;
+      m_tension_member = &c.m_bottom_chord_max_tension_member;
+      m_compression = &c.m_bottom_chord_max_compression;
+      m_compression_member = &c.m_bottom_chord_max_compression_member;
+      break;
+    case group::none:
+      break;
+  }
 }
 
-void post_processor_in_span::calculator::operator()(double x) {
-  const double L = static_cast<double>(m_L);
+// The point's values: the terms of the end actions, then those of each
+// load in the member's order. Every value is rounded to the double that the
+// point stores after each step, as the point would hold it.
+post_processor_in_span::calculator::values post_processor_in_span::calculator::evaluate(
+    double x) const {
   const long double X = x;
-  const long double EI = m_EI;
-
-  // Only these five values are ever written to the working point; its other
-  // values keep their initial zero, so it is not reset between points.
-  m_point.set_local_x(x);
-  m_point.set_axial_load(static_cast<double>(-m_Fix));
-  m_point.set_shear(static_cast<double>(m_Fiy));
-  m_point.set_moment(static_cast<double>(X * m_Fiy - m_Miz));
+  values v;
+  v.axial_load = static_cast<double>(-m_Fix);
+  v.shear = static_cast<double>(m_Fiy);
+  v.moment = static_cast<double>(X * m_Fiy - m_Miz);
   // Displacement of the chord line between the nodes, across the member,
   // plus the deflection relative to it from the end shear and end moment.
   const long double chord_line =
-      static_cast<long double>(linear_interpolate(0.0, -m_ui * m_cy, L, -m_uj * m_cy, x)) +
-      linear_interpolate(0.0, m_vi * m_cx, L, m_vj * m_cx, x);
-  m_point.set_dy(static_cast<double>(chord_line + m_Fiy * X * (X * X - m_L * m_L) / (6 * EI) -
-                                     3 * m_Miz * X * (X - m_L) / (6 * EI)));
+      static_cast<long double>(linear_interpolate(0.0, m_chord_i_u, m_length, m_chord_j_u, x)) +
+      linear_interpolate(0.0, m_chord_i_v, m_length, m_chord_j_v, x);
+  v.dy = static_cast<double>(chord_line + m_Fiy * X * (X * X - m_L_squared) / m_6EI -
+                             3 * m_Miz * X * (X - m_L) / m_6EI);
 
   for (const typed_load& l : m_loads) {
-    if (l.concentrated)
-      add_terms(*l.concentrated);
-    else if (l.uniform)
-      add_terms(*l.uniform);
+    if (l.uniform)
+      add_terms(*l.uniform, X, v);
+    else if (l.concentrated)
+      add_terms(*l.concentrated, X, v);
     else
-      add_terms(*l.linearly_variable);
+      add_terms(*l.linearly_variable, X, v);
   }
+  return v;
+}
+
+void post_processor_in_span::calculator::note_axial(double N) const {
+  if (m_group == group::none) return;
+  const bool tension = N >= 0.0;
+  long double& slot = tension ? *m_tension : *m_compression;
+  if (std::fabs(N) > std::fabs(slot)) {
+    slot = N;
+    (tension ? *m_tension_member : *m_compression_member) = m_member_index;
+  }
+}
+
+void post_processor_in_span::calculator::append(double x, const values& v) {
+  in_span point;
+  point.set_local_x(x);
+  point.set_axial_load(v.axial_load);
+  point.set_shear(v.shear);
+  point.set_moment(v.moment);
+  point.set_dy(v.dy);
+  m_member->add_in_span(std::move(point));
+}
+
+void post_processor_in_span::calculator::operator()(double x) {
+  const values v = evaluate(x);
+  m_point = in_span();
+  m_point.set_local_x(x);
+  load_working_point(v);
 
   post_processor_in_span& c = *m_check;
-  const int member_index = static_cast<int>(m_member->index());
-  const double dy = m_point.dy();
-  if (std::fabs(c.m_max_deflection) < std::fabs(dy)) {
-    c.m_max_deflection = dy;
-    c.m_max_deflection_member = member_index;
+  if (std::fabs(c.m_max_deflection) < std::fabs(v.dy)) {
+    c.m_max_deflection = v.dy;
+    c.m_max_deflection_member = m_member_index;
     c.m_max_deflection_local_x = x;
   }
+  note_axial(v.axial_load);
+  append(x, v);
+}
 
-  if (m_group != group::none) {
-    const double N = m_point.axial_load();
-    const bool tension = N >= 0.0;
-    long double* slot = nullptr;
-    int* slot_member = nullptr;
-    switch (m_group) {
-      case group::web:
-        slot = tension ? &c.m_web_max_tension : &c.m_web_max_compression;
-        slot_member = tension ? &c.m_web_max_tension_member : &c.m_web_max_compression_member;
-        break;
-      case group::top_chord:
-        slot = tension ? &c.m_top_chord_max_tension : &c.m_top_chord_max_compression;
-        slot_member = tension ? &c.m_top_chord_max_tension_member
-                              : &c.m_top_chord_max_compression_member;
-        break;
-      case group::bottom_chord:
-        slot = tension ? &c.m_bottom_chord_max_tension : &c.m_bottom_chord_max_compression;
-        slot_member = tension ? &c.m_bottom_chord_max_tension_member
-                              : &c.m_bottom_chord_max_compression_member;
-        break;
-      case group::none:
-        break;
-    }
-    if (std::fabs(N) > std::fabs(*slot)) {
-      *slot = N;
-      *slot_member = member_index;
+void post_processor_in_span::calculator::walk(double step) {
+  // A load that divides by the length refuses a member of length 0 before
+  // any of its points is made, as the first point would.
+  if (m_L == 0.0L) {
+    for (const typed_load& l : m_loads) {
+      if (l.concentrated)
+        refuse_member(*m_member, "has zero length: its concentrated load cannot be evaluated.");
+      if (l.linearly_variable)
+        refuse_member(*m_member,
+                      "has zero length: its linearly variable load cannot be evaluated.");
     }
   }
 
-  m_member->add_in_span(m_point);
+  // The points with the terms of the end actions, then the terms of each
+  // load added to every point, then the extremes in point order. Each
+  // value of a point depends only on its own earlier steps, so this gives
+  // what evaluating the points one by one gives, with no point waiting for
+  // the one before.
+
+  // The positions 0, step, 2 step, ... as long as they stay 0.001 short of
+  // the end, then the end; at most L / step + 2 of them, for which room is
+  // made first. They are laid out a run at a time, then the run's points
+  // are made in one piece. Each position is the last one plus the step; the
+  // test against the end stays off that chain. The chord line's
+  // displacement across the member is kept in two parts in dy and moment
+  // for the step after.
+  const double L = m_length;
+  m_member->reserve_in_spans(static_cast<std::size_t>(L / step + 2.0));
+  const double axial_load = static_cast<double>(-m_Fix);
+  const double shear = static_cast<double>(m_Fiy);
+  // linear_interpolate(0, y1, L, y2, x) is y1 + x (y2 - y1) / L, and y1
+  // where L is 0. Along a member that does not move across its line at
+  // one of the two parts (a horizontal one does not, in u), y2 - y1 is a
+  // zero, and so is the product with x: a positive L leaves it as it is.
+  const double du = m_chord_j_u - m_chord_i_u;
+  const double dv = m_chord_j_v - m_chord_i_v;
+  const bool divide_u = !(du == 0.0 && L > 0.0);
+  const bool divide_v = !(dv == 0.0 && L > 0.0);
+  constexpr std::size_t run = 256;
+  double positions[run];
+  std::size_t made = 0;
+  double x = 0.0;
+  bool done = false;
+  while (!done) {
+    std::size_t count = 0;
+    if (made == 0) {
+      positions[count++] = 0.0;
+      done = L == 0.0;
+    }
+    while (!done && count < run) {
+      x += step;
+      if (x + 0.001 > L) {
+        positions[count++] = L;
+        done = true;
+      } else {
+        positions[count++] = x;
+        done = x == L;
+      }
+    }
+    m_member->resize_in_spans(made + count);
+    auto p = m_member->in_spans_begin() + static_cast<std::ptrdiff_t>(made);
+    for (std::size_t i = 0; i < count; ++i, ++p) {
+      const double at = positions[i];
+      p->local_x() = at;
+      p->axial_load() = axial_load;
+      p->shear() = shear;
+      if (L == 0.0) {
+        p->dy() = m_chord_i_u;
+        p->moment() = m_chord_i_v;
+      } else {
+        p->dy() = m_chord_i_u + (divide_u ? at * du / L : at * du);
+        p->moment() = m_chord_i_v + (divide_v ? at * dv / L : at * dv);
+      }
+    }
+    made += count;
+  }
+  const auto begin = m_member->in_spans_begin();
+  const auto end = m_member->in_spans_end();
+
+  // The end actions and the length are doubles: reading them as such in
+  // the loop keeps the extended-precision registers free.
+  const double Fiy = static_cast<double>(m_Fiy);
+  const double Miz = static_cast<double>(m_Miz);
+  if (Fiy == 0.0 && Miz == 0.0 && m_6EI > 0.0L && std::isfinite(m_6EI)) {
+    // No end shear and no end moment (a pin-ended web): the two deflection
+    // terms are zeros, which a positive 6EI leaves as they are, and which
+    // change the chord line's value only where that is a zero itself. The
+    // moment X F - M is a zero whose sign does not depend on X >= 0.
+    const long double F = Fiy;
+    const long double M = Miz;
+    const double moment = static_cast<double>(0.0L * F - M);
+    for (auto p = begin; p != end; ++p) {
+      const long double chord_line = static_cast<long double>(p->dy()) + p->moment();
+      if (chord_line != 0.0L) {
+        p->dy() = static_cast<double>(chord_line);
+      } else {
+        const long double X = p->local_x();
+        p->dy() = static_cast<double>(chord_line + F * X * (X * X - m_L_squared) -
+                                      3 * M * X * (X - L));
+      }
+      p->moment() = moment;
+    }
+  } else {
+    for (auto p = begin; p != end; ++p) {
+      const long double X = p->local_x();
+      // Displacement of the chord line between the nodes, across the
+      // member, plus the deflection relative to it from the end shear and
+      // end moment.
+      const long double chord_line = static_cast<long double>(p->dy()) + p->moment();
+      const long double F = Fiy;
+      const long double M = Miz;
+      p->dy() = static_cast<double>(chord_line + F * X * (X * X - m_L_squared) / m_6EI -
+                                    3 * M * X * (X - L) / m_6EI);
+      p->moment() = static_cast<double>(X * F - M);
+    }
+  }
+
+  // Whether a load changes the axial force along the member.
+  bool axial_varies = false;
+  for (const typed_load& l : m_loads) {
+    if (l.uniform) {
+      const double force_x = l.uniform->force_x();
+      const double force_y = l.uniform->force_y();
+      // x px is +0 for a load without axial part, which changes no force.
+      if (!(force_x == 0.0 && !std::signbit(force_x))) {
+        axial_varies = true;
+        for (auto p = begin; p != end; ++p) {
+          const long double x = p->local_x();
+          const long double px = force_x;
+          p->axial_load() = static_cast<double>(p->axial_load() - x * px);
+        }
+      }
+      for (auto p = begin; p != end; ++p) {
+        const long double x = p->local_x();
+        const long double wy = force_y;
+        p->shear() = static_cast<double>(p->shear() + x * wy);
+        p->moment() = static_cast<double>(p->moment() + x * x * wy / 2);
+        p->dy() = static_cast<double>(p->dy() + (x * x * x - m_L_cubed) * x * wy / m_24EI);
+      }
+      continue;
+    }
+    axial_varies = true;
+    for (auto p = begin; p != end; ++p) {
+      values v{p->axial_load(), p->shear(), p->moment(), p->dy()};
+      if (l.concentrated)
+        add_terms(*l.concentrated, p->local_x(), v);
+      else
+        add_terms(*l.linearly_variable, p->local_x(), v);
+      p->axial_load() = v.axial_load;
+      p->shear() = v.shear;
+      p->moment() = v.moment;
+      p->dy() = v.dy;
+    }
+  }
+
+  // The extremes hold values of points, which are doubles: they are worked
+  // on as doubles while the member is walked.
+  post_processor_in_span& c = *m_check;
+  double max_deflection = static_cast<double>(c.m_max_deflection);
+  double max_deflection_local_x = static_cast<double>(c.m_max_deflection_local_x);
+  int max_deflection_member = c.m_max_deflection_member;
+  for (auto p = begin; p != end; ++p) {
+    if (std::fabs(max_deflection) < std::fabs(p->dy())) {
+      max_deflection = p->dy();
+      max_deflection_member = m_member_index;
+      max_deflection_local_x = p->local_x();
+    }
+  }
+  c.m_max_deflection = max_deflection;
+  c.m_max_deflection_local_x = max_deflection_local_x;
+  c.m_max_deflection_member = max_deflection_member;
+
+  if (m_group == group::none) return;
+  double tension = static_cast<double>(*m_tension);
+  double compression = static_cast<double>(*m_compression);
+  int tension_member = *m_tension_member;
+  int compression_member = *m_compression_member;
+  // Equal forces after the first cannot replace it.
+  const auto last = axial_varies ? end : begin + 1;
+  for (auto p = begin; p != last; ++p) {
+    const double N = p->axial_load();
+    if (N >= 0.0) {
+      if (std::fabs(N) > std::fabs(tension)) {
+        tension = N;
+        tension_member = m_member_index;
+      }
+    } else if (std::fabs(N) > std::fabs(compression)) {
+      compression = N;
+      compression_member = m_member_index;
+    }
+  }
+  *m_tension = tension;
+  *m_compression = compression;
+  *m_tension_member = tension_member;
+  *m_compression_member = compression_member;
 }
 
-void post_processor_in_span::calculator::visit(load_concentrated& the_load) { add_terms(the_load); }
-void post_processor_in_span::calculator::visit(load_uniform& the_load) { add_terms(the_load); }
+void post_processor_in_span::calculator::load_working_point(const values& v) {
+  m_point.set_axial_load(v.axial_load);
+  m_point.set_shear(v.shear);
+  m_point.set_moment(v.moment);
+  m_point.set_dy(v.dy);
+}
+
+post_processor_in_span::calculator::values post_processor_in_span::calculator::working_values()
+    const {
+  return {m_point.axial_load(), m_point.shear(), m_point.moment(), m_point.dy()};
+}
+
+void post_processor_in_span::calculator::visit(load_concentrated& the_load) {
+  values v = working_values();
+  add_terms(the_load, m_point.local_x(), v);
+  load_working_point(v);
+}
+
+void post_processor_in_span::calculator::visit(load_uniform& the_load) {
+  values v = working_values();
+  add_terms(the_load, m_point.local_x(), v);
+  load_working_point(v);
+}
+
 void post_processor_in_span::calculator::visit(load_linearly_variable& the_load) {
-  add_terms(the_load);
+  values v = working_values();
+  add_terms(the_load, m_point.local_x(), v);
+  load_working_point(v);
 }
 
-void post_processor_in_span::calculator::add_terms(const load_concentrated& the_load) {
+void post_processor_in_span::calculator::add_terms(const load_concentrated& the_load,
+                                                   long double x, values& v) const {
   // The terms below divide by the member length.
   if (m_L == 0.0L) refuse_member(*m_member, "has zero length: its concentrated load cannot be evaluated.");
-  const long double x = m_point.local_x();
   const long double L = m_L;
   const long double EI = m_EI;
   const long double a = the_load.local_x();
@@ -173,9 +422,9 @@ void post_processor_in_span::calculator::add_terms(const load_concentrated& the_
   const long double b = L - a;
 
   if (x >= a) {
-    m_point.axial_load() = static_cast<double>(m_point.axial_load() - Px);
-    m_point.shear() = static_cast<double>(m_point.shear() + Py);
-    m_point.moment() = static_cast<double>(m_point.moment() + ((x - a) * Py - Mz));
+    v.axial_load = static_cast<double>(v.axial_load - Px);
+    v.shear = static_cast<double>(v.shear + Py);
+    v.moment = static_cast<double>(v.moment + ((x - a) * Py - Mz));
   }
 
   long double dy = 0.0L;
@@ -185,36 +434,33 @@ void post_processor_in_span::calculator::add_terms(const load_concentrated& the_
     dy += Mz * (b * b * x / L - (x - a) * (x - a)) / (2 * EI);
   if (x > a) dy += Py * (x - a) * (x - a) * (x - a) / (6 * EI);
   dy -= Py * x * b * b * b / (6 * L * EI);
-  m_point.dy() = static_cast<double>(m_point.dy() + dy);
+  v.dy = static_cast<double>(v.dy + dy);
 }
 
-void post_processor_in_span::calculator::add_terms(const load_uniform& the_load) {
-  const long double x = m_point.local_x();
-  const long double L = m_L;
+void post_processor_in_span::calculator::add_terms(const load_uniform& the_load, long double x,
+                                                   values& v) const {
   const long double px = the_load.force_x();
   const long double wy = the_load.force_y();
-  m_point.axial_load() = static_cast<double>(m_point.axial_load() - x * px);
-  m_point.shear() = static_cast<double>(m_point.shear() + x * wy);
-  m_point.moment() = static_cast<double>(m_point.moment() + x * x * wy / 2);
-  m_point.dy() =
-      static_cast<double>(m_point.dy() + (x * x * x - L * L * L) * x * wy / (24 * m_EI));
+  v.axial_load = static_cast<double>(v.axial_load - x * px);
+  v.shear = static_cast<double>(v.shear + x * wy);
+  v.moment = static_cast<double>(v.moment + x * x * wy / 2);
+  v.dy = static_cast<double>(v.dy + (x * x * x - m_L_cubed) * x * wy / m_24EI);
 }
 
 // The axial intensity rises from 0 like the transverse one, so the axial
 // force drops by its integral x^2 qx / 2L, matching the axial fixed-end
 // actions that the load gives the member.
-void post_processor_in_span::calculator::add_terms(const load_linearly_variable& the_load) {
+void post_processor_in_span::calculator::add_terms(const load_linearly_variable& the_load,
+                                                   long double x, values& v) const {
   if (m_L == 0.0L)
     refuse_member(*m_member, "has zero length: its linearly variable load cannot be evaluated.");
-  const long double x = m_point.local_x();
   const long double L = m_L;
   const long double qx = the_load.force_x();
   const long double qy = the_load.force_y();
-  m_point.axial_load() = static_cast<double>(m_point.axial_load() - x * x * qx / (2 * L));
-  m_point.shear() = static_cast<double>(m_point.shear() + x * x * qy / (2 * L));
-  m_point.moment() = static_cast<double>(m_point.moment() + x * x * x * qy / (6 * L));
-  m_point.dy() = static_cast<double>(m_point.dy() + (x * x * x * x - L * L * L * L) * x * qy /
-                                                        (120 * L * m_EI));
+  v.axial_load = static_cast<double>(v.axial_load - x * x * qx / (2 * L));
+  v.shear = static_cast<double>(v.shear + x * x * qy / (2 * L));
+  v.moment = static_cast<double>(v.moment + x * x * x * qy / (6 * L));
+  v.dy = static_cast<double>(v.dy + (x * x * x * x - L * L * L * L) * x * qy / (120 * L * m_EI));
 }
 
 void post_processor_in_span::process(structure::system& the_system) {
@@ -230,28 +476,21 @@ void post_processor_in_span::process(structure::system& the_system) {
   for (auto it = the_system.members_begin(); it != the_system.members_end(); ++it) {
     member& m = *it;
     const double step = m.in_span_increment();
-    // A step of 0 or less would never reach the end node.
-    if (!(step > 0.0)) {
-      std::ostringstream reason;
-      reason << "has an in-span increment of " << step << ": it must be greater than 0.";
-      refuse_member(m, reason.str());
-    }
+    // A step of 0 or less would never reach the end node, and a tiny one
+    // would take for ever and exhaust the memory.
+    if (!(step > 0.0))
+      refuse_member(m, "has an in-span increment of " + stdplus::to_string(step) +
+                           ": it must be greater than 0.");
     const double L = m.length();
     if (!std::isfinite(L) || L < 0.0) refuse_member(m, "has no valid length.");
+    if (L / step > max_points_per_member)
+      refuse_member(m, "has an in-span increment of " + stdplus::to_string(step) +
+                           ": over its length of " + stdplus::to_string(L) +
+                           " it would get more than " +
+                           stdplus::to_string(static_cast<std::uint32_t>(max_points_per_member)) +
+                           " points.");
     calculator evaluate(m, *this);
-    // The walk below makes at most L / step + 2 points; room for them up
-    // front keeps the list from being moved while it fills. An absurd count
-    // is left to the list's own growth.
-    const double estimate = L / step + 2.0;
-    if (estimate < static_cast<double>(std::numeric_limits<std::uint32_t>::max()))
-      m.reserve_in_spans(static_cast<std::size_t>(estimate));
-    double x = 0.0;
-    for (;;) {
-      evaluate(x);
-      if (x == L) break;
-      x += step;
-      if (x + 0.001 > L) x = L;
-    }
+    evaluate.walk(step);
   }
 
   the_system.log() << "Finished calculating in-member values." << std::endl;

@@ -32,6 +32,11 @@ class post_processor_in_span : public post_processor {
     // check's extremes and appends the point to the member.
     void operator()(double x);
 
+    // Evaluates the points 0, step, 2 step, ... as long as they stay at
+    // least 0.001 short of the member's end, then the point at its end, as
+    // operator() would one by one.
+    void walk(double step);
+
     // Each adds the load's terms to the point being evaluated.
     void visit(load_concentrated& the_load) override;
     void visit(load_uniform& the_load) override;
@@ -50,24 +55,55 @@ class post_processor_in_span : public post_processor {
       const load_linearly_variable* linearly_variable = nullptr;
     };
     class load_sorter;
-
-    void add_terms(const load_concentrated& the_load);
-    void add_terms(const load_uniform& the_load);
-    void add_terms(const load_linearly_variable& the_load);
+    // The four values of a point, each kept as the double the point stores.
+    struct values {
+      double axial_load;
+      double shear;
+      double moment;
+      double dy;
+    };
+    values evaluate(double x) const;
+    void add_terms(const load_concentrated& the_load, long double x, values& v) const;
+    void add_terms(const load_uniform& the_load, long double x, values& v) const;
+    void add_terms(const load_linearly_variable& the_load, long double x, values& v) const;
+    // Keeps the point's axial force if it is the largest of its slot.
+    void note_axial(double axial_load) const;
+    void append(double x, const values& v);
+    // The working point takes the values; it is what the visits work on.
+    void load_working_point(const values& v);
+    values working_values() const;
 
     in_span m_point;
     member* m_member;
     post_processor_in_span* m_check;
+    int m_member_index;
     // Per-member values, taken once: length, E*I, end actions at the start
-    // node, direction cosines and the end nodes' displacements.
+    // node, direction cosines and the end nodes' displacements, and the
+    // products of them that every point uses.
     long double m_L;
     long double m_EI;
     long double m_Fix, m_Fiy, m_Miz;
     double m_cx, m_cy;
     double m_ui, m_vi, m_uj, m_vj;
+    long double m_L_squared;  // L L
+    long double m_L_cubed;    // L L L
+    long double m_6EI;        // 6 E I
+    long double m_24EI;       // 24 E I
+    double m_length;          // L as a double
+    // The chord line across the member at each end: -u cy and v cx.
+    double m_chord_i_u, m_chord_j_u, m_chord_i_v, m_chord_j_v;
     group m_group;
+    // The check's axial extremes of the member's group (null for none).
+    long double* m_tension = nullptr;
+    int* m_tension_member = nullptr;
+    long double* m_compression = nullptr;
+    int* m_compression_member = nullptr;
     std::vector<typed_load> m_loads;
   };
+
+  // The most points that one member may get: a smaller in_span_increment
+  // is refused before the member is walked.
+  static constexpr double max_points_per_member = 1.0e6;
 
   post_processor_in_span() = default;
   post_processor_in_span(const post_processor_in_span&) = default;

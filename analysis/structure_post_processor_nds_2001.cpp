@@ -50,8 +50,7 @@ void post_processor_nds_2001::process(structure::system& the_system) {
 
     m_governing_failure = nullptr;
     nds_2001_calculator calculator(*this, the_member, max_factor_Fb, max_factor_Ft, max_factor_Fc);
-    for (auto p = the_member.in_spans_begin(); p != the_member.in_spans_end(); ++p)
-      calculator.check_point(*p);
+    calculator.check_points();
     calculator.check_column_slenderness();
     check_support(the_member, the_member.from_node());
     check_support(the_member, the_member.to_node());
@@ -116,51 +115,8 @@ void post_processor_nds_2001::note_csi(const member& the_member, const in_span& 
   note_csi(group_of(the_member), the_member.index(), point);
 }
 
-void post_processor_nds_2001::note_csi(nds_member_group group, std::uint32_t member_index,
-                                       const in_span& point) {
-  long double* value;
-  int* member_slot;
-  long double* local_x;
-  const bool tension = point.axial_load() >= 0.0;
-  switch (group) {
-    case nds_member_group::web:
-      value = tension ? &m_web_tension_csi : &m_web_compression_csi;
-      member_slot = tension ? &m_web_tension_csi_member : &m_web_compression_csi_member;
-      local_x = tension ? &m_web_tension_csi_local_x : &m_web_compression_csi_local_x;
-      break;
-    case nds_member_group::top_chord:
-      value = tension ? &m_top_chord_tension_csi : &m_top_chord_compression_csi;
-      member_slot = tension ? &m_top_chord_tension_csi_member : &m_top_chord_compression_csi_member;
-      local_x = tension ? &m_top_chord_tension_csi_local_x : &m_top_chord_compression_csi_local_x;
-      break;
-    case nds_member_group::bottom_chord:
-      value = tension ? &m_bottom_chord_tension_csi : &m_bottom_chord_compression_csi;
-      member_slot =
-          tension ? &m_bottom_chord_tension_csi_member : &m_bottom_chord_compression_csi_member;
-      local_x =
-          tension ? &m_bottom_chord_tension_csi_local_x : &m_bottom_chord_compression_csi_local_x;
-      break;
-    default:
-      return;
-  }
-  const long double csi = point.csi();
-  if (*value < csi) {
-    *value = csi;
-    *member_slot = static_cast<int>(member_index);
-    *local_x = point.local_x();
-  }
-}
-
 void post_processor_nds_2001::note_fv(const member& the_member, const in_span& point) {
   if (counts_for_max_fv(the_member)) note_fv_unchecked(the_member.index(), point);
-}
-
-void post_processor_nds_2001::note_fv_unchecked(std::uint32_t member_index, const in_span& point) {
-  if (std::fabs(static_cast<long double>(point.fv())) > std::fabs(m_max_fv)) {
-    m_max_fv = point.fv();
-    m_max_fv_member = static_cast<int>(member_index);
-    m_max_fv_local_x = point.local_x();
-  }
 }
 
 long double post_processor_nds_2001::minimum_shear_test_member_length() {

@@ -11,9 +11,11 @@
 // keeps the largest combined stress index per member group and the largest
 // shear stress for the report.
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "analysis/structure_in_span.h"
 #include "analysis/structure_pass_code.h"
 #include "analysis/structure_post_processor.h"
 #include "analysis/structure_property.h"
@@ -22,7 +24,6 @@ namespace structure {
 
 class member;
 class node;
-class in_span;
 class member_failure;
 
 // Member groups of the combined-stress extremes.
@@ -150,6 +151,52 @@ class post_processor_nds_2001 : public post_processor {
   bool m_have_minimum_shear_test_length = false;
   long double m_minimum_shear_test_length = 0.0L;
 };
+
+// The point checks call these at every point: inline.
+
+inline void post_processor_nds_2001::note_csi(nds_member_group group, std::uint32_t member_index,
+                                              const in_span& point) {
+  long double* value;
+  int* member_slot;
+  long double* local_x;
+  const bool tension = point.axial_load() >= 0.0;
+  switch (group) {
+    case nds_member_group::web:
+      value = tension ? &m_web_tension_csi : &m_web_compression_csi;
+      member_slot = tension ? &m_web_tension_csi_member : &m_web_compression_csi_member;
+      local_x = tension ? &m_web_tension_csi_local_x : &m_web_compression_csi_local_x;
+      break;
+    case nds_member_group::top_chord:
+      value = tension ? &m_top_chord_tension_csi : &m_top_chord_compression_csi;
+      member_slot = tension ? &m_top_chord_tension_csi_member : &m_top_chord_compression_csi_member;
+      local_x = tension ? &m_top_chord_tension_csi_local_x : &m_top_chord_compression_csi_local_x;
+      break;
+    case nds_member_group::bottom_chord:
+      value = tension ? &m_bottom_chord_tension_csi : &m_bottom_chord_compression_csi;
+      member_slot =
+          tension ? &m_bottom_chord_tension_csi_member : &m_bottom_chord_compression_csi_member;
+      local_x =
+          tension ? &m_bottom_chord_tension_csi_local_x : &m_bottom_chord_compression_csi_local_x;
+      break;
+    default:
+      return;
+  }
+  const long double csi = point.csi();
+  if (*value < csi) {
+    *value = csi;
+    *member_slot = static_cast<int>(member_index);
+    *local_x = point.local_x();
+  }
+}
+
+inline void post_processor_nds_2001::note_fv_unchecked(std::uint32_t member_index,
+                                                       const in_span& point) {
+  if (std::fabs(static_cast<long double>(point.fv())) > std::fabs(m_max_fv)) {
+    m_max_fv = point.fv();
+    m_max_fv_member = static_cast<int>(member_index);
+    m_max_fv_local_x = point.local_x();
+  }
+}
 
 }  // namespace structure
 

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstddef>
 #include <ostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "analysis/decompose_band.h"
 #include "analysis/structure_system.h"
 #include "stdplus/runtime_check.h"
+#include "stdplus/to_string.h"
 
 namespace structure {
 
@@ -65,7 +65,7 @@ void system::add_restraint(bool flag) {
   // Written as it is added; a stream in a failed state (a null log) is
   // not asked to format anything.
   std::ostream& out = log();
-  if (out) out << (flag ? 1 : 0) << " (" << c << ") " << std::flush;
+  if (out) out << (flag ? '1' : '0') << " (" << stdplus::to_string(c) << ") " << std::flush;
 }
 
 void system::reset_outputs() {
@@ -85,7 +85,7 @@ void system::initialize_restraint_lists() {
   std::ostream& out = log();
   out << std::endl << std::endl << "Cumulative Restraint List:" << std::endl;
   if (out)
-    for (std::uint32_t c : m_cumulative_restraint_list) out << c << ' ';
+    for (std::uint32_t c : m_cumulative_restraint_list) out << stdplus::to_string(c) << ' ';
   out << std::endl << "Restraint Lists Initialized." << std::endl;
 }
 
@@ -94,7 +94,7 @@ void system::initialize_unknowns() {
   const std::uint32_t restraints =
       m_cumulative_restraint_list.empty() ? 0u : m_cumulative_restraint_list.back();
   m_unknowns = dof_per_node() * nodes_count() - restraints;
-  log() << "(" << m_unknowns << ")" << std::endl;
+  log() << "(" << stdplus::to_string(m_unknowns) << ")" << std::endl;
 }
 
 // A member whose ends coincide would divide by its zero length here and in
@@ -103,10 +103,10 @@ void system::calculate_direction_cosines() {
   for (member& m : m_members) {
     const double L = m.length();
     if (L == 0.0) {
-      std::ostringstream text;
-      text << "Member " << m.index() << " (node " << m.from() << " to node " << m.to()
-           << ") has zero length: its end nodes lie at one point.";
-      throw std::runtime_error(text.str());
+      throw std::runtime_error("Member " + stdplus::to_string(m.index()) + " (node " +
+                               stdplus::to_string(m.from()) + " to node " +
+                               stdplus::to_string(m.to()) +
+                               ") has zero length: its end nodes lie at one point.");
     }
     m.direction_cosine_x() = m.length_component_x() / L;
     m.direction_cosine_y() = m.length_component_y() / L;
@@ -168,10 +168,10 @@ namespace {
 node& bearing_of(std::vector<node>& nodes, const node& the_node) {
   const double position = std::trunc(the_node.squash_idx());
   if (!(position >= 0.0 && position < static_cast<double>(nodes.size()))) {
-    std::ostringstream text;
-    text << "Node " << the_node.index() << " names squash-block bearing node "
-         << the_node.squash_idx() << ", which is not a node of the structure.";
-    throw std::runtime_error(text.str());
+    throw std::runtime_error("Node " + stdplus::to_string(the_node.index()) +
+                             " names squash-block bearing node " +
+                             stdplus::to_string(the_node.squash_idx()) +
+                             ", which is not a node of the structure.");
   }
   return nodes[static_cast<std::size_t>(position)];
 }
@@ -207,7 +207,7 @@ void system::build_combined_loads() {
     const std::size_t q = m_restraint_list[d] ? m_unknowns + c - 1 : d - c;
     const double value = total_joint_load(static_cast<unsigned>(d));
     m_combined_loads[q] = value;
-    if (out) out << q << ' ' << value << std::endl;
+    if (out) out << stdplus::to_string(q) << ' ' << stdplus::to_string(value) << std::endl;
   }
   log() << "Combined joint load list built." << std::endl;
 }

@@ -25,34 +25,22 @@
 #include "analysis/structure_post_processor_in_span.h"
 #include "analysis/structure_post_processor_nds_2001.h"
 #include "analysis/tpi_2007_post_processor.h"
-#include "stdplus/ini_mem.h"
-#include "stdplus/windows/resource_stream.h"
+#include "template_pass.h"
 
 namespace {
 
 constexpr structure::pass_code_type dl_pass = 0x078417E3;
 constexpr double length = 360;
 
+double general(const char* section) { return template_pass::general(section, 18); }
+
 // The solver's log goes nowhere (a copy of a system has no log of its own).
 std::ostream no_log(nullptr);
-
-std::unique_ptr<structure::plane_frame> read_template(const std::string& name) {
-  stdplus::windows::resource_stream in(name);
-  std::unique_ptr<structure::element> root = stdplus::xml::read(in, element_factory());
-  auto* frame = dynamic_cast<structure::plane_frame*>(root.get());
-  if (!frame) throw std::runtime_error(name + " is not a plane frame");
-  root.release();
-  return std::unique_ptr<structure::plane_frame>(frame);
-}
-
-double general(const stdplus::ini_mem& ini, const char* section) {
-  return stdplus::ini_read(ini, section, "18", 0.0);
-}
 
 // The "DL" pass of a simply supported 30 ft joist under 40 psf live and
 // 10 psf dead on the top chord and 5 psf on the bottom chord at 16 in.
 std::unique_ptr<structure::plane_frame> make_pass(bool with_checks) {
-  auto pass = read_template("J1830");
+  auto pass = template_pass::read_template("J1830");
   pass->reset_effective_lengths();
   pass->calculate_member_lengths();
   pass->set_pass_code(dl_pass);
@@ -75,18 +63,15 @@ std::unique_ptr<structure::plane_frame> make_pass(bool with_checks) {
   }
   if (!with_checks) return pass;
 
-  stdplus::windows::resource_stream in("GENERAL_INI");
-  stdplus::ini_mem ini;
-  ini.read(in);
   pass->add_post_processor(structure::post_processor_in_span());
   pass->add_post_processor(structure::post_processor_cantilever_check());
   pass->add_post_processor(structure::post_processor_concentrated_load_check());
   pass->add_post_processor(structure::post_processor_nds_2001(dl_pass, 1.0L));
   pass->add_post_processor(structure::tpi_2007_post_processor(true));
   structure::post_processor_end_section end(1.0L, 175.0L, 1.0L, 175.0L, 12.75L, length - 12.75L,
-                                            general(ini, "osb_depth"), general(ini, "web_depth"),
-                                            general(ini, "node_depth"),
-                                            general(ini, "shear_flow_constant"), 1);
+                                            general("osb_depth"), general("web_depth"),
+                                            general("node_depth"), general("shear_flow_constant"),
+                                            1);
   end.bearing_table() = {{1.75L, 3000.0L}, {3.5L, 3500.0L}, {5.5L, 4000.0L}, {7.25L, 4500.0L}};
   pass->add_post_processor(end);
   structure::post_processor_deflection_check deflection("DL", 240);

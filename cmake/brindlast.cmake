@@ -29,7 +29,9 @@ function(brindlast_library name)
 endfunction()
 
 # brindlast_tests(<folder> [GUI] [SERIAL] [DEPS <libs>...])
-# One GoogleTest executable per test folder: tests/<folder>/*.cpp.
+# One GoogleTest executable per test folder: tests/<folder>/*.cpp. Every test
+# runs twice: as it is, and under the locale BRINDLAST_TEST_LOCALE (a decimal
+# comma), its name then prefixed with that locale's language and territory.
 # GUI: tests that need the display. Their main (gui_test_main) makes the
 # application object, and every test runs on Qt's offscreen platform, so no
 # display is needed; BRINDLAST_REVIEW_DIR names the folder for pictures
@@ -54,9 +56,9 @@ function(brindlast_tests folder)
     set_target_properties(${exe} PROPERTIES AUTOMOC ON)
     target_link_libraries(${exe} PRIVATE gui_test_main Qt6::Test)
     target_compile_definitions(${exe} PRIVATE BRINDLAST_REVIEW_DIR="${PROJECT_BINARY_DIR}/review")
-    list(APPEND properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    list(APPEND properties ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
   else()
-    target_link_libraries(${exe} PRIVATE GTest::gtest_main)
+    target_link_libraries(${exe} PRIVATE brindlast_test_main)
   endif()
   if(ARG_SERIAL)
     list(APPEND properties RESOURCE_LOCK ${exe})
@@ -66,4 +68,11 @@ function(brindlast_tests folder)
   endif()
   gtest_discover_tests(${exe} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 60 ${properties})
+  string(REGEX REPLACE "[.@].*" "" locale_prefix "${BRINDLAST_TEST_LOCALE}")
+  if(NOT properties)
+    set(properties PROPERTIES)
+  endif()
+  gtest_discover_tests(${exe} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    DISCOVERY_TIMEOUT 60 TEST_PREFIX "${locale_prefix}/"
+    ${properties} ENVIRONMENT "BRINDLAST_TEST_LOCALE=${BRINDLAST_TEST_LOCALE}")
 endfunction()

@@ -47,12 +47,24 @@ std::string command_line::value(const std::string& name) const {
   return *found->second.begin();
 }
 
+argument_not_representable::argument_not_representable(const std::string& argument)
+    : std::runtime_error("The command-line argument " + argument +
+                         " holds a double quote where the command line cannot keep one; it "
+                         "would be read as other arguments."),
+      m_argument(argument) {}
+
 std::string command_line_text(int argc, const char* const argv[]) {
   std::string text;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i] != nullptr ? argv[i] : "";
+    // Unquoted, a token ends at a blank, and blanks and tabs before it are
+    // skipped; a double quote at its start would open a quoted one.
+    const bool quoted = argument.empty() || argument.find(' ') != std::string::npos ||
+                        argument.front() == '\t' || argument.front() == '"';
+    if (quoted && argument.find('"') != std::string::npos)
+      throw argument_not_representable(argument);
     if (i > 1) text += ' ';
-    if (argument.empty() || argument.find(' ') != std::string::npos)
+    if (quoted)
       text += '"' + argument + '"';
     else
       text += argument;

@@ -43,9 +43,23 @@ class command_line {
   std::map<std::string, std::set<std::string>> m_arguments;
 };
 
+// An argument that the command-line text cannot hold: it holds a double
+// quote and would need to be enclosed in double quotes.
+class argument_not_representable : public std::runtime_error {
+ public:
+  explicit argument_not_representable(const std::string& argument);
+  const std::string& argument() const { return m_argument; }
+
+ private:
+  std::string m_argument;
+};
+
 // The arguments after the program's name joined into one command-line text,
-// separated by single blanks. An argument holding a blank (or an empty one)
-// is enclosed in double quotes so that it reads back as one token.
+// separated by single blanks. An argument that holds a blank, starts with a
+// tab or is empty is enclosed in double quotes so that it reads back as one
+// token. The text has no way to hold a double quote inside quotes, nor one
+// that starts an unquoted token: an argument that would need that raises
+// argument_not_representable, rather than reading back as other arguments.
 std::string command_line_text(int argc, const char* const argv[]);
 
 }  // namespace stdplus

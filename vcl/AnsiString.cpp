@@ -1,7 +1,6 @@
 #include "vcl/AnsiString.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
@@ -13,6 +12,10 @@
 namespace {
 
 bool is_blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// Case folding of the letters A to Z only, whatever the C library's locale:
+// the same names compare equal on every machine.
+int ascii_lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
 bool parse_int(const std::string& text, int& value) {
   const std::string t = AnsiString(text).Trim().str();
@@ -121,8 +124,8 @@ int AnsiCompareText(const AnsiString& a, const AnsiString& b) {
   const std::string& y = b.str();
   const std::size_t n = std::min(x.size(), y.size());
   for (std::size_t i = 0; i < n; ++i) {
-    const int cx = std::tolower(static_cast<unsigned char>(x[i]));
-    const int cy = std::tolower(static_cast<unsigned char>(y[i]));
+    const int cx = ascii_lower(static_cast<unsigned char>(x[i]));
+    const int cy = ascii_lower(static_cast<unsigned char>(y[i]));
     if (cx != cy) return cx < cy ? -1 : 1;
   }
   if (x.size() == y.size()) return 0;

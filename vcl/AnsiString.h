@@ -61,7 +61,8 @@ class AnsiString {
 };
 
 // Case-insensitive comparison of two texts (the platform's default for
-// string lists and INI names): negative, 0 or positive.
+// string lists and INI names): negative, 0 or positive. Only A to Z fold
+// to a to z; other bytes compare as they are, under every locale.
 int AnsiCompareText(const AnsiString& a, const AnsiString& b);
 bool SameText(const AnsiString& a, const AnsiString& b);
 

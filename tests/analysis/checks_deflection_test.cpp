@@ -2,6 +2,7 @@
 // texts, the criterion note and the governing failure of each member.
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct point_case {
   double ratio;      // 0: the point passes
   const char* text;  // failure text
 };
+
+// The case's name in test names, instead of its bytes.
+void PrintTo(const point_case& c, std::ostream* os) { *os << c.label; }
 
 class deflection_point : public ::testing::TestWithParam<point_case> {};
 

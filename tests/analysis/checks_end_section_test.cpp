@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -75,6 +76,12 @@ struct glue_case {
   double ratio;
   bool fails;
 };
+
+// The case's values in test names, instead of its bytes.
+void PrintTo(const glue_case& c, std::ostream* os) {
+  *os << "v " << c.v << ", " << c.plies << (c.plies == 1 ? " ply" : " plies") << ", pass code 0x"
+      << std::hex << c.pass_code << std::dec;
+}
 
 class end_section_glue : public ::testing::TestWithParam<glue_case> {};
 
@@ -169,6 +176,30 @@ TEST(end_section_glue_right, runs_when_the_frame_reaches_past_the_right_limit) {
   EXPECT_EQ(failures[0]->message(), "Glue shear ratio exceeds 1.0:(1.04) at node 3");
 }
 
+TEST(end_section_glue_failure, names_the_first_of_the_nodes_at_the_limit) {
+  // As in a joist, a top chord node stands over each bottom node at a limit;
+  // the top ones come later in index order.
+  model_fixture::frame f;
+  build_chord(f);
+  f.add_node(model_fixture::make_node(227.25, 10.375));  // 5
+  f.add_node(model_fixture::make_node(12.75, 10.375));   // 6
+  f.add_node(model_fixture::make_node(240.0, 10.375));   // 7, the last node
+  f.node_at(0).set_reaction_y(1250);
+  f.node_at(4).set_reaction_y(1250);
+
+  post_processor_end_section check = make_check();
+  check.process(f);
+
+  EXPECT_NEAR(check.left_glue_ratio(), 1.04, 1e-12);
+  EXPECT_NEAR(check.right_glue_ratio(), 1.04, 1e-12);
+  const auto failures = node_failures(f);
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0]->node_index(), 1u);
+  EXPECT_EQ(failures[0]->message(), "Glue shear ratio exceeds 1.0:(1.04) at node 1");
+  EXPECT_EQ(failures[1]->node_index(), 3u);
+  EXPECT_EQ(failures[1]->message(), "Glue shear ratio exceeds 1.0:(1.04) at node 3");
+}
+
 TEST(end_section_glue_failure, without_a_node_at_the_limit_names_the_unset_index) {
   model_fixture::frame f;
   build_chord(f);
@@ -230,6 +261,9 @@ struct bearing_case {
   std::vector<std::string> texts;  // failures in order
   std::vector<double> ratios;
 };
+
+// The case's name in test names, instead of its bytes.
+void PrintTo(const bearing_case& c, std::ostream* os) { *os << c.label; }
 
 class end_section_bearing : public ::testing::TestWithParam<bearing_case> {};
 

@@ -1,6 +1,7 @@
 // Cantilever and concentrated-load notes: one priority-8 line each.
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,9 @@ struct cantilever_case {
   std::function<void(model_fixture::frame&)> supports;
   const std::string* note;
 };
+
+// The case's name in test names, instead of its bytes.
+void PrintTo(const cantilever_case& c, std::ostream* os) { *os << c.label; }
 
 class cantilever_note : public ::testing::TestWithParam<cantilever_case> {};
 
@@ -107,6 +111,8 @@ struct load_case {
   std::function<void(model_fixture::frame&)> loads;
   const std::string* note;
 };
+
+void PrintTo(const load_case& c, std::ostream* os) { *os << c.label; }
 
 class concentrated_load_note : public ::testing::TestWithParam<load_case> {};
 

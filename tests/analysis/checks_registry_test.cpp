@@ -63,14 +63,27 @@ TEST(check_registry, knows_no_other_name) {
 }
 
 TEST(check_registry, registering_a_name_again_keeps_the_first_creator) {
+  const auto make = [](auto check) {
+    return [check] { return std::unique_ptr<structure::post_processor>(check.clone()); };
+  };
+  // A name of this test alone, so that a registry that took the last
+  // creator would spoil no other test.
+  const std::string name = "check_registry test: first of two";
+  post_processor_registry().add_creator(name, make(structure::post_processor_cantilever_check()));
+  post_processor_registry().add_creator(name, make(structure::post_processor_in_span()));
+  const auto first = post_processor_registry().create(name);
+  EXPECT_EQ(typeid(*first), typeid(structure::post_processor_cantilever_check));
+
+  // A display name that the program registered keeps its check, and
+  // registering all of them again changes nothing.
   register_post_processors();
-  post_processor_registry().add_creator("ANSI/TPI 2007", [] {
-    return std::unique_ptr<structure::post_processor>(
-        new structure::post_processor_cantilever_check());
-  });
+  post_processor_registry().add_creator("ANSI/TPI 2007",
+                                        make(structure::post_processor_cantilever_check()));
+  const auto kept = post_processor_registry().create("ANSI/TPI 2007");
+  EXPECT_EQ(typeid(*kept), typeid(structure::tpi_2007_post_processor));
   register_post_processors();
-  const auto check = post_processor_registry().create("ANSI/TPI 2007");
-  EXPECT_EQ(typeid(*check), typeid(structure::tpi_2007_post_processor));
+  const auto again = post_processor_registry().create("ANSI/TPI 2007");
+  EXPECT_EQ(typeid(*again), typeid(structure::tpi_2007_post_processor));
 }
 
 }  // namespace

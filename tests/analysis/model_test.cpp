@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -101,6 +102,40 @@ TEST(ModelDefaults, NewObjectsHoldDefinedStartValues) {
   EXPECT_EQ(f.spacing(), 0.0L);
   EXPECT_EQ(f.x_offset(), 0.0L);
   EXPECT_FALSE(f.analysed());
+}
+
+// Points keep the values that are only carried between documents in a
+// block of their own; they read as any other value, are copied with the
+// point and start at 0.
+TEST(InSpanPoints, CarriedValuesReadBackAndCopyWithThePoint) {
+  in_span p;
+  EXPECT_EQ(p.Fb_CD(), 0.0);
+  EXPECT_EQ(p.E_Ci(), 0.0);
+  p.set_Fb_CD(1.15);
+  p.set_E_Ci(-0.0);
+  p.set_fb(1234.5);
+  p.set_moment(7.0);
+  EXPECT_EQ(p.Fb_CD(), 1.15);
+  EXPECT_TRUE(std::signbit(p.E_Ci()));
+  EXPECT_EQ(p.fb(), 1234.5);
+  EXPECT_EQ(p.Fbrg_Cb(), 0.0);
+
+  in_span copy(p);
+  in_span assigned;
+  assigned = p;
+  p.set_Fb_CD(2.0);  // the copies keep their own values
+  for (const in_span* q : {&copy, &assigned}) {
+    EXPECT_EQ(q->Fb_CD(), 1.15);
+    EXPECT_TRUE(std::signbit(q->E_Ci()));
+    EXPECT_EQ(q->fb(), 1234.5);
+    EXPECT_EQ(q->moment(), 7.0);
+  }
+  // A negative zero is a value of its own too.
+  in_span zero;
+  zero.set_Fv_CM(-0.0);
+  EXPECT_TRUE(std::signbit(zero.Fv_CM()));
+  zero.set_Fv_CM(0.0);
+  EXPECT_FALSE(std::signbit(zero.Fv_CM()));
 }
 
 TEST(Component, UnattachedComponentFailsWithItsLocation) {

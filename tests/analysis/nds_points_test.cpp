@@ -125,6 +125,8 @@ TEST(NdsPoints, Equation391RoundsBeforeComparingAndNeedsBit26) {
       {1.004, dl | bit26, false},
       {1.006, dl | bit26, true},
       {1.006, dl, false},
+      // Bit 26 alone decides: also in a pass without strength checks.
+      {1.006, t_without_cd | bit26, true},
   };
   for (const row& r : rows) {
     frame f;
@@ -256,6 +258,9 @@ TEST(NdsPoints, PinEndedAxialStresses) {
       {1300 * A * 1.004, dl | bit24, nullptr},
       {1300 * A * 1.006, dl | bit24, "ft/Ft=1.01 exceeds 1.0, see NDS 2015 paragraph 3.8.1"},
       {1300 * A * 1.5, dl, nullptr},  // pure axial failures need bit 24
+      // Bit 24 alone decides: also in a pass without strength checks.
+      {1300 * A * 1.006, t_without_cd | bit24,
+       "ft/Ft=1.01 exceeds 1.0, see NDS 2015 paragraph 3.8.1"},
   };
   for (const row& r : rows) {
     frame f;
@@ -281,19 +286,22 @@ TEST(NdsPoints, PinEndedAxialStresses) {
 }
 
 TEST(NdsPoints, PinEndedCompressionUsesColumnStability) {
-  // Bottom-line web of lu 30 (CP 0.5526): fc/Fc' 1.2 fails with bit 24.
-  frame f;
-  prepare(f, dl | bit24);
-  member_spec spec;
-  spec.category = "webb";
-  spec.beta = 0;
-  structure::member& m = add_member(f, spec);
-  const double CP = 0.552644;  // 0.5526 to four decimals
-  m.add_in_span(point(5, -1.2 * 1850 * CP * A, 0));
-  run(f);
-  const auto list = failures_starting(f, "fc/Fc=");
-  ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(list[0].text, "fc/Fc=1.20 exceeds 1.0, see NDS 2015 paragraph 3.6.3");
+  // Bottom-line web of lu 30 (CP 0.5526): fc/Fc' 1.2 fails with bit 24,
+  // also in a pass without strength checks.
+  for (int pass_code : {dl | bit24, t_without_cd | bit24}) {
+    frame f;
+    prepare(f, pass_code);
+    member_spec spec;
+    spec.category = "webb";
+    spec.beta = 0;
+    structure::member& m = add_member(f, spec);
+    const double CP = 0.552644;  // 0.5526 to four decimals
+    m.add_in_span(point(5, -1.2 * 1850 * CP * A, 0));
+    run(f);
+    const auto list = failures_starting(f, "fc/Fc=");
+    ASSERT_EQ(list.size(), 1u) << pass_code;
+    EXPECT_EQ(list[0].text, "fc/Fc=1.20 exceeds 1.0, see NDS 2015 paragraph 3.6.3");
+  }
 }
 
 TEST(NdsPoints, PinEndedEulerBuckling) {

@@ -98,7 +98,14 @@ TEST(NdsSupports, BearingLengthAgainstCompressionPerpendicularToGrain) {
        "NDS 2015, 3.10: Bearing Length at exterior node 1 less than minimum required by NDS "
        "(6.07\")",
        12000 / (3.5 * 565) / 3.5},
-      // Just below the switch (R 11,617.8125) the interior rule applies.
+      // Exactly at the switch, R 11,617.8125: lreq is 5.5 exactly, its
+      // standard bearing length 7.25, so the exterior rule applies
+      // (lreq 5.875, shown as 5.88).
+      {1, 11617.8125, 3.5, 948.39,
+       "NDS 2015, 3.10: Bearing Length at exterior node 1 less than minimum required by NDS "
+       "(5.88\")",
+       5.875 / 3.5},
+      // Just below the switch the interior rule applies.
       {1, 11617.8, 5.0, 663.87,
        "NDS 2015, 3.10: Bearing Length at interior node 1 less than minimum required by NDS "
        "(5.50\") ",
@@ -203,6 +210,18 @@ TEST(NdsSupports, UpliftWarning) {
       EXPECT_EQ(it->first, 9);
     }
   }
+}
+
+TEST(NdsSupports, UpliftNamesTheNodesOwnX) {
+  // The pass may sit right of the joist's origin: the warning names the
+  // node's x in the frame, not its absolute x (264).
+  frame f;
+  chord_line(f, 13, {0, 12});
+  f.set_x_offset(24);
+  ASSERT_EQ(f.node_at(12).absolute_x(), 264.0L);
+  support(f, 12, -50, 3.5);
+  run(f);
+  EXPECT_EQ(count_of(messages(f), "NDS 2015, 3.10: - WARNING: Uplift At Node 12 [240.00\"]"), 1);
 }
 
 TEST(NdsSupports, EachSupportIsCheckedOnceAndTheAdviceAddedOnce) {

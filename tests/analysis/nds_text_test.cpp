@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "analysis/nds_2001_text.h"
+#include "common/decimal_comma_locale.h"
 #include "stdplus/format.h"
 
 namespace text = structure::nds_text;
@@ -80,4 +83,59 @@ TEST(NdsText, WholeNumberFieldsShowTheNearestWholeNumber) {
             "NDS 2015, 3.7.1: Axial load exceeds Euler's buckling threshold: 18352 vs 18351");
   EXPECT_EQ(text::fill(text::fb1_exceeds_FbE, 2174.6L, 2172.4L),
             "(fb1=2175) > (FbE=2172), see NDS 2015 Section 3.9.2 - Bending and Axial Compression");
+}
+
+TEST(NdsText, ADirectiveKeepsItsPrecisionAndWidth) {
+  struct row {
+    const char* pattern;
+    long double value;
+    const char* shown;
+  };
+  // Binary ties (5.875 is exact, and so is 0.25) round to even digits.
+  const row rows[] = {
+      {"%0.1f", 5.875L, "5.9"},         {"%0.1f", 0.25L, "0.2"},
+      {"%0.3f", 2.0L, "2.000"},         {"%f", 1.5L, "1.500000"},
+      {"%0.0f", 2.5L, "2"},             {"%0.0f", 3.5L, "4"},
+      {"%0.4f", 1.0L / 3.0L, "0.3333"}, {"%0.2f", -0.001L, "-0.00"},
+      {"%6.2f", 1.5L, "  1.50"},        {"%-6.2f|", 1.5L, "1.50  |"},
+      {"%06.2f", -1.5L, "-01.50"},      {"%0.12f", 0.5L, "0.500000000000"},
+  };
+  for (const row& r : rows) {
+    EXPECT_EQ(text::fill(r.pattern, r.value), r.shown) << r.pattern;
+    EXPECT_EQ(text::fill(r.pattern, r.value), (stdplus::format(r.pattern) % r.value).str())
+        << r.pattern;
+  }
+  EXPECT_EQ(text::fill("[%5d] [%-5s] [%3s]", std::uint32_t{42}, std::string("ab"),
+                       std::string("long")),
+            "[   42] [ab   ] [long]");
+}
+
+// The desktop program runs under the user's locale. Values that the
+// formatter hands to the general number conversion (exact rounding ties,
+// large values, infinities) are written as under the classic locale too.
+TEST(NdsText, NumbersIgnoreADecimalCommaLocale) {
+  const test_support::decimal_comma_locale locale;
+  ASSERT_TRUE(locale.active());
+  char c_library[16];
+  std::snprintf(c_library, sizeof c_library, "%.2f", 5.875);
+  ASSERT_STREQ(c_library, "5,88");
+
+  EXPECT_EQ(text::fill("%0.2f", 5.875L), "5.88");
+  EXPECT_EQ(text::fill(text::uplift, std::uint32_t{12}, 240.125),
+            "NDS 2015, 3.10: - WARNING: Uplift At Node 12 [240.12\"]");
+  EXPECT_EQ(text::fill(text::shear, 12345678.5L, 1234567.25L),
+            "fv exceeds Fv : 12345678.50 > 1234567.25");
+  // 2^70, exactly.
+  EXPECT_EQ(text::fill("%0.2f", std::ldexp(1.0L, 70)), "1180591620717411303424.00");
+  EXPECT_EQ(text::fill("%0.1f", 0.25L), "0.2");
+  const long double infinity = std::numeric_limits<long double>::infinity();
+  EXPECT_EQ(text::fill(text::tension, infinity),
+            "ft/Ft=inf exceeds 1.0, see NDS 2015 paragraph 3.8.1");
+  EXPECT_EQ(text::fill("%0.2f", -infinity), "-inf");
+  EXPECT_EQ(text::fill(text::beam_slenderness, 1.5e20L),
+            "The beam slenderness ratio for bending members, Rb=1.5e+20, exceeds 50, see NDS "
+            "2015 paragraph 3.3.3.7");
+  EXPECT_EQ(text::fill(text::interior_bearing, std::uint32_t{1234567}, 5.5L, std::string()),
+            "NDS 2015, 3.10: Bearing Length at interior node 1234567 less than minimum required "
+            "by NDS (5.50\") ");
 }

@@ -7,11 +7,13 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "analysis/structure_post_processor_in_span.h"
+#include "common/decimal_comma_locale.h"
 #include "solver_frames.h"
 #include "stdplus/linear_interpolate.h"
 
@@ -136,6 +138,39 @@ TEST(SolverInSpan, SimplySupportedUniformLoad) {
   EXPECT_EQ(c.max_deflection_local_x(), L / 2);
 }
 
+// A web of a joist is sloped and its nodes move. A 3-4-5 member from
+// (0, 0) to (96, 72): cx 0.8, cy 0.6, y across it along (-0.6, 0.8).
+TEST(SolverInSpan, SlopedMemberWithMovingNodes) {
+  hand_frame h;
+  add_node(h.f, 0, 0);
+  add_node(h.f, 96, 72);
+  structure::member& m = add_member(h.f, 0, 1);
+  m.set_length(120);
+  m.set_direction_cosine_x(0.8);
+  m.set_direction_cosine_y(0.6);
+  m.set_in_span_increment(60);
+  // The start node moves 1 along x, the end node 2 along y: across the
+  // member that is -1 * 0.6 and 2 * 0.8, with the chord line between.
+  h.f.node_at(0).set_displacement_x(1);
+  h.f.node_at(1).set_displacement_y(2);
+  // An axial force of 100 at the start, reduced by 2 per inch of a load
+  // along the member.
+  hand_frame::ends(m, -100, 0, 0);
+  add_uniform(h.f, 0, 0.0, 2.0);
+  h.run();
+
+  const std::vector<structure::in_span> p = h.points(0);
+  ASSERT_EQ(p.size(), 3u);
+  const double dy[] = {-0.6, -0.6 / 2 + 1.6 / 2, 1.6};
+  const double axial[] = {100, 100 - 2 * 60, 100 - 2 * 120};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(near_rel(p[i].dy(), dy[i], 1e-12, 1e-15));
+    EXPECT_EQ(p[i].axial_load(), axial[i]);
+    EXPECT_EQ(p[i].moment(), 0.0);
+  }
+}
+
 TEST(SolverInSpan, ConcentratedForceAndCoupleOnSimpleSpan) {
   const double L = 120, a = 30, b = L - a, E = 1.0e6, I = 2.0;
   hand_frame h(E, I);
@@ -198,34 +233,44 @@ TEST(SolverInSpan, LinearlyVariableLoadOnSimpleSpan) {
   EXPECT_TRUE(near_rel(h.point_at(0, L).axial_load(), -L));
 }
 
+// A cantilever of length L fixed at (0, 0), horizontal and sloped 3-4-5
+// (cx 0.8, cy 0.6), with P down at its tip. Across the member the tip load
+// is F = P cx, giving dy(x) = F x^2 (3 L - x) / 6 E I whatever the tip's
+// movement along the member, the shear -F and the hogging moment F (L - x);
+// along it, P cy compresses the sloped one.
 TEST(SolverInSpan, CantileverDeflectionCurveAfterTheSolve) {
-  // Tip load P on a cantilever of length L: dy(x) = P x^2 (3 L - x) / 6 E I.
   const double L = 120, P = -100, E = 1.6e6, I = 5.359375;
-  structure::plane_frame f;
-  add_material(f, "m", E);
-  add_section(f, "s", 5.25, I);
-  add_node(f, 0, 0, fixed);
-  add_node(f, L, 0);
-  add_member(f, 0, 1).set_in_span_increment(10);
-  add_joint_load(f, 1, 0, P);
-  f.add_post_processor(post_processor_in_span());
-  std::ostringstream log;
-  f.set_log(&log);
-  f.analyze();
+  for (const auto& [cx, cy] : {std::pair{1.0, 0.0}, {0.8, 0.6}}) {
+    SCOPED_TRACE(cy);
+    structure::plane_frame f;
+    add_material(f, "m", E);
+    add_section(f, "s", 5.25, I);
+    add_node(f, 0, 0, fixed);
+    add_node(f, L * cx, L * cy);
+    add_member(f, 0, 1).set_in_span_increment(10);
+    add_joint_load(f, 1, 0, P);
+    f.add_post_processor(post_processor_in_span());
+    std::ostringstream log;
+    f.set_log(&log);
+    f.analyze();
 
-  const structure::member& m = f.member_at(0);
-  ASSERT_EQ(m.in_spans_end() - m.in_spans_begin(), 13);
-  for (auto it = m.in_spans_begin(); it != m.in_spans_end(); ++it) {
-    const double x = it->local_x();
-    SCOPED_TRACE(x);
-    EXPECT_TRUE(near_rel(it->dy(), P * x * x * (3 * L - x) / (6 * E * I), 1e-9, 1e-15));
-    EXPECT_TRUE(near_rel(it->moment(), P * (L - x), 1e-9, 1e-9));  // hogging
-    EXPECT_TRUE(near_rel(it->shear(), -P));
+    const double F = P * cx;
+    const structure::member& m = f.member_at(0);
+    ASSERT_EQ(m.in_spans_end() - m.in_spans_begin(), 13);
+    for (auto it = m.in_spans_begin(); it != m.in_spans_end(); ++it) {
+      const double x = it->local_x();
+      SCOPED_TRACE(x);
+      EXPECT_TRUE(near_rel(it->dy(), F * x * x * (3 * L - x) / (6 * E * I), 1e-9, 1e-15));
+      EXPECT_TRUE(near_rel(it->moment(), F * (L - x), 1e-9, 1e-9));
+      EXPECT_TRUE(near_rel(it->shear(), -F, 1e-9, 1e-9));
+      EXPECT_TRUE(near_rel(it->axial_load(), P * cy, 1e-9, 1e-9));
+    }
+    const auto* check = dynamic_cast<const post_processor_in_span*>(*f.post_processors_begin());
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(
+        near_rel(static_cast<double>(check->max_deflection()), F * L * L * L / (3 * E * I)));
+    EXPECT_EQ(check->max_deflection_local_x(), L);
   }
-  const auto* check = dynamic_cast<const post_processor_in_span*>(*f.post_processors_begin());
-  ASSERT_NE(check, nullptr);
-  EXPECT_TRUE(near_rel(static_cast<double>(check->max_deflection()), P * L * L * L / (3 * E * I)));
-  EXPECT_EQ(check->max_deflection_local_x(), L);
 }
 
 TEST(SolverInSpan, MemberGroupsAndTies) {
@@ -317,6 +362,32 @@ TEST(SolverInSpan, MembersThatCannotBeWalkedAreRefusedByName) {
     expected << "Member 1 has an in-span increment of " << step << ": it must be greater than 0.";
     EXPECT_EQ(error_of(h), expected.str());
     EXPECT_EQ(h.points(0).size(), 11u);  // the members before it keep their points
+  }
+  // A step too small for the member's length would walk for minutes and
+  // exhaust the memory: it is refused before the member gets any point,
+  // with a text that reads the same under a locale with a decimal comma.
+  {
+    const test_support::decimal_comma_locale locale;
+    ASSERT_TRUE(locale.active());
+    hand_frame h;
+    h.member(10);
+    h.member(120.5).set_in_span_increment(2.5e-5);
+    EXPECT_EQ(error_of(h),
+              "Member 1 has an in-span increment of 2.5e-05: over its length of 120.5 it would "
+              "get more than 1000000 points.");
+    EXPECT_EQ(h.points(0).size(), 11u);
+    EXPECT_TRUE(h.points(1).empty());
+  }
+  {
+    // A tenth of the limit is walked: 0, 1/1024, ... as long as a point
+    // stays 0.001 short of 100 (up to 102398/1024), then 100.
+    hand_frame h;
+    h.member(100).set_in_span_increment(1.0 / 1024);
+    EXPECT_EQ(error_of(h), "");
+    const std::vector<structure::in_span> points = h.points(0);
+    ASSERT_EQ(points.size(), 102400u);
+    EXPECT_EQ(points[points.size() - 2].local_x(), 102398.0 / 1024);
+    EXPECT_EQ(points.back().local_x(), 100);
   }
   {
     hand_frame h(1.0e6, 0.0);

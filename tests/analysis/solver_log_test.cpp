@@ -2,6 +2,7 @@
 // the combined load list and the band-widening lines.
 
 #include <fstream>
+#include <locale>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/structure_post_processor_in_span.h"
+#include "common/decimal_comma_locale.h"
 #include "solver_frames.h"
 
 namespace {
@@ -92,6 +94,33 @@ TEST(SolverLog, CombinedLoadListShowsEquivalentLoads) {
                            "Combined joint load list built.\n"),
             std::string::npos)
       << log.str();
+}
+
+// The desktop program runs under the user's locale; a log stream made then
+// takes it too. The numbers of the log and of the solver's messages do not.
+TEST(SolverLog, NumbersIgnoreADecimalCommaLocale) {
+  const test_support::decimal_comma_locale locale;
+  ASSERT_TRUE(locale.active());
+  std::ostringstream log;
+  ASSERT_EQ(std::use_facet<std::numpunct<char>>(log.getloc()).decimal_point(), ',');
+
+  structure::plane_frame f = pin_roller_beam();
+  add_uniform(f, 0, -1.0);
+  f.set_log(&log);
+  f.analyze();
+  EXPECT_NE(log.str().find("4 -50\n0 -833.333\n"), std::string::npos) << log.str();
+
+  structure::plane_frame g = pin_roller_beam();
+  g.node_at(1).set_squash_idx(1234.5);
+  g.set_log(&log);
+  try {
+    g.analyze();
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(),
+                 "Node 1 names squash-block bearing node 1234.5, which is not a node of the "
+                 "structure.");
+  }
 }
 
 TEST(SolverLog, NoLogSetWritesToStandardLog) {

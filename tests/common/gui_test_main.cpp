@@ -1,12 +1,15 @@
 // The main of the tests that need the display: the application object (with
 // its error display) and the exception bridge exist for every test. No
 // application is made when the tests are only listed, so the build can list
-// them without a display.
+// them without a display. The test locale is applied after the application
+// is made, since the toolkit sets the C library's locale from the
+// environment when it starts.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "common/test_locale.h"
 #include "vcl/qt/Application.h"
 #include "vex_bcb/TranslateCppException.h"
 
@@ -17,6 +20,7 @@ int main(int argc, char** argv) {
     app = std::make_unique<vcl::Application>(argc, argv);
     app->SetTitle(QStringLiteral("BrindlastSelector tests"));
   }
+  if (!test_support::apply_test_locale()) return 1;
   vex_bcb::install_exception_bridge();
   const int result = RUN_ALL_TESTS();
   vex_bcb::remove_exception_bridge();

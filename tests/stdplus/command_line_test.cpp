@@ -117,4 +117,28 @@ TEST(CommandLine, ArgumentsJoinIntoATextThatReadsBack) {
   EXPECT_EQ(stdplus::command_line_text(1, argv), "");
 }
 
+TEST(CommandLine, EveryArgumentReadsBackOrIsRefusedByName) {
+  // Kept: a quote inside a token without blanks, tabs inside or leading.
+  const char* kept[] = {"BrindlastSelector", R"(-open=a"b".jdf)", "x\ty", "\t-open=a.jdf",
+                        "\t"};
+  const std::string text = stdplus::command_line_text(5, kept);
+  EXPECT_EQ(text, "-open=a\"b\".jdf x\ty \"\t-open=a.jdf\" \"\t\"");
+  expect_arguments(text.c_str(), {{"-open", {R"(a"b".jdf)"}},
+                                  {"x\ty", {}},
+                                  {"\t-open", {"a.jdf"}},
+                                  {"\t", {}}});
+
+  // Refused: a quote in an argument that needs quotes, or at its start.
+  for (const char* argument : {R"(-open=My "best" joist.jdf)", R"("a.jdf)", "\t\"", R"(" ")"}) {
+    const char* argv[] = {"BrindlastSelector", "-analyze", argument};
+    try {
+      stdplus::command_line_text(3, argv);
+      ADD_FAILURE() << argument;
+    } catch (const stdplus::argument_not_representable& e) {
+      EXPECT_EQ(e.argument(), argument);
+      EXPECT_NE(std::string(e.what()).find(argument), std::string::npos) << e.what();
+    }
+  }
+}
+
 }  // namespace

@@ -75,6 +75,7 @@ struct error_case {
 
 // Readable test names: the input with line breaks shown as \n.
 void PrintTo(const error_case& c, std::ostream* os) {
+  if (*c.input == '\0') *os << "(empty input)";
   for (const char* p = c.input; *p; ++p) {
     if (*p == '\n')
       *os << "\\n";
@@ -108,8 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
         error_case{"<!-- c --><box/>", "XML Error(Line - 1): Expected Identifier"},
         error_case{"< box/>", "XML Error(Line - 1): Expected Identifier"},
         error_case{"<box>\n\n<1/></box>", "XML Error(Line - 3): Expected Identifier"},
-        // A line feed inside a value is not counted.
+        // Line feeds inside a value, around "=" and inside a comment are
+        // not counted; those between attributes and in content are.
         error_case{"<box label='a\nb'>\n<1", "XML Error(Line - 2): Expected Identifier"},
+        error_case{"<box label\n=\n'a'>\n<1", "XML Error(Line - 2): Expected Identifier"},
+        error_case{"<box><!-- a\nb\n-->\n<1", "XML Error(Line - 2): Expected Identifier"},
+        error_case{"<box label='a\nb' weight\n\n'c'/>", "Expected '=', saw '''.  Line 1"},
+        error_case{"<box\nlabel='a'\nweight=\nc/>", "Expected ' or \".  saw c.  Line 3"},
         error_case{"<box/ >", "Expected '>'"},
         error_case{"<box label='a'\v/>", "Expected alpha"},
         error_case{"<box -/>", "Expected alpha"},

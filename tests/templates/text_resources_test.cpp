@@ -12,6 +12,7 @@
 
 #include "stdplus/ini_mem.h"
 #include "stdplus/load_text_lines.h"
+#include "stdplus/to_string.h"
 #include "stdplus/windows/resource_stream.h"
 #include "vcl/Classes.h"
 
@@ -96,11 +97,10 @@ TEST(TextResources, DurationFactorChoices) {
       "1.6 Wind/Seismic Load - NDS 2015, IBC 2012",
   };
   EXPECT_EQ(lines_of("CDS_TXT", true), expected);
-  // Each choice starts with its Cd, at most 1.6.
+  // Each choice starts with its Cd, at most 1.6, read as the program reads
+  // numbers.
   for (const std::string& line : expected) {
-    std::istringstream in(line);
-    double cd = 0;
-    ASSERT_TRUE(in >> cd) << line;
+    const double cd = stdplus::from_string<double>(line);
     EXPECT_GE(cd, 1.0);
     EXPECT_LE(cd, 1.6);
   }

@@ -17,6 +17,11 @@ TEST(AnsiString, OneBasedAccessAndHelpers) {
   EXPECT_THROW(AnsiString("1.5x").ToDouble(), EConvertError);
   EXPECT_DOUBLE_EQ(AnsiString("1.5").ToDouble(), 1.5);
   EXPECT_TRUE(SameText("Options", "options"));
+  // Only A to Z fold, so names compare alike under every locale: the
+  // Latin-1 letters "\xC4" and "\xE4" stay different bytes.
+  EXPECT_FALSE(SameText("\xC4rger", "\xE4rger"));
+  EXPECT_LT(AnsiCompareText("[", "a"), 0);  // "[" sorts before the letters, as in ASCII
+  EXPECT_GT(AnsiCompareText("A", "["), 0);
 }
 
 TEST(TStringList, LinesNamesAndOwnership) {

@@ -1,6 +1,6 @@
 // Writes the structural templates of the joists into a folder:
 //
-//   make_templates <general settings file> <output folder>
+//   brindlast_make_templates <general settings file> <output folder>
 //
 // For every template it writes "<name>.frame", the template's plane frame
 // printed one attribute per line with carriage return and line feed, as the
@@ -88,7 +88,7 @@ double node_depth_of(const stdplus::ini_mem& settings, int depth) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::cerr << "usage: make_templates <general settings file> <output folder>\n";
+    std::cerr << "usage: brindlast_make_templates <general settings file> <output folder>\n";
     return 2;
   }
   try {
