@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <cmath>
 #include <fstream>
+#include <locale>
 #include <ostream>
 
 #include "vcl/Graphics.h"
@@ -140,6 +141,8 @@ void TVexPrintPreview::Print() {
                          std::ios::out | std::ios::trunc);
   std::ostream no_log(nullptr);
   std::ostream& log = log_file.is_open() ? static_cast<std::ostream&>(log_file) : no_log;
+  // The log's numbers are plain digits whatever the user's locale.
+  log.imbue(std::locale::classic());
 
   log << "Setting Document Title " << FTitle << std::endl;
   FPrinter->setDocName(vcl::to_QString(FTitle));
