@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
@@ -20,11 +22,14 @@
 #include "joist/brindlast.h"
 #include "joist/copy_plane_frame.h"
 #include "joist/existing_chord_node.h"
+#include "joist/gusset.h"
 #include "joist/left_most_bottom_node.h"
 #include "joist/left_most_top_node.h"
+#include "joist/multiple_ply.h"
 #include "joist/pass_codes.h"
 #include "joist/right_most_bottom_node.h"
 #include "joist/right_most_top_node.h"
+#include "vcl/Classes.h"
 
 namespace brindlast {
 namespace {
@@ -75,6 +80,36 @@ void trim_end(structure::plane_frame& frame, bool twelve, double x,
   }
   frame.node_at(existing_chord_node(top(frame), chord_type::top)).set_x(x);
   frame.node_at(existing_chord_node(bottom(frame), chord_type::bottom)).set_x(x);
+}
+
+// The plywood gusset's note: the lines of GUSSET_TXT joined into
+// paragraphs. A line blank after trimming ends a paragraph (an empty one is
+// dropped); the others are appended untrimmed, with nothing between them.
+std::vector<std::string> gusset_paragraphs() {
+  TStringList lines;
+  read_text_lines("GUSSET_TXT", source_resource, lines);
+  std::vector<std::string> paragraphs;
+  std::string current;
+  for (int i = 0; i < lines.Count(); ++i) {
+    const std::string line = lines[i].str();
+    if (line.find_first_not_of(" \t\r\n\v\f") != std::string::npos) {
+      current += line;
+      continue;
+    }
+    if (!current.empty()) paragraphs.push_back(current);
+    current.clear();
+  }
+  if (!current.empty()) paragraphs.push_back(current);
+  return paragraphs;
+}
+
+// The ply count of the end-section check: the first multiple-ply spec's,
+// else 1.
+int end_section_plies(const advanced_list& advanced) {
+  const auto found = find_multiple_ply(advanced.begin(), advanced.end());
+  if (found == advanced.end()) return 1;
+  return static_cast<int>(
+      std::min<unsigned>(static_cast<const multiple_ply*>(*found)->plies(), INT_MAX));
 }
 
 void mark_chord_cantilevers(structure::plane_frame& frame, bool bottom) {
@@ -147,8 +182,9 @@ void brindlast::create_pass(const structure::plane_frame& frame, structure::pass
   pass.set_name(name);
   pass.set_x_offset(-m_left_trim);
   if (m_passes.size() == 1) add_first_pass_notes(pass, m_project, m_description);
-  // The plywood gusset's note joins here, in the passes where is_dl_pass
-  // holds, when the joist has a gusset.
+  if (is_dl_pass(code) && find_gusset(m_advanced.begin(), m_advanced.end()) != m_advanced.end())
+    for (const std::string& paragraph : gusset_paragraphs())
+      pass.add_message(paragraph, priority::priority_supports);
 
   apply_advanced_specs(pass, code, 1);
   apply_full_trim(pass);
@@ -168,9 +204,8 @@ void brindlast::create_pass(const structure::plane_frame& frame, structure::pass
   }
   pass.add_post_processor(structure::post_processor_nds_2001(code, m_largest_cd));
   pass.add_post_processor(structure::tpi_2007_post_processor((code & pass_conformance_line) != 0));
-  // The plies of a multiple-ply joist scale the end section; one ply until
-  // the joist has that modification.
-  const int plies = 1;
+  // The plies of a multiple-ply joist scale the end section.
+  const int plies = end_section_plies(m_advanced);
   structure::post_processor_end_section end_check(
       m_perimeter_of_adhesion, m_shear_stress_allowable, m_perimeter_of_adhesion,
       m_shear_stress_allowable, end_section, m_stock_length - end_section, m_osb_depth, m_web_depth,

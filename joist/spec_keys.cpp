@@ -39,6 +39,18 @@ chord_type read_chord_key(const stdplus::ini_mem& document, const std::string& s
       read_byte(document, section, "Chord", static_cast<std::uint8_t>(default_value)));
 }
 
+void read_from_to_keys(const stdplus::ini_mem& document, const std::string& section,
+                       std::string& from, std::string& to) {
+  from = stdplus::ini_read(document, section, "From", "");
+  to = stdplus::ini_read(document, section, "To", "");
+}
+
+void write_from_to_keys(stdplus::ini_mem& document, const std::string& section,
+                        const std::string& from, const std::string& to) {
+  document.set(section, "From", from);
+  document.set(section, "To", to);
+}
+
 void write_number_key(stdplus::ini_mem& document, const std::string& section,
                       const std::string& key, long double value) {
   stdplus::ini_write(document, section, key, static_cast<double>(value));

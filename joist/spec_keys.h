@@ -33,12 +33,18 @@ end_type read_end_key(const stdplus::ini_mem& document, const std::string& secti
 chord_type read_chord_key(const stdplus::ini_mem& document, const std::string& section,
                           chord_type default_value);
 
+// The texts of a stretch under "From" and "To" (default empty).
+void read_from_to_keys(const stdplus::ini_mem& document, const std::string& section,
+                       std::string& from, std::string& to);
+
 // The value as a double in the default stream format ("12.3457").
 void write_number_key(stdplus::ini_mem& document, const std::string& section,
                       const std::string& key, long double value);
 // "1" or "0".
 void write_flag_key(stdplus::ini_mem& document, const std::string& section, const std::string& key,
                     bool value);
+void write_from_to_keys(stdplus::ini_mem& document, const std::string& section,
+                        const std::string& from, const std::string& to);
 // The decimal value ("0" or "1") under "End" and "Chord".
 void write_end_key(stdplus::ini_mem& document, const std::string& section, end_type value);
 void write_chord_key(stdplus::ini_mem& document, const std::string& section, chord_type value);

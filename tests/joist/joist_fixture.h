@@ -149,7 +149,13 @@ class settings_guard {
         m_snap_supports(settings().snap_supports()),
         m_snap_loads(settings().snap_loads()),
         m_snap_plate_supports(settings().snap_plate_supports()),
-        m_snap_plate_loads(settings().snap_plate_loads()) {}
+        m_snap_plate_loads(settings().snap_plate_loads()),
+        m_snap_gussets(settings().snap_gussets()),
+        m_snap_double_member(settings().snap_double_member()),
+        m_snap_missing_member(settings().snap_missing_member()),
+        m_snap_plate_gussets(settings().snap_plate_gussets()),
+        m_snap_plate_double_member(settings().snap_plate_double_member()),
+        m_snap_plate_missing_member(settings().snap_plate_missing_member()) {}
   ~settings_guard() {
     settings().set_template_files(m_template_files);
     settings().set_snap_end_section(m_snap_end_section);
@@ -157,6 +163,12 @@ class settings_guard {
     settings().set_snap_loads(m_snap_loads);
     settings().set_snap_plate_supports(m_snap_plate_supports);
     settings().set_snap_plate_loads(m_snap_plate_loads);
+    settings().set_snap_gussets(m_snap_gussets);
+    settings().set_snap_double_member(m_snap_double_member);
+    settings().set_snap_missing_member(m_snap_missing_member);
+    settings().set_snap_plate_gussets(m_snap_plate_gussets);
+    settings().set_snap_plate_double_member(m_snap_plate_double_member);
+    settings().set_snap_plate_missing_member(m_snap_plate_missing_member);
   }
   settings_guard(const settings_guard&) = delete;
   settings_guard& operator=(const settings_guard&) = delete;
@@ -170,6 +182,12 @@ class settings_guard {
   std::string m_snap_loads;
   bool m_snap_plate_supports;
   bool m_snap_plate_loads;
+  std::string m_snap_gussets;
+  std::string m_snap_double_member;
+  std::string m_snap_missing_member;
+  bool m_snap_plate_gussets;
+  bool m_snap_plate_double_member;
+  bool m_snap_plate_missing_member;
 };
 
 // --- template folder --------------------------------------------------------------

@@ -1,0 +1,123 @@
+#include "joist/advanced_deflection_criteria.h"
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "analysis/structure_plane_frame.h"
+#include "analysis/structure_post_processor_deflection_check.h"
+#include "joist/edit_hooks.h"
+#include "joist/find_post_processor.h"
+#include "joist/pass_codes.h"
+#include "joist/single_instance.h"
+#include "stdplus/ini_mem.h"
+#include "stdplus/to_string.h"
+
+namespace brindlast {
+namespace {
+
+bool is_roof(int application) {
+  return application == advanced_deflection_criteria::roof_plaster_ceiling ||
+         application == advanced_deflection_criteria::roof_non_plaster_ceiling ||
+         application == advanced_deflection_criteria::roof_no_ceiling;
+}
+
+std::string application_name(int application) {
+  switch (application) {
+    case advanced_deflection_criteria::floor:
+      return "Floor";
+    case advanced_deflection_criteria::roof_plaster_ceiling:
+      return "Roof + Plaster Ceiling";
+    case advanced_deflection_criteria::roof_non_plaster_ceiling:
+      return "Roof + Non-Plaster Ceiling";
+    case advanced_deflection_criteria::roof_no_ceiling:
+      return "Roof + No Ceiling";
+    case advanced_deflection_criteria::custom_application:
+      return "Custom Application";
+    default:
+      return "";
+  }
+}
+
+void read_denominator(const stdplus::ini_mem& document, const std::string& section,
+                      const std::string& key, long double& value) {
+  value = stdplus::ini_read<long double>(document, section, key, value);
+}
+
+}  // namespace
+
+std::string advanced_deflection_criteria::name() const { return "Change Deflection Criteria"; }
+
+std::string advanced_deflection_criteria::description() const {
+  std::string text = application_name(m_application) + ": L: L/" +
+                     stdplus::to_string(m_l_denominator) + " DL: L/" +
+                     stdplus::to_string(m_dl_denominator);
+  if (m_application != floor) text += " T: L/" + stdplus::to_string(m_t_denominator);
+  if (is_roof(m_application)) text += "\n- ROOF PITCH NOT TO EXCEED 1/2 INCH PER FOOT";
+  return text;
+}
+
+bool advanced_deflection_criteria::edit() { return run_edit_hook(*this); }
+
+void advanced_deflection_criteria::on_insert(brindlast& joist, advanced_list::iterator first,
+                                             advanced_list::iterator last) {
+  toggle_single_instance<advanced_deflection_criteria, single_advanced_deflection_criteria>(
+      joist, first, last);
+}
+
+void advanced_deflection_criteria::apply(structure::plane_frame& frame, brindlast&,
+                                         structure::pass_code_type pass_code, int stage) {
+  if (stage != 6) return;
+  if (pass_code & pass_conformance_line) {
+    frame.add_message("- Special Deflection Criteria:", structure::system::priority_notes);
+    frame.add_message(description(), structure::system::priority_notes);
+  }
+
+  constexpr pass_code_type dl_passes = pass_is_dl | pass_is_dlt | pass_is_dltcd;
+  std::optional<long double> denominator;
+  if ((pass_code & dl_passes) && (pass_code & structure::pass_temporary)) {
+    // "DLT" and "DLTCd" keep the limit that pass building gave them.
+  } else if (pass_code & pass_is_t) {
+    denominator = m_t_denominator;
+    // Roofs and custom applications print the "T" pass's considerations.
+    if (m_application >= roof_plaster_ceiling && m_application <= custom_application)
+      frame.pass_code() &= ~pass_no_report_notes;
+  } else if (pass_code & dl_passes) {
+    denominator = m_dl_denominator;
+  } else if (pass_code & pass_is_d) {
+    // "D" keeps its limit.
+  } else if (pass_code & pass_is_l) {
+    denominator = m_l_denominator;
+  } else {
+    throw std::runtime_error(
+        "ERROR: While applying advanced_deflection_criteria - Expected pass to be one of : "
+        "d,dl,dlt,l");
+  }
+  if (!denominator) return;
+  if (auto* check = find_post_processor<structure::post_processor_deflection_check>(frame))
+    check->set_criterion(*denominator);
+}
+
+void advanced_deflection_criteria::read(const stdplus::ini_mem& document,
+                                        const std::string& section) {
+  read_denominator(document, section, "dl_denominator", m_dl_denominator);
+  read_denominator(document, section, "t_denominator", m_t_denominator);
+  read_denominator(document, section, "l_denominator", m_l_denominator);
+  m_application = stdplus::ini_read<int>(document, section, "application", m_application);
+}
+
+void advanced_deflection_criteria::write(stdplus::ini_mem& document,
+                                         const std::string& section) const {
+  stdplus::ini_write(document, section, "dl_denominator", static_cast<double>(m_dl_denominator));
+  stdplus::ini_write(document, section, "t_denominator", static_cast<double>(m_t_denominator));
+  stdplus::ini_write(document, section, "l_denominator", static_cast<double>(m_l_denominator));
+  stdplus::ini_write(document, section, "application", m_application);
+}
+
+void register_advanced_deflection_criteria() {
+  AdvancedSpecFactory().add_creator(advanced_deflection_criteria::id, [] {
+    return std::make_unique<advanced_deflection_criteria>();
+  });
+}
+
+}  // namespace brindlast

@@ -1,0 +1,38 @@
+#include "joist/stretch_positions.h"
+
+#include "analysis/structure_plane_frame.h"
+#include "joist/brindlast.h"
+#include "stdplus/length.h"
+
+namespace brindlast {
+
+std::pair<long double, long double> chord_stretch(structure::plane_frame& frame, brindlast& joist,
+                                                  const std::string& from, const std::string& to,
+                                                  end_type end, chord_type chord, bool plate_snap,
+                                                  const std::string& snap) {
+  const long double first = stdplus::parse_length_specification(from);
+  const long double second = stdplus::parse_length_specification(to);
+  joist.chord_node_at(frame, first, end, chord, plate_snap, snap, nullptr);
+  joist.chord_node_at(frame, second, end, chord, plate_snap, snap, nullptr);
+  long double start = joist.position_x_value(first, end);
+  long double finish = joist.position_x_value(second, end);
+  if (start > finish) std::swap(start, finish);
+  return {start, finish};
+}
+
+std::string chord_stretch_text(const std::string& from, const std::string& to, end_type end,
+                               chord_type chord) {
+  // The end is named first, so that a bad end is the error reported.
+  const std::string end_text = end_type_name(end);
+  return from + " to " + to + " from " + end_text + " end on " + chord_type_name(chord) + " chord";
+}
+
+bool stretch_off_joist(const brindlast& joist, const std::string& from, const std::string& to,
+                       bool negative_too) {
+  const long double first = stdplus::parse_length_specification(from);
+  const long double second = stdplus::parse_length_specification(to);
+  const auto off = [&](long double x) { return x > joist.span() || (negative_too && x < 0); };
+  return off(first) || off(second);
+}
+
+}  // namespace brindlast

@@ -1,0 +1,275 @@
+// The advanced kinds as the factory makes them and as they read and write
+// their keys in a section of a joist file: the registrations by type id,
+// the keys of every kind, the defaults of missing keys, and the values
+// that do not read.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/error_text.h"
+#include "joist/CD.h"
+#include "joist/advanced_deflection_criteria.h"
+#include "joist/custom_design_consideration.h"
+#include "joist/double_member.h"
+#include "joist/filename_design_consideration.h"
+#include "joist/flip.h"
+#include "joist/full_trim.h"
+#include "joist/gusset.h"
+#include "joist/missing_member.h"
+#include "joist/missing_web.h"
+#include "joist/multiple_ply.h"
+#include "joist/register_spec_types.h"
+#include "stdplus/ini_mem.h"
+
+namespace {
+
+using brindlast::chord_type;
+using brindlast::end_type;
+using test_support::error_text;
+using keys = std::vector<std::pair<std::string, std::string>>;
+
+const char* const section = "Advanced/3";
+
+keys keys_of(const stdplus::ini_mem& document) {
+  if (!document.has_section(section)) return {};
+  keys found;
+  for (const auto& [key, value] : document.section(section)) found.emplace_back(key, value);
+  return found;
+}
+
+keys written(const brindlast::advanced_spec& spec) {
+  stdplus::ini_mem document;
+  spec.write(document, section);
+  return keys_of(document);
+}
+
+TEST(AdvancedKinds, EveryKindButTheScanIsMadeByItsTypeId) {
+  brindlast::register_spec_types();
+  struct row {
+    int id;
+    const char* name;
+    double order;
+  };
+  const row table[] = {
+      {0, "Plywood Gusset", 4.0},
+      {1, "Multiple Ply", 0.0},
+      {2, "Flip Joist", 1.0},
+      {3, "Double Member", 2.0},
+      {4, "Missing Member", 3.0},
+      {5, "Full Trim", 0.9},
+      {6, "Missing Member", 3.0},
+      {7, "Custom Design Consideration", 5.0},
+      {8, "File Name Design Consideration", 5.0},
+      {9, "Duration Factor (Cd)", 1.0},
+      {10, "Change Deflection Criteria", 0.9},
+  };
+  for (const row& r : table) {
+    const auto spec = CreateAdvancedSpec(AdvancedSpecFactory(), r.id);
+    EXPECT_EQ(spec->type_id(), r.id);
+    EXPECT_EQ(spec->name(), r.name) << r.id;
+    EXPECT_EQ(spec->order(), r.order) << r.id;
+    // A copy is of the same kind.
+    const std::unique_ptr<brindlast::advanced_spec> copy(spec->clone());
+    EXPECT_EQ(copy->type_id(), r.id);
+    EXPECT_EQ(copy->description(), spec->description());
+  }
+  EXPECT_EQ(error_text([] { CreateAdvancedSpec(AdvancedSpecFactory(), 11); }),
+            "Unknown object type id (11) passed to factory");
+}
+
+TEST(AdvancedKinds, NewSpecsStartWithTheDialogsFirstItems) {
+  EXPECT_EQ(brindlast::gusset().description(), "0\" to 2' from left end");
+  EXPECT_EQ(brindlast::double_member().description(), " to  from left end on btm chord");
+  EXPECT_EQ(brindlast::missing_member().description(), " to  from left end on btm chord");
+  EXPECT_EQ(brindlast::missing_web().description(), " to ");
+  EXPECT_EQ(brindlast::missing_web().end(), end_type::left);
+  EXPECT_EQ(brindlast::flip().description(), "n/a");
+  EXPECT_EQ(brindlast::filename_design_consideration().description(),
+            "Include File Name In Design Considerations");
+  EXPECT_EQ(brindlast::advanced_deflection_criteria().description(), "Floor: L: L/360 DL: L/240");
+  EXPECT_EQ(brindlast::CD().cd(), 1.0);
+}
+
+TEST(AdvancedKinds, KeysWrittenAndReadBack) {
+  struct row {
+    std::function<std::unique_ptr<brindlast::advanced_spec>()> make;
+    keys expected;
+  };
+  const row table[] = {
+      {[] {
+         auto spec = std::make_unique<brindlast::gusset>();
+         spec->set_from("1'6");
+         spec->set_to("4'");
+         spec->set_end(end_type::right);
+         return spec;
+       },
+       {{"End", "1"}, {"From", "1'6"}, {"To", "4'"}}},
+      {[] {
+         auto spec = std::make_unique<brindlast::multiple_ply>();
+         spec->set_plies(3);
+         return spec;
+       },
+       {{"Plies", "3"}}},
+      {[] { return std::make_unique<brindlast::flip>(); }, {}},
+      {[] {
+         auto spec = std::make_unique<brindlast::double_member>();
+         spec->set_from("0");
+         spec->set_to("4'");
+         spec->set_end(end_type::right);
+         spec->set_chord(chord_type::top);
+         return spec;
+       },
+       {{"Chord", "1"}, {"End", "1"}, {"From", "0"}, {"To", "4'"}}},
+      {[] {
+         auto spec = std::make_unique<brindlast::missing_member>();
+         spec->set_from("2'");
+         spec->set_to("3'");
+         spec->set_chord(chord_type::top);
+         return spec;
+       },
+       {{"Chord", "1"}, {"End", "0"}, {"From", "2'"}, {"To", "3'"}}},
+      {[] { return std::make_unique<brindlast::full_trim>(); }, {}},
+      {[] {
+         auto spec = std::make_unique<brindlast::missing_web>();
+         spec->set_from(" 2' ");
+         spec->set_to("3'");
+         spec->set_end(end_type::right);
+         return spec;
+       },
+       {{"End", "1"}, {"From", " 2' "}, {"To", "3'"}}},
+      {[] {
+         auto spec = std::make_unique<brindlast::custom_design_consideration>();
+         spec->set_message("Bearing = 3.5\"; see detail");
+         return spec;
+       },
+       {{"message", "Bearing = 3.5\"; see detail"}}},
+      {[] { return std::make_unique<brindlast::filename_design_consideration>(); }, {}},
+      {[] {
+         auto spec = std::make_unique<brindlast::CD>();
+         spec->set_cd(1.15);
+         return spec;
+       },
+       {{"Cd", "1.15"}}},
+      {[] {
+         auto spec = std::make_unique<brindlast::advanced_deflection_criteria>();
+         spec->set_application(2);
+         spec->set_dl_denominator(180);
+         spec->set_t_denominator(240.5L);
+         spec->set_l_denominator(240);
+         return spec;
+       },
+       {{"application", "2"},
+        {"dl_denominator", "180"},
+        {"l_denominator", "240"},
+        {"t_denominator", "240.5"}}},
+  };
+  brindlast::register_spec_types();
+  for (const row& r : table) {
+    const auto spec = r.make();
+    SCOPED_TRACE(spec->name());
+    stdplus::ini_mem document;
+    spec->write(document, section);
+    EXPECT_EQ(keys_of(document), r.expected);
+    // A new spec of the kind reads them back whole.
+    auto read = CreateAdvancedSpec(AdvancedSpecFactory(), spec->type_id());
+    read->read(document, section);
+    EXPECT_EQ(written(*read), r.expected);
+    EXPECT_EQ(read->description(), spec->description());
+  }
+}
+
+TEST(AdvancedKinds, MissingKeysGiveTheDefaults) {
+  const stdplus::ini_mem empty;
+  brindlast::gusset gusset;
+  gusset.read(empty, section);
+  EXPECT_EQ(written(gusset), (keys{{"End", "0"}, {"From", ""}, {"To", ""}}));
+  brindlast::double_member doubled;
+  doubled.set_end(end_type::right);
+  doubled.set_chord(chord_type::top);
+  doubled.read(empty, section);
+  EXPECT_EQ(written(doubled), (keys{{"Chord", "0"}, {"End", "0"}, {"From", ""}, {"To", ""}}));
+  brindlast::multiple_ply plies;
+  plies.set_plies(3);
+  plies.read(empty, section);
+  EXPECT_EQ(plies.plies(), 2u);
+  brindlast::CD cd;
+  cd.set_cd(1.6);
+  cd.read(empty, section);
+  EXPECT_EQ(cd.cd(), 1.0);
+  brindlast::custom_design_consideration custom;
+  custom.set_message("x");
+  custom.read(empty, section);
+  EXPECT_EQ(custom.message(), "");
+
+  // The deflection criteria keep their values for a missing or unreadable key.
+  brindlast::advanced_deflection_criteria criteria;
+  criteria.set_application(3);
+  criteria.set_t_denominator(180);
+  stdplus::ini_mem partial;
+  partial.set(section, "l_denominator", "abc");
+  partial.set(section, "dl_denominator", "300 ft");
+  partial.set(section, "application", "x");
+  criteria.read(partial, section);
+  EXPECT_EQ(criteria.application(), 3);
+  EXPECT_EQ(criteria.dl_denominator(), 300);
+  EXPECT_EQ(criteria.t_denominator(), 180);
+  EXPECT_EQ(criteria.l_denominator(), 360);
+}
+
+TEST(AdvancedKinds, ValuesThatDoNotRead) {
+  struct plies_row {
+    const char* text;
+    unsigned plies;
+  };
+  // Read signed: nothing below one ply, nothing wrapped to a huge count.
+  const plies_row plies_table[] = {{"1", 1},  {"3", 3},    {"3 plies", 3}, {"2.9", 2},
+                                   {"0", 2},  {"-1", 2},   {"-3", 2},      {"x", 2},
+                                   {"", 2},   {"99999999999", 2}};
+  for (const plies_row& r : plies_table) {
+    stdplus::ini_mem document;
+    document.set(section, "Plies", r.text);
+    brindlast::multiple_ply spec;
+    spec.read(document, section);
+    EXPECT_EQ(spec.plies(), r.plies) << '"' << r.text << '"';
+  }
+
+  struct end_row {
+    const char* text;
+    end_type end;
+  };
+  const end_row end_table[] = {{"1", end_type::right}, {"0", end_type::left},
+                               {"x", end_type::left}, {"", end_type::left}};
+  for (const end_row& r : end_table) {
+    stdplus::ini_mem document;
+    document.set(section, "End", r.text);
+    document.set(section, "Chord", r.text);
+    brindlast::gusset gusset;
+    gusset.set_end(end_type::right);
+    gusset.read(document, section);
+    EXPECT_EQ(gusset.end(), r.end) << '"' << r.text << '"';
+    brindlast::missing_member missing;
+    missing.read(document, section);
+    EXPECT_EQ(static_cast<int>(missing.chord()), static_cast<int>(r.end)) << '"' << r.text << '"';
+  }
+
+  struct cd_row {
+    const char* text;
+    double cd;
+  };
+  const cd_row cd_table[] = {{"1.15", 1.15}, {"1.25 Construction", 1.25}, {"abc", 1.0}, {"", 1.0}};
+  for (const cd_row& r : cd_table) {
+    stdplus::ini_mem document;
+    document.set(section, "Cd", r.text);
+    brindlast::CD spec;
+    spec.set_cd(2.0);
+    spec.read(document, section);
+    EXPECT_EQ(spec.cd(), r.cd) << '"' << r.text << '"';
+  }
+}
+
+}  // namespace
