@@ -39,6 +39,59 @@ TEST_F(SpecLists, AddActionTags) {
   }
 }
 
+bool lists(const TListView* list, const QString& name) {
+  for (int row = 0; row < list->model()->rowCount(); ++row)
+    if (list->model()->index(row, 0).data().toString() == name) return true;
+  return false;
+}
+
+// Every add action makes its own kind, which its list then shows (the
+// editors accept; a rebuild that the default spec upsets may show its
+// error, the spec stays).
+TEST_F(SpecLists, EveryAddActionAddsItsKind) {
+  for (int id = 0; id < 12; ++id) {
+    brindlast::set_support_edit_hook(id, [](brindlast::support_spec&) { return true; });
+    brindlast::set_load_edit_hook(id, [](brindlast::load_spec&, bool, std::function<void()>) { return true; });
+    brindlast::set_advanced_edit_hook(id, [](brindlast::advanced_spec&) { return true; });
+  }
+  struct row {
+    vcl::Action* TformMain::*action;
+    TListView* TformMain::*list;
+    const char* name;
+  };
+  using T = TformMain;
+  const row rows[] = {
+      {&T::actSupportSimple, &T::lvSupports, "Simple Supports"},
+      {&T::actSupportPin, &T::lvSupports, "Pin"},
+      {&T::actSupportRoller, &T::lvSupports, "Roller"},
+      {&T::actSupportFixed, &T::lvSupports, "Fixed"},
+      {&T::actSupportCustom, &T::lvSupports, "Custom"},
+      {&T::actLoadStandard, &T::lvLoads, "Standard Loads"},
+      {&T::actLoadUniform, &T::lvLoads, "Uniform"},
+      {&T::actLoadLinearlyVariable, &T::lvLoads, "Linearly Variable"},
+      {&T::actLoadConcentrated, &T::lvLoads, "concentrated"},
+      {&T::actAdvancedGusset, &T::lvAdvanced, "Plywood Gusset"},
+      {&T::actAdvancedMultiplePlies, &T::lvAdvanced, "Multiple Ply"},
+      {&T::actAdvancedFlipBrindlast, &T::lvAdvanced, "Flip Joist"},
+      {&T::actAdvancedDoubleMember, &T::lvAdvanced, "Double Member"},
+      {&T::actAdvancedMissingMember, &T::lvAdvanced, "Missing Member"},
+      {&T::actAdvancedFullTrim, &T::lvAdvanced, "Full Trim"},
+      {&T::actAdvancedMissingWeb, &T::lvAdvanced, "Missing Member"},
+      {&T::actAdvancedDesignConsideration, &T::lvAdvanced, "Custom Design Consideration"},
+      {&T::actAdvancedIncludeFileName, &T::lvAdvanced, "File Name Design Consideration"},
+      {&T::actAdvancedCd, &T::lvAdvanced, "Duration Factor (Cd)"},
+      {&T::actAdvancedLOver, &T::lvAdvanced, "Change Deflection Criteria"},
+  };
+  for (const row& r : rows) {
+    window->actJoistNew->trigger();
+    TListView* list = (*window).*(r.list);
+    const int before = list->ItemsCount();
+    ((*window).*(r.action))->trigger();
+    EXPECT_EQ(list->ItemsCount(), before + 1) << r.name;
+    EXPECT_TRUE(lists(list, r.name)) << r.name;
+  }
+}
+
 TEST_F(SpecLists, AddWithAnEditorThatAccepts) {
   brindlast::set_support_edit_hook(1, [](brindlast::support_spec&) { return true; });
   window->actSupportPin->trigger();
