@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_painter.h"
 #include "vcl/AnsiString.h"
 
 class QComboBox;
@@ -71,6 +72,8 @@ class TformMain : public QMainWindow {
   TformFloatResultsMember* m_member_window = nullptr;
   int m_hovered_node = -1;
   int m_hovered_member = -1;
+  // Draws the first pass on PaintFrame.
+  frame_painter m_painter;
   // The eight inputs that a read-only joist disables.
   std::vector<QWidget*> m_input_controls;
   // The current joist; never null after construction.

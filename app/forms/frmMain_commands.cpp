@@ -16,6 +16,7 @@
 #include "app/forms/frmMain.h"
 #include "app/forms/frmPrivateMain.h"
 #include "config/config.h"
+#include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
 #include "joist/open_joist.h"
 #include "joist/save_joist.h"
@@ -23,6 +24,7 @@
 #include "vcl/qt/Action.h"
 #include "vcl/qt/ActionList.h"
 #include "vcl/qt/Application.h"
+#include "vcl/qt/Canvas.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
 #include "vex_bcb/TGroupPanel.h"
@@ -251,6 +253,51 @@ void TformMain::FormResize(QObject*) {
   if (!m_joist || m_joist->passes().empty() || !actDisplayZoomAll->isChecked()) return;
   FitDrawing();
   PaintFrame->update();
+}
+
+void TformMain::FitDrawing() {
+  if (m_joist->passes().empty()) return;
+  m_painter.set_viewport(*m_joist->passes().front(), PaintFrame->ClientRect(), PaintFrame->logicalDpiX(),
+                         PaintFrame->logicalDpiY());
+}
+
+void TformMain::PaintFramePaint(QObject*, QPainter& painter) {
+  if (m_joist->passes().empty()) return;
+  m_painter.set_hovered_member(m_hovered_member);
+  m_painter.set_hovered_node(m_hovered_node);
+  m_painter.show_nodes(true);
+  m_painter.show_node_numbers(actShowNodeNumbers->isChecked());
+  m_painter.show_members(true);
+  m_painter.show_member_numbers(actShowMemberNumbers->isChecked());
+  m_painter.show_loads(actShowLoads->isChecked());
+  m_painter.show_end_section_model(actOptionDisplayEndSectionModel->isChecked());
+  vcl::Canvas canvas(&painter);
+  m_painter.paint(*m_joist->passes().front(), m_joist.get(), canvas, PaintFrame->ClientRect(), 0.0, 0.0);
+}
+
+void TformMain::PaintFrameMouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
+  if (m_joist->passes().empty() || m_programmatic_change) return;
+  structure::plane_frame& frame = *m_joist->passes().front();
+  const frame_painter::hit_result node = m_painter.nearest_node(frame, x, y);
+  const frame_painter::hit_result member = m_painter.nearest_member(frame, x, y);
+  const double world_x = m_painter.world_x(x);
+  const double world_y = m_painter.world_y(y);
+  if (node.index >= 0) {
+    m_node_window->SetNode(frame.node_at(node.index));
+    if (node.index != m_hovered_node) {
+      m_hovered_node = node.index;
+      PaintFrame->update();
+    }
+  }
+  if (member.index >= 0) {
+    m_member_window->SetMember(frame.member_at(member.index), member.fraction);
+    if (member.index != m_hovered_member) {
+      m_hovered_member = member.index;
+      PaintFrame->update();
+    }
+  }
+  StatusPanel(5)->setText(fixed_text(world_x - m_joist->left_trim(), 1) + QStringLiteral("\",") +
+                          fixed_text(world_y, 1) + QStringLiteral("\""));
 }
 
 void TformMain::SplitterCanResize(QObject*, int& new_size, bool& accept) {

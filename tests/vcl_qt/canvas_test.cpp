@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QRect>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "vcl/Graphics.h"
 #include "vcl/qt/Canvas.h"
@@ -154,6 +156,82 @@ TEST_F(Canvas, LinesMoveThePenPosition) {
     c.LineTo(3, 9);
   });
   EXPECT_EQ(touched(), QRect(QPoint(3, 2), QPoint(3, 8)));
+}
+
+// Every thin line keeps its start pixel and leaves out its end pixel,
+// whichever way it runs.
+TEST_F(Canvas, LinesLeaveOutTheirEndInEveryDirection) {
+  struct line_case {
+    TPoint from, to;
+    std::vector<TPoint> pixels;
+  };
+  const line_case cases[] = {
+      {{6, 5}, {1, 5}, {{6, 5}, {5, 5}, {4, 5}, {3, 5}, {2, 5}}},
+      {{5, 6}, {5, 1}, {{5, 6}, {5, 5}, {5, 4}, {5, 3}, {5, 2}}},
+      {{6, 6}, {1, 1}, {{6, 6}, {5, 5}, {4, 4}, {3, 3}, {2, 2}}},
+      {{6, 1}, {1, 6}, {{6, 1}, {5, 2}, {4, 3}, {3, 4}, {2, 5}}},
+      {{1, 6}, {6, 1}, {{1, 6}, {2, 5}, {3, 4}, {4, 3}, {5, 2}}},
+      // Two across, six down: the nearest column at each row.
+      {{2, 9}, {4, 3}, {{2, 9}, {2, 8}, {3, 7}, {3, 6}, {3, 5}, {4, 4}}},
+  };
+  for (const line_case& c : cases) {
+    m_image.fill(Qt::white);
+    draw([&](vcl::Canvas& canvas) {
+      canvas.MoveTo(c.from.x, c.from.y);
+      canvas.LineTo(c.to.x, c.to.y);
+    });
+    std::set<std::pair<int, int>> expected, drawn;
+    for (const TPoint& p : c.pixels) expected.insert({p.x, p.y});
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 12; ++x)
+        if (at(x, y) != clWhite) drawn.insert({x, y});
+    EXPECT_EQ(drawn, expected) << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y;
+  }
+}
+
+TEST_F(Canvas, ReversedCornersCoverTheSamePixels) {
+  draw([](vcl::Canvas& c) {
+    c.Brush()->Color = clRed;
+    c.Rectangle(10, 8, 2, 3);
+  });
+  EXPECT_EQ(touched(), QRect(QPoint(2, 3), QPoint(9, 7)));
+  m_image.fill(Qt::white);
+  draw([](vcl::Canvas& c) { c.Ellipse(31, 5, 10, 26); });
+  EXPECT_EQ(touched(), QRect(QPoint(10, 5), QPoint(30, 25)));
+}
+
+TEST_F(Canvas, WidePenEllipseIsARingCentredOnTheOutline) {
+  // The outline of Ellipse(10, 5, 31, 26) runs round (20, 15) with half-axes
+  // 10; a 2-pixel pen covers the pixel centres from 9 to 11 away.
+  draw([](vcl::Canvas& c) {
+    c.Pen()->Color = clRed;
+    c.Pen()->Width = 2;
+    c.Brush()->Color = clSilver;
+    c.Ellipse(10, 5, 31, 26);
+  });
+  for (const int x : {9, 10, 29, 30}) EXPECT_EQ(at(x, 15), clRed) << x;
+  for (const int y : {4, 5, 24, 25}) EXPECT_EQ(at(20, y), clRed) << y;
+  EXPECT_EQ(at(8, 15), clWhite);
+  EXPECT_EQ(at(31, 15), clWhite);
+  EXPECT_EQ(at(20, 3), clWhite);
+  EXPECT_EQ(at(20, 26), clWhite);
+  EXPECT_EQ(at(12, 15), clSilver);
+  EXPECT_EQ(at(20, 15), clSilver);
+}
+
+TEST_F(Canvas, PolygonIsFilledAndOutlined) {
+  draw([](vcl::Canvas& c) {
+    c.Pen()->Color = clBlue;
+    c.Brush()->Color = clGreen;
+    const TPoint triangle[] = {{5, 5}, {35, 5}, {5, 35}};
+    c.Polygon(triangle, 3);
+  });
+  EXPECT_EQ(touched(), QRect(QPoint(5, 5), QPoint(35, 35)));
+  EXPECT_EQ(at(5, 5), clBlue);
+  EXPECT_EQ(at(20, 5), clBlue);
+  EXPECT_EQ(at(5, 20), clBlue);
+  EXPECT_EQ(at(12, 12), clGreen);
+  EXPECT_EQ(at(25, 25), clWhite);
 }
 
 TEST_F(Canvas, TextSitsAtItsTopLeftOnAnOpaqueBackground) {

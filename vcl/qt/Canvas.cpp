@@ -5,10 +5,16 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QPolygon>
+#include <QRectF>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "vcl/qt/convert.h"
 
@@ -35,6 +41,88 @@ QBrush brush_of(const TBrush& brush) {
     case bsClear: break;
   }
   return QBrush(Qt::NoBrush);
+}
+
+// The corners in order, as the platform takes them: a rectangle given from
+// its lower right to its upper left covers the same pixels.
+void order_corners(int& left, int& top, int& right, int& bottom) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+}
+
+// A thin line's pixels from a toward b, b left out, as the platform draws
+// it whichever way the line runs (Qt's own thin lines leave out the end
+// with the larger coordinate instead). Each step along the major axis
+// takes the minor coordinate nearest to the exact line.
+void draw_thin_line(QPainter* painter, TPoint a, TPoint b, const QColor& colour) {
+  const long long dx = b.x - a.x;
+  const long long dy = b.y - a.y;
+  if (dx == 0 || dy == 0) {
+    // Along an axis: one run of pixels.
+    if (dx == 0 && dy == 0) return;
+    const int x0 = dx < 0 ? b.x + 1 : a.x;
+    const int y0 = dy < 0 ? b.y + 1 : a.y;
+    const int length = static_cast<int>(dx == 0 ? (dy < 0 ? -dy : dy) : (dx < 0 ? -dx : dx));
+    painter->fillRect(dx == 0 ? QRect(a.x, y0, 1, length) : QRect(x0, a.y, length, 1), colour);
+    return;
+  }
+  const long long adx = dx < 0 ? -dx : dx;
+  const long long ady = dy < 0 ? -dy : dy;
+  const long long steps = std::max(adx, ady);
+  if (steps == 0) return;
+  thread_local std::vector<QPoint> points;
+  points.resize(static_cast<std::size_t>(steps));
+  const bool x_major = adx >= ady;
+  const long long minor_span = x_major ? ady : adx;
+  const int major_step = (x_major ? dx : dy) < 0 ? -1 : 1;
+  const int minor_step = (x_major ? dy : dx) < 0 ? -1 : 1;
+  for (long long i = 0; i < steps; ++i) {
+    // round(i * minor_span / steps), halves rounded up.
+    const int minor = static_cast<int>((2 * i * minor_span + steps) / (2 * steps));
+    const int along = static_cast<int>(i) * major_step;
+    points[static_cast<std::size_t>(i)] = x_major ? QPoint(a.x + along, a.y + minor * minor_step)
+                                                  : QPoint(a.x + minor * minor_step, a.y + along);
+  }
+  painter->drawPoints(points.data(), static_cast<int>(steps));
+}
+
+// The pixels whose centres lie between the ellipse in outline grown by
+// half and the same ellipse shrunk by half, filled row by row.
+void fill_ring(QPainter* painter, const QRectF& outline, double half, const QColor& colour) {
+  const double cx = outline.center().x();
+  const double cy = outline.center().y();
+  const double outer_a = outline.width() / 2 + half;
+  const double outer_b = outline.height() / 2 + half;
+  const double inner_a = outline.width() / 2 - half;
+  const double inner_b = outline.height() / 2 - half;
+  // Half the width of an ellipse's row at dy from its centre, -1 outside.
+  auto half_width = [](double a, double b, double dy) {
+    if (a <= 0 || b <= 0 || std::abs(dy) > b) return -1.0;
+    return a * std::sqrt(1 - (dy * dy) / (b * b));
+  };
+  const int first = static_cast<int>(std::ceil(cy - outer_b - 0.5));
+  const int last = static_cast<int>(std::floor(cy + outer_b - 0.5));
+  for (int y = first; y <= last; ++y) {
+    const double dy = y + 0.5 - cy;
+    const double outer = half_width(outer_a, outer_b, dy);
+    if (outer < 0) continue;
+    const int x0 = static_cast<int>(std::ceil(cx - outer - 0.5));
+    const int x1 = static_cast<int>(std::floor(cx + outer - 0.5));
+    const double inner = half_width(inner_a, inner_b, dy);
+    if (inner < 0) {
+      painter->fillRect(QRect(x0, y, x1 - x0 + 1, 1), colour);
+      continue;
+    }
+    // Left and right of the hole.
+    const int hole0 = static_cast<int>(std::floor(cx - inner - 0.5)) + 1;
+    const int hole1 = static_cast<int>(std::ceil(cx + inner - 0.5)) - 1;
+    if (hole0 > hole1) {
+      painter->fillRect(QRect(x0, y, x1 - x0 + 1, 1), colour);
+      continue;
+    }
+    if (hole0 > x0) painter->fillRect(QRect(x0, y, hole0 - x0, 1), colour);
+    if (x1 > hole1) painter->fillRect(QRect(hole1 + 1, y, x1 - hole1, 1), colour);
+  }
 }
 
 QPainter::CompositionMode composition(TPenMode mode) {
@@ -81,11 +169,16 @@ void Canvas::MoveTo(int x, int y) { m_pen_pos = {x, y}; }
 
 void Canvas::LineTo(int x, int y) {
   apply_pen();
-  m_painter->drawLine(m_pen_pos.x, m_pen_pos.y, x, y);
+  if (m_pen.Width <= 1 && m_pen.Style == psSolid &&
+      m_painter->paintEngine()->type() == QPaintEngine::Raster)
+    draw_thin_line(m_painter, m_pen_pos, {x, y}, to_QColor(m_pen.Color));
+  else
+    m_painter->drawLine(m_pen_pos.x, m_pen_pos.y, x, y);
   m_pen_pos = {x, y};
 }
 
 void Canvas::Rectangle(int left, int top, int right, int bottom) {
+  order_corners(left, top, right, bottom);
   if (right <= left || bottom <= top) return;
   apply_pen();
   m_painter->setBrush(brush_of(m_brush));
@@ -97,10 +190,34 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
+  order_corners(left, top, right, bottom);
   if (right <= left || bottom <= top) return;
   apply_pen();
   m_painter->setBrush(brush_of(m_brush));
-  m_painter->drawEllipse(left, top, right - left - 1, bottom - top - 1);
+  const int width = right - left - 1;
+  const int height = bottom - top - 1;
+  if (m_pen.Width > 1 && m_pen.Style == psSolid &&
+      m_painter->paintEngine()->type() == QPaintEngine::Raster) {
+    // A wide outline on pixels: the ring between the ellipse grown and
+    // shrunk by half the pen, the pixels Qt's stroke covers, without the
+    // cost of its offset curves.
+    const QRectF outline(left, top, width, height);
+    m_painter->setPen(Qt::NoPen);
+    m_painter->drawEllipse(outline);
+    fill_ring(m_painter, outline, m_pen.Width / 2.0, to_QColor(m_pen.Color));
+  } else {
+    m_painter->drawEllipse(left, top, width, height);
+  }
+  m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void Canvas::Polygon(const TPoint* points, int count) {
+  if (count < 2) return;
+  apply_pen();
+  m_painter->setBrush(brush_of(m_brush));
+  QPolygon polygon(count);
+  for (int i = 0; i < count; ++i) polygon.setPoint(i, points[i].x, points[i].y);
+  m_painter->drawPolygon(polygon, Qt::OddEvenFill);
   m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

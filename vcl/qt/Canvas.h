@@ -4,11 +4,12 @@
 // A drawing surface in the platform's manner over a QPainter: a pen, a
 // brush and a font of its own, applied before each primitive, and the
 // platform's pixel rules. Rectangle, Ellipse and FillRect leave out the
-// right and bottom edges of their rectangle; TextOut places the text's
-// top-left corner at the point, on the brush colour when the brush is
-// solid. Text is measured with the painter's device (a printer's resolution
-// for a printer). Antialiasing is off, so a drawing at a given resolution
-// is exact to the pixel.
+// right and bottom edges of their rectangle (Rectangle and Ellipse first
+// put reversed corners in order); TextOut places the text's top-left
+// corner at the point, on the brush colour when the brush is solid. Text
+// is measured with the painter's device (a printer's resolution for a
+// printer). Antialiasing is off, so a drawing at a given resolution is
+// exact to the pixel.
 
 #include <QString>
 
@@ -50,6 +51,9 @@ class Canvas {
   // The ellipse inscribed in the same pixels as Rectangle.
   void Ellipse(int left, int top, int right, int bottom);
   void Ellipse(const TRect& rect) { Ellipse(rect.left, rect.top, rect.right, rect.bottom); }
+  // The closed polygon through the points: filled with the brush (even-odd
+  // rule), outlined with the pen through the points' own pixels.
+  void Polygon(const TPoint* points, int count);
   // Fills the rectangle with the brush; no outline.
   void FillRect(const TRect& rect);
 

@@ -1,0 +1,70 @@
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "analysis/structure_member.h"
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
+#include "app/forms/TPaintBox.h"
+#include "app/forms/frmFloatResultsMember.h"
+#include "app/forms/frmFloatResultsNode.h"
+#include "main_window_fixture.h"
+#include "vcl/qt/Action.h"
+
+namespace {
+
+class Drawing : public test_support::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    window->resize(900, 600);
+    window->show();
+    QApplication::processEvents();
+  }
+  QImage picture() const { return window->PaintFrame->grab().toImage(); }
+};
+
+// The New joist is drawn; without its loads the picture changes.
+TEST_F(Drawing, TheNewJoistIsDrawnWithItsLoads) {
+  const QImage with_loads = picture();
+  const QRgb background = with_loads.pixel(0, 0);
+  int drawn = 0;
+  for (int y = 0; y < with_loads.height(); ++y)
+    for (int x = 0; x < with_loads.width(); ++x) drawn += with_loads.pixel(x, y) != background;
+  EXPECT_GT(drawn, 1000);
+  window->actShowLoads->trigger();
+  EXPECT_NE(picture(), with_loads);
+}
+
+// A move over a node fills the cursor panel and both result windows,
+// hidden as they are; turning the option on shows the last node touched.
+TEST_F(Drawing, AMouseMoveFillsTheCursorPanelAndBothResultWindows) {
+  structure::plane_frame& frame = *joist().passes().front();
+  const structure::node& node = frame.node_at(3);
+  const int x = static_cast<int>(window->m_painter.screen_x(node.x()));
+  const int y = static_cast<int>(window->m_painter.screen_y(node.y()));
+  const auto member = window->m_painter.nearest_member(frame, x, y);
+  window->PaintFrameMouseMove(window->PaintFrame, Qt::NoModifier, x, y);
+
+  EXPECT_EQ(window->m_hovered_node, 3);
+  EXPECT_EQ(window->m_node_window->StatusPanel(1)->text(), "3");
+  EXPECT_EQ(window->m_hovered_member, member.index);
+  EXPECT_EQ(window->m_member_window->editResultMember->text(), QString::number(member.index));
+  const double world_x = window->m_painter.world_x(x) - static_cast<double>(joist().left_trim());
+  const double world_y = window->m_painter.world_y(y);
+  EXPECT_EQ(panel(5), QString::number(world_x, 'f', 1) + "\"," + QString::number(world_y, 'f', 1) + "\"");
+  EXPECT_FALSE(window->m_node_window->isVisible());
+
+  window->actOptionDisplayNodeOutputs->trigger();
+  EXPECT_TRUE(window->m_node_window->isVisible());
+  EXPECT_EQ(window->m_node_window->StatusPanel(1)->text(), "3");
+
+  // While the window fills its own controls, a move does nothing.
+  window->m_programmatic_change = true;
+  window->PaintFrameMouseMove(window->PaintFrame, Qt::NoModifier, 0, 0);
+  window->m_programmatic_change = false;
+  EXPECT_EQ(window->m_hovered_node, 3);
+}
+
+}  // namespace
