@@ -13,6 +13,7 @@
 
 #include "analysis/structure_in_span.h"
 #include "analysis/structure_post_processor.h"
+#include "analysis/structure_property.h"
 #include "stdplus/visitor.h"
 
 namespace structure {
@@ -111,31 +112,25 @@ class post_processor_in_span : public post_processor {
   void process(structure::system& the_system) override;
   post_processor_in_span* clone() const override { return new post_processor_in_span(*this); }
 
-  long double max_node_displacement_x() const noexcept { return m_max_node_displacement_x; }
-  int max_node_displacement_x_node() const noexcept { return m_max_node_displacement_x_node; }
-  long double max_deflection() const noexcept { return m_max_deflection; }
-  int max_deflection_member() const noexcept { return m_max_deflection_member; }
-  long double max_deflection_local_x() const noexcept { return m_max_deflection_local_x; }
-  long double top_chord_max_compression() const noexcept { return m_top_chord_max_compression; }
-  long double bottom_chord_max_compression() const noexcept {
-    return m_bottom_chord_max_compression;
-  }
-  long double web_max_compression() const noexcept { return m_web_max_compression; }
-  long double top_chord_max_tension() const noexcept { return m_top_chord_max_tension; }
-  long double bottom_chord_max_tension() const noexcept { return m_bottom_chord_max_tension; }
-  long double web_max_tension() const noexcept { return m_web_max_tension; }
-  int top_chord_max_compression_member() const noexcept {
-    return m_top_chord_max_compression_member;
-  }
-  int top_chord_max_tension_member() const noexcept { return m_top_chord_max_tension_member; }
-  int bottom_chord_max_compression_member() const noexcept {
-    return m_bottom_chord_max_compression_member;
-  }
-  int bottom_chord_max_tension_member() const noexcept {
-    return m_bottom_chord_max_tension_member;
-  }
-  int web_max_compression_member() const noexcept { return m_web_max_compression_member; }
-  int web_max_tension_member() const noexcept { return m_web_max_tension_member; }
+  // The extremes, with setters for results that come from elsewhere (a
+  // report built from stored results, tests).
+  STRUCTURE_PROPERTY(long double, max_node_displacement_x)
+  STRUCTURE_PROPERTY(int, max_node_displacement_x_node)
+  STRUCTURE_PROPERTY(long double, max_deflection)
+  STRUCTURE_PROPERTY(int, max_deflection_member)
+  STRUCTURE_PROPERTY(long double, max_deflection_local_x)
+  STRUCTURE_PROPERTY(long double, top_chord_max_compression)
+  STRUCTURE_PROPERTY(long double, bottom_chord_max_compression)
+  STRUCTURE_PROPERTY(long double, web_max_compression)
+  STRUCTURE_PROPERTY(long double, top_chord_max_tension)
+  STRUCTURE_PROPERTY(long double, bottom_chord_max_tension)
+  STRUCTURE_PROPERTY(long double, web_max_tension)
+  STRUCTURE_PROPERTY(int, top_chord_max_compression_member)
+  STRUCTURE_PROPERTY(int, top_chord_max_tension_member)
+  STRUCTURE_PROPERTY(int, bottom_chord_max_compression_member)
+  STRUCTURE_PROPERTY(int, bottom_chord_max_tension_member)
+  STRUCTURE_PROPERTY(int, web_max_compression_member)
+  STRUCTURE_PROPERTY(int, web_max_tension_member)
 
  protected:
   STDPLUS_VISITABLE()

@@ -15,6 +15,8 @@
 // in strength passes only, a splice-plate one in every pass that checks
 // splices. A conformance line closes the run.
 
+#include "analysis/structure_property.h"
+
 namespace structure {
 
 class system;
@@ -38,19 +40,22 @@ class tpi_plate_checks {
     const char* does_not_conform_line;
   };
 
-  long double max_chord_embedment_ratio() const noexcept { return m_max_chord_embedment_ratio; }
-  int max_chord_embedment_ratio_node() const noexcept { return m_max_chord_embedment_ratio_node; }
-  long double max_web_embedment_ratio() const noexcept { return m_max_web_embedment_ratio; }
-  int max_web_embedment_ratio_node() const noexcept { return m_max_web_embedment_ratio_node; }
-  int max_web_embedment_ratio_member() const noexcept { return m_max_web_embedment_ratio_member; }
-  long double max_shear_ratio() const noexcept { return m_max_shear_ratio; }
-  int max_shear_ratio_node() const noexcept { return m_max_shear_ratio_node; }
-  long double max_tension_ratio() const noexcept { return m_max_tension_ratio; }
-  int max_tension_ratio_node() const noexcept { return m_max_tension_ratio_node; }
-  long double max_bottom_splice_ratio() const noexcept { return m_max_bottom_splice_ratio; }
-  int max_bottom_splice_ratio_node() const noexcept { return m_max_bottom_splice_ratio_node; }
-  long double max_top_splice_ratio() const noexcept { return m_max_top_splice_ratio; }
-  int max_top_splice_ratio_node() const noexcept { return m_max_top_splice_ratio_node; }
+  // The largest ratios of the run with their nodes (and the web member),
+  // -1 until recorded; setters for results that come from elsewhere (a
+  // report built from stored results, tests).
+  STRUCTURE_PROPERTY(long double, max_chord_embedment_ratio)
+  STRUCTURE_PROPERTY(int, max_chord_embedment_ratio_node)
+  STRUCTURE_PROPERTY(long double, max_web_embedment_ratio)
+  STRUCTURE_PROPERTY(int, max_web_embedment_ratio_node)
+  STRUCTURE_PROPERTY(int, max_web_embedment_ratio_member)
+  STRUCTURE_PROPERTY(long double, max_shear_ratio)
+  STRUCTURE_PROPERTY(int, max_shear_ratio_node)
+  STRUCTURE_PROPERTY(long double, max_tension_ratio)
+  STRUCTURE_PROPERTY(int, max_tension_ratio_node)
+  STRUCTURE_PROPERTY(long double, max_bottom_splice_ratio)
+  STRUCTURE_PROPERTY(int, max_bottom_splice_ratio_node)
+  STRUCTURE_PROPERTY(long double, max_top_splice_ratio)
+  STRUCTURE_PROPERTY(int, max_top_splice_ratio_node)
 
   // False once any failure has been recorded.
   bool conforms() const noexcept { return m_conforms; }

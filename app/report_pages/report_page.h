@@ -1,0 +1,77 @@
+#ifndef APP_REPORT_PAGES_REPORT_PAGE_H
+#define APP_REPORT_PAGES_REPORT_PAGE_H
+
+// One page of the printed report on a canvas: a header box with the
+// joist's identification, a figure of the joist, the product line, the
+// disclaimer and a notice line, and between them the report's lines in two
+// columns, continued from where the previous page stopped. Page 1 composes
+// the lines anew. All positions are inches on a letter page, drawn through
+// CanvasEx at the canvas's own resolution, so the same drawing serves the
+// preview and the printer.
+//
+// The main window's page handler delegates here:
+//
+//   MorePages = false;
+//   if (m_programmatic_change) return;
+//   MorePages = report_page(m_report, sources).draw(*PrintCanvas, PageNumber, Width);
+
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include "app/report/report_store.h"
+#include "vcl/Graphics.h"
+
+namespace brindlast {
+class brindlast;
+}
+namespace vcl {
+class Canvas;
+}
+
+// Paints the figure of the joist into a rectangle of the canvas (pixels,
+// right and bottom outside) at the given resolution. The product line takes
+// the font colour that the figure leaves on the canvas.
+using report_figure =
+    std::function<void(vcl::Canvas& canvas, const TRect& rect, double dpi_x, double dpi_y)>;
+
+// What a page shows besides the report's lines, read by the main window
+// when the page is asked for.
+struct report_page_sources {
+  // The joist whose report is drawn; required.
+  const brindlast::brindlast* joist = nullptr;
+  // "Qty": the joist count input.
+  int joist_count = 0;
+  // "By": the user's initials of the settings.
+  std::string initials;
+  // The settings' Verbose Output, for the composition on page 1.
+  bool verbose_output = false;
+  // The executable whose version information gives the product line.
+  std::string exe_name;
+  // "Run Time" and the notice line's year.
+  std::tm now{};
+  // Draws the figure; none draws nothing.
+  report_figure figure;
+};
+
+class report_page {
+ public:
+  report_page(report_store& store, const report_page_sources& sources)
+      : m_store(store), m_sources(sources) {}
+
+  // Draws page page_number (1 for the first) on the canvas, width pixels
+  // wide; answers whether another page follows. The vertical layout is that
+  // of a page 11 inches high. Errors (version information, the disclaimer
+  // resource, the composition) pass on, with the page drawn so far.
+  bool draw(vcl::Canvas& canvas, int page_number, int width);
+
+ private:
+  report_store& m_store;
+  const report_page_sources& m_sources;
+};
+
+// The notice line's text around the year.
+extern const char* const notice_lead;
+extern const char* const notice_trail;
+
+#endif
