@@ -144,6 +144,10 @@ TformMain::TformMain(QWidget* owner, brindlast::config* settings) : QMainWindow(
   VexAboutDialog->SetPicture(make_about_picture());
   VexPrintPreviewDialog = new vex_bcb::TVexPrintPreviewDialog(this);
   VexPrintPreviewDialog->setObjectName(QStringLiteral("VexPrintPreviewDialog"));
+  VexPrintPreviewDialog->SetOnPrintPage([this](QObject* sender, vcl::Canvas* canvas, int page, int width,
+                                               int height, bool& more) {
+    VexPrintPreviewDialogPrintPage(sender, canvas, page, width, height, more);
+  });
 
   // Construction proper: the result windows, the settings, the New joist.
   m_node_window = new TformFloatResultsNode(this);

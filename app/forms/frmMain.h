@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/frame_painter.h"
+#include "app/report/report_store.h"
 #include "vcl/AnsiString.h"
 
 class QComboBox;
@@ -44,6 +45,7 @@ class config;
 }  // namespace brindlast
 namespace vcl {
 class Action;
+class Canvas;
 class ActionList;
 class ImageList;
 }  // namespace vcl
@@ -82,6 +84,8 @@ class TformMain : public QMainWindow {
   // Set (only through a stdplus::state_manager) while the window writes
   // its own controls or the joist's lists.
   bool m_programmatic_change = false;
+  // The printed report's lines and the first line not yet printed.
+  report_store m_report;
   bool m_cancel_requested = false;
   bool m_busy = false;
 
@@ -173,6 +177,13 @@ class TformMain : public QMainWindow {
   void SaveJoistFile(const std::string& name);
   // Updates every action, then shows the menu of the active list page.
   void UpdateActions();
+
+  // The print preview's page handler: page 1 composes the report, every
+  // page draws its frame and continues the lines; more tells whether
+  // another page follows. Nothing is drawn while the window fills its
+  // controls.
+  void VexPrintPreviewDialogPrintPage(QObject* sender, vcl::Canvas* canvas, int page, int width, int height,
+                                      bool& more);
 
   // --- analysis (the analysis command fills these in) --------------------------
   void actJoistAnalyzeExecute(QObject* sender);

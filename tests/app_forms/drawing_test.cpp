@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
@@ -11,6 +12,8 @@
 #include "app/forms/frmFloatResultsNode.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Action.h"
+#include "vcl/qt/Canvas.h"
+#include "vex_bcb/TVexPrintPreviewDialog.h"
 
 namespace {
 
@@ -65,6 +68,27 @@ TEST_F(Drawing, AMouseMoveFillsTheCursorPanelAndBothResultWindows) {
   window->PaintFrameMouseMove(window->PaintFrame, Qt::NoModifier, 0, 0);
   window->m_programmatic_change = false;
   EXPECT_EQ(window->m_hovered_node, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The preview's pages come from the window's report: page 1 composes the
+// lines; nothing is drawn while the window fills its controls.
+TEST_F(Drawing, ReportPagesComeFromTheWindow) {
+  QImage page(850, 1100, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  vcl::Canvas canvas(&painter);
+  bool more = true;
+  window->m_programmatic_change = true;
+  window->VexPrintPreviewDialogPrintPage(window->VexPrintPreviewDialog, &canvas, 1, 850, 1100, more);
+  window->m_programmatic_change = false;
+  EXPECT_FALSE(more);
+  EXPECT_TRUE(window->m_report.m_report_lines.empty());
+  window->VexPrintPreviewDialogPrintPage(window->VexPrintPreviewDialog, &canvas, 1, 850, 1100, more);
+  EXPECT_FALSE(window->m_report.m_report_lines.empty());
 }
 
 }  // namespace
