@@ -6,10 +6,11 @@
 // solver asks), and none. The data home is a temporary folder.
 //
 // The solved passes hold every in-span point of their checks (megabytes);
-// the regeneration before each run frees them, and when the C library hands
-// that memory back to the system the run pays for faulting it in again.
-// GLIBC_TUNABLES=glibc.malloc.trim_threshold=4000000000 shows the run
-// without that cost.
+// the regeneration before each run frees them. The benchmark programs start
+// with the program's heap policy (stdplus/retain_freed_memory.h), which
+// keeps that memory for the next run; without it the C library hands it
+// back to the system and every run faults it in again, which roughly
+// doubles the time of an analysis.
 
 #include <benchmark/benchmark.h>
 

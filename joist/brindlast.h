@@ -91,6 +91,11 @@ class brindlast {
   advanced_list::const_iterator advanced_begin() const { return m_advanced.begin(); }
   advanced_list::const_iterator advanced_end() const { return m_advanced.end(); }
 
+  // The load list itself, changed without callbacks: the concentrated-live-
+  // load scan resets it at every position and puts the joist's own loads
+  // back through it.
+  load_list& loads() { return m_loads; }
+
   void set_on_supports_changed(notification_callback callback);
   void set_on_loads_changed(notification_callback callback);
   void set_on_advanced_changed(notification_callback callback);
@@ -238,6 +243,11 @@ class brindlast {
   // pass.log" in the local application-data folder, rewritten for every
   // pass; a log that cannot be opened is lost silently.
   void analyze_pass(std::shared_ptr<structure::plane_frame>& pass);
+  // Solves the pass itself, as analyze_pass solves its copy, with the same
+  // log. For a pass that nothing else reads and that is dropped when the
+  // solve fails, which would leave it half solved: the concentrated-live-
+  // load scan's pass of one position, built for the solve alone.
+  void solve_pass(structure::plane_frame& pass);
   // False without passes; otherwise whether no pass holds any failure,
   // reported or not.
   bool no_failures() const;

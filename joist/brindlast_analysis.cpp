@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <fstream>
 #include <locale>
-#include <stdexcept>
 
 #include "analysis/structure_failures.h"
-#include "analysis/structure_heirarchy_traits.h"
 #include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
 #include "joist/copy_plane_frame.h"
 #include "joist/output_folder.h"
+#include "joist/pass_document.h"
 #include "joist/pass_log.h"
 #include "stdplus/windows/special_folder.h"
 #include "vcl/native_path.h"
@@ -36,13 +35,22 @@ void brindlast::analyze_pass(std::shared_ptr<structure::plane_frame>& pass) {
   // The solved copy is the one kept: a solved frame holds every in-span
   // point of its checks and costs far more to copy than an unsolved one.
   std::unique_ptr<structure::plane_frame> solved = copy_plane_frame(*pass);
+  solve_pass(*solved);
+  pass = std::move(solved);
+}
+
+void brindlast::solve_pass(structure::plane_frame& pass) {
   pass_log log(stdplus::windows::special_folder_path(CSIDL_LOCAL_APPDATA) +
                "BrindlastSelector.pass.log");
-  solved->set_log(&log);
-  solved->analyze();
-  // The stored frame keeps no log: the stream ends with this call.
-  solved->set_log(nullptr);
-  pass = std::move(solved);
+  pass.set_log(&log);
+  try {
+    pass.analyze();
+  } catch (...) {
+    pass.set_log(nullptr);
+    throw;
+  }
+  // The frame keeps no log: the stream ends with this call.
+  pass.set_log(nullptr);
 }
 
 bool brindlast::no_failures() const {
@@ -53,22 +61,11 @@ bool brindlast::no_failures() const {
 }
 
 void brindlast::write_passes_xml(const std::string& folder) const {
-  for (const auto& pass : m_passes) {
-    const std::string name =
-        folder + "/" + pass->name() + (pass->analysed() ? ".out" : ".in") + ".xml";
-    std::ofstream out(native_path(name), std::ios::out | std::ios::trunc);
-    if (!out) continue;
-    out << "<?xml version='1.0'?>\n"
-        << "<?xml-stylesheet type='text/xsl' href='view.xsl'?>\n";
-    try {
-      stdplus::xml::print(*pass, out, false);
-    } catch (const std::runtime_error&) {
-      // A dump is for inspection only: one that the file does not take is
-      // left incomplete and the others are still written. Any other error
-      // of the printer is a fault and passes on.
-      if (out) throw;
-    }
-  }
+  // A dump is for inspection only: one that the file does not take is left
+  // incomplete and the others are still written.
+  for (const auto& pass : m_passes)
+    write_pass_document(folder + "/" + pass->name() + (pass->analysed() ? ".out" : ".in") + ".xml",
+                        *pass);
 }
 
 void brindlast::write_failures(const std::string& path) const {

@@ -3,21 +3,9 @@
 #include <exception>
 #include <utility>
 
-#include "joist/scan_progress.h"
+#include "joist/scan_progress_state.h"
 
 namespace brindlast {
-namespace {
-
-class headless_progress : public scan_progress {
- public:
-  void show_patch(long double, const std::string&) override {}
-  void show_position(long double, long double) override {}
-  bool paused() const override { return false; }
-  bool step_requested() const override { return false; }
-  void clear_step_request() override {}
-};
-
-}  // namespace
 
 headless_scan_host::headless_scan_host(rebuild_function rebuild) : m_rebuild(std::move(rebuild)) {}
 
@@ -33,7 +21,8 @@ void headless_scan_host::update_joist_from_controls(brindlast& joist) noexcept {
 }
 
 std::unique_ptr<scan_progress> headless_scan_host::open_progress() {
-  return std::make_unique<headless_progress>();
+  // Nothing presses its buttons: it stays running.
+  return std::make_unique<scan_progress_state>(*this);
 }
 
 }  // namespace brindlast

@@ -2,11 +2,11 @@
 #define JOIST_HEADLESS_SCAN_HOST_H
 
 // The scan host of a program without a display: it pumps nothing, never
-// cancels, repaints nothing, previews nothing, and its progress display
-// shows nothing and is never paused. In place of reading the main window's
-// inputs it rebuilds the joist through its rebuild function (the joist's
-// regeneration with the settings' template folder), and like the main
-// window it keeps the text of an error instead of passing it on.
+// cancels, repaints nothing, previews and opens nothing, and its progress
+// display shows nothing and is never paused. In place of reading the main
+// window's inputs it rebuilds the joist through its rebuild function (the
+// joist's regeneration with the settings' template folder), and like the
+// main window it keeps the text of an error instead of passing it on.
 
 #include <functional>
 #include <string>
@@ -28,6 +28,7 @@ class headless_scan_host : public scan_host {
   void repaint_frame() override {}
   void update_joist_from_controls(brindlast& joist) noexcept override;
   void print_preview() override {}
+  void open_file(const std::string&) override {}
   std::unique_ptr<scan_progress> open_progress() override;
 
   // The text of the last error of a rebuild; empty after one that worked.

@@ -11,6 +11,8 @@ std::string output_folder() {
   return stdplus::windows::special_folder_path(CSIDL_LOCAL_APPDATA) + "BrindlastSelector/";
 }
 
+std::string cll_snapshot_path() { return output_folder() + "cll.out.xml"; }
+
 void make_output_folder() noexcept {
   try {
     stdplus::create_directory(output_folder(), false);

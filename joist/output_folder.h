@@ -13,6 +13,10 @@ namespace brindlast {
 // stdplus::windows::special_folder_path raises when no data folder is known.
 std::string output_folder();
 
+// The snapshot of the concentrated-live-load scan: output_folder()
+// followed by "cll.out.xml".
+std::string cll_snapshot_path();
+
 // Creates the folder when it is missing, before an analysis writes its
 // outputs; a folder that cannot be made is left to the writers, which skip
 // their files silently.

@@ -1,6 +1,7 @@
 #include "joist/register_spec_types.h"
 
 #include "joist/CD.h"
+#include "joist/advanced_concentrated_live_load.h"
 #include "joist/advanced_deflection_criteria.h"
 #include "joist/custom_design_consideration.h"
 #include "joist/double_member.h"
@@ -44,6 +45,7 @@ void register_spec_types() {
   register_filename_design_consideration();
   register_CD();
   register_advanced_deflection_criteria();
+  register_advanced_concentrated_live_load();
 }
 
 }  // namespace brindlast

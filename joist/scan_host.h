@@ -8,6 +8,7 @@
 // the headless host serves (headless_scan_host.h).
 
 #include <memory>
+#include <string>
 
 namespace brindlast {
 
@@ -30,6 +31,9 @@ class scan_host {
   virtual void update_joist_from_controls(brindlast& joist) noexcept = 0;
   // Shows the report of the joist in its current state.
   virtual void print_preview() = 0;
+  // Asks the desktop to open the file with its default application; the
+  // outcome is not reported (the file may not exist yet).
+  virtual void open_file(const std::string& path) = 0;
   // Opens the progress display; destroying it closes it.
   virtual std::unique_ptr<scan_progress> open_progress() = 0;
 };

@@ -13,6 +13,7 @@
 
 #include "common/error_text.h"
 #include "joist/CD.h"
+#include "joist/advanced_concentrated_live_load.h"
 #include "joist/advanced_deflection_criteria.h"
 #include "joist/custom_design_consideration.h"
 #include "joist/double_member.h"
@@ -48,7 +49,7 @@ keys written(const brindlast::advanced_spec& spec) {
   return keys_of(document);
 }
 
-TEST(AdvancedKinds, EveryKindButTheScanIsMadeByItsTypeId) {
+TEST(AdvancedKinds, EveryKindIsMadeByItsTypeId) {
   brindlast::register_spec_types();
   struct row {
     int id;
@@ -67,6 +68,7 @@ TEST(AdvancedKinds, EveryKindButTheScanIsMadeByItsTypeId) {
       {8, "File Name Design Consideration", 5.0},
       {9, "Duration Factor (Cd)", 1.0},
       {10, "Change Deflection Criteria", 0.9},
+      {11, "Concentrated Live Load", 0.9},
   };
   for (const row& r : table) {
     const auto spec = CreateAdvancedSpec(AdvancedSpecFactory(), r.id);
@@ -78,8 +80,8 @@ TEST(AdvancedKinds, EveryKindButTheScanIsMadeByItsTypeId) {
     EXPECT_EQ(copy->type_id(), r.id);
     EXPECT_EQ(copy->description(), spec->description());
   }
-  EXPECT_EQ(error_text([] { CreateAdvancedSpec(AdvancedSpecFactory(), 11); }),
-            "Unknown object type id (11) passed to factory");
+  EXPECT_EQ(error_text([] { CreateAdvancedSpec(AdvancedSpecFactory(), 12); }),
+            "Unknown object type id (12) passed to factory");
 }
 
 TEST(AdvancedKinds, NewSpecsStartWithTheDialogsFirstItems) {
@@ -93,6 +95,8 @@ TEST(AdvancedKinds, NewSpecsStartWithTheDialogsFirstItems) {
             "Include File Name In Design Considerations");
   EXPECT_EQ(brindlast::advanced_deflection_criteria().description(), "Floor: L: L/360 DL: L/240");
   EXPECT_EQ(brindlast::CD().cd(), 1.0);
+  EXPECT_EQ(brindlast::advanced_concentrated_live_load().description(),
+            "Magnitude: 2000.0 lbs Application Length: 2.5' Scan Increment: 1.0\"");
 }
 
 TEST(AdvancedKinds, KeysWrittenAndReadBack) {
@@ -167,6 +171,23 @@ TEST(AdvancedKinds, KeysWrittenAndReadBack) {
         {"dl_denominator", "180"},
         {"l_denominator", "240"},
         {"t_denominator", "240.5"}}},
+      {[] {
+         auto spec = std::make_unique<brindlast::advanced_concentrated_live_load>();
+         spec->set_magnitude(2500.5L);
+         spec->set_scan_increment("6\"");
+         spec->set_application_length(" 2' ");
+         spec->set_snapshot_position("5'");
+         spec->set_only_snapshot_position(true);
+         // Not stored.
+         spec->set_scan_start("1'");
+         spec->set_scan_stop("9'");
+         return spec;
+       },
+       {{"application_length", " 2' "},
+        {"magnitude", "2500.5"},
+        {"only_snapshot_position", "1"},
+        {"scan_increment", "6\""},
+        {"snapshot_position", "5'"}}},
   };
   brindlast::register_spec_types();
   for (const row& r : table) {
@@ -219,6 +240,23 @@ TEST(AdvancedKinds, MissingKeysGiveTheDefaults) {
   EXPECT_EQ(criteria.dl_denominator(), 300);
   EXPECT_EQ(criteria.t_denominator(), 180);
   EXPECT_EQ(criteria.l_denominator(), 360);
+
+  // The scan keeps its magnitude and texts; the snapshot settings fall
+  // back to their file defaults.
+  brindlast::advanced_concentrated_live_load scan;
+  scan.set_magnitude(300);
+  scan.set_scan_increment("2\"");
+  scan.set_application_length("3'");
+  scan.set_snapshot_position("4'");
+  scan.set_only_snapshot_position(true);
+  scan.read(empty, section);
+  EXPECT_EQ(written(scan), (keys{{"application_length", "3'"},
+                                 {"magnitude", "300"},
+                                 {"only_snapshot_position", "0"},
+                                 {"scan_increment", "2\""},
+                                 {"snapshot_position", "-1"}}));
+  EXPECT_EQ(scan.scan_start(), "-1.0");
+  EXPECT_EQ(scan.scan_stop(), "-1.0");
 }
 
 TEST(AdvancedKinds, ValuesThatDoNotRead) {
@@ -269,6 +307,25 @@ TEST(AdvancedKinds, ValuesThatDoNotRead) {
     spec.set_cd(2.0);
     spec.read(document, section);
     EXPECT_EQ(spec.cd(), r.cd) << '"' << r.text << '"';
+  }
+
+  struct scan_row {
+    const char* magnitude;
+    const char* only;
+    long double read_magnitude;
+    bool read_only;
+  };
+  const scan_row scan_table[] = {{"1500", "1", 1500, true},   {"300 lbs", "0", 300, false},
+                                 {"abc", "x", 2000, false},   {"", "2", 2000, false},
+                                 {"1e3", "1 yes", 1000, true}};
+  for (const scan_row& r : scan_table) {
+    stdplus::ini_mem document;
+    document.set(section, "magnitude", r.magnitude);
+    document.set(section, "only_snapshot_position", r.only);
+    brindlast::advanced_concentrated_live_load spec;
+    spec.read(document, section);
+    EXPECT_EQ(spec.magnitude(), r.read_magnitude) << '"' << r.magnitude << '"';
+    EXPECT_EQ(spec.only_snapshot_position(), r.read_only) << '"' << r.only << '"';
   }
 }
 

@@ -25,6 +25,7 @@
 #include "common/error_text.h"
 #include "common/scoped_env.h"
 #include "common/temp_folder.h"
+#include "joist/advanced_concentrated_live_load.h"
 #include "joist/brindlast.h"
 #include "joist/full_trim.h"
 #include "joist/load_concentrated.h"
@@ -40,6 +41,7 @@
 #include "joist/support_roller.h"
 #include "joist/support_simple.h"
 #include "joist_fixture.h"
+#include "scan_fixture.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/length.h"
 #include "stdplus/silent.h"
@@ -575,6 +577,61 @@ TEST_F(JoistFiles, SectionKeysListsTheKeysInTheDocumentsOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"kept", "0", "10", "2"}));
   brindlast::section_keys(document, "Supports", names);
   EXPECT_EQ(names.size(), 4u);
+}
+
+TEST_F(JoistFiles, TheScanKeepsItsSettingsButNotItsRange) {
+  auto joist = make_new_joist("12\"", "12'");
+  auto made = std::make_unique<brindlast::advanced_concentrated_live_load>();
+  made->set_magnitude(2500.5L);
+  made->set_scan_increment("6\"");
+  made->set_application_length("2'");
+  made->set_snapshot_position("5'");
+  made->set_only_snapshot_position(true);
+  made->set_scan_start("2'");
+  made->set_scan_stop("8'");
+  joist->add_advanced(std::move(made));
+  const std::string path = m_folder.path("cll_scan.jdf");
+  save_joist(path, *joist, false);
+  EXPECT_EQ(temp_folder::read_file(path), golden("cll_scan.jdf"));
+  offer_seed(path, "cll_scan.jdf");
+
+  const auto reopened = open_joist(path, false);
+  ASSERT_EQ(reopened->advanced_count(), 1);
+  const auto* scan =
+      dynamic_cast<const brindlast::advanced_concentrated_live_load*>(reopened->advanced(0));
+  ASSERT_NE(scan, nullptr);
+  EXPECT_EQ(scan->magnitude(), 2500.5L);
+  EXPECT_EQ(scan->scan_increment(), "6\"");
+  EXPECT_EQ(scan->application_length(), "2'");
+  EXPECT_EQ(scan->snapshot_position(), "5'");
+  EXPECT_TRUE(scan->only_snapshot_position());
+  // The range is not stored: the reopened joist scans its whole length.
+  EXPECT_EQ(scan->scan_start(), "-1.0");
+  EXPECT_EQ(scan->scan_stop(), "-1.0");
+
+  const std::string again = m_folder.path("again.jdf");
+  save_joist(again, *reopened, false);
+  EXPECT_EQ(temp_folder::read_file(again), golden("cll_scan.jdf"));
+}
+
+TEST_F(JoistFiles, AScanIncrementOfZeroIsRefusedBeforeTheFirstPosition) {
+  std::string text = golden("cll_scan.jdf");
+  const std::string increment = "scan_increment=6\"";
+  text.replace(text.find(increment), increment.size(), "scan_increment=0");
+  const std::string path = m_folder.write("cll_increment_zero.jdf", text);
+  offer_seed(path, "cll_increment_zero.jdf");
+
+  const auto joist = open_joist(path, false);
+  joist->regenerate("");
+  const brindlast::pass_list passes = joist->passes();
+  const scoped_env data_home("XDG_DATA_HOME", m_folder.path().c_str());
+  scan_fixture::scripted_host host(*joist);
+  const brindlast::scoped_scan_host install(host);
+  EXPECT_EQ(error_text([&] { joist->analyze(); }),
+            "Cannot run test because the scan increment must be greater than zero.");
+  EXPECT_TRUE(host.positions.empty());
+  EXPECT_EQ(joist->passes(), passes);
+  EXPECT_EQ(joist->loads_count(), 1);
 }
 
 }  // namespace

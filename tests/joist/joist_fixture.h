@@ -155,7 +155,10 @@ class settings_guard {
         m_snap_missing_member(settings().snap_missing_member()),
         m_snap_plate_gussets(settings().snap_plate_gussets()),
         m_snap_plate_double_member(settings().snap_plate_double_member()),
-        m_snap_plate_missing_member(settings().snap_plate_missing_member()) {}
+        m_snap_plate_missing_member(settings().snap_plate_missing_member()),
+        m_snap_cll(settings().snap_concentrated_live_loads()),
+        m_snap_plate_cll(settings().snap_plate_concentrated_live_loads()),
+        m_full_output(settings().full_output()) {}
   ~settings_guard() {
     settings().set_template_files(m_template_files);
     settings().set_snap_end_section(m_snap_end_section);
@@ -169,6 +172,9 @@ class settings_guard {
     settings().set_snap_plate_gussets(m_snap_plate_gussets);
     settings().set_snap_plate_double_member(m_snap_plate_double_member);
     settings().set_snap_plate_missing_member(m_snap_plate_missing_member);
+    settings().set_snap_concentrated_live_loads(m_snap_cll);
+    settings().set_snap_plate_concentrated_live_loads(m_snap_plate_cll);
+    settings().set_full_output(m_full_output);
   }
   settings_guard(const settings_guard&) = delete;
   settings_guard& operator=(const settings_guard&) = delete;
@@ -188,6 +194,9 @@ class settings_guard {
   bool m_snap_plate_gussets;
   bool m_snap_plate_double_member;
   bool m_snap_plate_missing_member;
+  std::string m_snap_cll;
+  bool m_snap_plate_cll;
+  bool m_full_output;
 };
 
 // --- template folder --------------------------------------------------------------

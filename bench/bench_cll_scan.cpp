@@ -1,0 +1,51 @@
+// The concentrated-live-load scan of the longest joist (longest_joist.h)
+// with its defaults: a 2.5 ft patch moved by 1 in along 30 ft, 331
+// positions, each a pass built from the template and solved with its
+// checks and the pass log, through the headless scan host (which rebuilds
+// the joist at the end). The data home is a temporary folder; full output
+// is off, so no snapshot is written.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "config/config.h"
+#include "joist/advanced_concentrated_live_load.h"
+#include "joist/brindlast.h"
+#include "longest_joist.h"
+
+namespace {
+
+void set_scratch_data_home() {
+  static const std::string folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bench_cll_XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
+    return pattern;
+  }();
+  ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+}
+
+void BM_ScanLongestJoist(benchmark::State& state) {
+  set_scratch_data_home();
+  auto& settings = brindlast::config::instance();
+  settings.set_template_files("");
+  settings.set_full_output(false);
+  const auto joist = longest_joist();
+  auto spec = std::make_unique<brindlast::advanced_concentrated_live_load>();
+  brindlast::advanced_concentrated_live_load& scan = *spec;
+  joist->add_advanced(std::move(spec));
+  joist->regenerate("");
+  for (auto _ : state) scan.before_analysis(*joist);
+  const long double span = joist->span();
+  state.counters["positions"] = static_cast<double>(span - 30 + 1);
+  state.counters["per_position"] = benchmark::Counter(
+      static_cast<double>(span - 30 + 1), benchmark::Counter::kIsIterationInvariantRate |
+                                              benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ScanLongestJoist)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,341 @@
+#include "joist/advanced_concentrated_live_load.h"
+
+#include <limits>
+#include <locale>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "analysis/structure_failures.h"
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
+#include "analysis/structure_post_processor_in_span.h"
+#include "analysis/structure_post_processor_nds_2001.h"
+#include "analysis/tpi_2007_post_processor.h"
+#include "config/config.h"
+#include "joist/brindlast.h"
+#include "joist/edit_hooks.h"
+#include "joist/find_post_processor.h"
+#include "joist/load_cll.h"
+#include "joist/output_folder.h"
+#include "joist/pass_codes.h"
+#include "joist/pass_document.h"
+#include "joist/scan_host.h"
+#include "joist/scan_progress.h"
+#include "joist/single_instance.h"
+#include "joist/spec_keys.h"
+#include "stdplus/format.h"
+#include "stdplus/ini_mem.h"
+#include "stdplus/length.h"
+#include "stdplus/state_manager.h"
+
+namespace brindlast {
+namespace {
+
+using priority = structure::system::design_consideration_priority;
+
+long double inches(const std::string& text) { return stdplus::parse_length_specification(text); }
+
+// A scan bound held to the positions where the patch fits: below 0 gives
+// 0, beyond the limit gives the limit.
+long double fitted(long double x, long double limit) {
+  if (x < 0) return 0;
+  return x > limit ? limit : x;
+}
+
+[[noreturn]] void refuse(const std::string& reason) {
+  throw std::runtime_error("Cannot run test because " + reason);
+}
+
+}  // namespace
+
+// One run of the scan over a joist. It keeps copies of the joist's own
+// loads from its start and puts them back when it ends, in any way: an
+// error while a position is built or solved must not leave the patch in
+// the joist, where a save would store it as a uniform load.
+class advanced_concentrated_live_load::scan {
+ public:
+  scan(advanced_concentrated_live_load& spec, brindlast& joist, scan_host& host,
+       scan_progress& progress, const structure::plane_frame& frame)
+      : m_spec(spec), m_joist(joist), m_host(host), m_progress(progress), m_frame(frame) {
+    clone_loads(joist.loads_begin(), joist.loads_end(), m_kept);
+  }
+  // Restores a joist that an error left in the middle of the scan; the
+  // error passes on, so a failure of the restore itself is dropped.
+  ~scan() {
+    if (m_restored) return;
+    try {
+      restore();
+    } catch (...) {
+    }
+  }
+  scan(const scan&) = delete;
+  scan& operator=(const scan&) = delete;
+
+  // The joist's own loads and no passes, then the joist rebuilt from the
+  // user interface's inputs while the scan still counts as running, so
+  // that the rebuilt passes report its results.
+  void restore() {
+    m_restored = true;
+    m_joist.loads().clear();
+    clone_loads(m_kept.begin(), m_kept.end(), m_joist.loads());
+    m_joist.passes().clear();
+    m_host.update_joist_from_controls(m_joist);
+    m_kept.clear();
+  }
+
+  // Scans the positions from start to stop, increment apart.
+  void run(long double start, long double stop, long double increment, long double side,
+           long double snapshot, long double span) {
+    m_side = side;
+    m_pressure = m_spec.m_magnitude / ((side / 12) * (side / 12));
+    m_snapshot = snapshot;
+    m_span = span;
+    for (long double x = start; x <= stop; x += increment) position(x);
+  }
+
+ private:
+  void position(long double x);
+  std::unique_ptr<load_cll> patch(long double x) const;
+  void refresh() {
+    m_host.repaint_frame();
+    m_host.process_messages();
+  }
+  void take_snapshot(const structure::plane_frame& pass, long double x);
+  void note(int index, long double value, long double position) {
+    maximum& kept = m_spec.m_maxima[static_cast<std::size_t>(index)];
+    // Strictly greater: among equal values the first position stays.
+    if (value > kept.value) kept = {value, position};
+  }
+  void note_maxima(const structure::plane_frame& pass, long double x);
+
+  advanced_concentrated_live_load& m_spec;
+  brindlast& m_joist;
+  scan_host& m_host;
+  scan_progress& m_progress;
+  const structure::plane_frame& m_frame;
+  load_list m_kept;
+  bool m_restored = false;
+  long double m_side = 0;
+  long double m_pressure = 0;
+  long double m_snapshot = 0;
+  long double m_span = 0;
+};
+
+std::unique_ptr<load_cll> advanced_concentrated_live_load::scan::patch(long double x) const {
+  auto load = std::make_unique<load_cll>();
+  load->set_from((stdplus::format("%0.2f") % x).str());
+  load->set_to((stdplus::format("%0.2f") % (x + m_side)).str());
+  // The pass of the scan admits dead loads alone, so the patch is one.
+  load->set_live_magnitude(0);
+  load->set_dead_magnitude(m_pressure);
+  load->set_pounds_per_linear_foot(false);
+  return load;
+}
+
+void advanced_concentrated_live_load::scan::position(long double x) {
+  m_progress.show_position(x, m_span);
+  m_host.process_messages();
+
+  m_joist.loads().clear();
+  clone_loads(m_kept.begin(), m_kept.end(), m_joist.loads());
+  m_joist.add_load(patch(x));
+  m_joist.passes().clear();
+  m_joist.create_pass(m_frame, pass_code_cll, "CLL");
+  m_joist.passes().front()->add_message("- NOTE: All Non-CLL Live Loads Disabled.",
+                                        priority::priority_notes);
+  if (x == 0) refresh();
+  // Held apart from the list, which the host's event handlers may touch.
+  const std::shared_ptr<const structure::plane_frame> solved = m_joist.passes().front();
+  // Solved where it is, unlike the ordinary passes: the pass was built for
+  // this solve alone, and an error drops it with the scan, so a copy to
+  // solve (and a frame left unsolved) serves nothing.
+  m_joist.solve_pass(*m_joist.passes().front());
+  refresh();
+
+  take_snapshot(*solved, x);
+  note_maxima(*solved, x);
+  if (solved->failures_begin() != solved->failures_end()) {
+    m_spec.m_failed = true;
+    refresh();
+  }
+
+  if (m_spec.m_only_snapshot_position) {
+    m_host.print_preview();
+    m_host.process_messages();
+    restore();
+    throw stdplus::silent();
+  }
+  if (m_host.cancel_requested()) {
+    restore();
+    m_host.process_messages();
+    throw stdplus::silent();
+  }
+  m_progress.clear_step_request();
+  while (m_progress.paused() && !m_progress.step_requested()) m_host.process_messages();
+}
+
+void advanced_concentrated_live_load::scan::take_snapshot(const structure::plane_frame& pass,
+                                                          long double x) {
+  if (!config::instance().full_output()) return;
+  if (!(x >= m_snapshot || m_progress.step_requested() || m_progress.paused())) return;
+  std::ostringstream comment;
+  comment.imbue(std::locale::classic());
+  comment << "<!-- CLL pass, load position " << x << " -->\n";
+  write_pass_document(cll_snapshot_path(), pass, comment.str());
+  // The automatic snapshot is taken once; paused or stepping, every
+  // position writes the file again.
+  m_snapshot = m_span + 1;
+}
+
+void advanced_concentrated_live_load::scan::note_maxima(const structure::plane_frame& pass,
+                                                        long double x) {
+  if (const auto* nds = find_post_processor<structure::post_processor_nds_2001>(pass)) {
+    note(csi_top_compression, nds->top_chord_compression_csi(), x);
+    note(csi_bottom_compression, nds->bottom_chord_compression_csi(), x);
+    note(csi_top_tension, nds->top_chord_tension_csi(), x);
+    note(csi_bottom_tension, nds->bottom_chord_tension_csi(), x);
+  }
+  if (const auto* tpi = find_post_processor<structure::tpi_2007_post_processor>(pass)) {
+    // A plate ratio is kept with the x of its node, looked up only for a
+    // new maximum (a check that met no plate keeps no node).
+    const auto note_plate = [&](int index, long double ratio, int node) {
+      if (ratio > m_spec.m_maxima[static_cast<std::size_t>(index)].value)
+        note(index, ratio, pass.node_at(static_cast<std::uint32_t>(node)).x());
+    };
+    note_plate(chord_embedment, tpi->max_chord_embedment_ratio(),
+               tpi->max_chord_embedment_ratio_node());
+    note_plate(web_embedment, tpi->max_web_embedment_ratio(), tpi->max_web_embedment_ratio_node());
+    note_plate(top_splice_plate, tpi->max_top_splice_ratio(), tpi->max_top_splice_ratio_node());
+    note_plate(bottom_splice_plate, tpi->max_bottom_splice_ratio(),
+               tpi->max_bottom_splice_ratio_node());
+  }
+  if (const auto* in_span = find_post_processor<structure::post_processor_in_span>(pass))
+    note(deflection, -in_span->max_deflection(), x);
+}
+
+const char* advanced_concentrated_live_load::maximum_title(int index) {
+  static const char* const titles[maximum_count] = {
+      "CSI Top Compression", "CSI Btm Compression", "CSI Top Tension",
+      "CSI Btm Tension",     "Deflection",          "Chord Embedment",
+      "Web Embedment",       "Top Splice Plate",    "Bottom Splice Plate"};
+  return titles[index];
+}
+
+std::string advanced_concentrated_live_load::name() const { return "Concentrated Live Load"; }
+
+std::string advanced_concentrated_live_load::description() const {
+  return (stdplus::format("Magnitude: %0.1f lbs Application Length: %s Scan Increment: %s") %
+          m_magnitude % m_application_length % m_scan_increment)
+      .str();
+}
+
+bool advanced_concentrated_live_load::edit() { return run_edit_hook(*this); }
+
+void advanced_concentrated_live_load::on_insert(brindlast& joist, advanced_list::iterator first,
+                                                advanced_list::iterator last) {
+  toggle_single_instance<advanced_concentrated_live_load, single_advanced_concentrated_live_load>(
+      joist, first, last);
+}
+
+void advanced_concentrated_live_load::before_analysis(brindlast& joist) {
+  const stdplus::state_manager<bool> running(m_scan_running, true);
+  scan_host& host = current_scan_host();
+  const std::unique_ptr<scan_progress> progress = host.open_progress();
+  progress->show_patch(m_magnitude, m_application_length);
+  host.process_messages();
+
+  const long double side = inches(m_application_length);
+  const long double increment = inches(m_scan_increment);
+  long double snapshot = inches(m_snapshot_position);
+  // An increment of zero would repeat one position for ever, a side of
+  // zero leaves the patch's pressure undefined.
+  if (!(increment > 0)) refuse("the scan increment must be greater than zero.");
+  if (!(side > 0)) refuse("the application area side length must be greater than zero.");
+  std::string message;
+  joist.validate(message);
+  if (!message.empty()) refuse(message);
+
+  // The scan's passes come from the built-in templates; a joist that
+  // carries its own template (from an archive) scans it, as its
+  // regeneration does.
+  std::unique_ptr<structure::plane_frame> fresh;
+  joist.build_model("", fresh);
+  const structure::plane_frame* frame = fresh ? fresh.get() : joist.base_frame();
+  if (!frame) throw std::runtime_error("The joist has no template frame");
+
+  scan run(*this, joist, host, *progress, *frame);
+  const long double span = inches(joist.span_text());
+  if (snapshot < 0) snapshot = span / 2 - side / 2;
+  m_failed = false;
+  m_maxima = maxima_type{};
+  long double start = inches(m_scan_start);
+  long double stop = inches(m_scan_stop);
+  if (stop < 0) stop = std::numeric_limits<long double>::infinity();
+  const long double limit = span - side;
+  start = fitted(start, limit);
+  stop = fitted(stop, limit);
+  snapshot = fitted(snapshot, limit);
+  if (start > stop) std::swap(start, stop);
+  if (m_only_snapshot_position) start = stop = snapshot;
+
+  run.run(start, stop, increment, side, snapshot, span);
+  run.restore();
+  host.process_messages();
+}
+
+void advanced_concentrated_live_load::on_regenerate() {
+  if (!m_scan_running) m_failed = false;
+}
+
+void advanced_concentrated_live_load::apply(structure::plane_frame& frame, brindlast&,
+                                            structure::pass_code_type pass_code, int stage) {
+  if (stage != 6 || !structure::is_dl_pass(pass_code)) return;
+  std::string rows = "- CLL Selected Maxima:\n  Item                - Load Pos - Value";
+  for (int i = 0; i < maximum_count; ++i) {
+    const maximum& kept = m_maxima[static_cast<std::size_t>(i)];
+    if (kept.value == 0 && i != deflection) continue;
+    rows += (stdplus::format("\n  %-20s  %7.0f\"   %0.2f") % maximum_title(i) % kept.position %
+             kept.value)
+                .str();
+  }
+  const long double side_ft = inches(m_application_length) / 12;
+  const long double area = side_ft * side_ft;
+  frame.add_message((stdplus::format("- Concentrated Live Loads have been considered.\n"
+                                     "- CLL Magnitude: %.0f lbs (%.0f psf)\n"
+                                     "- CLL Area Side Length: %s\n"
+                                     "- CLL Area: %s s.f.\n"
+                                     "%s") %
+                     m_magnitude % (m_magnitude / area) % m_application_length % area % rows)
+                        .str(),
+                    priority::priority_notes);
+  if (m_failed) frame.add_failure(structure::cll_failure("Concentrated Live Load Fails", true));
+}
+
+void advanced_concentrated_live_load::read(const stdplus::ini_mem& document,
+                                           const std::string& section) {
+  m_magnitude = read_number_key(document, section, "magnitude", m_magnitude);
+  m_scan_increment = stdplus::ini_read(document, section, "scan_increment", m_scan_increment);
+  m_application_length =
+      stdplus::ini_read(document, section, "application_length", m_application_length);
+  m_snapshot_position = stdplus::ini_read(document, section, "snapshot_position", "-1");
+  m_only_snapshot_position = read_flag_key(document, section, "only_snapshot_position");
+}
+
+void advanced_concentrated_live_load::write(stdplus::ini_mem& document,
+                                            const std::string& section) const {
+  write_number_key(document, section, "magnitude", m_magnitude);
+  document.set(section, "scan_increment", m_scan_increment);
+  document.set(section, "application_length", m_application_length);
+  document.set(section, "snapshot_position", m_snapshot_position);
+  write_flag_key(document, section, "only_snapshot_position", m_only_snapshot_position);
+}
+
+void register_advanced_concentrated_live_load() {
+  AdvancedSpecFactory().add_creator(advanced_concentrated_live_load::id, [] {
+    return std::make_unique<advanced_concentrated_live_load>();
+  });
+}
+
+}  // namespace brindlast

@@ -1,0 +1,28 @@
+#include "joist/pass_document.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "analysis/structure_heirarchy_traits.h"
+#include "analysis/structure_system.h"
+#include "vcl/native_path.h"
+
+namespace brindlast {
+
+void write_pass_document(const std::string& path, const structure::system& pass,
+                         const std::string& preamble) {
+  std::ofstream out(native_path(path), std::ios::out | std::ios::trunc);
+  if (!out) return;
+  out << "<?xml version='1.0'?>\n"
+      << "<?xml-stylesheet type='text/xsl' href='view.xsl'?>\n"
+      << preamble;
+  try {
+    stdplus::xml::print(pass, out, false);
+  } catch (const std::runtime_error&) {
+    // The printer reports a stream that did not take the text; any other
+    // error of the printer is a fault and passes on.
+    if (out) throw;
+  }
+}
+
+}  // namespace brindlast

@@ -1,0 +1,27 @@
+#ifndef JOIST_PASS_DOCUMENT_H
+#define JOIST_PASS_DOCUMENT_H
+
+// One pass written as an XML plane-frame document for inspection in a
+// browser: the pass dumps of an analysis and the snapshot of the
+// concentrated-live-load scan.
+
+#include <string>
+
+namespace structure {
+class system;
+}
+
+namespace brindlast {
+
+// Writes "<?xml version='1.0'?>", the stylesheet line of "view.xsl", the
+// preamble (lines of their own, each ending in a line feed) and the pass in
+// the compact layout, replacing what the file held. A file that cannot be
+// opened or written is skipped without a report (a document cut short by a
+// failed write stays as far as it got); any other error of the printer
+// passes on.
+void write_pass_document(const std::string& path, const structure::system& pass,
+                         const std::string& preamble = "");
+
+}  // namespace brindlast
+
+#endif

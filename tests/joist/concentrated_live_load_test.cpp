@@ -1,0 +1,718 @@
+// The concentrated-live-load scan: the spec's texts, toggle and report
+// note, the patch load, the positions a scan visits, what each position's
+// pass holds, the host's part (events, repaints, preview, rebuild), the
+// ends of a scan (normal, cancelled, single snapshot position, an error,
+// refused input), the snapshot file, the maxima and the failure in the
+// ordinary passes, the progress window's buttons, and an archived joist.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analysis/structure_failures.h"
+#include "common/error_text.h"
+#include "config/config.h"
+#include "joist/load_cll.h"
+#include "joist/load_concentrated.h"
+#include "joist/load_standard.h"
+#include "joist/load_uniform.h"
+#include "joist/open_joist.h"
+#include "joist/output_folder.h"
+#include "joist/register_spec_types.h"
+#include "joist/save_joist.h"
+#include "joist/scan_host.h"
+#include "advanced_fixture.h"
+#include "scan_fixture.h"
+#include "stdplus/ini_mem.h"
+#include "stdplus/length.h"
+#include "stdplus/silent.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using brindlast::advanced_concentrated_live_load;
+using scan_fixture::scripted_host;
+using test_support::error_text;
+using test_support::temp_folder;
+
+const char* const disabled_note = "- NOTE: All Non-CLL Live Loads Disabled.";
+
+// The scan's report note with the defaults and no scan run yet: only the
+// deflection row, at 0.
+const std::string default_note =
+    "- Concentrated Live Loads have been considered.\n"
+    "- CLL Magnitude: 2000 lbs (320 psf)\n"
+    "- CLL Area Side Length: 2.5'\n"
+    "- CLL Area: 6.25 s.f.\n"
+    "- CLL Selected Maxima:\n"
+    "  Item                - Load Pos - Value\n"
+    "  Deflection                  0\"   0.00";
+
+// The scan's note in a pass, or "" when it has none.
+std::string scan_note(const structure::system& pass) {
+  for (auto m = pass.messages_begin(); m != pass.messages_end(); ++m)
+    if (m->second.rfind("- Concentrated Live Loads have been considered.", 0) == 0) {
+      EXPECT_EQ(m->first, 9);
+      return m->second;
+    }
+  return "";
+}
+
+int cll_failures(const structure::system& pass) {
+  return static_cast<int>(
+      std::count_if(pass.failures_begin(), pass.failures_end(), [](const structure::failure* f) {
+        return dynamic_cast<const structure::cll_failure*>(f) != nullptr &&
+               f->message() == "Concentrated Live Load Fails" && f->reported();
+      }));
+}
+
+std::vector<std::string> pass_names(const brindlast::brindlast& joist) {
+  std::vector<std::string> names;
+  for (const auto& pass : joist.passes()) names.push_back(pass->name());
+  return names;
+}
+
+bool all_solved(const brindlast::brindlast& joist) {
+  return std::all_of(joist.passes().begin(), joist.passes().end(),
+                     [](const auto& pass) { return pass->analysed(); });
+}
+
+bool none_solved(const brindlast::brindlast& joist) {
+  return std::none_of(joist.passes().begin(), joist.passes().end(),
+                      [](const auto& pass) { return pass->analysed(); });
+}
+
+// The tokens of the trace between the first "position x" and the token
+// before the next "position" (or the end of the trace).
+std::vector<std::string> position_trace(const scripted_host& host, const std::string& x) {
+  auto first = std::find(host.trace.begin(), host.trace.end(), "position " + x);
+  auto last = std::find_if(first + 1, host.trace.end(),
+                           [](const std::string& t) { return t.rfind("position ", 0) == 0; });
+  return {first, last};
+}
+
+// A number of a report text, read in the classic locale.
+double number(const std::string& text) {
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  double value = 0;
+  in >> value;
+  return value;
+}
+
+std::vector<long double> every(long double first, long double last, long double step) {
+  std::vector<long double> xs;
+  for (long double x = first; x <= last; x += step) xs.push_back(x);
+  return xs;
+}
+
+// --- the spec and the patch without a scan ------------------------------------
+
+TEST(ConcentratedLiveLoad, TextsOrderAndRegistration) {
+  brindlast::register_spec_types();
+  const auto made = CreateAdvancedSpec(AdvancedSpecFactory(), 11);
+  auto* spec = dynamic_cast<advanced_concentrated_live_load*>(made.get());
+  ASSERT_NE(spec, nullptr);
+  EXPECT_EQ(spec->name(), "Concentrated Live Load");
+  EXPECT_EQ(spec->description(),
+            "Magnitude: 2000.0 lbs Application Length: 2.5' Scan Increment: 1.0\"");
+  EXPECT_EQ(spec->order(), 0.9);
+  EXPECT_EQ(spec->magnitude(), 2000);
+  EXPECT_EQ(spec->scan_increment(), "1.0\"");
+  EXPECT_EQ(spec->application_length(), "2.5'");
+  EXPECT_EQ(spec->snapshot_position(), "-1.0");
+  EXPECT_FALSE(spec->only_snapshot_position());
+  EXPECT_EQ(spec->scan_start(), "-1.0");
+  EXPECT_EQ(spec->scan_stop(), "-1.0");
+  EXPECT_FALSE(spec->failed());
+  EXPECT_FALSE(spec->scan_running());
+
+  spec->set_magnitude(1234.56L);
+  spec->set_application_length("3'");
+  spec->set_scan_increment("2\"");
+  EXPECT_EQ(spec->description(), "Magnitude: 1234.6 lbs Application Length: 3' Scan Increment: 2\"");
+}
+
+TEST(ConcentratedLiveLoad, PatchShowsItsOwnTextsAndCopiesAsAUniformLoad) {
+  const joist_fixture::settings_guard settings;
+  brindlast::load_cll patch;
+  patch.set_from("57.00");
+  patch.set_to("87.00");
+  patch.set_dead_magnitude(320);
+  EXPECT_EQ(patch.name(), "CLL");
+  EXPECT_EQ(patch.location_text(), "57\"-87\"");
+  EXPECT_EQ(patch.magnitude_text(), "320 psf");
+  EXPECT_EQ(patch.type_id(), brindlast::load_uniform::id);
+  EXPECT_EQ(patch.chord(), brindlast::chord_type::top);
+  EXPECT_EQ(patch.end(), brindlast::end_type::left);
+  EXPECT_EQ(patch.cd(), 1.0);
+
+  const std::unique_ptr<brindlast::load_spec> copy(patch.clone());
+  EXPECT_EQ(dynamic_cast<brindlast::load_cll*>(copy.get()), nullptr);
+  EXPECT_EQ(copy->name(), "Uniform");
+  EXPECT_EQ(copy->type_id(), brindlast::load_uniform::id);
+  EXPECT_EQ(copy->location_text(), "57.00 to 87.00 from left (top)");
+}
+
+TEST(ConcentratedLiveLoad, AddingASecondRemovesTheFirst) {
+  auto joist = joist_fixture::make_new_joist("12\"", "12'");
+  joist->add_advanced(std::make_unique<advanced_concentrated_live_load>());
+  EXPECT_EQ(joist->advanced_count(), 1);
+  EXPECT_THROW(joist->add_advanced(std::make_unique<advanced_concentrated_live_load>()),
+               brindlast::single_advanced_concentrated_live_load);
+  EXPECT_EQ(joist->advanced_count(), 0);
+  static_assert(std::is_base_of_v<stdplus::silent, brindlast::single_advanced_concentrated_live_load>);
+}
+
+// --- the scan ---------------------------------------------------------------------
+
+class Scan : public scan_fixture::Scan {
+ protected:
+  static void SetUpTestSuite() { brindlast::register_spec_types(); }
+};
+
+TEST_F(Scan, NoteBeforeAnyScanGoesToTheDeadAndLivePassesOnly) {
+  advanced_concentrated_live_load* spec = nullptr;
+  auto joist = joist_with_scan(spec);
+  ASSERT_EQ(pass_names(*joist), (std::vector<std::string>{"DL", "D", "L"}));
+  EXPECT_EQ(scan_note(*joist->passes()[0]), default_note);
+  EXPECT_EQ(scan_note(*joist->passes()[1]), "");
+  EXPECT_EQ(scan_note(*joist->passes()[2]), "");
+  EXPECT_EQ(cll_failures(*joist->passes()[0]), 0);
+
+  // With a temporary load: "DLT" and "DL", not "DLTCd" or "T".
+  joist->add_load(advanced_fixture::snow_load());
+  joist->regenerate("");
+  ASSERT_EQ(pass_names(*joist),
+            (std::vector<std::string>{"DLT", "DLTCd", "DL", "T", "D", "L"}));
+  const std::vector<bool> noted{true, false, true, false, false, false};
+  for (std::size_t i = 0; i < noted.size(); ++i)
+    EXPECT_EQ(scan_note(*joist->passes()[i]) == default_note, noted[i]) << i;
+}
+
+TEST_F(Scan, DefaultScanSolvesOnePassPerInchWithTheJoistsLoadsAndOnePatch) {
+  advanced_concentrated_live_load* spec = nullptr;
+  auto joist = joist_with_scan(spec);
+  scripted_host host(*joist);
+  const brindlast::scoped_scan_host install(host);
+  joist->analyze();
+
+  // 144 in less the 30 in patch: 0 to 114.
+  EXPECT_EQ(host.positions, every(0, 114, 1));
+  std::vector<long double> solved;
+  for (const scan_fixture::picture& seen : host.repaints) {
+    ASSERT_EQ(seen.passes, std::vector<std::string>{"CLL"});
+    ASSERT_EQ(seen.loads.size(), 2u);
+    EXPECT_EQ(seen.loads[0].rfind("Standard Loads: ", 0), 0u) << seen.loads[0];
+    EXPECT_EQ(seen.loads[1], "CLL: " + scan_fixture::text_of(seen.position) + "\"-" +
+                                 scan_fixture::text_of(seen.position + 30) + "\"");
+    EXPECT_TRUE(seen.disabled_note);
+    // A failing position repaints its solved pass twice.
+    if (seen.solved && (solved.empty() || solved.back() != seen.position))
+      solved.push_back(seen.position);
+  }
+  EXPECT_EQ(solved, host.positions);
+
+  // The joist's own loads again, its passes rebuilt and solved.
+  ASSERT_EQ(joist->loads_count(), 1);
+  EXPECT_NE(dynamic_cast<brindlast::load_standard*>(joist->load(0)), nullptr);
+  EXPECT_EQ(pass_names(*joist), (std::vector<std::string>{"DL", "D", "L"}));
+  EXPECT_TRUE(all_solved(*joist));
+  EXPECT_EQ(host.rebuilt_loads, std::vector<int>{1});
+  EXPECT_FALSE(spec->scan_running());
+  EXPECT_EQ(host.progress(), nullptr);
+
+  // The largest deflection lies near mid-span (the patch centred there
+  // begins at 57 in), and the report prints it as the scan kept it.
+  const auto& deflection = spec->maxima()[advanced_concentrated_live_load::deflection];
+  EXPECT_GT(deflection.value, 0);
+  EXPECT_NEAR(static_cast<double>(deflection.position), 57, 12);
+  EXPECT_GT(spec->maxima()[advanced_concentrated_live_load::csi_top_compression].value, 0);
+  const std::string note = scan_note(*joist->passes()[0]);
+  EXPECT_EQ(note.rfind(default_note.substr(0, default_note.find("  Deflection")), 0), 0u) << note;
+  std::smatch row;
+  ASSERT_TRUE(std::regex_search(note, row, std::regex("\n  Deflection {12}( {0,6}\\d+)\"   (\\d+\\.\\d\\d)")))
+      << note;
+  EXPECT_EQ(number(row[1].str()), std::round(static_cast<double>(deflection.position)));
+  EXPECT_NEAR(number(row[2].str()), static_cast<double>(deflection.value), 0.005);
+  EXPECT_NE(note.find("\n  CSI Top Compression "), std::string::npos) << note;
+  EXPECT_TRUE(fs::exists(m_home.path("BrindlastSelector.pass.log")));
+}
+
+TEST_F(Scan, EventsArePumpedAtTheFixedPoints) {
+  advanced_concentrated_live_load* spec = nullptr;
+  auto joist = joist_with_scan(spec);
+  spec->set_magnitude(300);
+  spec->set_scan_start("0");
+  spec->set_scan_stop("2'");
+  spec->set_scan_increment("1'");
+  scripted_host host(*joist);
+  const brindlast::scoped_scan_host install(host);
+  joist->analyze();
+
+  const std::vector<std::string> expected{
+      "open", "patch 300 2.5'", "pump",
+      // Position 0 is shown once more before its solve.
+      "position 0", "pump", "repaint CLL.in", "pump", "repaint CLL.out", "pump", "cancel?",
+      "position 12", "pump", "repaint CLL.out", "pump", "cancel?",
+      "position 24", "pump", "repaint CLL.out", "pump", "cancel?",
+      "update", "pump", "close"};
+  EXPECT_EQ(host.trace, expected);
+}
+
+TEST_F(Scan, PositionsBetweenStartAndStop) {
+  struct row {
+    const char* start;
+    const char* stop;
+    const char* increment;
+    std::vector<long double> positions;
+  };
+  // The 12' joist: the patch of 30 in fits up to 114 in.
+  const row table[] = {
+      {"-1.0", "-1.0", "1'", every(0, 108, 12)},  // the increment does not divide the range
+      {"60", "30", "10", {30, 40, 50, 60}},       // start and stop swapped
+      {"100", "200", "5", {100, 105, 110}},       // a stop beyond the span: 114
+      {"100", "-5", "7", {100, 107, 114}},        // a negative stop: as far as the patch fits
+      {"-3", "2'", "1'", {0, 12, 24}},            // a negative start: 0
+      {"130", "-1", "1", {114}},                  // a start beyond the last position
+      {"2'6", "3'", "1.5\"", {30, 31.5, 33, 34.5, 36}},
+  };
+  for (const row& r : table) {
+    SCOPED_TRACE(std::string(r.start) + " " + r.stop + " " + r.increment);
+    advanced_concentrated_live_load* spec = nullptr;
+    auto joist = joist_with_scan(spec);
+    spec->set_magnitude(300);
+    spec->set_scan_start(r.start);
+    spec->set_scan_stop(r.stop);
+    spec->set_scan_increment(r.increment);
+    scripted_host host(*joist);
+    const brindlast::scoped_scan_host install(host);
+    joist->analyze();
+    EXPECT_EQ(host.positions, r.positions);
+    EXPECT_TRUE(all_solved(*joist));
+  }
+}
+
+TEST_F(Scan, OnlyTheSnapshotPositionIsPreviewedAndEndsTheAnalysisQuietly) {
+  struct row {
+    const char* snapshot;
+    long double position;
+  };
+  // Negative: the patch centred at mid-span, 72 - 15.
+  const row table[] = {{"-1.0", 57}, {"200", 114}, {"3'", 36}};
+  for (const row& r : table) {
+    SCOPED_TRACE(r.snapshot);
+    advanced_concentrated_live_load* spec = nullptr;
+    auto joist = joist_with_scan(spec);
+    spec->set_snapshot_position(r.snapshot);
+    spec->set_only_snapshot_position(true);
+    scripted_host host(*joist);
+    const brindlast::scoped_scan_host install(host);
+    EXPECT_THROW(joist->analyze(), stdplus::silent);
+    EXPECT_EQ(host.positions, std::vector<long double>{r.position});
+    EXPECT_EQ(host.previewed_passes, std::vector<std::string>{"CLL"});
+    const std::vector<std::string> tail{"repaint CLL.out", "pump", "preview", "pump", "update",
+                                        "close"};
+    ASSERT_GE(host.trace.size(), tail.size());
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), host.trace.end() - 6));
+    EXPECT_EQ(joist->loads_count(), 1);
+    EXPECT_EQ(pass_names(*joist), (std::vector<std::string>{"DL", "D", "L"}));
+    EXPECT_TRUE(none_solved(*joist));
+  }
+}
+
+TEST_F(Scan, CancelAfterTheTenthPositionRestoresTheJoistAndSolvesNothingMore) {
+  advanced_concentrated_live_load* spec = nullptr;
+  auto joist = joist_with_scan(spec);
+  scripted_host host(*joist);
+  host.cancel_after = 10;
+  const brindlast::scoped_scan_host install(host);
+  EXPECT_THROW(joist->analyze(), stdplus::silent);
+
+  EXPECT_EQ(host.positions, every(0, 9, 1));
+  const std::vector<std::string> tail{"cancel?", "update", "pump", "close"};
+  EXPECT_TRUE(std::equal(tail.begin(), tail.end(), host.trace.end() - 4));
+  ASSERT_EQ(joist->loads_count(), 1);
+  EXPECT_NE(dynamic_cast<brindlast::load_standard*>(joist->load(0)), nullptr);
+  EXPECT_EQ(pass_names(*joist), (std::vector<std::string>{"DL", "D", "L"}));
+  EXPECT_TRUE(none_solved(*joist));
+  EXPECT_FALSE(spec->scan_running());
+  EXPECT_EQ(host.progress(), nullptr);
+}
+
+TEST_F(Scan, AnErrorInAPositionLeavesTheJoistWithItsOwnLoadsAndPassesItOn) {
+  advanced_concentrated_live_load* spec = nullptr;
+  auto joist = joist_with_scan(spec);
+  // A concentrated load read from a file with an End of 2: no pass can be
+  // built with it, although it validates.
+  stdplus::ini_mem document;
+  document.set("Loads/1", "Position", "5'");
+  document.set("Loads/1", "DeadMagnitude", "100");
+  document.set("Loads/1", "Point", "1");
+  document.set("Loads/1", "End", "2");
+  auto bad = std::make_unique<brindlast::load_concentrated>();
+  bad->read(document, "Loads/1");
+  joist->add_load(std::move(bad));
+  scripted_host host(*joist);
+  const brindlast::scoped_scan_host install(host);
+
+  EXPECT_EQ(error_text([&] { joist->analyze(); }), "position off joist");
+  EXPECT_EQ(host.positions, std::vector<long double>{0});
+  // Rebuilt from the joist's own two loads, which fails again on the bad
+  // load: the host keeps that error and the joist has no passes.
+  EXPECT_EQ(host.rebuilt_loads, std::vector<int>{2});
+  EXPECT_EQ(host.last_error(), "position off joist");
+  ASSERT_EQ(joist->loads_count(), 2);
+  EXPECT_NE(dynamic_cast<brindlast::load_standard*>(joist->load(0)), nullptr);
+  EXPECT_NE(dynamic_cast<brindlast::load_concentrated*>(joist->load(1)), nullptr);
+  EXPECT_TRUE(joist->passes().empty());
+  EXPECT_EQ(host.trace.back(), "close");
+  EXPECT_FALSE(spec->scan_running());
+}
+
+TEST_F(Scan, RefusedInputChangesNothing) {
+  struct row {
+    const char* increment;
+    const char* side;
+    bool load_beyond_span;
+    const char* message;
+  };
+  const row table[] = {
+      {"0", "2.5'", false,
+       "Cannot run test because the scan increment must be greater than zero."},
+      {"-1\"", "2.5'", false,
+       "Cannot run test because the scan increment must be greater than zero."},
+      {"1\"", "0", false,
+       "Cannot run test because the application area side length must be greater than zero."},
+      {"1\"", "-2'", false,
+       "Cannot run test because the application area side length must be greater than zero."},
+      {"1\"", "2.5'", true,
+       "Cannot run test because \n  One or more distributed loads extends beyond the length of "
+       "the joist."},
+      {"x", "2.5'", false, "invalid length specification"},
+  };
+  for (const row& r : table) {
+    SCOPED_TRACE(r.message);
+    advanced_concentrated_live_load* spec = nullptr;
+    auto joist = joist_with_scan(spec);
+    spec->set_scan_increment(r.increment);
+    spec->set_application_length(r.side);
+    if (r.load_beyond_span) {
+      auto load = advanced_fixture::snow_load();
+      load->set_to("13'");
+      joist->add_load(std::move(load));
+    }
+    const int loads = joist->loads_count();
+    const brindlast::pass_list passes = joist->passes();
+    scripted_host host(*joist);
+    const brindlast::scoped_scan_host install(host);
+    EXPECT_EQ(error_text([&] { joist->analyze(); }), r.message);
+    EXPECT_TRUE(host.positions.empty());
+    EXPECT_TRUE(host.rebuilt_loads.empty());
+    EXPECT_EQ(joist->loads_count(), loads);
+    EXPECT_EQ(joist->passes(), passes);
+    EXPECT_TRUE(none_solved(*joist));
+    EXPECT_EQ(host.trace.back(), "close");
+    EXPECT_FALSE(spec->scan_running());
+  }
+}
+
+TEST_F(Scan, AFailingPositionFailsTheDeadAndLivePassesUntilTheNextRegeneration) {
+  advanced_concentrated_live_load* spec = nullptr;
+  auto joist = joist_with_scan(spec);
+  joist->add_load(advanced_fixture::snow_load());
+  joist->regenerate("");
+  spec->set_magnitude(20000);
+  spec->set_scan_increment("1'");
+  scripted_host host(*joist);
+  const brindlast::scoped_scan_host install(host);
+  joist->analyze();
+
+  EXPECT_TRUE(spec->failed());
+  // A failing position repaints and pumps once more.
+  EXPECT_EQ(position_trace(host, "12"),
+            (std::vector<std::string>{"position 12", "pump", "repaint CLL.out", "pump",
+                                      "repaint CLL.out", "pump", "cancel?"}));
+  ASSERT_EQ(pass_names(*joist),
+            (std::vector<std::string>{"DLT", "DLTCd", "DL", "T", "D", "L"}));
+  const std::vector<int> failures{1, 0, 1, 0, 0, 0};
+  for (std::size_t i = 0; i < failures.size(); ++i)
+    EXPECT_EQ(cll_failures(*joist->passes()[i]), failures[i]) << joist->passes()[i]->name();
+  EXPECT_NE(scan_note(*joist->passes()[0]).find("- CLL Magnitude: 20000 lbs (3200 psf)"),
+            std::string::npos);
+
+  // Any change regenerates the joist: the failure goes, the maxima stay.
+  joist->regenerate("");
+  EXPECT_FALSE(spec->failed());
+  EXPECT_EQ(cll_failures(*joist->passes()[0]), 0);
+  EXPECT_GT(spec->maxima()[advanced_concentrated_live_load::deflection].value, 0);
+}
+
+TEST_F(Scan, EachScanReportsItsOwnMaxima) {
+  advanced_concentrated_live_load* spec = nullptr;
+  auto joist = joist_with_scan(spec);
+  spec->set_scan_increment("1'");
+  scripted_host host(*joist);
+  const brindlast::scoped_scan_host install(host);
+  spec->set_magnitude(3000);
+  joist->analyze();
+  const long double heavy = spec->maxima()[advanced_concentrated_live_load::deflection].value;
+  spec->set_magnitude(300);
+  joist->analyze();
+  const long double light = spec->maxima()[advanced_concentrated_live_load::deflection].value;
+  EXPECT_GT(light, 0);
+  EXPECT_LT(light, heavy);
+
+  // The copy of a spec carries the results of its scan.
+  const std::unique_ptr<advanced_concentrated_live_load> copy(spec->clone());
+  EXPECT_EQ(copy->maxima()[advanced_concentrated_live_load::deflection].value, light);
+  EXPECT_EQ(copy->magnitude(), 300);
+  EXPECT_EQ(copy->scan_increment(), "1'");
+}
+
+TEST_F(Scan, TheSnapshotIsWrittenWithFullOutputAtTheSnapshotPositionAndWhilePaused) {
+  const std::string snapshot = m_home.path("BrindlastSelector/cll.out.xml");
+  const auto header = [](const std::string& x) {
+    return "<?xml version='1.0'?>\n<?xml-stylesheet type='text/xsl' href='view.xsl'?>\n"
+           "<!-- CLL pass, load position " +
+           x + " -->\n<plane_frame>\n";
+  };
+  struct row {
+    bool full_output;
+    bool pause_at_52_5;  // pause there, step once, then resume
+    const char* written_at;  // "" for no file
+  };
+  const row table[] = {{false, false, ""}, {true, false, "57.5"}, {true, true, "55"}};
+  for (const row& r : table) {
+    SCOPED_TRACE(r.written_at);
+    fs::remove(snapshot);
+    joist_fixture::settings_guard::settings().set_full_output(r.full_output);
+    advanced_concentrated_live_load* spec = nullptr;
+    auto joist = joist_with_scan(spec);
+    spec->set_magnitude(300);
+    spec->set_snapshot_position("57");
+    spec->set_scan_start("50");
+    spec->set_scan_stop("60");
+    spec->set_scan_increment("2.5\"");
+    scripted_host host(*joist);
+    std::vector<bool> written_before;  // as each position begins
+    int waited = 0;
+    host.on_pump = [&] {
+      if (host.trace[host.trace.size() - 2].rfind("position ", 0) == 0)
+        written_before.push_back(fs::exists(snapshot));
+      if (!r.pause_at_52_5 || host.progress() == nullptr) return;
+      brindlast::scan_progress_state& window = *host.progress();
+      if (host.positions.size() == 2 && host.trace[host.trace.size() - 2] == "repaint CLL.out" &&
+          !window.paused() && waited == 0)
+        window.pause();
+      if (!window.paused() || host.trace[host.trace.size() - 2] != "cancel?") return;
+      // Waiting at the end of 52.5 and then of 55.
+      if (++waited == 1) window.step();
+      else window.pause();
+    };
+    const brindlast::scoped_scan_host install(host);
+    joist->analyze();
+    EXPECT_EQ(host.positions, (std::vector<long double>{50, 52.5, 55, 57.5, 60}));
+    if (!*r.written_at) {
+      EXPECT_FALSE(fs::exists(snapshot));
+      continue;
+    }
+    const std::string text = temp_folder::read_file(snapshot);
+    EXPECT_EQ(text.rfind(header(r.written_at), 0), 0u) << text.substr(0, 200);
+    if (!r.pause_at_52_5)
+      EXPECT_EQ(written_before, (std::vector<bool>{false, false, false, false, true}));
+    else
+      EXPECT_EQ(waited, 2);
+  }
+}
+
+TEST_F(Scan, ASnapshotThatCannotBeWrittenIsSkipped) {
+  joist_fixture::settings_guard::settings().set_full_output(true);
+  // A file where the output folder belongs.
+  m_home.write("BrindlastSelector", "in the way");
+  advanced_concentrated_live_load* spec = nullptr;
+  auto joist = joist_with_scan(spec);
+  spec->set_scan_increment("3'");
+  scripted_host host(*joist);
+  const brindlast::scoped_scan_host install(host);
+  EXPECT_NO_THROW(joist->analyze());
+  EXPECT_EQ(host.positions, every(0, 108, 36));
+  EXPECT_TRUE(all_solved(*joist));
+}
+
+// Part of the progress window's behaviour that the scan sees: Step while
+// running pauses at the end of the position and does one more per Step.
+TEST_F(Scan, StepWhileRunningScansOneMorePositionPerStep) {
+  advanced_concentrated_live_load* spec = nullptr;
+  auto joist = joist_with_scan(spec);
+  spec->set_magnitude(300);
+  spec->set_scan_increment("1'");
+  scripted_host host(*joist);
+  int stage = 0;
+  int waited = 0;
+  std::vector<std::string> captions;
+  host.on_pump = [&] {
+    brindlast::scan_progress_state* window = host.progress();
+    if (window == nullptr) return;
+    const std::string& before = host.trace[host.trace.size() - 2];
+    if (stage == 0 && host.positions.size() == 2 && before == "repaint CLL.out") {
+      window->step();  // while position 12 is shown
+      captions.push_back(window->pause_caption());
+      stage = 1;
+      return;
+    }
+    const bool waiting = before == "cancel?" || (before == "pump" && waited > 0);
+    if (!waiting || stage == 0 || stage == 3) return;
+    EXPECT_TRUE(window->paused());
+    EXPECT_FALSE(window->step_requested());
+    if (++waited < 3) return;
+    waited = 0;
+    if (stage++ == 1) {
+      window->step();
+      return;
+    }
+    window->pause();
+    captions.push_back(window->pause_caption());
+  };
+  const brindlast::scoped_scan_host install(host);
+  joist->analyze();
+
+  EXPECT_EQ(host.positions, every(0, 108, 12));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Continue", "Pause"}));
+  // Three pumps of waiting after position 12 and after 24, none elsewhere.
+  for (long double x : every(0, 108, 12)) {
+    const auto tokens = position_trace(host, scan_fixture::text_of(x));
+    const auto checked = std::find(tokens.begin(), tokens.end(), "cancel?");
+    ASSERT_NE(checked, tokens.end());
+    const auto waits = std::find_if(checked + 1, tokens.end(),
+                                    [](const std::string& t) { return t != "pump"; }) -
+                       checked - 1;
+    EXPECT_EQ(waits, (x == 12 || x == 24) ? 3 : 0) << static_cast<double>(x);
+  }
+}
+
+// Cancel while paused: the window resumes, the scan does the position it
+// goes on to and ends there.
+TEST_F(Scan, CancelWhilePausedResumesAndEndsAtTheNextPosition) {
+  advanced_concentrated_live_load* spec = nullptr;
+  auto joist = joist_with_scan(spec);
+  spec->set_magnitude(300);
+  spec->set_scan_increment("1'");
+  scripted_host host(*joist);
+  int waited = 0;
+  std::string caption;
+  host.on_pump = [&] {
+    brindlast::scan_progress_state* window = host.progress();
+    if (window == nullptr) return;
+    const std::string& before = host.trace[host.trace.size() - 2];
+    if (host.positions.size() == 3 && before == "repaint CLL.out" && !window->paused()) {
+      window->pause();  // while position 24 is shown
+      return;
+    }
+    if (!window->paused() || (before != "cancel?" && before != "pump")) return;
+    if (++waited < 2) return;
+    window->cancel();
+    caption = window->pause_caption();
+  };
+  const brindlast::scoped_scan_host install(host);
+  EXPECT_THROW(joist->analyze(), stdplus::silent);
+  EXPECT_EQ(caption, "Pause");
+  EXPECT_EQ(host.positions, (std::vector<long double>{0, 12, 24, 36}));
+  EXPECT_EQ(joist->loads_count(), 1);
+  EXPECT_EQ(pass_names(*joist), (std::vector<std::string>{"DL", "D", "L"}));
+  EXPECT_TRUE(none_solved(*joist));
+}
+
+TEST_F(Scan, AnArchivedJoistScansTheTemplateItCarries) {
+  advanced_concentrated_live_load* spec = nullptr;
+  auto joist = joist_with_scan(spec);
+  spec->set_scan_increment("2'");
+  const std::string path = m_home.path("scan.jaf");
+  brindlast::save_joist(path, *joist, true);
+  const auto archived = brindlast::open_joist(path, true);
+  ASSERT_TRUE(archived->embedded_template());
+  auto* archived_spec = dynamic_cast<advanced_concentrated_live_load*>(archived->advanced(0));
+  ASSERT_NE(archived_spec, nullptr);
+
+  scripted_host host(*archived);
+  const brindlast::scoped_scan_host install(host);
+  archived->analyze();
+  EXPECT_EQ(host.positions, every(0, 96, 24));
+  EXPECT_TRUE(all_solved(*archived));
+
+  // The archive holds the built-in template: the same results.
+  scripted_host built_in_host(*joist);
+  const brindlast::scoped_scan_host install_built_in(built_in_host);
+  joist->analyze();
+  EXPECT_EQ(archived_spec->maxima()[advanced_concentrated_live_load::deflection].value,
+            spec->maxima()[advanced_concentrated_live_load::deflection].value);
+}
+
+// --- the progress window's state ------------------------------------------------
+
+TEST(ScanProgressState, ButtonsSetTheFlagsAndAskTheHost) {
+  const joist_fixture::settings_guard settings;
+  const temp_folder home("cll_progress");
+  const test_support::scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
+  brindlast::brindlast joist;
+  scripted_host host(joist);
+  brindlast::scan_progress_state window(host);
+  EXPECT_FALSE(window.paused());
+  EXPECT_FALSE(window.step_requested());
+  EXPECT_EQ(window.pause_caption(), "Pause");
+
+  window.pause();
+  EXPECT_TRUE(window.paused());
+  EXPECT_EQ(window.pause_caption(), "Continue");
+  window.pause();
+  EXPECT_FALSE(window.paused());
+
+  // Step pauses a running scan; a second Step keeps it paused.
+  window.step();
+  EXPECT_TRUE(window.paused());
+  EXPECT_TRUE(window.step_requested());
+  window.clear_step_request();
+  window.step();
+  EXPECT_TRUE(window.paused());
+  EXPECT_TRUE(window.step_requested());
+  window.clear_step_request();
+
+  // Cancel asks the host and resumes.
+  window.cancel();
+  EXPECT_TRUE(host.cancel_requested());
+  EXPECT_FALSE(window.paused());
+  EXPECT_EQ(window.pause_caption(), "Pause");
+
+  // Snapshot pauses and previews; the file is opened with full output only.
+  settings.settings().set_full_output(false);
+  window.snapshot();
+  EXPECT_TRUE(window.paused());
+  EXPECT_TRUE(host.opened_files.empty());
+  settings.settings().set_full_output(true);
+  window.snapshot();
+  EXPECT_TRUE(window.paused());
+  EXPECT_EQ(host.opened_files, std::vector<std::string>{brindlast::cll_snapshot_path()});
+  EXPECT_EQ(brindlast::cll_snapshot_path(), brindlast::output_folder() + "cll.out.xml");
+  EXPECT_EQ(host.previewed_passes.size(), 2u);
+  // The preview comes after the file is asked for.
+  EXPECT_EQ(std::vector<std::string>(host.trace.end() - 2, host.trace.end()),
+            (std::vector<std::string>{"open_file", "preview"}));
+
+  window.show_patch(2000, "2.5'");
+  window.show_position(57, 144);
+  EXPECT_EQ(window.magnitude(), 2000);
+  EXPECT_EQ(window.application_length(), "2.5'");
+  EXPECT_EQ(window.position(), 57);
+  EXPECT_EQ(window.span(), 144);
+}
+
+}  // namespace
