@@ -6,6 +6,7 @@
 #include "app/forms/frmMain.h"
 #include "app/forms/spec_dialogs.h"
 #include "joist/register_spec_types.h"
+#include "stdplus/retain_freed_memory.h"
 #include "vcl/qt/Application.h"
 #include "vcl/qt/show_exception.h"
 #include "vex_bcb/TranslateCppException.h"
@@ -16,6 +17,7 @@ void RegisterSpecTypes() {
 }
 
 int main(int argc, char** argv) {
+  stdplus::retain_freed_memory();
   vex_bcb::install_exception_bridge();
   RegisterSpecTypes();
   vcl::Application application(argc, argv);

@@ -132,6 +132,94 @@ TEST_F(Commands, RegenerateAsksOnlyForAReadOnlyJoist) {
   EXPECT_TRUE(window->editSpan->isEnabled());
 }
 
+// While an analysis runs the idle update disables the commands that test
+// the busy flag; Exit, Cancel, the User's Guide, the result-window and
+// end-section options and the display switches stay available.
+TEST_F(Commands, ActionsWhileAnAnalysisRuns) {
+  struct row {
+    vcl::Action* TformMain::*action;
+    bool enabled_while_busy;
+  };
+  const row rows[] = {
+      {&TformMain::actJoistNew, false},
+      {&TformMain::actJoistOpen, false},
+      {&TformMain::actJoistSave, false},
+      {&TformMain::actJoistSaveAs, false},
+      {&TformMain::actJoistAnalyze, false},
+      {&TformMain::actJoistRegenerate, false},
+      {&TformMain::actApplicationAbout, false},
+      {&TformMain::actApplicationChangeTemplateFolder, false},
+      {&TformMain::actOptionInitials, false},
+      {&TformMain::actOptionFullOutput, false},
+      {&TformMain::actOptionVerboseOutput, false},
+      {&TformMain::actOptionAdvancedLoadCommands, false},
+      {&TformMain::actOptionDisplayConcentratedLoadComponents, false},
+      {&TformMain::actOptionDeveloperOptions, false},
+      {&TformMain::actSupportSimple, false},
+      {&TformMain::actLoadUniform, false},
+      {&TformMain::actAdvancedGusset, false},
+      {&TformMain::actJoistAnalyzeCancel, true},
+      {&TformMain::actApplicationExit, true},
+      {&TformMain::actApplicationUsersGuide, true},
+      {&TformMain::actOptionDisplayMemberOutputs, true},
+      {&TformMain::actOptionDisplayNodeOutputs, true},
+      {&TformMain::actOptionDisplayEndSectionModel, true},
+      {&TformMain::actShowNodeNumbers, true},
+      {&TformMain::actShowMemberNumbers, true},
+      {&TformMain::actShowLoads, true},
+  };
+  // Qt keeps a hidden action disabled: Cancel is shown, as during an
+  // analysis.
+  window->ShowCancelAction();
+  for (const bool busy : {true, false}) {
+    window->m_busy = busy;
+    window->UpdateActions();
+    for (const row& r : rows) {
+      vcl::Action* action = (*window).*(r.action);
+      EXPECT_EQ(action->isEnabled(), !busy || r.enabled_while_busy)
+          << action->objectName().toStdString() << (busy ? " busy" : " idle");
+    }
+  }
+}
+
+// The commands themselves refuse while busy, also when run directly; the
+// ones that stay available act.
+TEST_F(Commands, CommandsThatRefuseWhileBusy) {
+  test_support::modal_user nobody([](QDialog&) {});
+  window->m_busy = true;
+  const brindlast::brindlast* before = window->m_joist.get();
+  window->actJoistNewExecute(nullptr);
+  window->actJoistOpenExecute(nullptr);
+  window->actJoistSaveExecute(nullptr);
+  window->actJoistSaveAsExecute(nullptr);
+  window->actApplicationAboutExecute(nullptr);
+  window->actApplicationChangeTemplateFolderExecute(nullptr);
+  window->actOptionDeveloperOptionsExecute(nullptr);
+  window->actOptionInitialsExecute(nullptr);
+  window->actApplicationUsersGuideExecute(nullptr);
+  joist().set_embedded_template(true);
+  window->actJoistRegenerateExecute(nullptr);
+  window->actOptionFullOutputExecute(nullptr);
+  window->actOptionVerboseOutputExecute(nullptr);
+  window->actOptionAdvancedLoadCommandsExecute(nullptr);
+  EXPECT_EQ(nobody.runs, 0);
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_TRUE(dialogs.inputs.empty());
+  EXPECT_EQ(window->m_joist.get(), before);
+  EXPECT_TRUE(joist().embedded_template());
+  EXPECT_FALSE(window->actOptionFullOutput->isChecked());
+  EXPECT_FALSE(window->actOptionVerboseOutput->isChecked());
+  EXPECT_FALSE(window->actOptionAdvancedLoadCommands->isChecked());
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(settings_file())));
+
+  window->actOptionDisplayEndSectionModelExecute(window->actOptionDisplayEndSectionModel);
+  window->actOptionDisplayNodeOutputsExecute(window->actOptionDisplayNodeOutputs);
+  EXPECT_TRUE(window->actOptionDisplayEndSectionModel->isChecked());
+  EXPECT_TRUE(window->m_node_window->isVisible());
+  EXPECT_TRUE(saved().display_node_outputs());
+  window->m_busy = false;
+}
+
 // The guide is opened through the desktop's URL handling next to the
 // program; a missing file and a refused open are the shell's errors.
 class UrlCatcher : public QObject {

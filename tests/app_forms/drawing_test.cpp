@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "analysis/structure_member.h"
@@ -68,6 +69,62 @@ TEST_F(Drawing, AMouseMoveFillsTheCursorPanelAndBothResultWindows) {
   window->PaintFrameMouseMove(window->PaintFrame, Qt::NoModifier, 0, 0);
   window->m_programmatic_change = false;
   EXPECT_EQ(window->m_hovered_node, 3);
+}
+
+// Counts the paint events that reach a widget.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The pointer moving over the drawing (no button held) reaches the
+// handler; a repaint is queued only when the hovered node or member
+// changes.
+TEST_F(Drawing, MovingThePointerOverTheDrawingRepaintsOnlyOnAChange) {
+  structure::plane_frame& frame = *joist().passes().front();
+  auto point_of = [&](int node) {
+    return QPointF(static_cast<int>(window->m_painter.screen_x(frame.node_at(node).x())),
+                   static_cast<int>(window->m_painter.screen_y(frame.node_at(node).y())));
+  };
+  auto move_to = [&](const QPointF& at) {
+    QMouseEvent move(QEvent::MouseMove, at, window->PaintFrame->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(window->PaintFrame, &move);
+    QApplication::processEvents();
+  };
+  PaintCounter counter;
+  window->PaintFrame->installEventFilter(&counter);
+  EXPECT_TRUE(window->PaintFrame->hasMouseTracking());
+
+  // A quarter of the way from bottom node 5 to bottom node 7.
+  const QPointF along = point_of(5) + (point_of(7) - point_of(5)) / 4.0;
+  move_to(along);
+  EXPECT_EQ(window->m_hovered_node, 5);
+  EXPECT_EQ(window->m_node_window->StatusPanel(1)->text(), "5");
+  const int member = window->m_hovered_member;
+  EXPECT_GE(member, 0);
+  EXPECT_FALSE(panel(5).isEmpty());
+  EXPECT_GT(counter.paints, 0);
+
+  // One pixel on: the same node and member, a new cursor text, no repaint.
+  counter.paints = 0;
+  const QString cursor = panel(5);
+  move_to(along + QPointF(1, 0));
+  EXPECT_EQ(window->m_hovered_node, 5);
+  EXPECT_EQ(window->m_hovered_member, member);
+  EXPECT_NE(panel(5), cursor);
+  EXPECT_EQ(counter.paints, 0);
+
+  move_to(point_of(9));
+  EXPECT_EQ(window->m_hovered_node, 9);
+  EXPECT_GT(counter.paints, 0);
+  window->PaintFrame->removeEventFilter(&counter);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include "app/forms/TListView.h"
+#include "app/forms/frmFloatResultsNode.h"
 #include "common/modal_user.h"
 #include "joist/save_joist.h"
 #include "main_window_fixture.h"
@@ -140,6 +141,55 @@ TEST_F(Files, OpenChoosesTheKindByFilterAndExtension) {
     window->actJoistOpen->trigger();
     EXPECT_EQ(joist().embedded_template(), r.read_only) << *r.file << " " << r.filter;
   }
+}
+
+// Through the Open command: the error reaches the error display, the
+// joist, its caption and the status bar stay as they were.
+TEST_F(Files, OpeningAFileThatCannotBeReadKeepsTheJoist) {
+  const std::string broken = folder.path("broken.jaf");
+  {
+    QFile file(QString::fromStdString(broken));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\r\nSpan=14'\r\n[Template]\r\nLine0=<not a frame\r\n");
+  }
+  window->editProject->setText("Kept");
+  window->actOptionDisplayNodeOutputs->trigger();
+  const brindlast::brindlast* before = window->m_joist.get();
+  window->ShowStatusMessage("");
+  {
+    auto user = choose(broken, 3);
+    window->actJoistOpen->trigger();
+    EXPECT_EQ(user.runs, 1);
+  }
+  EXPECT_EQ(dialogs.errors().size(), 1u);
+  EXPECT_EQ(window->m_joist.get(), before);
+  EXPECT_EQ(joist().project(), "Kept");
+  EXPECT_EQ(joist().span_text(), "12'");
+  EXPECT_FALSE(joist().embedded_template());
+  EXPECT_EQ(window->editProject->text(), "Kept");
+  EXPECT_EQ(window->windowTitle(), "Brindlast Selector []");
+  EXPECT_FALSE(panel(7).startsWith("File Opened:"));
+  for (QWidget* input : window->m_input_controls) EXPECT_TRUE(input->isEnabled());
+  // The result windows were hidden before the file was read.
+  EXPECT_FALSE(window->m_node_window->isVisible());
+}
+
+// A rebuild that fails stops the save: no file, the caption and the
+// joist's name unchanged, the error in the status bar.
+TEST_F(Files, AFailingRebuildStopsTheSave) {
+  window->editSpan->blockSignals(true);
+  window->editSpan->setText("40'");
+  window->editSpan->blockSignals(false);
+  const std::string file = folder.path("never.jdf");
+  {
+    auto user = choose(file, 1);
+    window->actJoistSaveAs->trigger();
+  }
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
+  EXPECT_EQ(joist().file_name(), "");
+  EXPECT_EQ(window->windowTitle(), "Brindlast Selector []");
+  EXPECT_TRUE(panel(7).startsWith("<ERROR: ")) << panel(7).toStdString();
+  EXPECT_EQ(dialogs.errors().size(), 1u);
 }
 
 TEST_F(Files, AFileThatCannotBeReadLeavesTheJoist) {
