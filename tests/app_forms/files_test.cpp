@@ -76,6 +76,34 @@ TEST_F(Files, SaveAsChoosesTheTemplateByFilterAndExtension) {
   EXPECT_FALSE(has_template(folder.path("e.jaf")));
 }
 
+// Until the save dialog has been used, Save decides by the extension, so
+// that Ctrl+S keeps an archive an archive; a dialog cancelled (its filter
+// changed first) leaves it so.
+TEST_F(Files, SaveWithoutTheDialogDecidesByTheExtension) {
+  struct row {
+    const char* name;
+    bool with_template;
+  };
+  for (const row& r : {row{"x.jaf", true}, row{"y.jdf", false}, row{"z.JAF", true}}) {
+    const std::string file = folder.path(r.name);
+    joist().set_file_name(file);
+    window->actJoistSave->trigger();
+    EXPECT_EQ(has_template(file), r.with_template) << r.name;
+    EXPECT_EQ(panel(7).toStdString(), "File Saved:" + file);
+  }
+  test_support::modal_user cancel([](QDialog& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    dialog->selectNameFilter(dialog->nameFilters()[0]);
+    dialog->reject();
+  });
+  window->actJoistSaveAs->trigger();
+  EXPECT_EQ(cancel.runs, 1);
+  const std::string file = folder.path("w.jaf");
+  joist().set_file_name(file);
+  window->actJoistSave->trigger();
+  EXPECT_TRUE(has_template(file));
+}
+
 TEST_F(Files, SaveOfANewJoistAsksForAName) {
   test_support::modal_user cancel([](QDialog& modal) { modal.close(); });
   window->actJoistSave->trigger();
