@@ -65,8 +65,10 @@ void TListView::AddColumn(const QString& caption, int width) {
 }
 
 void TListView::SetItemsCount(int count) {
-  // The header keeps its column widths; the rows and the selection go.
+  // The header keeps its column widths.
+  const int selected = SelectedIndex();
   m_model->set_count(count);
+  if (selected >= 0 && selected < m_model->count()) selectRow(selected);
 }
 
 int TListView::SelectedIndex() const {

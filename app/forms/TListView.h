@@ -55,6 +55,8 @@ class TListView : public QTableView {
 
   void AddColumn(const QString& caption, int width);
   int ItemsCount() const { return m_model->count(); }
+  // Resets the rows; a selected index that is still in range stays
+  // selected, as the items are known only by their index.
   void SetItemsCount(int count);
   // The selected item's index; -1 when none is selected.
   int SelectedIndex() const;

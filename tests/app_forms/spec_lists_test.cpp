@@ -153,6 +153,9 @@ TEST_F(SpecLists, PropertiesEditsTheSelectedSpecAndRebuilds) {
   EXPECT_EQ(edited, joist().load(0));
   EXPECT_EQ(panel(7), "");  // rebuilt
 
+  // The rebuild keeps the selection.
+  EXPECT_EQ(window->lvLoads->SelectedIndex(), 0);
+
   // A double-click and Enter are Properties too.
   edited = nullptr;
   window->lvLoads->SetSelectedIndex(0);
@@ -169,6 +172,29 @@ TEST_F(SpecLists, DeleteRemovesTheSelectedSpec) {
   QTest::keyClick(window->lvSupports, Qt::Key_Delete);
   EXPECT_EQ(joist().supports_count(), 0);
   EXPECT_EQ(window->lvSupports->ItemsCount(), 0);
+  EXPECT_EQ(window->lvSupports->SelectedIndex(), -1);
+}
+
+// The selection is an index: it stays while the index is in the list, so
+// the next Delete removes the spec that moved up into its place.
+TEST_F(SpecLists, TheSelectionFollowsTheIndexThroughARebuild) {
+  brindlast::set_support_edit_hook(1, [](brindlast::support_spec&) { return true; });
+  window->actSupportPin->trigger();
+  ASSERT_EQ(joist().supports_count(), 2);
+  window->lvSupports->SetSelectedIndex(0);
+  window->editSpan->setText("10'");
+  EXPECT_EQ(window->lvSupports->SelectedIndex(), 0);
+
+  QTest::keyClick(window->lvSupports, Qt::Key_Delete);
+  ASSERT_EQ(joist().supports_count(), 1);
+  EXPECT_EQ(window->lvSupports->SelectedIndex(), 0);
+  EXPECT_EQ(window->lvSupports->model()->index(0, 0).data().toString(), "Pin");
+
+  // An index beyond the shorter list goes.
+  window->actSupportPin->trigger();
+  window->lvSupports->SetSelectedIndex(1);
+  QTest::keyClick(window->lvSupports, Qt::Key_Delete);
+  EXPECT_EQ(window->lvSupports->SelectedIndex(), -1);
 }
 
 // Full Trim is held once: adding it again takes it away, quietly.
