@@ -5,8 +5,10 @@
 // span edit: "6" after "29'" gives 29'6", Backspace gives 29' again, both
 // cut from the 30-foot stock. Measured for the New joist's loads (three
 // passes) and with a temporary uniform load and a concentrated load (six
-// passes), and, for comparison, with the whole text set at once (30' and
-// 29'6" in turn). The repaint itself runs between iterations, untimed.
+// passes), with the templates read from a template folder at every
+// regeneration (six passes), and, for comparison, with the whole text set
+// at once (30' and 29'6" in turn). The repaint itself runs between
+// iterations, untimed.
 // Runs on Qt's offscreen platform unless another is set.
 
 #include <benchmark/benchmark.h>
@@ -16,6 +18,7 @@
 #include <QKeyEvent>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/forms/frmMain.h"
 #include "config/config.h"
@@ -42,14 +45,23 @@ void ensure_application() {
   }();
 }
 
-// The main window on the 18" joist with the span "29'", settings in a
-// folder of its own; with six_passes a uniform load of Cd 1.15 and a
-// concentrated load are added.
+// The settings of the benchmark's window, in a folder of their own, with
+// the template folder given.
+std::string settings_file(const std::string& template_folder) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brindlast_bench_main_window";
+  std::filesystem::create_directories(folder);
+  const std::string file = (folder / "BrindlastSelector.ini").string();
+  brindlast::config settings(file);
+  settings.set_template_files(template_folder);
+  settings.update_file();
+  return file;
+}
+
+// The main window on the 18" joist with the span "29'"; with six_passes a
+// uniform load of Cd 1.15 and a concentrated load are added.
 struct window_fixture {
-  explicit window_fixture(bool six_passes)
-      : folder(std::filesystem::temp_directory_path() / "brindlast_bench_main_window"),
-        settings((std::filesystem::create_directories(folder), (folder / "BrindlastSelector.ini").string())),
-        window(nullptr, &settings) {
+  explicit window_fixture(bool six_passes, const std::string& template_folder = std::string())
+      : settings(settings_file(template_folder)), window(nullptr, &settings) {
     window.resize(1200, 800);
     window.show();
     vcl::process_messages();
@@ -76,7 +88,6 @@ struct window_fixture {
     vcl::process_messages();
   }
 
-  std::filesystem::path folder;
   brindlast::config settings;
   TformMain window;
 };
@@ -86,9 +97,9 @@ void report(benchmark::State& state, const TformMain& window) {
   if (window.m_joist->stock_name() != "J1830") state.SkipWithError("not the longest joist");
 }
 
-void type_keys(benchmark::State& state, bool six_passes) {
+void type_keys(benchmark::State& state, bool six_passes, const std::string& template_folder = std::string()) {
   ensure_application();
-  window_fixture fixture(six_passes);
+  window_fixture fixture(six_passes, template_folder);
   TformMain& window = fixture.window;
   bool append = false;
   for (auto _ : state) {
@@ -127,6 +138,9 @@ BENCHMARK(BM_TypedSpanKeyNewJoist)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 void BM_TypedSpanKeySixPasses(benchmark::State& state) { type_keys(state, true); }
 BENCHMARK(BM_TypedSpanKeySixPasses)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TypedSpanKeyTemplateFolder(benchmark::State& state) { type_keys(state, true, BRINDLAST_TEMPLATE_DIR); }
+BENCHMARK(BM_TypedSpanKeyTemplateFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SpanTextSetNewJoist(benchmark::State& state) { set_texts(state, false); }
 BENCHMARK(BM_SpanTextSetNewJoist)->Unit(benchmark::kMillisecond)->UseRealTime();
