@@ -61,6 +61,59 @@ TEST_F(Menus, MenusAndToolBarsHoldTheirActionsInOrder) {
     EXPECT_EQ(entries(r.holder).join(' ').toStdString(), r.names) << r.holder->objectName().toStdString();
 }
 
+// The window's own actions: category, caption, hint (empty for none),
+// image (-1 for none) and whether it is checkable.
+TEST_F(Menus, ActionTable) {
+  struct row {
+    vcl::Action* TformMain::*action;
+    const char* category;
+    const char* caption;
+    const char* hint;
+    int image;
+    bool checkable;
+  };
+  using T = TformMain;
+  const row rows[] = {
+      {&T::actJoistNew, "Joist", "&New", "", 29, false},
+      {&T::actJoistOpen, "Joist", "Open", "Open File", 24, false},
+      {&T::actJoistSave, "Joist", "Save", "Save File", 25, false},
+      {&T::actJoistSaveAs, "Joist", "Save As", "", 26, false},
+      {&T::actJoistAnalyze, "Joist", "Analyze", "Analyze Brindlast", 9, false},
+      {&T::actJoistAnalyzeCancel, "Joist", "-Cancel-", "", -1, false},
+      {&T::actJoistRegenerate, "Joist", "Regenerate",
+       "Regenerate Brindlast [Clear Read-Only Flag And Use Current Brindlast Template]", 23, false},
+      {&T::actApplicationExit, "Application", "E&xit", "Exit Brindlast Designer", 3, false},
+      {&T::actApplicationAbout, "Application", "&About", "", 19, false},
+      {&T::actApplicationUsersGuide, "Application", "User's Guide", "", 35, false},
+      {&T::actApplicationChangeTemplateFolder, "Options", "Change Template Folder ...", "", -1, false},
+      {&T::actOptionInitials, "Options", "Initials ...", "", -1, false},
+      {&T::actOptionFullOutput, "Options", "&Full Output", "", -1, true},
+      {&T::actOptionVerboseOutput, "Options", "&Verbose Output", "", -1, true},
+      {&T::actOptionAdvancedLoadCommands, "Options", "Show Advanced Load Commands", "", -1, true},
+      {&T::actOptionDisplayConcentratedLoadComponents, "Options", "Show Concentrated Loads as Components", "", -1,
+       true},
+      {&T::actOptionDisplayMemberOutputs, "Options", "Display Member Outputs", "", -1, true},
+      {&T::actOptionDisplayNodeOutputs, "Options", "Display Node Outputs", "", -1, true},
+      {&T::actOptionDisplayEndSectionModel, "Options", "Show End Section Model", "", -1, true},
+      {&T::actOptionDeveloperOptions, "Options", "Developer Options ...", "", -1, false},
+      {&T::actShowNodeNumbers, "Display", "Show Node Numbers", "", -1, true},
+      {&T::actShowMemberNumbers, "Display", "Show Member Numbers", "", -1, true},
+      {&T::actShowLoads, "Display", "Show Loads", "", -1, true},
+      {&T::actDisplayZoomAll, "Display", "Zoom All", "Zoom All", 21, true},
+      {&T::actDisplayZoomIn, "Display", "&Zoom In", "Zoom In", 22, false},
+      {&T::actDisplayZoomOut, "Display", "Zoom &Out", "Zoom Out", 20, false},
+  };
+  for (const row& r : rows) {
+    const vcl::Action* action = (*window).*(r.action);
+    const std::string what = action->objectName().toStdString();
+    EXPECT_EQ(action->Category(), r.category) << what;
+    EXPECT_EQ(action->text(), r.caption) << what;
+    EXPECT_EQ(action->statusTip(), r.hint) << what;
+    EXPECT_EQ(action->ImageIndex(), r.image) << what;
+    EXPECT_EQ(action->isCheckable(), r.checkable) << what;
+  }
+}
+
 TEST_F(Menus, ShortcutsAndHiddenActions) {
   struct row {
     vcl::Action* action;

@@ -39,6 +39,56 @@ TEST_F(SpecLists, AddActionTags) {
   }
 }
 
+// Captions and hints of the list actions (empty for no hint).
+TEST_F(SpecLists, ListActionCaptionsAndHints) {
+  struct row {
+    vcl::Action* action;
+    const char* category;
+    const char* caption;
+    const char* hint;
+  };
+  TformMain& w = *window;
+  const row rows[] = {
+      {w.actSupportSimple, "Support", "Simple Supports [Pin/Roller]", "Simple Supports [Pin/Roller] ..."},
+      {w.actSupportPin, "Support", "Pin", "Pin Support ..."},
+      {w.actSupportRoller, "Support", "Roller", "Roller Support ..."},
+      {w.actSupportFixed, "Support", "Fixed", "Fixed Support ..."},
+      {w.actSupportCustom, "Support", "Custom", "Custom Support ..."},
+      {w.actLoadStandard, "Load", "Standard Loads [Floor/Ceiling]", "Standard Loads [Floor/Ceiling] ..."},
+      {w.actLoadUniform, "Load", "Uniform", "Uniform Load ..."},
+      {w.actLoadLinearlyVariable, "Load", "Linearly Variable", "Linearly Variable Load ..."},
+      {w.actLoadConcentrated, "Load", "Concentrated", "Concentrated Load ..."},
+      {w.actAdvancedGusset, "Advanced", "Plywood Gusset", "Plywood Gusset ..."},
+      {w.actAdvancedMultiplePlies, "Advanced", "Multiple Plies", "Multiple Plies ..."},
+      {w.actAdvancedFlipBrindlast, "Advanced", "Flip Brindlast", "Flip Brindlast"},
+      {w.actAdvancedDoubleMember, "Advanced", "Double Member", "Double Member"},
+      {w.actAdvancedMissingMember, "Advanced", "Missing Chord", "Missing Member"},
+      {w.actAdvancedFullTrim, "Advanced", "Full Trim", "Full Trim"},
+      {w.actAdvancedMissingWeb, "Advanced", "Missing Web", "Missing Web"},
+      {w.actAdvancedDesignConsideration, "Advanced", "Design Consideration", "Design Consideration"},
+      {w.actAdvancedIncludeFileName, "Advanced", "Include FileName", "Include File Name in Design Considerations"},
+      {w.actAdvancedCd, "Advanced", "Duration Factor (Cd)", ""},
+      {w.actAdvancedLOver, "Advanced", "Custom Deflection Criteria", "Change Deflection Criteria"},
+      {w.actCommercialLiveLoad, "Advanced", "Concentrated Live Load", ""},
+      {w.actSupportProperties, "Support", "Properties", "Support Properties"},
+      {w.actSupportRemove, "Support", "Remove", "Remove Support"},
+      {w.actLoadProperties, "Load", "Properties", "Load Properties"},
+      {w.actLoadRemove, "Load", "Remove", "Remove Load"},
+      {w.actAdvancedProperties, "Advanced", "Properties", "Advanced Item Properties ..."},
+      {w.actAdvancedRemove, "Advanced", "Remove", "Remove Advanced Item"},
+  };
+  for (const row& r : rows) {
+    const std::string what = r.action->objectName().toStdString();
+    EXPECT_EQ(r.action->Category(), r.category) << what;
+    EXPECT_EQ(r.action->text(), r.caption) << what;
+    EXPECT_EQ(r.action->statusTip(), r.hint) << what;
+  }
+  for (vcl::Action* edit : {w.actSupportProperties, w.actLoadProperties, w.actAdvancedProperties})
+    EXPECT_EQ(edit->ImageIndex(), 18);
+  for (vcl::Action* remove : {w.actSupportRemove, w.actLoadRemove, w.actAdvancedRemove})
+    EXPECT_EQ(remove->ImageIndex(), 17);
+}
+
 bool lists(const TListView* list, const QString& name) {
   for (int row = 0; row < list->model()->rowCount(); ++row)
     if (list->model()->index(row, 0).data().toString() == name) return true;
