@@ -1,6 +1,9 @@
 #include "config/config.h"
 
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <unistd.h>
 
@@ -54,9 +57,25 @@ std::string executable_folder() {
   return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
 }
 
-// The folder already ends in a separator; the doubled separator that the
-// name adds is harmless.
-std::string settings_file_name() { return executable_folder() + "\\BrindlastSelector.ini"; }
+}  // namespace
+
+std::string settings_file_for(const std::string& executable_folder) {
+  if (!executable_folder.empty() && ::access(executable_folder.c_str(), W_OK) == 0)
+    return executable_folder + "BrindlastSelector.ini";
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/')
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    base = std::string(home) + "/.config";
+  else
+    return executable_folder + "BrindlastSelector.ini";
+  const std::string folder = base + "/BrindlastSelector/";
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  return folder + "BrindlastSelector.ini";
+}
+
+namespace {
 
 // A stored empty text is kept; def only stands in for a missing key.
 std::string read_text(const TMemIniFileEx& ini, const char* section, const char* key, const char* def) {
@@ -66,7 +85,7 @@ std::string read_text(const TMemIniFileEx& ini, const char* section, const char*
 }  // namespace
 
 config& config::instance() {
-  static config settings(settings_file_name());
+  static config settings(settings_file_for(executable_folder()));
   return settings;
 }
 

@@ -13,6 +13,12 @@ class TMemIniFileEx;
 
 namespace brindlast {
 
+// The settings file of a program in executable_folder (ending in a
+// separator): BrindlastSelector.ini there when the folder can be written;
+// otherwise, as for an installed program, in the folder BrindlastSelector/
+// of $XDG_CONFIG_HOME (else ~/.config), which is created.
+std::string settings_file_for(const std::string& executable_folder);
+
 class config {
  public:
   // The program's settings object over the file next to the executable,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/scoped_env.h"
 #include "common/temp_folder.h"
 
 #include <filesystem>
@@ -246,4 +247,26 @@ TEST_F(Config, FileErrorsRaiseAndKeepTheSettings) {
 TEST(ConfigInstance, IsOneObject) {
   brindlast::config& first = brindlast::config::instance();
   EXPECT_EQ(&first, &brindlast::config::instance());
+}
+
+// The file stays beside a writable program; an installed program (a folder
+// that cannot be written, here one that does not exist) keeps it in the
+// user's configuration folder, which is made.
+TEST_F(Config, SettingsFileBesideTheProgramOrInTheUsersConfiguration) {
+  const std::string beside = m_folder.path() + "/";
+  EXPECT_EQ(beside + "BrindlastSelector.ini", brindlast::settings_file_for(beside));
+
+  const std::string installed = m_folder.path("missing") + "/";
+  {
+    test_support::scoped_env xdg("XDG_CONFIG_HOME", m_folder.path().c_str());
+    EXPECT_EQ(m_folder.path() + "/BrindlastSelector/BrindlastSelector.ini",
+              brindlast::settings_file_for(installed));
+    EXPECT_TRUE(fs::is_directory(m_folder.path("BrindlastSelector")));
+  }
+  {
+    test_support::scoped_env xdg("XDG_CONFIG_HOME", nullptr);
+    test_support::scoped_env home("HOME", m_folder.path("home").c_str());
+    EXPECT_EQ(m_folder.path("home") + "/.config/BrindlastSelector/BrindlastSelector.ini",
+              brindlast::settings_file_for(installed));
+  }
 }

@@ -1,0 +1,41 @@
+#include "app/forms/float_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "app/forms/frmMain.h"
+#include "config/config.h"
+#include "vcl/qt/Action.h"
+
+void make_float_window(QWidget* window, QWidget* owner, const QString& caption) {
+  window->setParent(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint |
+                               Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+  window->setWindowTitle(caption);
+}
+
+QLineEdit* add_value_row(QVBoxLayout* layout, const QString& caption, const char* name) {
+  auto* label = new QLabel(caption);
+  auto* edit = new QLineEdit;
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setReadOnly(true);
+  label->setBuddy(edit);
+  layout->addWidget(label);
+  layout->addWidget(edit);
+  return edit;
+}
+
+void flip_output_option(bool node_window) {
+  TformMain* main = formMain;
+  if (!main) return;
+  vcl::Action* action =
+      node_window ? main->actOptionDisplayNodeOutputs : main->actOptionDisplayMemberOutputs;
+  const bool checked = !action->isChecked();
+  action->setChecked(checked);
+  if (node_window)
+    main->m_config->set_display_node_outputs(checked);
+  else
+    main->m_config->set_display_member_outputs(checked);
+  main->m_config->update_file();
+}

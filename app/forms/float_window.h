@@ -1,0 +1,25 @@
+#ifndef APP_FORMS_FLOAT_WINDOW_H
+#define APP_FORMS_FLOAT_WINDOW_H
+
+// What the two floating result windows share: the window kind, and the
+// caption and value rows.
+
+#include <QString>
+
+class QLineEdit;
+class QVBoxLayout;
+class QWidget;
+
+// A tool window over owner that stays on top, with a close box only.
+void make_float_window(QWidget* window, QWidget* owner, const QString& caption);
+
+// Appends a caption and, under it, a read-only value box named name.
+QLineEdit* add_value_row(QVBoxLayout* layout, const QString& caption, const char* name);
+
+// The close of a result window: flips the main window's Display Node
+// Outputs (node_window) or Display Member Outputs option, stores the new
+// state in the settings and saves the file. Nothing happens without a main
+// window.
+void flip_output_option(bool node_window);
+
+#endif

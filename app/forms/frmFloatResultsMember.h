@@ -1,0 +1,45 @@
+#ifndef APP_FORMS_FRMFLOATRESULTSMEMBER_H
+#define APP_FORMS_FRMFLOATRESULTSMEMBER_H
+
+// The floating window "Results [Member]": the in-span results of the
+// member under the mouse at the first result point beyond the pointer. A
+// tool window that stays on top of the main window, hidden until the main
+// window shows it; closing it turns Display Member Outputs off.
+
+#include <QWidget>
+
+class QLineEdit;
+
+namespace vex_bcb {
+class TGroupPanel;
+}
+namespace structure {
+class member;
+}
+
+class TformFloatResultsMember : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TformFloatResultsMember(QWidget* owner);
+
+  // Fills the window from the member and the pointer's fraction of its
+  // length from its start node (0 to 1).
+  void SetMember(const structure::member& member, double fraction);
+  // The OnClose handler: flips the main window's option and saves it.
+  void FormClose(QObject* sender);
+
+  vex_bcb::TGroupPanel* GroupPanel1;
+  QLineEdit* editResultMember;
+  QLineEdit* editResultLocalX;
+  QLineEdit* editAxialLoad;
+  QLineEdit* editShear;
+  QLineEdit* editMoment;
+  QLineEdit* editDY;
+  QLineEdit* editCSI;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+#endif

@@ -1,0 +1,55 @@
+#ifndef APP_FORMS_FRMFLOATRESULTSNODE_H
+#define APP_FORMS_FRMFLOATRESULTSNODE_H
+
+// The floating window "Results [Node]": the deflections, reactions and
+// plate ratios of the node under the mouse in the main window's drawing.
+// A tool window that stays on top of the main window, hidden until the
+// main window shows it; closing it turns the main window's Display Node
+// Outputs option off.
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+
+namespace structure {
+class node;
+}
+
+class TformFloatResultsNode : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TformFloatResultsNode(QWidget* owner);
+
+  // Fills the window from the node.
+  void SetNode(const structure::node& node);
+  // The OnClose handler: flips the main window's option and saves it.
+  void FormClose(QObject* sender);
+
+  QTabWidget* PageControl1;
+  QWidget* TabSheet1;
+  QWidget* tabReactions;
+  QWidget* tabPlate;
+  QLineEdit* editHorizontalDeflection;
+  QLineEdit* editVerticalDeflection;
+  QLineEdit* editRotation;
+  QLineEdit* editResultHorizontalReaction;
+  QLineEdit* editResultVerticalReaction;
+  QLineEdit* editResultMomentReaction;
+  QLineEdit* editPlateChordEmbedmentRatio;
+  QLineEdit* editPlateShearRatio;
+  QLineEdit* editPlateTensionRatio;
+  QWidget* StatusBar;
+  // Panel 0 holds "Node:", panel 1 the node's number.
+  QLabel* StatusPanel(int index) const { return m_panels[index]; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QLabel* m_panels[2];
+};
+
+#endif

@@ -1,0 +1,340 @@
+#ifndef APP_FORMS_FRMMAIN_H
+#define APP_FORMS_FRMMAIN_H
+
+// The program's main window. It owns the joist being designed, shows and
+// edits its general data on the General page and rebuilds its load passes
+// whenever an input changes, lists its supports, loads and advanced
+// modifications with the commands that add, edit and remove them, opens and
+// saves joist files, keeps the options in the settings file, draws the
+// first pass and fills the two floating result windows with the results
+// under the mouse.
+//
+// Other forms reach the window through the global formMain, set while the
+// window is being constructed and cleared when it is destroyed.
+
+#include <QFileDialog>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/frame_painter.h"
+#include "app/report/report_store.h"
+#include "vcl/AnsiString.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPainter;
+class QSplitter;
+class QTabWidget;
+class QToolBar;
+class TformFloatResultsMember;
+class TformFloatResultsNode;
+class TListView;
+class TPaintBox;
+class TVexAboutDialog;
+struct TListItem;
+
+namespace brindlast {
+class brindlast;
+class config;
+}  // namespace brindlast
+namespace vcl {
+class Action;
+class Canvas;
+class ActionList;
+class ImageList;
+}  // namespace vcl
+namespace vex_bcb {
+class TGroupPanel;
+class THorizontalSpacer;
+class TVerticalSpacer;
+class TVexBrowseFolder;
+class TVexPrintPreviewDialog;
+class TVexLengthEdit;
+class TVexSpinEdit;
+}  // namespace vex_bcb
+
+class TformMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // settings: the settings object the window reads and writes; null for
+  // brindlast::config::instance() (tests pass one over a file of their
+  // own). Builds the New joist and rebuilds it.
+  explicit TformMain(QWidget* owner = nullptr, brindlast::config* settings = nullptr);
+  ~TformMain() override;
+
+  // --- data -------------------------------------------------------------------
+  TformFloatResultsNode* m_node_window = nullptr;
+  TformFloatResultsMember* m_member_window = nullptr;
+  int m_hovered_node = -1;
+  int m_hovered_member = -1;
+  // Draws the first pass on PaintFrame.
+  frame_painter m_painter;
+  // The eight inputs that a read-only joist disables.
+  std::vector<QWidget*> m_input_controls;
+  // The current joist; never null after construction.
+  std::unique_ptr<brindlast::brindlast> m_joist;
+  brindlast::config* m_config = nullptr;
+  // Set (only through a stdplus::state_manager) while the window writes
+  // its own controls or the joist's lists.
+  bool m_programmatic_change = false;
+  // The printed report's lines and the first line not yet printed.
+  report_store m_report;
+  bool m_cancel_requested = false;
+  bool m_busy = false;
+
+  // --- construction, General page, rebuild -------------------------------------
+  void FormCreate(QObject* sender);
+  // Writes the General page into the joist and regenerates it, then
+  // refreshes the status panels, the list counts and the drawing. An error
+  // is shown in the status bar ("<ERROR: " text ">"), the span and depth
+  // inputs turn red and the error is thrown on.
+  void UpdateJoistFromControls();
+  // The same rebuild for callers that must not see its error (the standard
+  // loads dialog's Maximize Loads, the concentrated-live-load scan): the
+  // error stays in the status bar and the call returns normally.
+  void UpdateJoistFromControlsNoThrow() noexcept;
+  // Installs a joist (the window owns it from now on); the previous joist
+  // is destroyed last.
+  void SetJoist(std::unique_ptr<brindlast::brindlast> joist);
+  void UpdateInputsEnabled();
+  void ShowStatusMessage(const std::string& text);
+  void ApplyConfigToActions();
+  void actJoistNewExecute(QObject* sender);
+  void editSpanChange(QObject* sender);
+  void editTrimChange(QObject* sender);
+  void cboDepthChange(QObject* sender);
+  void cboSpacingChange(QObject* sender);
+  void spinJoistCountChange(QObject* sender);
+  void editProjectChange(QObject* sender);
+  void editDescriptionChange(QObject* sender);
+
+  // --- spec lists and their commands ------------------------------------------
+  void OnSupportAdd(QObject* sender);
+  void OnLoadAdd(QObject* sender);
+  void OnAdvancedAdd(QObject* sender);
+  void actSupportPropertiesExecute(QObject* sender);
+  void actLoadPropertiesExecute(QObject* sender);
+  void actAdvancedPropertiesExecute(QObject* sender);
+  void actSupportRemoveExecute(QObject* sender);
+  void actLoadRemoveExecute(QObject* sender);
+  void actAdvancedRemoveExecute(QObject* sender);
+  void lvSupportsKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+  void lvLoadsKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+  void lvAdvancedKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+  void lvSupportsData(QObject* sender, TListItem* item);
+  void lvLoadsData(QObject* sender, TListItem* item);
+  void lvAdvancedData(QObject* sender, TListItem* item);
+  void act_UpdateNonJafEnabled(QObject* sender);
+  void actSupportsEnableIfSelected(QObject* sender);
+  void actLoadsEnableIfSelected(QObject* sender);
+  void actAdvancedEnableIfSelected(QObject* sender);
+  void OnSupportsChanged();
+  void OnLoadsChanged();
+  void OnAdvancedChanged();
+
+  // --- file, option, display and help commands --------------------------------
+  void actJoistOpenExecute(QObject* sender);
+  void actJoistSaveExecute(QObject* sender);
+  void actJoistSaveAsExecute(QObject* sender);
+  void actJoistRegenerateExecute(QObject* sender);
+  void actApplicationExitExecute(QObject* sender);
+  void actApplicationAboutExecute(QObject* sender);
+  void actApplicationUsersGuideExecute(QObject* sender);
+  void actApplicationChangeTemplateFolderExecute(QObject* sender);
+  void actOptionInitialsExecute(QObject* sender);
+  void actOptionFullOutputExecute(QObject* sender);
+  void actOptionVerboseOutputExecute(QObject* sender);
+  void actOptionAdvancedLoadCommandsExecute(QObject* sender);
+  void actOptionDisplayConcentratedLoadComponentsExecute(QObject* sender);
+  void actOptionDisplayMemberOutputsExecute(QObject* sender);
+  void actOptionDisplayNodeOutputsExecute(QObject* sender);
+  void actOptionDisplayEndSectionModelExecute(QObject* sender);
+  // Opens the developers' options dialog; after OK the Full Output action
+  // follows the setting again.
+  void actOptionDeveloperOptionsExecute(QObject* sender);
+  void act_RadioToggle(QObject* sender);
+  void act_UpdateAlwaysEnabled(QObject* sender);
+  void act_UpdateEnableIfNotInActivity(QObject* sender);
+  void act_ComingSoon(QObject* sender);
+  void actCommercialLiveLoadExecute(QObject* sender);
+  void PagesChange(QObject* sender);
+  void PaintFramePaint(QObject* sender, QPainter& painter);
+  void FormResize(QObject* sender);
+  void PaintFrameMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+  // new_size: the bottom panel's proposed height.
+  void SplitterCanResize(QObject* sender, int& new_size, bool& accept);
+  // Opens a joist file (an archive keeps its template and is read-only) and
+  // installs it. An error leaves the current joist in place and passes on.
+  void LoadJoistFile(const AnsiString& path, bool archive);
+  // Saves the joist under name; the empty name asks for one.
+  void SaveJoistFile(const std::string& name);
+  // Updates every action, then shows the menu of the active list page.
+  void UpdateActions();
+
+  // The print preview's page handler: page 1 composes the report, every
+  // page draws its frame and continues the lines; more tells whether
+  // another page follows. Nothing is drawn while the window fills its
+  // controls.
+  void VexPrintPreviewDialogPrintPage(QObject* sender, vcl::Canvas* canvas, int page, int width, int height,
+                                      bool& more);
+
+  // --- analysis (the analysis command fills these in) --------------------------
+  void actJoistAnalyzeExecute(QObject* sender);
+  void actJoistAnalyzeCancelExecute(QObject* sender);
+  bool IsCancelRequested() const { return m_cancel_requested; }
+  void ShowCancelAction();
+  void HideCancelAction();
+
+  // --- controls -----------------------------------------------------------------
+  QMenuBar* MainMenu;
+  QSplitter* Splitter;
+  vex_bcb::TGroupPanel* pnlDisplay;
+  QToolBar* tbGeneral;
+  TPaintBox* PaintFrame;
+  vex_bcb::TGroupPanel* pnlBottom;
+  QTabWidget* Pages;
+  QWidget* StatusBar;
+  // The eight panels of the status bar.
+  QLabel* StatusPanel(int index) const { return m_status_panels[index]; }
+
+  QWidget* TabSheet4;
+  vex_bcb::TGroupPanel* GroupPanel5;
+  QLineEdit* editProject;
+  QLineEdit* editDescription;
+  vex_bcb::TVexSpinEdit* spinJoistCount;
+  vex_bcb::TVerticalSpacer* spcFloorPosition;
+  vex_bcb::TGroupPanel* pnlFloorPosition;
+  vex_bcb::TVexLengthEdit* editFloorX;
+  vex_bcb::TVexLengthEdit* editFloorY;
+  vex_bcb::TVexSpinEdit* spinFloorOrientation;
+  vex_bcb::TGroupPanel* GroupPanel2;
+  QComboBox* cboDepth;
+  QComboBox* cboSpacing;
+  vex_bcb::TGroupPanel* GroupPanel3;
+  vex_bcb::TVexLengthEdit* editSpan;
+  vex_bcb::TVexLengthEdit* editTrimLeft;
+  vex_bcb::TVexLengthEdit* editTrimRight;
+
+  QWidget* tabSupports;
+  QWidget* tabLoads;
+  QWidget* tabAdvanced;
+  QToolBar* tbSupports;
+  QToolBar* tbLoads;
+  QToolBar* tbAdvanced;
+  TListView* lvSupports;
+  TListView* lvLoads;
+  TListView* lvAdvanced;
+  QMenu* popSupports;
+  QMenu* popLoads;
+  QMenu* popAdvanced;
+
+  QMenu* File1;
+  QMenu* Brindlast1;
+  QMenu* mnuSupports;
+  QMenu* mnuLoads;
+  QMenu* mnuAdvanced;
+  QMenu* mnuOptions;
+  QMenu* Help1;
+
+  QFileDialog* dlgFileOpen;
+  QFileDialog* dlgFileSave;
+  vex_bcb::TVexBrowseFolder* dlgBrowseForTemplateFolder;
+  TVexAboutDialog* VexAboutDialog;
+  vex_bcb::TVexPrintPreviewDialog* VexPrintPreviewDialog;
+
+  vcl::ImageList* ImageList;
+  vcl::ActionList* ActionManager;
+  vcl::Action* actSupportSimple;
+  vcl::Action* actSupportPin;
+  vcl::Action* actSupportRoller;
+  vcl::Action* actSupportFixed;
+  vcl::Action* actSupportCustom;
+  vcl::Action* actLoadStandard;
+  vcl::Action* actLoadUniform;
+  vcl::Action* actLoadLinearlyVariable;
+  vcl::Action* actLoadConcentrated;
+  vcl::Action* actAdvancedGusset;
+  vcl::Action* actAdvancedMultiplePlies;
+  vcl::Action* actAdvancedFlipBrindlast;
+  vcl::Action* actAdvancedDoubleMember;
+  vcl::Action* actAdvancedMissingMember;
+  vcl::Action* actAdvancedFullTrim;
+  vcl::Action* actAdvancedMissingWeb;
+  vcl::Action* actAdvancedDesignConsideration;
+  vcl::Action* actAdvancedIncludeFileName;
+  vcl::Action* actAdvancedCd;
+  vcl::Action* actAdvancedLOver;
+  vcl::Action* actCommercialLiveLoad;
+  vcl::Action* actSupportProperties;
+  vcl::Action* actSupportRemove;
+  vcl::Action* actLoadProperties;
+  vcl::Action* actLoadRemove;
+  vcl::Action* actAdvancedProperties;
+  vcl::Action* actAdvancedRemove;
+  vcl::Action* actJoistNew;
+  vcl::Action* actJoistOpen;
+  vcl::Action* actJoistSave;
+  vcl::Action* actJoistSaveAs;
+  vcl::Action* actJoistAnalyze;
+  vcl::Action* actJoistAnalyzeCancel;
+  vcl::Action* actJoistRegenerate;
+  vcl::Action* actApplicationExit;
+  vcl::Action* actApplicationAbout;
+  vcl::Action* actApplicationUsersGuide;
+  vcl::Action* actApplicationChangeTemplateFolder;
+  vcl::Action* actOptionInitials;
+  vcl::Action* actOptionFullOutput;
+  vcl::Action* actOptionVerboseOutput;
+  vcl::Action* actOptionAdvancedLoadCommands;
+  vcl::Action* actOptionDisplayConcentratedLoadComponents;
+  vcl::Action* actOptionDisplayMemberOutputs;
+  vcl::Action* actOptionDisplayNodeOutputs;
+  vcl::Action* actOptionDisplayEndSectionModel;
+  vcl::Action* actOptionDeveloperOptions;
+  vcl::Action* actShowNodeNumbers;
+  vcl::Action* actShowMemberNumbers;
+  vcl::Action* actShowLoads;
+  vcl::Action* actDisplayZoomAll;
+  vcl::Action* actDisplayZoomIn;
+  vcl::Action* actDisplayZoomOut;
+
+ private:
+  using Handler = void (TformMain::*)(QObject*);
+  vcl::Action* make_action(const char* name, const char* category, const QString& caption,
+                           const QString& hint, int image, Handler execute, Handler update,
+                           int tag = 0);
+  void build_general_page();
+  void build_list_pages();
+  void build_actions();
+  void build_menus();
+  void build_frame();
+  TListView* make_list(QWidget* page, QToolBar*& bar, const char* bar_name, const char* list_name,
+                       const QString& hint);
+  // act_RadioToggle on the action, then stores (checked == stored) through
+  // store and writes the settings file.
+  void toggle_and_store(vcl::Action* action, void (brindlast::config::*store)(bool), bool stored = true);
+  // "Brindlast Selector [" + the joist's file name + "]".
+  void show_caption();
+  // Fills the General page from the joist.
+  void fill_general_page();
+  // Fits the first pass into the drawing (with no pass, nothing).
+  void FitDrawing();
+  int open_filter_index() const;
+  int save_filter_index() const;
+
+  QLabel* m_status_panels[8] = {};
+  // Whether the save dialog has been accepted at least once; until then
+  // Save decides the template by the file's extension.
+  bool m_save_dialog_used = false;
+};
+
+extern TformMain* formMain;
+
+#endif

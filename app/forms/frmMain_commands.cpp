@@ -1,0 +1,312 @@
+// The main window's file, option, display and help commands, the drawing
+// area's handlers and the action updates.
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QUrl>
+#include <stdexcept>
+
+#include "app/forms/TPaintBox.h"
+#include "app/forms/fixed_text.h"
+#include "app/forms/frmFloatResultsMember.h"
+#include "app/forms/frmFloatResultsNode.h"
+#include "app/forms/frmMain.h"
+#include "app/forms/frmPrivateMain.h"
+#include "config/config.h"
+#include "analysis/structure_plane_frame.h"
+#include "joist/brindlast.h"
+#include "joist/open_joist.h"
+#include "joist/save_joist.h"
+#include "stdplus/state_manager.h"
+#include "vcl/qt/Action.h"
+#include "vcl/qt/ActionList.h"
+#include "vcl/qt/Application.h"
+#include "vcl/qt/Canvas.h"
+#include "vcl/qt/convert.h"
+#include "vcl/qt/dialogs.h"
+#include "vex_bcb/TGroupPanel.h"
+#include "vex_bcb/TVexAboutDialog.h"
+#include "vex_bcb/TVexBrowseFolder.h"
+
+namespace {
+
+// The lower-case extension of a file name, with its dot; empty without one.
+QString lower_extension(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix();
+  return suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix.toLower();
+}
+
+// The position (from 1) of the dialog's selected filter among its filters;
+// Qt hands back the shown text, so both forms are compared. 0 for none.
+int filter_index(const QFileDialog& dialog) {
+  const QString selected = dialog.selectedNameFilter();
+  const QStringList filters = dialog.nameFilters();
+  for (int i = 0; i < filters.size(); ++i) {
+    const QString& filter = filters[i];
+    const QString shown = filter.left(filter.lastIndexOf(QLatin1String(" (")));
+    if (selected == filter || selected == shown) return i + 1;
+  }
+  return 0;
+}
+
+// The extension that the shell's refusal names: the text after the path's
+// last ".", empty when there is none or a separator follows it.
+std::string shell_extension(const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos) return std::string();
+  const std::string extension = path.substr(dot + 1);
+  return extension.find_first_of("/\\") == std::string::npos ? extension : std::string();
+}
+
+}  // namespace
+
+int TformMain::open_filter_index() const { return filter_index(*dlgFileOpen); }
+int TformMain::save_filter_index() const { return filter_index(*dlgFileSave); }
+
+void TformMain::actJoistOpenExecute(QObject*) {
+  if (m_busy) return;
+  if (vcl::exec_modal(*dlgFileOpen) != QDialog::Accepted) return;
+  const QStringList files = dlgFileOpen->selectedFiles();
+  if (files.isEmpty()) return;
+  m_node_window->hide();
+  m_member_window->hide();
+  const QString& file = files.front();
+  const int filter = open_filter_index();
+  const bool archive = filter == 3 || (filter != 2 && lower_extension(file) == QLatin1String(".jaf"));
+  LoadJoistFile(vcl::to_AnsiString(file), archive);
+}
+
+// The message comes after the rebuild, which clears the status bar; a
+// rebuild that fails leaves its error there instead.
+void TformMain::LoadJoistFile(const AnsiString& path, bool archive) {
+  stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
+  std::unique_ptr<brindlast::brindlast> joist = brindlast::open_joist(path.str(), archive);
+  SetJoist(std::move(joist));
+  update();
+  UpdateInputsEnabled();
+  UpdateJoistFromControls();
+  ShowStatusMessage("File Opened:" + m_joist->file_name());
+}
+
+void TformMain::SaveJoistFile(const std::string& given) {
+  std::string name = given;
+  if (name.empty()) {
+    if (!m_joist->file_name().empty()) dlgFileSave->selectFile(vcl::to_QString(m_joist->file_name()));
+    const QString filter = dlgFileSave->selectedNameFilter();
+    if (vcl::exec_modal(*dlgFileSave) != QDialog::Accepted || dlgFileSave->selectedFiles().isEmpty()) {
+      // The dialog's filter is the one chosen last with OK.
+      dlgFileSave->selectNameFilter(filter);
+      return;
+    }
+    name = vcl::to_AnsiString(dlgFileSave->selectedFiles().front()).str();
+    m_save_dialog_used = true;
+  }
+  // Until the dialog has been used its first filter says nothing: the
+  // extension decides, so that an archive keeps its template.
+  const int filter = m_save_dialog_used ? save_filter_index() : 0;
+  const bool with_template =
+      filter == 2 || (filter != 1 && lower_extension(vcl::to_QString(name)) == QLatin1String(".jaf"));
+  UpdateJoistFromControls();
+  brindlast::save_joist(name, *m_joist, with_template);
+  show_caption();
+  ShowStatusMessage("File Saved:" + name);
+  UpdateInputsEnabled();
+}
+
+void TformMain::actJoistSaveExecute(QObject*) {
+  if (m_busy) return;
+  SaveJoistFile(m_joist->file_name());
+}
+
+void TformMain::actJoistSaveAsExecute(QObject*) {
+  if (m_busy) return;
+  SaveJoistFile(std::string());
+}
+
+void TformMain::actJoistRegenerateExecute(QObject*) {
+  if (m_busy) return;
+  if (m_joist->embedded_template() &&
+      vcl::message_box(QStringLiteral("Confirm"), QStringLiteral("Are you sure?"), vcl::MsgButtons::YesNo) !=
+          vcl::MsgResult::Yes)
+    return;
+  m_joist->set_embedded_template(false);
+  m_joist->set_file_name(std::string());
+  UpdateInputsEnabled();
+  UpdateJoistFromControls();
+}
+
+void TformMain::actApplicationExitExecute(QObject*) {
+  actJoistAnalyzeCancelExecute(this);
+  vcl::terminate();
+}
+
+void TformMain::actApplicationUsersGuideExecute(QObject*) {
+  if (m_busy) return;
+  const QString path = QFileInfo(vcl::exe_name()).absolutePath() + QStringLiteral("/users_guide.pdf");
+  if (!QFileInfo::exists(path)) throw std::runtime_error("The specified file was not found.");
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    throw std::runtime_error("There is no application associated with the given filename extension:" +
+                             shell_extension(vcl::to_AnsiString(path).str()));
+}
+
+void TformMain::actApplicationAboutExecute(QObject*) {
+  if (m_busy) return;
+  VexAboutDialog->Execute();
+}
+
+void TformMain::actApplicationChangeTemplateFolderExecute(QObject*) {
+  if (m_busy) return;
+  dlgBrowseForTemplateFolder->SetInitialFolder(m_config->template_files());
+  if (!dlgBrowseForTemplateFolder->Execute()) return;
+  m_config->set_template_files(dlgBrowseForTemplateFolder->Folder().str());
+  m_config->update_file();
+}
+
+void TformMain::actOptionInitialsExecute(QObject*) {
+  if (m_busy) return;
+  const QString initials = vcl::input_box(QStringLiteral("New Initials"), QStringLiteral("Please provide your initials"),
+                                          vcl::to_QString(m_config->initials()));
+  m_config->set_initials(vcl::to_AnsiString(initials).str());
+  m_config->update_file();
+}
+
+void TformMain::act_RadioToggle(QObject* sender) {
+  auto* action = dynamic_cast<vcl::Action*>(sender);
+  if (!action) return;
+  action->setChecked(!action->isChecked());
+  PaintFrame->update();
+}
+
+void TformMain::toggle_and_store(vcl::Action* action, void (brindlast::config::*store)(bool), bool stored) {
+  act_RadioToggle(action);
+  (m_config->*store)(action->isChecked() == stored);
+  m_config->update_file();
+}
+
+void TformMain::actOptionFullOutputExecute(QObject*) {
+  if (m_busy) return;
+  toggle_and_store(actOptionFullOutput, &brindlast::config::set_full_output);
+}
+
+void TformMain::actOptionAdvancedLoadCommandsExecute(QObject*) {
+  if (m_busy) return;
+  toggle_and_store(actOptionAdvancedLoadCommands, &brindlast::config::set_advanced_load_commands);
+}
+
+void TformMain::actOptionVerboseOutputExecute(QObject*) {
+  if (m_busy) return;
+  toggle_and_store(actOptionVerboseOutput, &brindlast::config::set_verbose_output);
+}
+
+void TformMain::actOptionDisplayEndSectionModelExecute(QObject*) {
+  toggle_and_store(actOptionDisplayEndSectionModel, &brindlast::config::set_display_end_section_model);
+}
+
+// The setting holds the opposite: whether the components are hidden.
+void TformMain::actOptionDisplayConcentratedLoadComponentsExecute(QObject*) {
+  toggle_and_store(actOptionDisplayConcentratedLoadComponents,
+                   &brindlast::config::set_hide_concentrated_load_components, false);
+  PaintFrame->update();
+}
+
+void TformMain::actOptionDisplayMemberOutputsExecute(QObject*) {
+  toggle_and_store(actOptionDisplayMemberOutputs, &brindlast::config::set_display_member_outputs);
+  m_member_window->setVisible(actOptionDisplayMemberOutputs->isChecked());
+}
+
+void TformMain::actOptionDisplayNodeOutputsExecute(QObject*) {
+  toggle_and_store(actOptionDisplayNodeOutputs, &brindlast::config::set_display_node_outputs);
+  m_node_window->setVisible(actOptionDisplayNodeOutputs->isChecked());
+}
+
+void TformMain::actOptionDeveloperOptionsExecute(QObject*) {
+  if (m_busy) return;
+  TformPrivateMain dialog(this, m_config);
+  if (vcl::exec_modal(dialog) == QDialog::Accepted) actOptionFullOutput->setChecked(m_config->full_output());
+}
+
+void TformMain::act_UpdateAlwaysEnabled(QObject* sender) {
+  if (auto* action = dynamic_cast<vcl::Action*>(sender)) action->setEnabled(true);
+}
+
+void TformMain::act_UpdateEnableIfNotInActivity(QObject* sender) {
+  if (auto* action = dynamic_cast<vcl::Action*>(sender)) action->setEnabled(!m_busy);
+}
+
+void TformMain::act_ComingSoon(QObject*) { vcl::show_message(QStringLiteral("Coming Soon")); }
+
+void TformMain::UpdateActions() {
+  ActionManager->UpdateActions();
+  QWidget* page = Pages->currentWidget();
+  mnuSupports->menuAction()->setVisible(page == tabSupports);
+  mnuLoads->menuAction()->setVisible(page == tabLoads);
+  mnuAdvanced->menuAction()->setVisible(page == tabAdvanced);
+}
+
+void TformMain::PagesChange(QObject*) { UpdateActions(); }
+
+void TformMain::FormResize(QObject*) {
+  if (vcl::terminated()) return;
+  if (!m_joist || m_joist->passes().empty() || !actDisplayZoomAll->isChecked()) return;
+  FitDrawing();
+  PaintFrame->update();
+}
+
+void TformMain::FitDrawing() {
+  if (m_joist->passes().empty()) return;
+  m_painter.set_viewport(*m_joist->passes().front(), PaintFrame->ClientRect(), PaintFrame->logicalDpiX(),
+                         PaintFrame->logicalDpiY());
+}
+
+void TformMain::PaintFramePaint(QObject*, QPainter& painter) {
+  if (m_joist->passes().empty()) return;
+  m_painter.set_hovered_member(m_hovered_member);
+  m_painter.set_hovered_node(m_hovered_node);
+  m_painter.show_nodes(true);
+  m_painter.show_node_numbers(actShowNodeNumbers->isChecked());
+  m_painter.show_members(true);
+  m_painter.show_member_numbers(actShowMemberNumbers->isChecked());
+  m_painter.show_loads(actShowLoads->isChecked());
+  m_painter.show_end_section_model(actOptionDisplayEndSectionModel->isChecked());
+  vcl::Canvas canvas(&painter);
+  m_painter.paint(*m_joist->passes().front(), m_joist.get(), canvas, PaintFrame->ClientRect(), 0.0, 0.0);
+}
+
+void TformMain::PaintFrameMouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
+  if (m_joist->passes().empty() || m_programmatic_change) return;
+  structure::plane_frame& frame = *m_joist->passes().front();
+  const frame_painter::hit_result node = m_painter.nearest_node(frame, x, y);
+  const frame_painter::hit_result member = m_painter.nearest_member(frame, x, y);
+  const double world_x = m_painter.world_x(x);
+  const double world_y = m_painter.world_y(y);
+  if (node.index >= 0) {
+    m_node_window->SetNode(frame.node_at(node.index));
+    if (node.index != m_hovered_node) {
+      m_hovered_node = node.index;
+      PaintFrame->update();
+    }
+  }
+  if (member.index >= 0) {
+    m_member_window->SetMember(frame.member_at(member.index), member.fraction);
+    if (member.index != m_hovered_member) {
+      m_hovered_member = member.index;
+      PaintFrame->update();
+    }
+  }
+  StatusPanel(5)->setText(fixed_text(world_x - m_joist->left_trim(), 1) + QStringLiteral("\",") +
+                          fixed_text(world_y, 1) + QStringLiteral("\""));
+}
+
+void TformMain::SplitterCanResize(QObject*, int& new_size, bool& accept) {
+  if (new_size < pnlBottom->minimumHeight()) new_size = pnlBottom->minimumHeight();
+  accept = true;
+}
+
+void TformMain::ShowCancelAction() { actJoistAnalyzeCancel->setVisible(true); }
+
+void TformMain::HideCancelAction() { actJoistAnalyzeCancel->setVisible(false); }
+
+void TformMain::actJoistAnalyzeCancelExecute(QObject*) { m_cancel_requested = true; }

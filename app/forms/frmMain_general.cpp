@@ -1,0 +1,252 @@
+// The main window's General page, its rules and the rebuild.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <cmath>
+#include <exception>
+
+#include "app/forms/TListView.h"
+#include "app/forms/TPaintBox.h"
+#include "app/forms/fixed_text.h"
+#include "app/forms/frmFloatResultsMember.h"
+#include "app/forms/frmFloatResultsNode.h"
+#include "app/forms/frmMain.h"
+#include "config/config.h"
+#include "joist/brindlast.h"
+#include "joist/exception_no_member_available.h"
+#include "joist/exception_template_not_found.h"
+#include "stdplus/length.h"
+#include "stdplus/state_manager.h"
+#include "stdplus/windows/resource_stream.h"
+#include "vcl/Graphics.h"
+#include "vcl/qt/Action.h"
+#include "vcl/qt/convert.h"
+#include "vex_bcb/TVexLengthEdit.h"
+#include "vex_bcb/TVexSpinEdit.h"
+
+namespace {
+
+// An input's colours: the background (the palette's Base) and the text.
+void set_colors(QWidget* control, TColor color, TColor font) {
+  QPalette palette = control->palette();
+  palette.setColor(QPalette::Base, vcl::to_QColor(color));
+  palette.setColor(QPalette::Text, vcl::to_QColor(font));
+  control->setPalette(palette);
+}
+
+void show_normal(QWidget* control) { set_colors(control, clWindow, clWindowText); }
+void show_wrong(QWidget* control) { set_colors(control, clRed, clBlack); }
+
+// The total trim in inches of a span given in inches: the span is cut from
+// the stock length, the span rounded up to whole even feet.
+long double total_trim(long double span_inches) {
+  const long double feet = span_inches / 12.0L;
+  const long double stock = 2.0L * std::ceil(feet / 2.0L);
+  return (stock - feet) * 12.0L;
+}
+
+}  // namespace
+
+void TformMain::FormCreate(QObject*) {
+  // Double buffering is Qt's own; the General page comes first.
+  Pages->setCurrentWidget(TabSheet4);
+  editSpanChange(nullptr);
+}
+
+void TformMain::actJoistNewExecute(QObject*) {
+  if (m_busy) return;
+  stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
+  auto joist = std::make_unique<brindlast::brindlast>();
+  joist->set_span("12'");
+  joist->set_depth("12\"");
+  SetJoist(std::move(joist));
+  // The flag is set: the add commands open no dialog.
+  OnSupportAdd(actSupportSimple);
+  OnLoadAdd(actLoadStandard);
+  UpdateJoistFromControls();
+  UpdateInputsEnabled();
+}
+
+void TformMain::SetJoist(std::unique_ptr<brindlast::brindlast> joist) {
+  std::unique_ptr<brindlast::brindlast> previous = std::move(m_joist);
+  m_joist = std::move(joist);
+  m_joist->set_on_advanced_changed([this](void*) { OnAdvancedChanged(); });
+  m_joist->set_on_supports_changed([this](void*) { OnSupportsChanged(); });
+  m_joist->set_on_loads_changed([this](void*) { OnLoadsChanged(); });
+  show_caption();
+
+  const bool rebuild = !m_programmatic_change;
+  {
+    // The window writes its own controls: their change handlers stay out.
+    stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
+    fill_general_page();
+  }
+  if (rebuild) {
+    UpdateJoistFromControls();
+    UpdateInputsEnabled();
+  }
+  previous.reset();
+}
+
+void TformMain::show_caption() {
+  setWindowTitle(QStringLiteral("Brindlast Selector [") + vcl::to_QString(m_joist->file_name()) +
+                 QStringLiteral("]"));
+}
+
+void TformMain::fill_general_page() {
+  editProject->setText(vcl::to_QString(m_joist->project()));
+  editDescription->setText(vcl::to_QString(m_joist->description()));
+  cboDepth->setCurrentIndex(cboDepth->findText(vcl::to_QString(m_joist->depth_text())));
+  spinJoistCount->SetValue(static_cast<int>(m_joist->quantity()));
+  if (!m_joist->spacing_text().empty())
+    cboSpacing->setEditText(vcl::to_QString(m_joist->spacing_text()));
+  else
+    cboSpacing->setCurrentIndex(0);
+  editSpan->SetLengthSpec(m_joist->span_text());
+  editTrimLeft->SetLengthSpec(m_joist->left_trim_text());
+  editTrimRight->SetLengthSpec(m_joist->right_trim_text());
+  editFloorX->SetLengthSpec(m_joist->floor_x());
+  editFloorY->SetLengthSpec(m_joist->floor_y());
+  spinFloorOrientation->SetValue(static_cast<int>(std::trunc(m_joist->orientation())));
+}
+
+void TformMain::editSpanChange(QObject*) {
+  if (m_programmatic_change) return;
+  stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
+  const long double trim = total_trim(editSpan->GetLength());
+  if (trim >= 12.0L) {
+    editTrimLeft->SetLength(trim / 2.0L);
+    editTrimRight->SetLength(trim / 2.0L);
+  } else {
+    editTrimLeft->SetLength(0.0L);
+    editTrimRight->SetLength(trim);
+  }
+  show_normal(editTrimLeft);
+  show_normal(editTrimRight);
+  try {
+    UpdateJoistFromControls();
+  } catch (const stdplus::windows::load_resource_error&) {
+  } catch (const stdplus::invalid_length_specification&) {
+  } catch (const brindlast::exception_template_not_found&) {
+  } catch (const brindlast::exception_no_member_available&) {
+  }
+}
+
+void TformMain::editTrimChange(QObject* sender) {
+  auto* edited = dynamic_cast<vex_bcb::TVexLengthEdit*>(sender);
+  if (m_programmatic_change || edited == nullptr) return;
+  stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
+  vex_bcb::TVexLengthEdit* other = edited == editTrimLeft ? editTrimRight : editTrimLeft;
+  const long double t = edited->GetLength();
+  const long double total = total_trim(editSpan->GetLength());
+  const long double rest = std::max(0.0L, std::min(12.0L, total - t));
+  other->SetLength(rest);
+  const bool mismatch = std::fabs(t + rest - total) >= 1e-6L;
+  bool wrong = t < 0.0L || t > 12.0L || mismatch;
+  try {
+    UpdateJoistFromControls();
+  } catch (const std::exception&) {
+    wrong = true;
+  }
+  if (wrong)
+    show_wrong(edited);
+  else
+    show_normal(edited);
+  set_colors(other, mismatch ? clRed : clWindow, clBlack);
+}
+
+void TformMain::cboDepthChange(QObject*) {
+  try {
+    UpdateJoistFromControls();
+  } catch (const std::exception&) {
+  }
+}
+
+void TformMain::cboSpacingChange(QObject*) {
+  if (!m_programmatic_change) UpdateJoistFromControls();
+}
+
+// The quantity and the floor orientation reach the joist at the next
+// rebuild.
+void TformMain::spinJoistCountChange(QObject*) {}
+
+void TformMain::editProjectChange(QObject*) { m_joist->set_project(vcl::to_AnsiString(editProject->text()).str()); }
+
+void TformMain::editDescriptionChange(QObject*) {
+  m_joist->set_description(vcl::to_AnsiString(editDescription->text()).str());
+}
+
+void TformMain::UpdateJoistFromControls() {
+  m_node_window->hide();
+  m_member_window->hide();
+  try {
+    m_joist->set_floor_x(editFloorX->GetLengthSpec().str());
+    m_joist->set_floor_y(editFloorY->GetLengthSpec().str());
+    m_joist->set_orientation(spinFloorOrientation->GetValue());
+    m_joist->set_span(editSpan->GetLengthSpec().str());
+    m_joist->set_left_trim(editTrimLeft->GetLengthSpec().str());
+    m_joist->set_right_trim(editTrimRight->GetLengthSpec().str());
+    m_joist->set_depth(vcl::to_AnsiString(cboDepth->currentText()).str());
+    if (cboSpacing->currentIndex() == 0 && cboSpacing->currentText() == cboSpacing->itemText(0)) {
+      // "NONE": the joist stands alone.
+      m_joist->set_spacing("12\"");
+      m_joist->set_quantity(1);
+    } else {
+      m_joist->set_spacing(vcl::to_AnsiString(cboSpacing->currentText()).str());
+      m_joist->set_quantity(static_cast<unsigned>(spinJoistCount->GetValue()));
+    }
+    m_joist->regenerate(m_config->template_files());
+
+    show_normal(editSpan);
+    show_normal(cboDepth);
+    ShowStatusMessage("");
+    StatusPanel(1)->setText(vcl::to_QString(m_joist->stock_name()));
+    lvSupports->SetItemsCount(m_joist->supports_count());
+    lvSupports->Invalidate();
+    lvLoads->SetItemsCount(m_joist->loads_count());
+    lvLoads->Invalidate();
+    lvAdvanced->SetItemsCount(m_joist->advanced_count());
+    lvAdvanced->Invalidate();
+    FitDrawing();
+    PaintFrame->update();
+    StatusPanel(3)->setText(fixed_text(m_joist->span() / 12.0L, 2) + QStringLiteral(" ft"));
+  } catch (const std::exception& e) {
+    ShowStatusMessage(std::string("<ERROR: ") + e.what() + ">");
+    show_wrong(editSpan);
+    show_wrong(cboDepth);
+    PaintFrame->update();
+    throw;
+  }
+}
+
+void TformMain::UpdateJoistFromControlsNoThrow() noexcept {
+  try {
+    UpdateJoistFromControls();
+  } catch (const std::exception&) {
+    // Shown in the status bar by the rebuild.
+  } catch (...) {
+    ShowStatusMessage("<ERROR: unrecognized exception caught>");
+  }
+}
+
+void TformMain::ShowStatusMessage(const std::string& text) {
+  const QString message = vcl::to_QString(text);
+  StatusPanel(7)->setText(message);
+  StatusBar->setToolTip(message);
+}
+
+void TformMain::UpdateInputsEnabled() {
+  const bool enabled = !m_joist->embedded_template();
+  for (QWidget* control : m_input_controls) control->setEnabled(enabled);
+}
+
+void TformMain::ApplyConfigToActions() {
+  actOptionDisplayMemberOutputs->setChecked(m_config->display_member_outputs());
+  actOptionDisplayNodeOutputs->setChecked(m_config->display_node_outputs());
+  actOptionDisplayConcentratedLoadComponents->setChecked(!m_config->hide_concentrated_load_components());
+  actOptionVerboseOutput->setChecked(m_config->verbose_output());
+  actOptionFullOutput->setChecked(m_config->full_output());
+  actOptionAdvancedLoadCommands->setChecked(m_config->advanced_load_commands());
+}

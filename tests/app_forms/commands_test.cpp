@@ -1,0 +1,394 @@
+#include <QCheckBox>
+#include <QMenu>
+#include <QDir>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeView>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "app/forms/TPaintBox.h"
+#include "app/forms/frmFloatResultsMember.h"
+#include "app/forms/frmFloatResultsNode.h"
+#include "app/forms/frmPrivateMain.h"
+#include "common/modal_user.h"
+#include "main_window_fixture.h"
+#include "vcl/qt/Action.h"
+#include "vcl/qt/Application.h"
+#include "vex_bcb/TAlignedButton.h"
+#include "vex_bcb/TGroupPanel.h"
+#include "vex_bcb/TVexBrowseFolder.h"
+#include "vex_bcb/TvexfrmAboutDlg.h"
+#include "vex_bcb/TVexLengthEdit.h"
+
+namespace {
+
+using Commands = test_support::MainWindowTest;
+
+// Every option command stores its action's new state and writes the file.
+TEST_F(Commands, OptionCommandsWriteTheirKeys) {
+  struct row {
+    vcl::Action* TformMain::*action;
+    bool (brindlast::config::*stored)() const;
+    bool inverted;
+  };
+  const row rows[] = {
+      {&TformMain::actOptionFullOutput, &brindlast::config::full_output, false},
+      {&TformMain::actOptionVerboseOutput, &brindlast::config::verbose_output, false},
+      {&TformMain::actOptionAdvancedLoadCommands, &brindlast::config::advanced_load_commands, false},
+      {&TformMain::actOptionDisplayConcentratedLoadComponents,
+       &brindlast::config::hide_concentrated_load_components, true},
+      {&TformMain::actOptionDisplayMemberOutputs, &brindlast::config::display_member_outputs, false},
+      {&TformMain::actOptionDisplayNodeOutputs, &brindlast::config::display_node_outputs, false},
+  };
+  for (const row& r : rows) {
+    vcl::Action* action = (*window).*(r.action);
+    const std::string what = action->objectName().toStdString();
+    for (int round = 0; round < 2; ++round) {
+      const bool before = action->isChecked();
+      action->trigger();
+      EXPECT_EQ(action->isChecked(), !before) << what;
+      EXPECT_EQ((saved().*(r.stored))(), r.inverted ? before : !before) << what;
+    }
+  }
+  // The end-section model state is only written.
+  QFile::remove(QString::fromStdString(settings_file()));
+  window->actOptionDisplayEndSectionModel->trigger();
+  EXPECT_TRUE(window->actOptionDisplayEndSectionModel->isChecked());
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(settings_file())));
+}
+
+TEST_F(Commands, OptionsAreReadAtConstruction) {
+  settings->set_full_output(true);
+  settings->set_display_node_outputs(true);
+  settings->set_hide_concentrated_load_components(true);
+  settings->update_file();
+  window.reset();
+  window = std::make_unique<TformMain>(nullptr, settings.get());
+  EXPECT_TRUE(window->actOptionFullOutput->isChecked());
+  EXPECT_TRUE(window->actOptionDisplayNodeOutputs->isChecked());
+  EXPECT_FALSE(window->actOptionDisplayMemberOutputs->isChecked());
+  EXPECT_FALSE(window->actOptionDisplayConcentratedLoadComponents->isChecked());
+  EXPECT_FALSE(window->actOptionVerboseOutput->isChecked());
+  // The display switches keep the form's states.
+  EXPECT_TRUE(window->actShowNodeNumbers->isChecked());
+  EXPECT_TRUE(window->actShowLoads->isChecked());
+  EXPECT_FALSE(window->actShowMemberNumbers->isChecked());
+  EXPECT_FALSE(window->actOptionDisplayEndSectionModel->isChecked());
+}
+
+TEST_F(Commands, DisplaySwitchesToggle) {
+  window->actShowMemberNumbers->trigger();
+  EXPECT_TRUE(window->actShowMemberNumbers->isChecked());
+  window->actShowLoads->trigger();
+  EXPECT_FALSE(window->actShowLoads->isChecked());
+}
+
+TEST_F(Commands, Initials) {
+  dialogs.input_answers.push_back(QStringLiteral("XY"));
+  window->actOptionInitials->trigger();
+  ASSERT_EQ(dialogs.inputs.size(), 1u);
+  EXPECT_EQ(dialogs.inputs[0].caption, "New Initials");
+  EXPECT_EQ(dialogs.inputs[0].prompt, "Please provide your initials");
+  EXPECT_EQ(dialogs.inputs[0].value, "???");
+  EXPECT_EQ(saved().initials(), "XY");
+
+  // Cancel stores the shown value again.
+  dialogs.input_answers.push_back(std::nullopt);
+  window->actOptionInitials->trigger();
+  EXPECT_EQ(dialogs.inputs[1].value, "XY");
+  EXPECT_EQ(saved().initials(), "XY");
+}
+
+TEST_F(Commands, RegenerateAsksOnlyForAReadOnlyJoist) {
+  joist().set_file_name("/tmp/a.jdf");
+  window->actJoistRegenerate->trigger();
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(joist().file_name(), "");
+
+  joist().set_embedded_template(true);
+  joist().set_file_name("/tmp/a.jaf");
+  window->UpdateInputsEnabled();
+  dialogs.box_answers.push_back(vcl::MsgResult::No);
+  window->actJoistRegenerate->trigger();
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].text, "Confirm");
+  EXPECT_EQ(dialogs.boxes[0].caption, "Are you sure?");
+  EXPECT_EQ(dialogs.boxes[0].buttons, vcl::MsgButtons::YesNo);
+  EXPECT_TRUE(joist().embedded_template());
+  EXPECT_EQ(joist().file_name(), "/tmp/a.jaf");
+  EXPECT_FALSE(window->editSpan->isEnabled());
+
+  dialogs.box_answers.push_back(vcl::MsgResult::Yes);
+  window->actJoistRegenerate->trigger();
+  EXPECT_FALSE(joist().embedded_template());
+  EXPECT_EQ(joist().file_name(), "");
+  EXPECT_TRUE(window->editSpan->isEnabled());
+}
+
+// While an analysis runs the idle update disables the commands that test
+// the busy flag; Exit, Cancel, the User's Guide, the result-window and
+// end-section options and the display switches stay available.
+TEST_F(Commands, ActionsWhileAnAnalysisRuns) {
+  struct row {
+    vcl::Action* TformMain::*action;
+    bool enabled_while_busy;
+  };
+  const row rows[] = {
+      {&TformMain::actJoistNew, false},
+      {&TformMain::actJoistOpen, false},
+      {&TformMain::actJoistSave, false},
+      {&TformMain::actJoistSaveAs, false},
+      {&TformMain::actJoistAnalyze, false},
+      {&TformMain::actJoistRegenerate, false},
+      {&TformMain::actApplicationAbout, false},
+      {&TformMain::actApplicationChangeTemplateFolder, false},
+      {&TformMain::actOptionInitials, false},
+      {&TformMain::actOptionFullOutput, false},
+      {&TformMain::actOptionVerboseOutput, false},
+      {&TformMain::actOptionAdvancedLoadCommands, false},
+      {&TformMain::actOptionDisplayConcentratedLoadComponents, false},
+      {&TformMain::actOptionDeveloperOptions, false},
+      {&TformMain::actSupportSimple, false},
+      {&TformMain::actLoadUniform, false},
+      {&TformMain::actAdvancedGusset, false},
+      {&TformMain::actJoistAnalyzeCancel, true},
+      {&TformMain::actApplicationExit, true},
+      {&TformMain::actApplicationUsersGuide, true},
+      {&TformMain::actOptionDisplayMemberOutputs, true},
+      {&TformMain::actOptionDisplayNodeOutputs, true},
+      {&TformMain::actOptionDisplayEndSectionModel, true},
+      {&TformMain::actShowNodeNumbers, true},
+      {&TformMain::actShowMemberNumbers, true},
+      {&TformMain::actShowLoads, true},
+  };
+  // Qt keeps a hidden action disabled: Cancel is shown, as during an
+  // analysis.
+  window->ShowCancelAction();
+  for (const bool busy : {true, false}) {
+    window->m_busy = busy;
+    window->UpdateActions();
+    for (const row& r : rows) {
+      vcl::Action* action = (*window).*(r.action);
+      EXPECT_EQ(action->isEnabled(), !busy || r.enabled_while_busy)
+          << action->objectName().toStdString() << (busy ? " busy" : " idle");
+    }
+  }
+}
+
+// The commands themselves refuse while busy, also when run directly; the
+// ones that stay available act.
+TEST_F(Commands, CommandsThatRefuseWhileBusy) {
+  test_support::modal_user nobody([](QDialog&) {});
+  window->m_busy = true;
+  const brindlast::brindlast* before = window->m_joist.get();
+  window->actJoistNewExecute(nullptr);
+  window->actJoistOpenExecute(nullptr);
+  window->actJoistSaveExecute(nullptr);
+  window->actJoistSaveAsExecute(nullptr);
+  window->actApplicationAboutExecute(nullptr);
+  window->actApplicationChangeTemplateFolderExecute(nullptr);
+  window->actOptionDeveloperOptionsExecute(nullptr);
+  window->actOptionInitialsExecute(nullptr);
+  window->actApplicationUsersGuideExecute(nullptr);
+  joist().set_embedded_template(true);
+  window->actJoistRegenerateExecute(nullptr);
+  window->actOptionFullOutputExecute(nullptr);
+  window->actOptionVerboseOutputExecute(nullptr);
+  window->actOptionAdvancedLoadCommandsExecute(nullptr);
+  EXPECT_EQ(nobody.runs, 0);
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_TRUE(dialogs.inputs.empty());
+  EXPECT_EQ(window->m_joist.get(), before);
+  EXPECT_TRUE(joist().embedded_template());
+  EXPECT_FALSE(window->actOptionFullOutput->isChecked());
+  EXPECT_FALSE(window->actOptionVerboseOutput->isChecked());
+  EXPECT_FALSE(window->actOptionAdvancedLoadCommands->isChecked());
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(settings_file())));
+
+  window->actOptionDisplayEndSectionModelExecute(window->actOptionDisplayEndSectionModel);
+  window->actOptionDisplayNodeOutputsExecute(window->actOptionDisplayNodeOutputs);
+  EXPECT_TRUE(window->actOptionDisplayEndSectionModel->isChecked());
+  EXPECT_TRUE(window->m_node_window->isVisible());
+  EXPECT_TRUE(saved().display_node_outputs());
+  window->m_busy = false;
+}
+
+// The guide is opened through the desktop's URL handling next to the
+// program; a missing file and a refused open are the shell's errors.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> urls;
+
+ public slots:
+  void open(const QUrl& url) { urls.append(url); }
+};
+
+TEST_F(Commands, UsersGuide) {
+  const QString guide = QFileInfo(vcl::exe_name()).absolutePath() + "/users_guide.pdf";
+  QFile::remove(guide);
+  window->actApplicationUsersGuide->trigger();
+  ASSERT_EQ(dialogs.errors().size(), 1u);
+  // The error display adds the exception's kind after the text.
+  EXPECT_TRUE(dialogs.errors()[0].startsWith("The specified file was not found.  [")) << dialogs.errors()[0].toStdString();
+
+  {
+    QFile file(guide);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  window->actApplicationUsersGuide->trigger();
+  ASSERT_EQ(dialogs.errors().size(), 2u);
+  EXPECT_TRUE(dialogs.errors()[1].startsWith("There is no application associated with the given filename extension:pdf  ["))
+      << dialogs.errors()[1].toStdString();
+
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler("file", &catcher, "open");
+  window->actApplicationUsersGuide->trigger();
+  QDesktopServices::unsetUrlHandler("file");
+  QFile::remove(guide);
+  EXPECT_EQ(dialogs.errors().size(), 2u);
+  ASSERT_EQ(catcher.urls.size(), 1);
+  EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(guide));
+}
+
+TEST_F(Commands, ClosingAResultWindowTurnsItsOptionOff) {
+  window->actOptionDisplayNodeOutputs->trigger();
+  window->actOptionDisplayMemberOutputs->trigger();
+  ASSERT_TRUE(window->m_node_window->isVisible());
+  ASSERT_TRUE(window->m_member_window->isVisible());
+
+  window->m_node_window->close();
+  EXPECT_FALSE(window->m_node_window->isVisible());
+  EXPECT_FALSE(window->actOptionDisplayNodeOutputs->isChecked());
+  EXPECT_FALSE(saved().display_node_outputs());
+  EXPECT_TRUE(window->actOptionDisplayMemberOutputs->isChecked());
+  EXPECT_TRUE(saved().display_member_outputs());
+  EXPECT_TRUE(window->m_member_window->isVisible());
+
+  // A rebuild hides both; the option stays.
+  window->UpdateJoistFromControls();
+  EXPECT_FALSE(window->m_member_window->isVisible());
+  EXPECT_TRUE(window->actOptionDisplayMemberOutputs->isChecked());
+}
+
+TEST_F(Commands, TheResultWindowsAreToolWindowsOnTop) {
+  for (QWidget* w : {static_cast<QWidget*>(window->m_node_window), static_cast<QWidget*>(window->m_member_window)}) {
+    EXPECT_EQ(w->windowType(), Qt::Tool);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(w->parentWidget(), window.get());
+    EXPECT_FALSE(w->isVisible());
+  }
+  EXPECT_EQ(window->m_node_window->windowTitle(), "Results [Node]");
+  EXPECT_EQ(window->m_member_window->windowTitle(), "Results [Member]");
+}
+
+TEST_F(Commands, TheSplitterKeepsTheBottomPanel) {
+  int size = 100;
+  bool accept = false;
+  window->SplitterCanResize(window->Splitter, size, accept);
+  EXPECT_EQ(size, 196);
+  EXPECT_TRUE(accept);
+  size = 250;
+  window->SplitterCanResize(window->Splitter, size, accept);
+  EXPECT_EQ(size, 250);
+
+  window->show();
+  window->resize(800, 700);
+  QApplication::processEvents();
+  const int total = window->Splitter->sizes()[0] + window->Splitter->sizes()[1];
+  window->Splitter->setSizes({total - 50, 50});
+  QApplication::processEvents();
+  EXPECT_GE(window->pnlBottom->height(), 196);
+  window->Splitter->setSizes({total - 300, 300});
+  QApplication::processEvents();
+  EXPECT_EQ(window->pnlBottom->height(), 300);
+}
+
+// The developers' options: defaults, OK writing all seventeen settings,
+// and a typed snap length kept as typed.
+TEST_F(Commands, DeveloperOptionsRoundTrip) {
+  EXPECT_EQ(window->actOptionDeveloperOptions->text(), "Developer Options ...");
+  EXPECT_EQ(window->mnuOptions->actions().back(), window->actOptionDeveloperOptions);
+  {
+    test_support::modal_user user([](QDialog& modal) {
+    auto* dialog = qobject_cast<TformPrivateMain*>(&modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Developer Options");
+    EXPECT_EQ(dialog->PageControl1->currentWidget(), dialog->TabSheet2);
+    EXPECT_EQ(dialog->editMinimumShearTestMemberLength->text(), "1.0");
+    EXPECT_TRUE(dialog->ckShowCLLSnapshotPosition->isChecked());
+    EXPECT_FALSE(dialog->ckAllowTopChordSupports->isChecked());
+    EXPECT_EQ(dialog->editSnapEndSection->text(), "0");
+    EXPECT_FALSE(dialog->ckLongOutput->isChecked());
+    dialog->editSnapSupports->setText("2'");
+    dialog->ckLongOutput->setChecked(true);
+    dialog->btnOk->click();
+  });
+  window->actOptionDeveloperOptions->trigger();
+  EXPECT_EQ(user.runs, 1);
+  }
+  const brindlast::config file = saved();
+  EXPECT_EQ(file.snap_supports(), "2'");
+  EXPECT_TRUE(file.full_output());
+  // The Full Output action follows.
+  EXPECT_TRUE(window->actOptionFullOutput->isChecked());
+
+  test_support::modal_user user([](QDialog& modal) {
+    auto* dialog = qobject_cast<TformPrivateMain*>(&modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->editSnapSupports->text(), "2'");
+    dialog->ckAllowTopChordSupports->setChecked(true);
+    dialog->btnCancel->click();
+  });
+  window->actOptionDeveloperOptions->trigger();
+  EXPECT_FALSE(saved().allow_top_chord_supports());
+}
+
+// The about box shows the program's version information.
+TEST_F(Commands, AboutRows) {
+  QStringList keys;
+  test_support::modal_user user([&](QDialog& modal) {
+    auto* about = qobject_cast<TvexfrmAboutDlg*>(&modal);
+    ASSERT_NE(about, nullptr);
+    for (int row = 0; row < about->vlVersionInfo->rowCount(); ++row)
+      keys << about->vlVersionInfo->item(row, 0)->text();
+    EXPECT_FALSE(about->lblProductName->text().isEmpty());
+    EXPECT_FALSE(about->Image->pixmap().isNull());
+    about->btnOk->click();
+  });
+  window->actApplicationAbout->trigger();
+  EXPECT_EQ(user.runs, 1);
+  EXPECT_EQ(keys, QStringList({"File Version", "Copyright", "Comments"}));
+  EXPECT_TRUE(dialogs.errors().empty());
+}
+
+// The dialog opens on the stored folder, and the confirmed folder, ending
+// in a separator, goes into the settings. Cancel changes nothing.
+TEST_F(Commands, ChangeTemplateFolder) {
+  const std::string templates = folder.path("templates");
+  QDir().mkpath(QString::fromStdString(templates));
+  settings->set_template_files(templates);
+  test_support::modal_user user([](QDialog& modal) { modal.findChild<QPushButton*>("btnOk")->click(); });
+  window->actApplicationChangeTemplateFolder->trigger();
+  EXPECT_EQ(user.runs, 1);
+  EXPECT_EQ(window->dlgBrowseForTemplateFolder->InitialFolder().str(), templates);
+  EXPECT_EQ(saved().template_files(), templates + "\\");
+
+  settings->set_template_files("");
+  test_support::modal_user cancel([](QDialog& modal) { modal.findChild<QPushButton*>("btnCancel")->click(); });
+  window->actApplicationChangeTemplateFolder->trigger();
+  EXPECT_EQ(cancel.runs, 1);
+  EXPECT_EQ(saved().template_files(), templates + "\\");
+}
+
+}  // namespace
+
+#include "commands_test.moc"

@@ -1,0 +1,232 @@
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextStream>
+
+#include "app/forms/TListView.h"
+#include "app/forms/frmFloatResultsNode.h"
+#include "common/modal_user.h"
+#include "joist/save_joist.h"
+#include "main_window_fixture.h"
+#include "vcl/qt/Action.h"
+#include "vcl/qt/convert.h"
+#include "vex_bcb/TVexLengthEdit.h"
+
+namespace {
+
+using Files = test_support::MainWindowTest;
+
+// Answers the next file dialog with a file name and a filter (from 1).
+test_support::modal_user choose(const std::string& file, int filter) {
+  return test_support::modal_user([file, filter](QDialog& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectNameFilter(dialog->nameFilters()[filter - 1]);
+    // Typed as the user would: the whole path in the name box.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromStdString(file));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+}
+
+bool has_template(const std::string& file) {
+  QFile text(QString::fromStdString(file));
+  if (!text.open(QIODevice::ReadOnly)) return false;
+  return QTextStream(&text).readAll().contains("[Template]");
+}
+
+TEST_F(Files, FileDialogFilters) {
+  EXPECT_EQ(window->dlgFileOpen->nameFilters().size(), 4);
+  EXPECT_EQ(window->dlgFileSave->nameFilters().size(), 3);
+  EXPECT_EQ(window->dlgFileOpen->selectedNameFilter(), "Brindlast Files (*.jaf, *.jdf)");
+}
+
+// Save As chooses the template by the filter, or by the extension with
+// "Any File"; a later Save keeps the filter in force.
+TEST_F(Files, SaveAsChoosesTheTemplateByFilterAndExtension) {
+  struct row {
+    const char* name;
+    int filter;
+    bool with_template;
+  };
+  const row rows[] = {{"a.jaf", 1, false}, {"b.jdf", 2, true}, {"c.jaf", 3, true}, {"d.jdf", 3, false}};
+  for (const row& r : rows) {
+    const std::string file = folder.path(r.name);
+    {
+      auto user = choose(file, r.filter);
+      window->actJoistSaveAs->trigger();
+      EXPECT_EQ(user.runs, 1) << r.name;
+    }
+    EXPECT_EQ(has_template(file), r.with_template) << r.name;
+    EXPECT_EQ(joist().file_name(), file);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Brindlast Selector [" + file + "]");
+    EXPECT_EQ(panel(7).toStdString(), "File Saved:" + file);
+  }
+  // Filter 1 stays in force: a later Save of a ".jaf" name writes no
+  // template.
+  {
+    auto user = choose(folder.path("e.jaf"), 1);
+    window->actJoistSaveAs->trigger();
+  }
+  QFile::remove(QString::fromStdString(folder.path("e.jaf")));
+  window->actJoistSave->trigger();
+  EXPECT_FALSE(has_template(folder.path("e.jaf")));
+}
+
+// Until the save dialog has been used, Save decides by the extension, so
+// that Ctrl+S keeps an archive an archive; a dialog cancelled (its filter
+// changed first) leaves it so.
+TEST_F(Files, SaveWithoutTheDialogDecidesByTheExtension) {
+  struct row {
+    const char* name;
+    bool with_template;
+  };
+  for (const row& r : {row{"x.jaf", true}, row{"y.jdf", false}, row{"z.JAF", true}}) {
+    const std::string file = folder.path(r.name);
+    joist().set_file_name(file);
+    window->actJoistSave->trigger();
+    EXPECT_EQ(has_template(file), r.with_template) << r.name;
+    EXPECT_EQ(panel(7).toStdString(), "File Saved:" + file);
+  }
+  test_support::modal_user cancel([](QDialog& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    dialog->selectNameFilter(dialog->nameFilters()[0]);
+    dialog->reject();
+  });
+  window->actJoistSaveAs->trigger();
+  EXPECT_EQ(cancel.runs, 1);
+  const std::string file = folder.path("w.jaf");
+  joist().set_file_name(file);
+  window->actJoistSave->trigger();
+  EXPECT_TRUE(has_template(file));
+}
+
+TEST_F(Files, SaveOfANewJoistAsksForAName) {
+  test_support::modal_user cancel([](QDialog& modal) { modal.close(); });
+  window->actJoistSave->trigger();
+  EXPECT_EQ(cancel.runs, 1);
+  EXPECT_EQ(joist().file_name(), "");
+}
+
+// An archive saved and opened again is read-only until regenerated.
+TEST_F(Files, ArchiveRoundTrip) {
+  const std::string file = folder.path("joist.jaf");
+  window->editSpan->setText("11'6\"");
+  {
+    auto user = choose(file, 2);
+    window->actJoistSaveAs->trigger();
+  }
+  window->actJoistNew->trigger();
+  {
+    auto user = choose(file, 1);
+    window->actJoistOpen->trigger();
+  }
+  EXPECT_TRUE(joist().embedded_template());
+  EXPECT_EQ(joist().span_text(), "11'6\"");
+  EXPECT_EQ(window->editSpan->text(), "11'6\"");
+  EXPECT_EQ(window->windowTitle().toStdString(), "Brindlast Selector [" + file + "]");
+  EXPECT_EQ(panel(7).toStdString(), "File Opened:" + file);
+  for (QWidget* input : window->m_input_controls) EXPECT_FALSE(input->isEnabled());
+  window->UpdateActions();
+  EXPECT_FALSE(window->actSupportSimple->isEnabled());
+  EXPECT_FALSE(window->actAdvancedFullTrim->isEnabled());
+
+  // Save of the opened archive (the save dialog never shown here: a new
+  // window) keeps its template, by the extension.
+  window.reset();
+  window = std::make_unique<TformMain>(nullptr, settings.get());
+  window->LoadJoistFile(AnsiString(file), true);
+  window->actJoistSave->trigger();
+  EXPECT_TRUE(has_template(file));
+
+  dialogs.box_answers.push_back(vcl::MsgResult::Yes);
+  window->actJoistRegenerate->trigger();
+  EXPECT_FALSE(joist().embedded_template());
+  EXPECT_EQ(joist().file_name(), "");
+  for (QWidget* input : window->m_input_controls) EXPECT_TRUE(input->isEnabled());
+}
+
+// The open dialog's filter decides the kind: 2 a description, 3 an
+// archive, whatever the extension; 1 and 4 by the extension.
+TEST_F(Files, OpenChoosesTheKindByFilterAndExtension) {
+  const std::string description = folder.path("d.jdf");
+  const std::string archive = folder.path("a.jaf");
+  // Both carry a template, so the kind the window asks for shows.
+  brindlast::save_joist(description, joist(), true);
+  brindlast::save_joist(archive, joist(), true);
+  struct row {
+    const std::string* file;
+    int filter;
+    bool read_only;
+  };
+  const row rows[] = {{&archive, 2, false}, {&description, 3, true}, {&archive, 1, true},
+                      {&description, 1, false}, {&archive, 4, true}};
+  for (const row& r : rows) {
+    auto user = choose(*r.file, r.filter);
+    window->actJoistOpen->trigger();
+    EXPECT_EQ(joist().embedded_template(), r.read_only) << *r.file << " " << r.filter;
+  }
+}
+
+// Through the Open command: the error reaches the error display, the
+// joist, its caption and the status bar stay as they were.
+TEST_F(Files, OpeningAFileThatCannotBeReadKeepsTheJoist) {
+  const std::string broken = folder.path("broken.jaf");
+  {
+    QFile file(QString::fromStdString(broken));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\r\nSpan=14'\r\n[Template]\r\nLine0=<not a frame\r\n");
+  }
+  window->editProject->setText("Kept");
+  window->actOptionDisplayNodeOutputs->trigger();
+  const brindlast::brindlast* before = window->m_joist.get();
+  window->ShowStatusMessage("");
+  {
+    auto user = choose(broken, 3);
+    window->actJoistOpen->trigger();
+    EXPECT_EQ(user.runs, 1);
+  }
+  EXPECT_EQ(dialogs.errors().size(), 1u);
+  EXPECT_EQ(window->m_joist.get(), before);
+  EXPECT_EQ(joist().project(), "Kept");
+  EXPECT_EQ(joist().span_text(), "12'");
+  EXPECT_FALSE(joist().embedded_template());
+  EXPECT_EQ(window->editProject->text(), "Kept");
+  EXPECT_EQ(window->windowTitle(), "Brindlast Selector []");
+  EXPECT_FALSE(panel(7).startsWith("File Opened:"));
+  for (QWidget* input : window->m_input_controls) EXPECT_TRUE(input->isEnabled());
+  // The result windows were hidden before the file was read.
+  EXPECT_FALSE(window->m_node_window->isVisible());
+}
+
+// A rebuild that fails stops the save: no file, the caption and the
+// joist's name unchanged, the error in the status bar.
+TEST_F(Files, AFailingRebuildStopsTheSave) {
+  window->editSpan->blockSignals(true);
+  window->editSpan->setText("40'");
+  window->editSpan->blockSignals(false);
+  const std::string file = folder.path("never.jdf");
+  {
+    auto user = choose(file, 1);
+    window->actJoistSaveAs->trigger();
+  }
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
+  EXPECT_EQ(joist().file_name(), "");
+  EXPECT_EQ(window->windowTitle(), "Brindlast Selector []");
+  EXPECT_TRUE(panel(7).startsWith("<ERROR: ")) << panel(7).toStdString();
+  EXPECT_EQ(dialogs.errors().size(), 1u);
+}
+
+TEST_F(Files, AFileThatCannotBeReadLeavesTheJoist) {
+  const brindlast::brindlast* before = window->m_joist.get();
+  window->ShowStatusMessage("");
+  EXPECT_ANY_THROW(window->LoadJoistFile(AnsiString(folder.path("missing.jdf")), false));
+  EXPECT_EQ(window->m_joist.get(), before);
+  EXPECT_FALSE(panel(7).startsWith("File Opened:"));
+  EXPECT_EQ(window->windowTitle(), "Brindlast Selector []");
+}
+
+}  // namespace
