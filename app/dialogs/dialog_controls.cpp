@@ -58,7 +58,10 @@ QRadioButton* make_radio(const char* name, const QString& caption) {
 }
 
 vex_bcb::TAlignedButton* make_button(const char* name, const QString& caption) {
-  return named(new vex_bcb::TAlignedButton(caption, nullptr), name);
+  auto* button = named(new vex_bcb::TAlignedButton(caption, nullptr), name);
+  // Enter stays with OK, wherever the focus is.
+  button->setAutoDefault(false);
+  return button;
 }
 
 QWidget* make_row(std::initializer_list<QWidget*> controls) {

@@ -54,13 +54,23 @@ TEST_F(AddActions, EachOpensItsDialog) {
       QString caption;
       test_support::modal_user user([&](QDialog& dialog) {
         caption = dialog.windowTitle();
-        if (accept)
-          default_button(dialog)->click();
+        if (accept) {
+          for (const char* name : {"editFrom", "editTo"})
+            if (auto* edit = dialog.findChild<vex_bcb::TVexLengthEdit*>(QString::fromLatin1(name)))
+              edit->setText(QStringLiteral("2'"));
+          if (auto* to = dialog.findChild<vex_bcb::TVexLengthEdit*>(QStringLiteral("editTo")))
+            to->setText(QStringLiteral("4'"));
+          QPushButton* ok = default_button(dialog);
+          ok->click();
+          EXPECT_FALSE(dialog.isVisible()) << ok->objectName().toStdString();
+        }
         else
           dialog.reject();
       });
       ((*window).*(r.action))->trigger();
       EXPECT_EQ(user.runs, 1) << r.caption;
+      for (const std::string& e : error_texts()) ADD_FAILURE() << r.caption << ": " << e;
+      dialogs.boxes.clear();
       EXPECT_EQ(caption, r.caption);
       EXPECT_EQ(list->ItemsCount(), before + (accept ? 1 : 0)) << r.caption << " " << accept;
     }

@@ -170,7 +170,7 @@ TEST_F(AdvancedDialogs, DurationFactorRefusals) {
     EXPECT_TRUE(dialog.isVisible()) << r.text;
     EXPECT_EQ(spec.cd(), 1.15) << r.text;
     ASSERT_EQ(dialogs.errors().size(), 1u) << r.text;
-    EXPECT_EQ(dialogs.errors()[0], r.error);
+    EXPECT_EQ(error_texts()[0], r.error);
   }
 }
 

@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "app/forms/spec_dialogs.h"
 #include "app_forms/main_window_fixture.h"
@@ -59,6 +61,14 @@ class DialogTest : public MainWindowTest {
     dialog.setResult(QDialog::Rejected);
     child<QAbstractButton>(dialog, button)->click();
     return !dialog.isVisible() && dialog.result() == QDialog::Accepted;
+  }
+
+  // The texts of the error displays shown so far, without the kind that
+  // the exception bridge appends ("  [" ... "]").
+  std::vector<std::string> error_texts() const {
+    std::vector<std::string> texts;
+    for (const QString& error : dialogs.errors()) texts.push_back(error.section(QStringLiteral("  ["), 0, 0).toStdString());
+    return texts;
   }
 
   static bool enabled(const QDialog& dialog, const char* button) {

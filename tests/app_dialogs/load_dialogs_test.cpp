@@ -114,7 +114,7 @@ TEST_F(LoadDialogs, CdWithoutANumberIsRefusedOnOk) {
   EXPECT_EQ(spec.live_magnitude(), 30);
   EXPECT_EQ(spec.cd_text(), "1.0");
   ASSERT_EQ(dialogs.errors().size(), 1u);
-  EXPECT_EQ(dialogs.errors()[0], "Cd values must be greater than zero.");
+  EXPECT_EQ(error_texts()[0], "Cd values must be greater than zero.");
 }
 
 TEST_F(LoadDialogs, UniformOpeningTabAndMarks) {
@@ -188,7 +188,7 @@ TEST_F(LoadDialogs, RejectedMagnitudeWritesNothing) {
   EXPECT_EQ(spec.from(), "0'");
   EXPECT_EQ(spec.live_magnitude(), 0);
   ASSERT_EQ(dialogs.errors().size(), 1u);
-  EXPECT_EQ(dialogs.errors()[0], "bad lexical cast: source type value could not be interpreted as target");
+  EXPECT_EQ(error_texts()[0], "bad lexical cast: source type value could not be interpreted as target");
   EXPECT_FALSE(press(dialog, "btnCancel"));
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(spec.live_magnitude(), 0);
@@ -236,7 +236,7 @@ TEST_F(LoadDialogs, ConcentratedRefusesCdZero) {
   EXPECT_EQ(spec.live_magnitude(), 0);
   EXPECT_EQ(spec.cd_text(), "1.0");
   ASSERT_EQ(dialogs.errors().size(), 1u);
-  EXPECT_EQ(dialogs.errors()[0], "Cd values must be greater than zero.");
+  EXPECT_EQ(error_texts()[0], "Cd values must be greater than zero.");
 }
 
 TEST_F(LoadDialogs, ConcentratedOpeningTabAndCouplePage) {

@@ -107,7 +107,7 @@ TEST_F(MaximizeLoads, BoundsStepsAndRefusals) {
   dialog->m_rebuild = nullptr;
   child<QAbstractButton>(*dialog, "btnMaximizeLoads")->click();
   ASSERT_EQ(dialogs.errors().size(), 2u);
-  EXPECT_EQ(dialogs.errors()[1], "can't maximize loads from this version of the software.  sorry");
+  EXPECT_EQ(error_texts()[1], "can't maximize loads from this version of the software.  sorry");
   EXPECT_EQ(standard().top_live(), 40);
 }
 
