@@ -29,11 +29,8 @@ struct minimums {
 // By application: floor, roof with plaster ceiling, roof with non-plaster
 // ceiling, roof with no ceiling, custom.
 constexpr minimums application_minimums[] = {
-    {360, true, 0, false, 240},
-    {360, false, 360, true, 240},
-    {240, false, 240, true, 180},
-    {180, false, 180, true, 120},
-    {100, false, 100, true, 100},
+    {360, true, 0, false, 240},   {360, false, 360, true, 240}, {240, false, 240, true, 180},
+    {180, false, 180, true, 120}, {100, false, 100, true, 100},
 };
 
 vex_bcb::TVexSpinCombo* criteria_control(const char* name, TComboBoxStyle style) {
@@ -69,18 +66,19 @@ int truncated(long double denominator) {
 
 }  // namespace
 
-TformAdvancedDeflectionCriteria::TformAdvancedDeflectionCriteria(brindlast::advanced_deflection_criteria* spec)
+TformAdvancedDeflectionCriteria::TformAdvancedDeflectionCriteria(
+    brindlast::advanced_deflection_criteria* spec)
     : spec_edit_dialog("formAdvancedDeflectionCriteria", QStringLiteral("Deflection Criteria Properties")),
       m_spec(spec) {
   stdplus::state_manager<bool> filling(m_filling, true);
   stdplus::state_manager<bool> constructing(m_constructing, true);
 
   Label1 = make_label("Label1", QStringLiteral("Application:"));
-  cbApplication = make_list("cbApplication",
-                            {QStringLiteral("Floor"), QStringLiteral("Roof Supporting Plaster Ceiling"),
-                             QStringLiteral("Roof Supporting Non-Plaster Ceiling"),
-                             QStringLiteral("Roof with no Ceiling")},
-                            0);
+  cbApplication = make_list(
+      "cbApplication",
+      {QStringLiteral("Floor"), QStringLiteral("Roof Supporting Plaster Ceiling"),
+       QStringLiteral("Roof Supporting Non-Plaster Ceiling"), QStringLiteral("Roof with no Ceiling")},
+      0);
   // The custom application has no entry of its own unless the spec holds
   // it.
   if (m_spec->application() == brindlast::advanced_deflection_criteria::custom_application)

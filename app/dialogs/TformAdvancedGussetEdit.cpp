@@ -44,15 +44,14 @@ QString heading() {
 }  // namespace
 
 TformAdvancedGussetEdit::TformAdvancedGussetEdit(brindlast::gusset* spec)
-    : advanced_position_dialog("formAdvancedGussetEdit", QStringLiteral("Gusset Properties"), QString(), false),
+    : advanced_position_dialog("formAdvancedGussetEdit", QStringLiteral("Gusset Properties"), QString(),
+                               false),
       m_spec(spec) {
   lblMain = Label1;
   add_ok_cancel(btnOk, "btnOk", AlignedButton1, [this] { btnOkClick(); });
   connect(editFrom, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { ValidateEdits(); }));
   connect(editTo, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { ValidateEdits(); }));
-  editFrom->SetLengthSpec(m_spec->from());
-  editTo->SetLengthSpec(m_spec->to());
-  cboEnd->setCurrentIndex(static_cast<int>(m_spec->end()));
+  fill_from(*m_spec);
   lblMain->setText(heading());
   ValidateEdits();
 }

@@ -1,7 +1,8 @@
 #ifndef APP_DIALOGS_TFORMADVANCEDMISSINGWEBEDIT_H
 #define APP_DIALOGS_TFORMADVANCEDMISSINGWEBEDIT_H
 
-// "Missing Web Properties": the From and To texts as typed, the end. Nothing is checked here; the spec parses its texts when applied.
+// "Missing Web Properties": the From and To texts as typed, the end. Nothing is checked here; the spec parses
+// its texts when applied.
 
 #include "app/dialogs/advanced_position_dialog.h"
 

@@ -48,8 +48,8 @@ TformLoadConcentratedEdit::TformLoadConcentratedEdit(brindlast::load_concentrate
   editCoupleDeadMagnitude = make_edit("editCoupleDeadMagnitude");
   tabsLoadSet = new QTabWidget;
   tabsLoadSet->setObjectName(QStringLiteral("tabsLoadSet"));
-  tabVerticalLoad =
-      load_set_page("tabVerticalLoad", lblVertLiveLoad, editLiveMagnitude, lblDeadMagnitude, editDeadMagnitude);
+  tabVerticalLoad = load_set_page("tabVerticalLoad", lblVertLiveLoad, editLiveMagnitude, lblDeadMagnitude,
+                                  editDeadMagnitude);
   tabHorizontalLoad = load_set_page("tabHorizontalLoad", lblHorzLiveLoad, editHorzLiveMagnitude,
                                     lblHorzDeadMagnitude, editHorzDeadMagnitude);
   tabCoupleLoad = load_set_page("tabCoupleLoad", lblCoupleLiveLoad, editCoupleLiveMagnitude,
@@ -72,8 +72,7 @@ TformLoadConcentratedEdit::TformLoadConcentratedEdit(brindlast::load_concentrate
   for (QLineEdit* edit : {editLiveMagnitude, editDeadMagnitude, editHorzLiveMagnitude, editHorzDeadMagnitude,
                           editCoupleLiveMagnitude, editCoupleDeadMagnitude})
     connect(edit, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { changeMagnitudeEditor(); }));
-  connect(cboCd, &QComboBox::activated, this, vex_bcb::guarded_slot([this] { cboCdChange(); }));
-  connect(cboCd->lineEdit(), &QLineEdit::textEdited, this, vex_bcb::guarded_slot([this] { cboCdChange(); }));
+  on_user_edit(cboCd, [this] { cboCdChange(); });
 
   editLength->SetLengthSpec(m_spec->position());
   editLengthChange();

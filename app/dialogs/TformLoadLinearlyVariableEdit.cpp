@@ -15,17 +15,9 @@
 #include "vex_bcb/guarded.h"
 
 TformLoadLinearlyVariableEdit::TformLoadLinearlyVariableEdit(brindlast::load_linearly_variable* spec)
-    : spec_edit_dialog("formLoadLinearlyVariableEdit", QStringLiteral("Linearly Variable Load Properties")),
+    : continuous_load_dialog("formLoadLinearlyVariableEdit",
+                             QStringLiteral("Linearly Variable Load Properties")),
       m_spec(spec) {
-  Label1 = make_label("Label1", QStringLiteral("Load Position"));
-  Label3 = make_label("Label3", QStringLiteral("From:"));
-  editFrom = make_length_edit("editFrom");
-  Label4 = make_label("Label4", QStringLiteral("To:"));
-  editTo = make_length_edit("editTo");
-  cboFrom = make_list("cboFrom", end_items(), 0);
-  cboChord = make_list("cboChord", chord_items(), 1);
-  radPsf = make_radio("radPsf", QStringLiteral("lbs/sq ft."));
-  radPlf = make_radio("radPlf", QStringLiteral("lbs/linear ft."));
   Label2 = make_label("Label2", QStringLiteral("Live Load (lbs/sq ft.)"));
   Label5 = make_label("Label5", QStringLiteral("From:"));
   editFromLiveMagnitude = make_edit("editFromLiveMagnitude");
@@ -37,10 +29,6 @@ TformLoadLinearlyVariableEdit::TformLoadLinearlyVariableEdit(brindlast::load_lin
   Label9 = make_label("Label9", QStringLiteral("To:"));
   editToDeadMagnitude = make_edit("editToDeadMagnitude");
 
-  m_rows->addWidget(Label1);
-  m_rows->addWidget(make_row({Label3, editFrom, Label4, editTo}));
-  m_rows->addWidget(make_row({cboFrom, cboChord}));
-  m_rows->addWidget(make_row({radPsf, radPlf, nullptr}));
   m_rows->addWidget(Label2);
   m_rows->addWidget(make_row({Label5, editFromLiveMagnitude, Label6, editToLiveMagnitude}));
   m_rows->addWidget(Label7);
@@ -50,26 +38,13 @@ TformLoadLinearlyVariableEdit::TformLoadLinearlyVariableEdit(brindlast::load_lin
   add_buttons(AlignedButton2, "AlignedButton2", AlignedButton1, "AlignedButton1",
               [this] { AlignedButton2Click(); });
 
-  connect(editFrom, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { editFromChange(); }));
-  connect(editTo, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { editToChange(); }));
-
-  editFrom->SetLengthSpec(m_spec->from());
-  editFromChange();
-  editTo->SetLengthSpec(m_spec->to());
-  editToChange();
+  fill_positions(*m_spec, AlignedButton2);
   editFromLiveMagnitude->setText(magnitude_text(m_spec->start_live_magnitude()));
   editToLiveMagnitude->setText(magnitude_text(m_spec->end_live_magnitude()));
   editFromDeadMagnitude->setText(magnitude_text(m_spec->start_dead_magnitude()));
   editToDeadMagnitude->setText(magnitude_text(m_spec->end_dead_magnitude()));
-  radPlf->setChecked(m_spec->pounds_per_linear_foot());
-  radPsf->setChecked(!m_spec->pounds_per_linear_foot());
-  cboFrom->setCurrentIndex(static_cast<int>(m_spec->end()));
-  cboChord->setCurrentIndex(static_cast<int>(m_spec->chord()));
+  fill_choices(*m_spec, m_spec->pounds_per_linear_foot());
 }
-
-void TformLoadLinearlyVariableEdit::editFromChange() { check_position_pair(editFrom, editTo, AlignedButton2); }
-
-void TformLoadLinearlyVariableEdit::editToChange() { check_position_pair(editTo, editFrom, AlignedButton2); }
 
 void TformLoadLinearlyVariableEdit::AlignedButton2Click() {
   const std::string from = editFrom->text().toStdString();
@@ -78,14 +53,11 @@ void TformLoadLinearlyVariableEdit::AlignedButton2Click() {
   const long double end_live = read_magnitude(editToLiveMagnitude->text());
   const long double start_dead = read_magnitude(editFromDeadMagnitude->text());
   const long double end_dead = read_magnitude(editToDeadMagnitude->text());
-  m_spec->set_from(from);
-  m_spec->set_to(to);
+  write_positions(*m_spec, from, to);
   m_spec->set_start_live_magnitude(start_live);
   m_spec->set_end_live_magnitude(end_live);
   m_spec->set_start_dead_magnitude(start_dead);
   m_spec->set_end_dead_magnitude(end_dead);
-  m_spec->set_end(static_cast<brindlast::end_type>(cboFrom->currentIndex()));
-  m_spec->set_chord(static_cast<brindlast::chord_type>(cboChord->currentIndex()));
   m_spec->set_pounds_per_linear_foot(radPlf->isChecked());
 }
 

@@ -5,38 +5,25 @@
 // and the live and dead intensities at the load's start (From column) and
 // end (To column). It has no duration factor.
 
-#include "app/dialogs/spec_edit_dialog.h"
+#include "app/dialogs/continuous_load_dialog.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 
 namespace brindlast {
 class load_linearly_variable;
 }
 namespace vex_bcb {
 class TAlignedButton;
-class TVexLengthEdit;
-}  // namespace vex_bcb
+}
 
-class TformLoadLinearlyVariableEdit : public spec_edit_dialog {
+class TformLoadLinearlyVariableEdit : public continuous_load_dialog {
  public:
   explicit TformLoadLinearlyVariableEdit(brindlast::load_linearly_variable* spec);
 
-  void editFromChange();
-  void editToChange();
   void AlignedButton2Click();
 
-  QLabel* Label1;
-  QLabel* Label3;
-  vex_bcb::TVexLengthEdit* editFrom;
-  QLabel* Label4;
-  vex_bcb::TVexLengthEdit* editTo;
-  QComboBox* cboFrom;
-  QComboBox* cboChord;
-  QRadioButton* radPsf;
-  QRadioButton* radPlf;
   QLabel* Label2;
   QLabel* Label5;
   QLineEdit* editFromLiveMagnitude;

@@ -20,16 +20,7 @@
 #include "vex_bcb/guarded.h"
 
 TformLoadUniformEdit::TformLoadUniformEdit(brindlast::load_uniform* spec)
-    : spec_edit_dialog("formLoadUniformEdit", QStringLiteral("Uniform Load Properties")), m_spec(spec) {
-  Label1 = make_label("Label1", QStringLiteral("Load Position"));
-  Label3 = make_label("Label3", QStringLiteral("From:"));
-  editFrom = make_length_edit("editFrom");
-  Label4 = make_label("Label4", QStringLiteral("To:"));
-  editTo = make_length_edit("editTo");
-  cboFrom = make_list("cboFrom", end_items(), 0);
-  cboChord = make_list("cboChord", chord_items(), 1);
-  radPsf = make_radio("radPsf", QStringLiteral("lbs/sq ft."));
-  radPlf = make_radio("radPlf", QStringLiteral("lbs/linear ft."));
+    : continuous_load_dialog("formLoadUniformEdit", QStringLiteral("Uniform Load Properties")), m_spec(spec) {
   Label2 = make_label("Label2", QStringLiteral("Duration Factor (Cd)"));
   cboCd = make_cd_box("cboCd");
   lblLiveMagnitude = make_label("lblLiveMagnitude", QStringLiteral("Live Load"));
@@ -42,53 +33,37 @@ TformLoadUniformEdit::TformLoadUniformEdit(brindlast::load_uniform* spec)
   editHorzDeadMagnitude = make_edit("editHorzDeadMagnitude");
   tabsLoadSet = new QTabWidget;
   tabsLoadSet->setObjectName(QStringLiteral("tabsLoadSet"));
-  tabVerticalLoad =
-      load_set_page("tabVerticalLoad", lblLiveMagnitude, editLiveMagnitude, lblDeadMagnitude, editDeadMagnitude);
+  tabVerticalLoad = load_set_page("tabVerticalLoad", lblLiveMagnitude, editLiveMagnitude, lblDeadMagnitude,
+                                  editDeadMagnitude);
   tabHorizontalLoad = load_set_page("tabHorizontalLoad", lblHorzLiveMagnitude, editHorzLiveMagnitude,
                                     lblHorzDeadMagnitude, editHorzDeadMagnitude);
   tabsLoadSet->addTab(tabVerticalLoad, QStringLiteral("Vertical"));
   tabsLoadSet->addTab(tabHorizontalLoad, QStringLiteral("Horizontal"));
 
-  m_rows->addWidget(Label1);
-  m_rows->addWidget(make_row({Label3, editFrom, Label4, editTo}));
-  m_rows->addWidget(make_row({cboFrom, cboChord}));
-  m_rows->addWidget(make_row({radPsf, radPlf, nullptr}));
   m_rows->addWidget(Label2);
   m_rows->addWidget(cboCd);
   m_rows->addWidget(tabsLoadSet, 1);
   m_inputs->setMinimumSize(325, 310);
   add_buttons(btnOk, "btnOk", btnCancel, "btnCancel", [this] { btnOkClick(); });
 
-  connect(editFrom, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { editFromChange(); }));
-  connect(editTo, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { editToChange(); }));
   for (QLineEdit* edit : {editLiveMagnitude, editDeadMagnitude, editHorzLiveMagnitude, editHorzDeadMagnitude})
     connect(edit, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { changeMagnitudeEditor(); }));
-  connect(cboCd, &QComboBox::activated, this, vex_bcb::guarded_slot([this] { cboCdChange(); }));
-  connect(cboCd->lineEdit(), &QLineEdit::textEdited, this, vex_bcb::guarded_slot([this] { cboCdChange(); }));
+  on_user_edit(cboCd, [this] { cboCdChange(); });
 
-  editFrom->SetLengthSpec(m_spec->from());
-  editFromChange();
-  editTo->SetLengthSpec(m_spec->to());
-  editToChange();
+  fill_positions(*m_spec, btnOk);
   editLiveMagnitude->setText(magnitude_text(m_spec->live_magnitude()));
   editDeadMagnitude->setText(magnitude_text(m_spec->dead_magnitude()));
   editHorzLiveMagnitude->setText(magnitude_text(m_spec->horizontal_live_magnitude()));
   editHorzDeadMagnitude->setText(magnitude_text(m_spec->horizontal_dead_magnitude()));
   changeMagnitudeEditor();
-  cboFrom->setCurrentIndex(static_cast<int>(m_spec->end()));
-  cboChord->setCurrentIndex(static_cast<int>(m_spec->chord()));
-  radPlf->setChecked(m_spec->pounds_per_linear_foot());
-  radPsf->setChecked(!m_spec->pounds_per_linear_foot());
-  const bool horizontal_only = m_spec->live_magnitude() == 0 && m_spec->dead_magnitude() == 0 &&
-                               (m_spec->horizontal_live_magnitude() != 0 || m_spec->horizontal_dead_magnitude() != 0);
+  fill_choices(*m_spec, m_spec->pounds_per_linear_foot());
+  const bool horizontal_only =
+      m_spec->live_magnitude() == 0 && m_spec->dead_magnitude() == 0 &&
+      (m_spec->horizontal_live_magnitude() != 0 || m_spec->horizontal_dead_magnitude() != 0);
   tabsLoadSet->setCurrentWidget(horizontal_only ? tabHorizontalLoad : tabVerticalLoad);
   fill_cd_box(cboCd, m_spec->cd_text(), m_spec->cd(), magnitude_text(m_spec->cd()));
   cboCdChange();
 }
-
-void TformLoadUniformEdit::editFromChange() { check_position_pair(editFrom, editTo, btnOk); }
-
-void TformLoadUniformEdit::editToChange() { check_position_pair(editTo, editFrom, btnOk); }
 
 void TformLoadUniformEdit::changeMagnitudeEditor() {
   mark_tab(tabsLoadSet, tabVerticalLoad, 0, carries_load(editLiveMagnitude, editDeadMagnitude));
@@ -115,15 +90,12 @@ void TformLoadUniformEdit::btnOkClick() {
   const long double horizontal_dead = read_magnitude(editHorzDeadMagnitude->text());
   const std::string cd_text = cboCd->currentText().toStdString();
   brindlast::duration_factor_of(cd_text);  // the check set_cd_text makes, before anything is written
-  m_spec->set_from(from);
-  m_spec->set_to(to);
+  write_positions(*m_spec, from, to);
   m_spec->set_live_magnitude(live);
   m_spec->set_dead_magnitude(dead);
   m_spec->set_horizontal_live_magnitude(horizontal_live);
   m_spec->set_horizontal_dead_magnitude(horizontal_dead);
   m_spec->set_cd_text(cd_text);
-  m_spec->set_end(static_cast<brindlast::end_type>(cboFrom->currentIndex()));
-  m_spec->set_chord(static_cast<brindlast::chord_type>(cboChord->currentIndex()));
   m_spec->set_pounds_per_linear_foot(radPlf->isChecked());
 }
 

@@ -6,12 +6,11 @@
 // magnitudes on two tabs marked by whether they carry load. A Cd other than
 // 1 takes the dead loads away at once.
 
-#include "app/dialogs/spec_edit_dialog.h"
+#include "app/dialogs/continuous_load_dialog.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 class QTabWidget;
 
 namespace brindlast {
@@ -19,28 +18,16 @@ class load_uniform;
 }
 namespace vex_bcb {
 class TAlignedButton;
-class TVexLengthEdit;
-}  // namespace vex_bcb
+}
 
-class TformLoadUniformEdit : public spec_edit_dialog {
+class TformLoadUniformEdit : public continuous_load_dialog {
  public:
   explicit TformLoadUniformEdit(brindlast::load_uniform* spec);
 
-  void editFromChange();
-  void editToChange();
   void changeMagnitudeEditor();
   void cboCdChange();
   void btnOkClick();
 
-  QLabel* Label1;
-  QLabel* Label3;
-  vex_bcb::TVexLengthEdit* editFrom;
-  QLabel* Label4;
-  vex_bcb::TVexLengthEdit* editTo;
-  QComboBox* cboFrom;
-  QComboBox* cboChord;
-  QRadioButton* radPsf;
-  QRadioButton* radPlf;
   QLabel* Label2;
   QComboBox* cboCd;
   QTabWidget* tabsLoadSet;

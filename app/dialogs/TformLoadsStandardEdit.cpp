@@ -63,6 +63,8 @@ TformLoadsStandardEdit::TformLoadsStandardEdit(brindlast::load_standard* spec, b
       m_spec(spec) {
   tabs = new QTabWidget;
   tabs->setObjectName(QStringLiteral("tabs"));
+  // Both tab captions in full: the dialog widens to them.
+  tabs->setUsesScrollButtons(false);
 
   TabSheet1 = page("TabSheet1");
   Label5 = make_label("Label5", QStringLiteral("Live Loads"));
@@ -111,7 +113,7 @@ TformLoadsStandardEdit::TformLoadsStandardEdit(brindlast::load_standard* spec, b
   advanced->setContentsMargins(5, 5, 5, 5);
   advanced->setSpacing(5);
   advanced->addWidget(radioLoading);
-  advanced->addWidget(labelled(StaticText1, spinMaxIterations));
+  advanced->addWidget(labelled(StaticText1, spinMaxIterations, 105));
   advanced->addWidget(btnMaximizeLoads);
   advanced->addWidget(pbAutomaticLoading);
   advanced->addStretch();
@@ -144,28 +146,44 @@ int TformLoadsStandardEdit::chosen_load() const {
 
 long double TformLoadsStandardEdit::load_value(int which) const {
   switch (which) {
-    case 0: return m_spec->top_live();
-    case 1: return m_spec->top_dead();
-    case 2: return m_spec->bottom_live();
-    default: return m_spec->bottom_dead();
+    case 0:
+      return m_spec->top_live();
+    case 1:
+      return m_spec->top_dead();
+    case 2:
+      return m_spec->bottom_live();
+    default:
+      return m_spec->bottom_dead();
   }
 }
 
 void TformLoadsStandardEdit::set_load_value(int which, long double value) {
   switch (which) {
-    case 0: m_spec->set_top_live(value); break;
-    case 1: m_spec->set_top_dead(value); break;
-    case 2: m_spec->set_bottom_live(value); break;
-    default: m_spec->set_bottom_dead(value); break;
+    case 0:
+      m_spec->set_top_live(value);
+      break;
+    case 1:
+      m_spec->set_top_dead(value);
+      break;
+    case 2:
+      m_spec->set_bottom_live(value);
+      break;
+    default:
+      m_spec->set_bottom_dead(value);
+      break;
   }
 }
 
 QLineEdit* TformLoadsStandardEdit::load_edit(int which) const {
   switch (which) {
-    case 0: return editTopLive;
-    case 1: return editTopDead;
-    case 2: return editBottomLive;
-    default: return editBottomDead;
+    case 0:
+      return editTopLive;
+    case 1:
+      return editTopDead;
+    case 2:
+      return editBottomLive;
+    default:
+      return editBottomDead;
   }
 }
 

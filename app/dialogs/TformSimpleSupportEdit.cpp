@@ -34,9 +34,7 @@ TformSimpleSupportEdit::TformSimpleSupportEdit(brindlast::support_simple* spec)
               [this] { AlignedButton2Click(); });
 
   connect(editInset, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { editInsetChange(); }));
-  connect(editBearing->lineEdit(), &QLineEdit::textEdited, this,
-          vex_bcb::guarded_slot([this] { editBearingChange(); }));
-  connect(editBearing, &QComboBox::activated, this, vex_bcb::guarded_slot([this] { editBearingChange(); }));
+  on_user_edit(editBearing, [this] { editBearingChange(); });
   connect(CheckBox1, &QCheckBox::toggled, this, vex_bcb::guarded_slot([this] { CheckBox1Click(); }));
   connect(CheckBox2, &QCheckBox::toggled, this, vex_bcb::guarded_slot([this] { CheckBox2Click(); }));
 

@@ -38,9 +38,7 @@ TformSupportEdit::TformSupportEdit(brindlast::support_positioned* spec)
               [this] { AlignedButton2Click(); });
 
   connect(editLength, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { editLengthChange(); }));
-  connect(editBearing->lineEdit(), &QLineEdit::textEdited, this,
-          vex_bcb::guarded_slot([this] { editBearingChange(); }));
-  connect(editBearing, &QComboBox::activated, this, vex_bcb::guarded_slot([this] { editBearingChange(); }));
+  on_user_edit(editBearing, [this] { editBearingChange(); });
   connect(CheckBox1, &QCheckBox::toggled, this, vex_bcb::guarded_slot([this] { CheckBox1Click(); }));
 
   editLength->SetLengthSpec(m_spec->position());

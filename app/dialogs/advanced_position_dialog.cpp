@@ -42,3 +42,16 @@ void advanced_position_dialog::add_ok_cancel(vex_bcb::TAlignedButton*& ok, const
                                              vex_bcb::TAlignedButton*& cancel, std::function<void()> on_ok) {
   add_buttons(ok, ok_name, cancel, "AlignedButton1", std::move(on_ok));
 }
+
+void advanced_position_dialog::set_positions(const std::string& from, const std::string& to) {
+  editFrom->SetLengthSpec(from);
+  editTo->SetLengthSpec(to);
+}
+
+void advanced_position_dialog::set_index(QComboBox* box, int index) { box->setCurrentIndex(index); }
+
+int advanced_position_dialog::index_of(const QComboBox* box) { return box->currentIndex(); }
+
+std::string advanced_position_dialog::from_text() const { return editFrom->text().toStdString(); }
+
+std::string advanced_position_dialog::to_text() const { return editTo->text().toStdString(); }

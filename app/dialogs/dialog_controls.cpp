@@ -9,6 +9,7 @@
 
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TVexLengthEdit.h"
+#include "vex_bcb/guarded.h"
 
 namespace {
 
@@ -45,13 +46,15 @@ QComboBox* make_bearing_box(const char* name) {
   auto* box = named(new QComboBox, name);
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
-  box->addItems({QStringLiteral("1.75\""), QStringLiteral("3.5\""), QStringLiteral("5.5\""),
-                 QStringLiteral("7.25\"")});
+  box->addItems(
+      {QStringLiteral("1.75\""), QStringLiteral("3.5\""), QStringLiteral("5.5\""), QStringLiteral("7.25\"")});
   box->setEditText(QStringLiteral("1.75\""));
   return box;
 }
 
-QCheckBox* make_check(const char* name, const QString& caption) { return named(new QCheckBox(caption), name); }
+QCheckBox* make_check(const char* name, const QString& caption) {
+  return named(new QCheckBox(caption), name);
+}
 
 QRadioButton* make_radio(const char* name, const QString& caption) {
   return named(new QRadioButton(caption), name);
@@ -62,6 +65,11 @@ vex_bcb::TAlignedButton* make_button(const char* name, const QString& caption) {
   // Enter stays with OK, wherever the focus is.
   button->setAutoDefault(false);
   return button;
+}
+
+void on_user_edit(QComboBox* box, std::function<void()> handler) {
+  QObject::connect(box, &QComboBox::activated, box, vex_bcb::guarded_slot(handler));
+  QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, vex_bcb::guarded_slot(handler));
 }
 
 QWidget* make_row(std::initializer_list<QWidget*> controls) {
@@ -79,7 +87,7 @@ QWidget* make_row(std::initializer_list<QWidget*> controls) {
 }
 
 QWidget* labelled(QWidget* label, QWidget* control, int label_width) {
-  label->setFixedWidth(label_width);
+  label->setMinimumWidth(label_width);
   auto* row = make_row({label, control});
   static_cast<QHBoxLayout*>(row->layout())->setStretch(1, 1);
   return row;

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 
 class QCheckBox;
@@ -35,10 +36,15 @@ QCheckBox* make_check(const char* name, const QString& caption);
 QRadioButton* make_radio(const char* name, const QString& caption);
 vex_bcb::TAlignedButton* make_button(const char* name, const QString& caption);
 
+// Runs handler (inside the error display) when the user picks an item of
+// the editable box or types into it, never when the program sets its text.
+void on_user_edit(QComboBox* box, std::function<void()> handler);
+
 // A row of controls side by side, 5 pixels apart; a null entry is a
 // stretch.
 QWidget* make_row(std::initializer_list<QWidget*> controls);
-// A label at the left (given width) and a control filling the rest.
+// A label at the left (at least label_width wide) and a control filling
+// the rest.
 QWidget* labelled(QWidget* label, QWidget* control, int label_width = 90);
 
 #endif

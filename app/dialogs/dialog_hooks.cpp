@@ -40,16 +40,14 @@ namespace {
 // for specs of its own type id, so the cast holds.
 template <class Spec, bool (*Edit)(Spec&)>
 void support_hook() {
-  brindlast::set_support_edit_hook(Spec::id, [](brindlast::support_spec& spec) {
-    return Edit(static_cast<Spec&>(spec));
-  });
+  brindlast::set_support_edit_hook(
+      Spec::id, [](brindlast::support_spec& spec) { return Edit(static_cast<Spec&>(spec)); });
 }
 
 template <class Spec, bool (*Edit)(Spec&)>
 void advanced_hook() {
-  brindlast::set_advanced_edit_hook(Spec::id, [](brindlast::advanced_spec& spec) {
-    return Edit(static_cast<Spec&>(spec));
-  });
+  brindlast::set_advanced_edit_hook(
+      Spec::id, [](brindlast::advanced_spec& spec) { return Edit(static_cast<Spec&>(spec)); });
 }
 
 template <class Spec, bool (*Edit)(Spec&)>
@@ -73,11 +71,12 @@ void register_dialog_hooks() {
   support_hook<brindlast::support_fixed, edit_positioned<brindlast::support_fixed>>();
   support_hook<brindlast::support_custom, edit_support_custom>();
 
-  brindlast::set_load_edit_hook(brindlast::load_standard::id,
-                                [](brindlast::load_spec& spec, bool show_advanced, std::function<void()> rebuild) {
-                                  return edit_load_standard(static_cast<brindlast::load_standard&>(spec),
-                                                            show_advanced, std::move(rebuild));
-                                });
+  brindlast::set_load_edit_hook(
+      brindlast::load_standard::id,
+      [](brindlast::load_spec& spec, bool show_advanced, std::function<void()> rebuild) {
+        return edit_load_standard(static_cast<brindlast::load_standard&>(spec), show_advanced,
+                                  std::move(rebuild));
+      });
   load_hook<brindlast::load_uniform, edit_load_uniform>();
   load_hook<brindlast::load_linearly_variable, edit_load_linearly_variable>();
   load_hook<brindlast::load_concentrated, edit_load_concentrated>();

@@ -63,8 +63,7 @@ TEST_F(AddActions, EachOpensItsDialog) {
           QPushButton* ok = default_button(dialog);
           ok->click();
           EXPECT_FALSE(dialog.isVisible()) << ok->objectName().toStdString();
-        }
-        else
+        } else
           dialog.reject();
       });
       ((*window).*(r.action))->trigger();

@@ -40,7 +40,7 @@ TEST_F(AdvancedDialogs, GussetValidation) {
     bool from_valid, to_valid, ok;
   };
   const row rows[] = {
-      {"0", "24", true, true, true},    {"0", "23.9", true, true, false}, {"30", "6", true, true, true},
+      {"0", "24", true, true, true},      {"0", "23.9", true, true, false}, {"30", "6", true, true, true},
       {"145", "100", false, true, false}, {"144", "120", true, true, true}, {"0", "", true, false, false},
       {"0", "2x", true, false, false},
   };
@@ -126,7 +126,10 @@ TEST_F(AdvancedDialogs, DurationFactor) {
     bool warned;
   };
   const row rows[] = {
-      {"1.15 - Snow Load", 1.15, false}, {"2.5", 1.0, true}, {"2", 2.0, false}, {" 1.33", 1.33, false},
+      {"1.15 - Snow Load", 1.15, false},
+      {"2.5", 1.0, true},
+      {"2", 2.0, false},
+      {" 1.33", 1.33, false},
   };
   for (const row& r : rows) {
     brindlast::CD spec;
@@ -139,7 +142,8 @@ TEST_F(AdvancedDialogs, DurationFactor) {
     EXPECT_DOUBLE_EQ(spec.cd(), r.stored) << r.text;
     ASSERT_EQ(dialogs.boxes.size(), r.warned ? 1u : 0u) << r.text;
     if (r.warned) {
-      EXPECT_EQ(dialogs.boxes[0].text, "CD cannot be higher than 2.0. It has been automatically reset to 1.0.");
+      EXPECT_EQ(dialogs.boxes[0].text,
+                "CD cannot be higher than 2.0. It has been automatically reset to 1.0.");
       EXPECT_EQ(dialogs.boxes[0].caption, "Warning");
       EXPECT_EQ(dialogs.boxes[0].buttons, vcl::MsgButtons::Ok);
     }

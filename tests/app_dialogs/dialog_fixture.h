@@ -67,7 +67,8 @@ class DialogTest : public MainWindowTest {
   // the exception bridge appends ("  [" ... "]").
   std::vector<std::string> error_texts() const {
     std::vector<std::string> texts;
-    for (const QString& error : dialogs.errors()) texts.push_back(error.section(QStringLiteral("  ["), 0, 0).toStdString());
+    for (const QString& error : dialogs.errors())
+      texts.push_back(error.section(QStringLiteral("  ["), 0, 0).toStdString());
     return texts;
   }
 

@@ -1,8 +1,9 @@
+#include "app/dialogs/input_rules.h"
+
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
 #include "app/dialogs/TformLoadUniformEdit.h"
 #include "app/dialogs/TformSupportEdit.h"
-#include "app/dialogs/input_rules.h"
 #include "dialog_fixture.h"
 #include "joist/load_uniform.h"
 #include "joist/support_pin.h"
@@ -20,9 +21,8 @@ TEST_F(InputRules, OneFieldPositionCheck) {
     bool valid;
   };
   const row rows[] = {
-      {"0", true},    {"14'", true},  {"168", true},  {"14'0.5", false}, {"169\"", false},
-      {"1 2", false}, {"1a", false},  {"-1", false},  {"1,5", false},    {"", false},
-      {"1'2'", false}, {"12'6\"", true},
+      {"0", true},   {"14'", true}, {"168", true},  {"14'0.5", false}, {"169\"", false}, {"1 2", false},
+      {"1a", false}, {"-1", false}, {"1,5", false}, {"", false},       {"1'2'", false},  {"12'6\"", true},
   };
   brindlast::support_pin spec;
   TformSupportEdit dialog(&spec);

@@ -92,7 +92,8 @@ TEST_F(ReviewPictures, EveryDialog) {
     // Nothing is squeezed below the size its layout asks for.
     EXPECT_GE(dialog->width(), dialog->minimumSizeHint().width()) << dialog->objectName().toStdString();
     EXPECT_GE(dialog->height(), dialog->minimumSizeHint().height()) << dialog->objectName().toStdString();
-    EXPECT_TRUE(picture.save(folder + "/" + dialog->objectName() + ".png")) << dialog->objectName().toStdString();
+    EXPECT_TRUE(picture.save(folder + "/" + dialog->objectName() + ".png"))
+        << dialog->objectName().toStdString();
   }
 }
 

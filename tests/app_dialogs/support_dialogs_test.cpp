@@ -100,9 +100,8 @@ TEST_F(SupportDialogs, PositionedBearingSequences) {
     bool valid;
   };
   const row rows[] = {
-      {"1.75\"", false, true}, {"1.7\"", false, false}, {"3.5\"", true, true},
-      {"3.4\"", true, false},  {"", false, false},      {"abc", false, false},
-      {"1'2'", false, false},
+      {"1.75\"", false, true}, {"1.7\"", false, false}, {"3.5\"", true, true},  {"3.4\"", true, false},
+      {"", false, false},      {"abc", false, false},   {"1'2'", false, false},
   };
   for (const row& r : rows) {
     {
