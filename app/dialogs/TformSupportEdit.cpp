@@ -27,10 +27,10 @@ TformSupportEdit::TformSupportEdit(brindlast::support_positioned* spec)
   Label2 = make_label("Label2", QStringLiteral("Bearing Length"));
   editBearing = make_bearing_box("editBearing");
   CheckBox1 = make_check("CheckBox1", QStringLiteral("Squash Block"));
-  m_rows->addWidget(labelled(Label1, editLength));
+  m_rows->addWidget(labelled(Label1, editLength, 105));
   m_rows->addWidget(cboFrom);
   m_rows->addWidget(cboChord);
-  m_rows->addWidget(labelled(Label2, editBearing));
+  m_rows->addWidget(labelled(Label2, editBearing, 105));
   m_rows->addWidget(CheckBox1);
   m_rows->addStretch();
   m_inputs->setMinimumSize(182, 109);

@@ -1,12 +1,14 @@
 #include "app/dialogs/input_rules.h"
 
-// The magnitudes are read alike whatever the user's locale.
-#define BOOST_LEXICAL_CAST_ASSUME_C_LOCALE
 #include <QAbstractButton>
 #include <QPalette>
 #include <QWidget>
-#include <boost/lexical_cast.hpp>
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
+#include <cctype>
+#include <locale>
+#include <sstream>
 #include <string>
+#include <typeinfo>
 
 #include "app/dialogs/main_window_link.h"
 #include "joist/brindlast.h"
@@ -72,8 +74,18 @@ QString magnitude_text(long double value) {
   return vcl::to_QString(stream.str());
 }
 
+// As boost::lexical_cast reads a long double, but always with a decimal
+// point, whatever the user's locale.
 long double read_magnitude(const QString& text) {
   std::string number = text.toStdString();
   while (!number.empty() && number.back() == ' ') number.pop_back();
-  return boost::lexical_cast<long double>(number);
+  if (number.empty() || std::isspace(static_cast<unsigned char>(number.front())))
+    throw boost::bad_lexical_cast(typeid(std::string), typeid(long double));
+  std::istringstream in(number);
+  in.imbue(std::locale::classic());
+  long double value = 0;
+  in >> value;
+  if (in.fail() || in.peek() != std::char_traits<char>::eof())
+    throw boost::bad_lexical_cast(typeid(std::string), typeid(long double));
+  return value;
 }

@@ -45,7 +45,8 @@ void check_position_pair(vex_bcb::TVexLengthEdit* field, vex_bcb::TVexLengthEdit
 QString magnitude_text(long double value);
 
 // A magnitude text read on OK: the whole text must be one number (trailing
-// blanks allowed). Raises boost::bad_lexical_cast otherwise.
+// blanks allowed), with a decimal point in any locale. Raises
+// boost::bad_lexical_cast otherwise.
 long double read_magnitude(const QString& text);
 
 #endif

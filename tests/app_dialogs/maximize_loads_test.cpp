@@ -121,12 +121,18 @@ TEST_F(MaximizeLoads, OfferedOnlyForALoadOfTheJoist) {
   EXPECT_TRUE(enabled(*on_the_joist, "btnMaximizeLoads"));
 }
 
-// The bisection's first point for a zero load is 2500 (the bound 5000).
+// The bisection's first point for a zero load is 2500 (the bound 5000);
+// the buttons are off while it runs.
 TEST_F(MaximizeLoads, ZeroLoadSearchesUpTo5000) {
   auto dialog = dialog_on_the_joist();
   dialog->radioLoadingItems[2]->setChecked(true);  // bottom live, 0
   std::vector<long double> tried;
+  bool buttons_off = true;
   dialog->m_rebuild = [&] {
+    // OK, Cancel and Maximize Loads are off while the search runs.
+    for (const char* button : {"btnOk", "AlignedButton1", "btnMaximizeLoads"})
+      if (enabled(*dialog, button)) buttons_off = false;
+    EXPECT_TRUE(dialog->searching());
     tried.push_back(standard().bottom_live());
     window->UpdateJoistFromControlsNoThrow();
   };
@@ -134,6 +140,8 @@ TEST_F(MaximizeLoads, ZeroLoadSearchesUpTo5000) {
   dialog->btnMaximizeLoadsClick();
   ASSERT_GE(tried.size(), 1u);
   EXPECT_EQ(tried[0], 2500);
+  EXPECT_TRUE(buttons_off);
+  EXPECT_TRUE(enabled(*dialog, "btnOk") && enabled(*dialog, "btnMaximizeLoads"));
 }
 
 }  // namespace
