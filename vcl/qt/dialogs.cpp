@@ -67,6 +67,15 @@ QString input_box(const QString& caption, const QString& prompt, const QString& 
   return ok ? text : value;
 }
 
+std::optional<QString> input_query(const QString& caption, const QString& prompt, const QString& value) {
+  if (hooks().input_box) return hooks().input_box(caption, prompt, value);
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
 void show_message(const QString& text) { message_box(text, application_title(), MsgButtons::Ok, MsgIcon::None); }
 
 void beep() {

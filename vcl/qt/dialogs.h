@@ -25,6 +25,8 @@ MsgResult message_box(const QString& text, const QString& caption, MsgButtons bu
                       MsgIcon icon = MsgIcon::None);
 // A modal box asking for one line of text; Cancel gives value back.
 QString input_box(const QString& caption, const QString& prompt, const QString& value);
+// The same box, telling Cancel apart: the text entered, nullopt for Cancel.
+std::optional<QString> input_query(const QString& caption, const QString& prompt, const QString& value);
 // A message box with the application's title and an OK button.
 void show_message(const QString& text);
 // The platform's default sound.

@@ -1,0 +1,181 @@
+#include "app/dialogs/TformAdvancedDeflectionCriteria.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/dialogs/dialog_controls.h"
+#include "joist/advanced_deflection_criteria.h"
+#include "stdplus/state_manager.h"
+#include "vcl/Graphics.h"
+#include "vcl/SysUtils.h"
+#include "vex_bcb/TAlignedButton.h"
+#include "vex_bcb/TGroupPanel.h"
+#include "vex_bcb/TVexSpinCombo.h"
+#include "vex_bcb/guarded.h"
+
+namespace {
+
+struct minimums {
+  int l;
+  bool l_list;
+  int t;
+  bool t_offered;
+  int dl;
+};
+
+// By application: floor, roof with plaster ceiling, roof with non-plaster
+// ceiling, roof with no ceiling, custom.
+constexpr minimums application_minimums[] = {
+    {360, true, 0, false, 240},   {360, false, 360, true, 240}, {240, false, 240, true, 180},
+    {180, false, 180, true, 120}, {100, false, 100, true, 100},
+};
+
+vex_bcb::TVexSpinCombo* criteria_control(const char* name, TComboBoxStyle style) {
+  auto* spin = new vex_bcb::TVexSpinCombo;
+  spin->setObjectName(QString::fromLatin1(name));
+  spin->SetStyle(style);
+  spin->SetItems({QStringLiteral("480"), QStringLiteral("600"), QStringLiteral("720")});
+  spin->SetColor(clWindow);
+  spin->SetIncrement(20);
+  spin->SetMinValueEnforced(true);
+  spin->setFixedWidth(90);
+  return spin;
+}
+
+// A row: the caption at the left, "L/" and the control at the right.
+vex_bcb::TGroupPanel* criteria_row(QLabel* caption, vex_bcb::TVexSpinCombo* spin) {
+  auto* row = new vex_bcb::TGroupPanel;
+  row->SetBorderWidth(0);
+  row->SetBevelOuter(bvNone);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(5);
+  layout->addWidget(caption);
+  layout->addStretch();
+  layout->addWidget(new QLabel(QStringLiteral("L/")));
+  layout->addWidget(spin);
+  return row;
+}
+
+int truncated(long double denominator) {
+  return denominator < 0 ? 0 : static_cast<int>(std::trunc(denominator));
+}
+
+}  // namespace
+
+TformAdvancedDeflectionCriteria::TformAdvancedDeflectionCriteria(
+    brindlast::advanced_deflection_criteria* spec)
+    : spec_edit_dialog("formAdvancedDeflectionCriteria", QStringLiteral("Deflection Criteria Properties")),
+      m_spec(spec) {
+  stdplus::state_manager<bool> filling(m_filling, true);
+  stdplus::state_manager<bool> constructing(m_constructing, true);
+
+  Label1 = make_label("Label1", QStringLiteral("Application:"));
+  cbApplication = make_list(
+      "cbApplication",
+      {QStringLiteral("Floor"), QStringLiteral("Roof Supporting Plaster Ceiling"),
+       QStringLiteral("Roof Supporting Non-Plaster Ceiling"), QStringLiteral("Roof with no Ceiling")},
+      0);
+  // The custom application has no entry of its own unless the spec holds
+  // it.
+  if (m_spec->application() == brindlast::advanced_deflection_criteria::custom_application)
+    cbApplication->addItem(QStringLiteral("Custom Application"));
+  Label2 = make_label("Label2", QStringLiteral("DL Deflection"));
+  editDLCriteria = criteria_control("editDLCriteria", csSimple);
+  Label3 = make_label("Label3", QStringLiteral("L Deflection"));
+  editLCriteria = criteria_control("editLCriteria", csSimple);
+  Label4 = make_label("Label4", QStringLiteral("T Deflection"));
+  editTCriteria = criteria_control("editTCriteria", csSimple);
+  editTCriteria->SetItems({});
+
+  auto* dl_row = criteria_row(Label2, editDLCriteria);
+  panelLEdit = criteria_row(Label3, editLCriteria);
+  panelLEdit->setObjectName(QStringLiteral("panelLEdit"));
+  panelTEdit = criteria_row(Label4, editTCriteria);
+  panelTEdit->setObjectName(QStringLiteral("panelTEdit"));
+  m_rows->addWidget(labelled(Label1, cbApplication, 70));
+  m_rows->addWidget(dl_row);
+  m_rows->addWidget(panelLEdit);
+  m_rows->addWidget(panelTEdit);
+  m_rows->addStretch();
+  m_inputs->setMinimumSize(305, 120);
+  add_buttons(btnOk, "btnOk", btnCancel, "btnCancel", [this] { btnOkClick(); });
+
+  for (vex_bcb::TVexSpinCombo* spin : {editDLCriteria, editLCriteria, editTCriteria})
+    spin->OnChange = [this](vex_bcb::TVexSpinCombo* sender) { SpinChange(sender); };
+  connect(cbApplication, &QComboBox::currentIndexChanged, this,
+          vex_bcb::guarded_slot([this] { cbApplicationChange(); }));
+
+  editDLCriteria->SetValue(truncated(m_spec->dl_denominator()));
+  editLCriteria->SetValue(truncated(m_spec->l_denominator()));
+  editTCriteria->SetValue(truncated(m_spec->t_denominator()));
+  const QSignalBlocker quiet(cbApplication);
+  cbApplication->setCurrentIndex(m_spec->application());
+  cbApplicationChange();
+}
+
+std::size_t TformAdvancedDeflectionCriteria::slot(const vex_bcb::TVexSpinCombo* spin) const {
+  if (spin == editDLCriteria) return 0;
+  if (spin == editLCriteria) return 1;
+  return 2;
+}
+
+bool TformAdvancedDeflectionCriteria::follows_minimum(const vex_bcb::TVexSpinCombo* spin) const {
+  return m_follows[slot(spin)];
+}
+
+void TformAdvancedDeflectionCriteria::cbApplicationChange() {
+  const int application = cbApplication->currentIndex();
+  if (application < 0 || application >= static_cast<int>(std::size(application_minimums))) return;
+  stdplus::state_manager<bool> filling(m_filling, true);
+  const minimums& m = application_minimums[application];
+  editLCriteria->SetMinValue(m.l);
+  editLCriteria->SetStyle(m.l_list ? csDropDown : csSimple);
+  editTCriteria->SetMinValue(m.t);
+  if (!m.t_offered) editTCriteria->SetValue(0);
+  editTCriteria->setEnabled(m.t_offered);
+  panelTEdit->setVisible(m.t_offered);
+  editDLCriteria->SetMinValue(m.dl);
+
+  for (vex_bcb::TVexSpinCombo* spin : {editLCriteria, editTCriteria, editDLCriteria})
+    if (spin->GetValue() < spin->MinValue()) spin->SetValue(spin->MinValue());
+  for (vex_bcb::TVexSpinCombo* spin : {editDLCriteria, editLCriteria, editTCriteria}) {
+    if (m_constructing)
+      m_follows[slot(spin)] = spin->GetValue() == spin->MinValue();
+    else if (m_follows[slot(spin)])
+      spin->SetValue(spin->MinValue());
+  }
+}
+
+void TformAdvancedDeflectionCriteria::SpinChange(vex_bcb::TVexSpinCombo* sender) {
+  if (m_filling) return;
+  m_follows[slot(sender)] = false;
+  Validate();
+}
+
+bool TformAdvancedDeflectionCriteria::Validate() {
+  bool valid = true;
+  for (vex_bcb::TVexSpinCombo* spin : {editDLCriteria, editLCriteria, editTCriteria}) {
+    const bool low = spin->GetValue() < spin->MinValue();
+    spin->SetColor(low ? clRed : clWindow);
+    if (low) valid = false;
+  }
+  btnOk->setEnabled(valid);
+  return valid;
+}
+
+void TformAdvancedDeflectionCriteria::btnOkClick() {
+  // A silent refusal: the dialog stays open.
+  if (!Validate()) throw EAbort("");
+  m_spec->set_l_denominator(editLCriteria->GetValue());
+  m_spec->set_dl_denominator(editDLCriteria->GetValue());
+  m_spec->set_t_denominator(editTCriteria->GetValue());
+  m_spec->set_application(cbApplication->currentIndex());
+}
+
+bool edit_advanced_deflection_criteria(brindlast::advanced_deflection_criteria& spec) {
+  return TformAdvancedDeflectionCriteria(&spec).run();
+}

@@ -1,0 +1,253 @@
+#include "app/dialogs/TformLoadsStandardEdit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "app/dialogs/dialog_controls.h"
+#include "app/dialogs/input_rules.h"
+#include "app/dialogs/main_window_link.h"
+#include "joist/brindlast.h"
+#include "joist/load_standard.h"
+#include "stdplus/state_manager.h"
+#include "vcl/SysUtils.h"
+#include "vcl/qt/Application.h"
+#include "vex_bcb/TAlignedButton.h"
+#include "vex_bcb/TVexSpinEdit.h"
+#include "vex_bcb/guarded.h"
+
+namespace {
+
+QWidget* page(const char* name) {
+  auto* widget = new QWidget;
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+// Switches the buttons off for its life, then gives each its state back.
+class buttons_off {
+ public:
+  buttons_off(std::initializer_list<QWidget*> buttons) {
+    for (QWidget* b : buttons) {
+      m_states.emplace_back(b, b->isEnabled());
+      b->setEnabled(false);
+    }
+  }
+  ~buttons_off() {
+    for (auto& [button, enabled] : m_states) button->setEnabled(enabled);
+  }
+  buttons_off(const buttons_off&) = delete;
+  buttons_off& operator=(const buttons_off&) = delete;
+
+ private:
+  std::vector<std::pair<QWidget*, bool>> m_states;
+};
+
+bool is_load_of(const brindlast::brindlast& joist, const brindlast::load_spec* load) {
+  for (auto it = joist.loads_begin(); it != joist.loads_end(); ++it)
+    if (*it == load) return true;
+  return false;
+}
+
+}  // namespace
+
+TformLoadsStandardEdit::TformLoadsStandardEdit(brindlast::load_standard* spec, bool show_advanced)
+    : spec_edit_dialog("formLoadsStandardEdit", QStringLiteral("Standard Load Properties"), false),
+      m_spec(spec) {
+  tabs = new QTabWidget;
+  tabs->setObjectName(QStringLiteral("tabs"));
+  // Both tab captions in full: the dialog widens to them.
+  tabs->setUsesScrollButtons(false);
+
+  TabSheet1 = page("TabSheet1");
+  Label5 = make_label("Label5", QStringLiteral("Live Loads"));
+  Label2 = make_label("Label2", QStringLiteral("Top Chord"));
+  editTopLive = make_edit("editTopLive");
+  Label1 = make_label("Label1", QStringLiteral("Bottom Chord"));
+  editBottomLive = make_edit("editBottomLive");
+  Label6 = make_label("Label6", QStringLiteral("Dead Loads"));
+  Label3 = make_label("Label3", QStringLiteral("Top Chord"));
+  editTopDead = make_edit("editTopDead");
+  Label4 = make_label("Label4", QStringLiteral("Bottom Chord"));
+  editBottomDead = make_edit("editBottomDead");
+  auto* loads = new QVBoxLayout(TabSheet1);
+  loads->setContentsMargins(5, 5, 5, 5);
+  loads->setSpacing(5);
+  loads->addWidget(Label5);
+  loads->addWidget(labelled(Label2, editTopLive));
+  loads->addWidget(labelled(Label1, editBottomLive));
+  loads->addSpacing(5);
+  loads->addWidget(Label6);
+  loads->addWidget(labelled(Label3, editTopDead));
+  loads->addWidget(labelled(Label4, editBottomDead));
+  loads->addStretch();
+
+  tabAdvanced = page("tabAdvanced");
+  radioLoading = new QGroupBox(QStringLiteral("  Automatic Loading  "));
+  radioLoading->setObjectName(QStringLiteral("radioLoading"));
+  auto* choices = new QVBoxLayout(radioLoading);
+  const char* const items[] = {"Vary Top Live", "Vary Top Dead", "Vary Bottom Live", "Vary Bottom Dead"};
+  for (std::size_t i = 0; i < radioLoadingItems.size(); ++i) {
+    radioLoadingItems[i] = new QRadioButton(QString::fromLatin1(items[i]));
+    choices->addWidget(radioLoadingItems[i]);
+  }
+  radioLoadingItems[0]->setChecked(true);
+  StaticText1 = make_label("StaticText1", QStringLiteral("Max. Iterations:"));
+  spinMaxIterations = new vex_bcb::TVexSpinEdit;
+  spinMaxIterations->setObjectName(QStringLiteral("spinMaxIterations"));
+  spinMaxIterations->SetValue(32);
+  btnMaximizeLoads = make_button("btnMaximizeLoads", QStringLiteral("Maximize Loads"));
+  pbAutomaticLoading = new QProgressBar;
+  pbAutomaticLoading->setObjectName(QStringLiteral("pbAutomaticLoading"));
+  pbAutomaticLoading->setRange(0, 100);
+  pbAutomaticLoading->setValue(0);
+  pbAutomaticLoading->setTextVisible(false);
+  auto* advanced = new QVBoxLayout(tabAdvanced);
+  advanced->setContentsMargins(5, 5, 5, 5);
+  advanced->setSpacing(5);
+  advanced->addWidget(radioLoading);
+  advanced->addWidget(labelled(StaticText1, spinMaxIterations, 105));
+  advanced->addWidget(btnMaximizeLoads);
+  advanced->addWidget(pbAutomaticLoading);
+  advanced->addStretch();
+
+  tabs->addTab(TabSheet1, QStringLiteral("Standard Load Properties"));
+  tabs->addTab(tabAdvanced, QStringLiteral("Advanced"));
+  tabs->setTabVisible(tabs->indexOf(tabAdvanced), show_advanced);
+  tabs->setCurrentWidget(TabSheet1);
+  m_rows->addWidget(tabs);
+  setMinimumSize(250, 325);
+  add_buttons(btnOk, "btnOk", AlignedButton1, "AlignedButton1", [this] { btnOkClick(); });
+  connect(btnMaximizeLoads, &QPushButton::clicked, this,
+          vex_bcb::guarded_slot([this] { btnMaximizeLoadsClick(); }));
+
+  editTopLive->setText(magnitude_text(m_spec->top_live()));
+  editTopDead->setText(magnitude_text(m_spec->top_dead()));
+  editBottomLive->setText(magnitude_text(m_spec->bottom_live()));
+  editBottomDead->setText(magnitude_text(m_spec->bottom_dead()));
+  for (int which = 0; which < 4; ++which)
+    m_opening_values[static_cast<std::size_t>(which)] = load_value(which);
+  // A load not yet in the joist would never be tried by the analyses.
+  btnMaximizeLoads->setEnabled(is_load_of(current_joist(), m_spec));
+}
+
+int TformLoadsStandardEdit::chosen_load() const {
+  for (std::size_t i = 0; i < radioLoadingItems.size(); ++i)
+    if (radioLoadingItems[i]->isChecked()) return static_cast<int>(i);
+  return -1;
+}
+
+long double TformLoadsStandardEdit::load_value(int which) const {
+  switch (which) {
+    case 0:
+      return m_spec->top_live();
+    case 1:
+      return m_spec->top_dead();
+    case 2:
+      return m_spec->bottom_live();
+    default:
+      return m_spec->bottom_dead();
+  }
+}
+
+void TformLoadsStandardEdit::set_load_value(int which, long double value) {
+  switch (which) {
+    case 0:
+      m_spec->set_top_live(value);
+      break;
+    case 1:
+      m_spec->set_top_dead(value);
+      break;
+    case 2:
+      m_spec->set_bottom_live(value);
+      break;
+    default:
+      m_spec->set_bottom_dead(value);
+      break;
+  }
+}
+
+QLineEdit* TformLoadsStandardEdit::load_edit(int which) const {
+  switch (which) {
+    case 0:
+      return editTopLive;
+    case 1:
+      return editTopDead;
+    case 2:
+      return editBottomLive;
+    default:
+      return editBottomDead;
+  }
+}
+
+void TformLoadsStandardEdit::btnOkClick() {
+  const long double top_live = read_magnitude(editTopLive->text());
+  const long double top_dead = read_magnitude(editTopDead->text());
+  const long double bottom_live = read_magnitude(editBottomLive->text());
+  const long double bottom_dead = read_magnitude(editBottomDead->text());
+  m_spec->set_top_live(top_live);
+  m_spec->set_top_dead(top_dead);
+  m_spec->set_bottom_live(bottom_live);
+  m_spec->set_bottom_dead(bottom_dead);
+}
+
+void TformLoadsStandardEdit::btnMaximizeLoadsClick() {
+  if (!m_rebuild) throw std::runtime_error("can't maximize loads from this version of the software.  sorry");
+  if (m_searching) return;
+  const int which = chosen_load();
+  const long double start = load_value(which);
+  const int steps = spinMaxIterations->GetValue();
+  if (steps < 0) throw EInvalidOperation("TProgressBar property out of range");
+  long double low = 0;
+  long double high = 30 * start;
+  if (high == 0) high = 5000;
+  pbAutomaticLoading->setMaximum(steps);
+  pbAutomaticLoading->setMinimum(0);
+
+  stdplus::state_manager<bool> running(m_searching, true);
+  buttons_off off{btnOk, AlignedButton1, btnMaximizeLoads};
+  m_searched = true;
+  for (int step = 1; step <= steps; ++step) {
+    const long double mid = (low + high) * 0.5L;
+    set_load_value(which, mid);
+    pbAutomaticLoading->setValue(step);
+    vcl::process_messages();
+    m_rebuild();
+    brindlast::brindlast& joist = current_joist();
+    joist.analyze();
+    if (joist.no_failures())
+      low = mid;
+    else
+      high = mid;
+  }
+  if (steps > 0) {
+    // The last step may have failed: the joist is left with the largest
+    // value that passed.
+    set_load_value(which, low);
+    m_rebuild();
+  }
+  load_edit(which)->setText(magnitude_text(load_value(which)));
+}
+
+void TformLoadsStandardEdit::reject() {
+  if (m_searching) return;
+  if (m_searched) {
+    for (int which = 0; which < 4; ++which)
+      set_load_value(which, m_opening_values[static_cast<std::size_t>(which)]);
+    if (m_rebuild) vex_bcb::guarded(m_rebuild);
+  }
+  spec_edit_dialog::reject();
+}
+
+bool edit_load_standard(brindlast::load_standard& spec, bool show_advanced, std::function<void()> rebuild) {
+  TformLoadsStandardEdit dialog(&spec, show_advanced);
+  dialog.m_rebuild = std::move(rebuild);
+  return dialog.run();
+}

@@ -1,0 +1,86 @@
+#ifndef APP_DIALOGS_TFORMLOADSSTANDARDEDIT_H
+#define APP_DIALOGS_TFORMLOADSSTANDARDEDIT_H
+
+// "Standard Load Properties": the four area loads (live and dead on the top
+// and bottom chords) and, on the Advanced page, Maximize Loads: a bisection
+// on one of the four between 0 and 30 times its value (5000 for a zero
+// load) that rebuilds and analyses the main window's current joist at every
+// step, and keeps the largest value that passed.
+
+#include <array>
+#include <functional>
+
+#include "app/dialogs/spec_edit_dialog.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QGroupBox;
+class QRadioButton;
+class QTabWidget;
+
+namespace brindlast {
+class load_standard;
+}
+namespace vex_bcb {
+class TAlignedButton;
+class TVexSpinEdit;
+}  // namespace vex_bcb
+
+class TformLoadsStandardEdit : public spec_edit_dialog {
+ public:
+  // show_advanced offers the Advanced page.
+  TformLoadsStandardEdit(brindlast::load_standard* spec, bool show_advanced);
+
+  // The main window's rebuild, called at every step of the search; unset,
+  // the search refuses to run.
+  std::function<void()> m_rebuild;
+
+  void btnOkClick();
+  void btnMaximizeLoadsClick();
+  // The load chosen in radioLoading (0 top live, 1 top dead, 2 bottom live,
+  // 3 bottom dead).
+  int chosen_load() const;
+  // True while the search runs.
+  bool searching() const { return m_searching; }
+
+  QTabWidget* tabs;
+  QWidget* TabSheet1;
+  QLabel* Label5;
+  QLabel* Label2;
+  QLineEdit* editTopLive;
+  QLabel* Label1;
+  QLineEdit* editBottomLive;
+  QLabel* Label6;
+  QLabel* Label3;
+  QLineEdit* editTopDead;
+  QLabel* Label4;
+  QLineEdit* editBottomDead;
+  QWidget* tabAdvanced;
+  QGroupBox* radioLoading;
+  std::array<QRadioButton*, 4> radioLoadingItems;
+  QLabel* StaticText1;
+  vex_bcb::TVexSpinEdit* spinMaxIterations;
+  vex_bcb::TAlignedButton* btnMaximizeLoads;
+  QProgressBar* pbAutomaticLoading;
+  vex_bcb::TAlignedButton* btnOk;
+  vex_bcb::TAlignedButton* AlignedButton1;
+
+  // Cancel: after a search, the spec gets back the values it had when the
+  // dialog opened, and the joist is rebuilt. Ignored while the search runs.
+  void reject() override;
+
+ private:
+  long double load_value(int which) const;
+  void set_load_value(int which, long double value);
+  QLineEdit* load_edit(int which) const;
+
+  brindlast::load_standard* m_spec;
+  std::array<long double, 4> m_opening_values{};
+  bool m_searched = false;
+  bool m_searching = false;
+};
+
+bool edit_load_standard(brindlast::load_standard& spec, bool show_advanced, std::function<void()> rebuild);
+
+#endif

@@ -1,0 +1,37 @@
+#ifndef APP_DIALOGS_CD_CHOICES_H
+#define APP_DIALOGS_CD_CHOICES_H
+
+// The load duration factor (Cd) choices of the uniform and concentrated load
+// dialogs: the list from the "CDS_TXT" resource, the selection of a spec's
+// Cd, and the first step of the Cd change rule.
+
+#include <QString>
+#include <QStringList>
+#include <string>
+
+class QComboBox;
+
+// The lines of "CDS_TXT", empty lines skipped. Raises
+// stdplus::windows::load_resource_error when the resource is missing.
+QStringList cd_choices();
+
+// An editable combo box named name that reacts to the user only; the
+// dialog connects its activated and its line edit's textEdited.
+QComboBox* make_cd_box(const char* name);
+
+// Fills box with the choices and selects the item whose text equals cd_text
+// (ignoring case), else the first whose leading number equals cd within
+// 0.001, else shows fallback as the box's text.
+void fill_cd_box(QComboBox* box, const std::string& cd_text, long double cd, const QString& fallback);
+
+enum class cd_case {
+  one,     // exactly 1: dead loads offered
+  capped,  // above 1.6: the text became "1.6 - Maximum Cd allowed"
+  other,   // anything else: no dead loads
+};
+
+// Reads the leading number of the box's text; above 1.6 replaces the text
+// by "1.6 - Maximum Cd allowed".
+cd_case apply_cd_cap(QComboBox* box);
+
+#endif

@@ -1,0 +1,91 @@
+#include "app/dialogs/input_rules.h"
+
+#include <QAbstractButton>
+#include <QPalette>
+#include <QWidget>
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
+#include <cctype>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+
+#include "app/dialogs/main_window_link.h"
+#include "joist/brindlast.h"
+#include "stdplus/length.h"
+#include "vcl/Graphics.h"
+#include "vcl/qt/convert.h"
+#include "vex_bcb/AnsiString_stream.h"
+#include "vex_bcb/TVexLengthEdit.h"
+
+void show_valid(QWidget* field, bool valid) {
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, vcl::to_QColor(valid ? clWhite : clRed));
+  field->setPalette(palette);
+}
+
+bool position_characters_only(const QString& text) {
+  for (const QChar c : text)
+    if (!(c.isDigit() && c.unicode() < 128) && c != u'\'' && c != u'"' && c != u'.') return false;
+  return true;
+}
+
+std::optional<long double> accepted_position(const QString& text, unsigned stock_length) {
+  if (text.isEmpty() || !position_characters_only(text)) return std::nullopt;
+  long double inches = 0;
+  try {
+    inches = stdplus::parse_length_specification(text.toStdString());
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (inches < 0 || inches > static_cast<long double>(stock_length)) return std::nullopt;
+  return inches;
+}
+
+void check_position(vex_bcb::TVexLengthEdit* field, QAbstractButton* ok) {
+  const bool valid = accepted_position(field->text(), current_joist().stock_length()).has_value();
+  show_valid(field, valid);
+  ok->setEnabled(valid);
+}
+
+void check_position_pair(vex_bcb::TVexLengthEdit* field, vex_bcb::TVexLengthEdit* partner,
+                         QAbstractButton* ok) {
+  const unsigned stock_length = current_joist().stock_length();
+  if (!position_characters_only(field->text())) {
+    show_valid(field, false);
+    ok->setEnabled(false);
+    return;
+  }
+  const bool valid = accepted_position(field->text(), stock_length).has_value();
+  show_valid(field, valid);
+  if (!valid) ok->setEnabled(false);
+  if (!position_characters_only(partner->text())) {
+    show_valid(partner, false);
+    ok->setEnabled(false);
+    return;
+  }
+  if (valid && accepted_position(partner->text(), stock_length)) ok->setEnabled(true);
+}
+
+QString magnitude_text(long double value) {
+  vex_bcb::AnsiString_stream stream;
+  stream << value;
+  stream.flush();
+  return vcl::to_QString(stream.str());
+}
+
+// As boost::lexical_cast reads a long double, but always with a decimal
+// point, whatever the user's locale.
+long double read_magnitude(const QString& text) {
+  std::string number = text.toStdString();
+  while (!number.empty() && number.back() == ' ') number.pop_back();
+  if (number.empty() || std::isspace(static_cast<unsigned char>(number.front())))
+    throw boost::bad_lexical_cast(typeid(std::string), typeid(long double));
+  std::istringstream in(number);
+  in.imbue(std::locale::classic());
+  long double value = 0;
+  in >> value;
+  if (in.fail() || in.peek() != std::char_traits<char>::eof())
+    throw boost::bad_lexical_cast(typeid(std::string), typeid(long double));
+  return value;
+}

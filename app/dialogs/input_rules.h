@@ -1,0 +1,52 @@
+#ifndef APP_DIALOGS_INPUT_RULES_H
+#define APP_DIALOGS_INPUT_RULES_H
+
+// The input rules that the spec dialogs share: the colour of a checked
+// field, the checks of position texts against the stock length of the main
+// window's current joist, and how magnitudes are shown and read.
+
+#include <QString>
+#include <optional>
+
+class QAbstractButton;
+class QWidget;
+
+namespace vex_bcb {
+class TVexLengthEdit;
+}
+
+// clWhite for a valid field, clRed for an invalid one, on the field's
+// palette Base.
+void show_valid(QWidget* field, bool valid);
+
+// True when every character is a digit, a feet mark ('), an inch mark (")
+// or a decimal point; the empty text passes.
+bool position_characters_only(const QString& text);
+
+// The inches of a position text the dialogs accept: only position
+// characters, not empty, a length the parser takes, from 0 to the stock
+// length (both included). nullopt otherwise, also for a text the parser
+// rejects (two feet marks): such a text is simply invalid.
+std::optional<long double> accepted_position(const QString& text, unsigned stock_length);
+
+// The one-field check: the field turns white and OK is enabled when its
+// text is an accepted position of the current joist, else red and disabled.
+void check_position(vex_bcb::TVexLengthEdit* field, QAbstractButton* ok);
+
+// The check of a From and To pair after field changed. field is coloured
+// by its own verdict; partner turns red (and OK off) only for a character
+// that no position may hold; OK comes on only when both are accepted and
+// otherwise keeps its state unless field was invalid.
+void check_position_pair(vex_bcb::TVexLengthEdit* field, vex_bcb::TVexLengthEdit* partner,
+                         QAbstractButton* ok);
+
+// A magnitude as the dialogs show it: general notation with at most six
+// significant digits (40, 12.5, 1.23457e+06).
+QString magnitude_text(long double value);
+
+// A magnitude text read on OK: the whole text must be one number (trailing
+// blanks allowed), with a decimal point in any locale. Raises
+// boost::bad_lexical_cast otherwise.
+long double read_magnitude(const QString& text);
+
+#endif

@@ -1,0 +1,33 @@
+#include "app/dialogs/load_dialog_parts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "app/dialogs/dialog_controls.h"
+#include "joist/read_leading_number.h"
+
+QWidget* load_set_page(const char* name, QLabel* live_label, QLineEdit* live, QLabel* dead_label,
+                       QLineEdit* dead) {
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromLatin1(name));
+  auto* rows = new QVBoxLayout(page);
+  rows->setContentsMargins(5, 5, 5, 5);
+  rows->setSpacing(5);
+  rows->addWidget(labelled(live_label, live, 110));
+  rows->addWidget(labelled(dead_label, dead, 110));
+  rows->addStretch();
+  return page;
+}
+
+void offer_dead_load(QLineEdit* dead, QLabel* dead_label, bool offered) {
+  if (!offered) dead->setText(QStringLiteral("0"));
+  dead->setEnabled(offered);
+  dead->setVisible(offered);
+  dead_label->setVisible(offered);
+}
+
+bool carries_load(const QLineEdit* live, const QLineEdit* dead) {
+  return read_leading_number(live->text().toStdString()) != 0 ||
+         read_leading_number(dead->text().toStdString()) != 0;
+}

@@ -1,0 +1,25 @@
+#ifndef APP_DIALOGS_LOAD_DIALOG_PARTS_H
+#define APP_DIALOGS_LOAD_DIALOG_PARTS_H
+
+// Pieces that the load dialogs build alike: a page of a load-set tab with
+// its live and dead rows, and the dead-load rows that a Cd other than 1
+// hides.
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// A tab page holding the two labelled magnitude rows.
+QWidget* load_set_page(const char* name, QLabel* live_label, QLineEdit* live, QLabel* dead_label,
+                       QLineEdit* dead);
+
+// Offers (Cd 1) or takes away (any other Cd) a dead load: enabled and shown,
+// or disabled, "0" and hidden, together with its label.
+void offer_dead_load(QLineEdit* dead, QLabel* dead_label, bool offered);
+
+// The leading number of each text is not 0.
+bool carries_load(const QLineEdit* live, const QLineEdit* dead);
+
+#endif

@@ -1,0 +1,37 @@
+#ifndef APP_DIALOGS_MAIN_WINDOW_LINK_H
+#define APP_DIALOGS_MAIN_WINDOW_LINK_H
+
+// What the spec dialogs reach of the main window: its current joist (the
+// stock length that positions are checked against, the joist that Maximize
+// Loads analyses), its settings and the window itself, over which the
+// dialogs open. The main window installs the link when it registers the
+// dialogs; the dialogs sit in a library below the window and never name it.
+
+#include <functional>
+
+class QWidget;
+
+namespace brindlast {
+class brindlast;
+class config;
+}  // namespace brindlast
+
+struct main_window_link {
+  std::function<brindlast::brindlast*()> joist;
+  std::function<brindlast::config*()> settings;
+  std::function<QWidget*()> window;
+};
+
+// Replaces the link; an empty member counts as absent.
+void set_main_window_link(main_window_link link);
+
+// The main window's current joist. Raises std::runtime_error
+// "no main window" when there is none.
+brindlast::brindlast& current_joist();
+// The main window's settings; brindlast::config::instance() when there is
+// no main window.
+brindlast::config& current_settings();
+// The main window, or null.
+QWidget* main_window_widget();
+
+#endif

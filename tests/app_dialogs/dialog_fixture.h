@@ -1,0 +1,82 @@
+#ifndef TESTS_APP_DIALOGS_DIALOG_FIXTURE_H
+#define TESTS_APP_DIALOGS_DIALOG_FIXTURE_H
+
+// The spec dialogs over a main window whose joist has a known stock length
+// (a 13 ft span: 168 inches), with the dialogs registered as edit hooks.
+// Controls are found by their object names.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "app/forms/spec_dialogs.h"
+#include "app_forms/main_window_fixture.h"
+#include "vex_bcb/TVexLengthEdit.h"
+
+namespace test_support {
+
+class DialogTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    register_spec_dialogs();
+    window->editSpan->setText(QStringLiteral("13'"));
+    ASSERT_EQ(joist().stock_length(), 168u);
+  }
+
+  template <class T = QWidget>
+  static T* child(const QDialog& dialog, const char* name) {
+    T* control = dialog.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+
+  // Shows the dialog as the modal run would.
+  static void open(QDialog& dialog) {
+    dialog.show();
+    static_cast<void>(QTest::qWaitForWindowExposed(&dialog));
+  }
+
+  // Types into a line edit as the user would, after clearing it.
+  static void type(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
+  static void type(QComboBox* box, const QString& text) { type(box->lineEdit(), text); }
+
+  // Picks an item of a combo box as the user would.
+  static void pick(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+  static void pick(QComboBox* box, const QString& text) { pick(box, box->findText(text)); }
+
+  // Presses the button; true when the dialog then closed with OK.
+  static bool press(QDialog& dialog, const char* button) {
+    dialog.setResult(QDialog::Rejected);
+    child<QAbstractButton>(dialog, button)->click();
+    return !dialog.isVisible() && dialog.result() == QDialog::Accepted;
+  }
+
+  // The texts of the error displays shown so far, without the kind that
+  // the exception bridge appends ("  [" ... "]").
+  std::vector<std::string> error_texts() const {
+    std::vector<std::string> texts;
+    for (const QString& error : dialogs.errors())
+      texts.push_back(error.section(QStringLiteral("  ["), 0, 0).toStdString());
+    return texts;
+  }
+
+  static bool enabled(const QDialog& dialog, const char* button) {
+    return child<QAbstractButton>(dialog, button)->isEnabled();
+  }
+};
+
+}  // namespace test_support
+
+#endif

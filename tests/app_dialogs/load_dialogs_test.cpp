@@ -1,0 +1,319 @@
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "app/dialogs/TformLoadConcentratedEdit.h"
+#include "app/dialogs/TformLoadLinearlyVariableEdit.h"
+#include "app/dialogs/TformLoadUniformEdit.h"
+#include "app/dialogs/tab_icons.h"
+#include "dialog_fixture.h"
+#include "joist/load_concentrated.h"
+#include "joist/load_linearly_variable.h"
+#include "joist/load_uniform.h"
+
+namespace {
+
+using LoadDialogs = test_support::DialogTest;
+
+const QString snow = QStringLiteral("1.15 Snow Load");
+const QString wind = QStringLiteral("1.33 Wind/Seismic Load - some state and local building codes");
+const QString lock_text = QStringLiteral("1.0 (Remove Dead Loads to Change)");
+
+bool shown(const QWidget* w) { return !w->isHidden(); }
+
+// The Cd list comes from the resource; a spec's text is matched ignoring
+// case, else its value within 0.001, else shown as it is (the uniform
+// dialog shows the value).
+TEST_F(LoadDialogs, CdListAndSelection) {
+  struct row {
+    const char* cd_text;
+    const char* shown;
+  };
+  const row rows[] = {
+      {"1.0", "1.0 Occupancy Live Load"},
+      {"1.15 snow load", "1.15 Snow Load"},
+      {"1.6", "1.6 Wind/Seismic Load - NDS 2015, IBC 2012"},
+      {"1.2 my own", "1.2"},
+  };
+  for (const row& r : rows) {
+    brindlast::load_uniform spec;
+    spec.set_cd_text(r.cd_text);
+    TformLoadUniformEdit dialog(&spec);
+    auto* cd = child<QComboBox>(dialog, "cboCd");
+    EXPECT_EQ(cd->count(), 5);
+    EXPECT_EQ(cd->itemText(3), "1.33 Wind/Seismic Load - some state and local building codes");
+    EXPECT_EQ(cd->currentText(), r.shown) << r.cd_text;
+  }
+  brindlast::load_concentrated spec;
+  spec.set_cd_text("1.2 my own");
+  TformLoadConcentratedEdit dialog(&spec);
+  EXPECT_EQ(child<QComboBox>(dialog, "cboCd")->currentText(), "1.2 my own");
+}
+
+TEST_F(LoadDialogs, UniformCdRuleTakesTheDeadLoadsAway) {
+  brindlast::load_uniform spec;
+  spec.set_dead_magnitude(10);
+  spec.set_horizontal_dead_magnitude(4);
+  TformLoadUniformEdit dialog(&spec);
+  open(dialog);
+  auto* cd = child<QComboBox>(dialog, "cboCd");
+  auto* dead = child<QLineEdit>(dialog, "editDeadMagnitude");
+  auto* horizontal_dead = child<QLineEdit>(dialog, "editHorzDeadMagnitude");
+  EXPECT_TRUE(shown(dead) && dead->isEnabled());
+  EXPECT_EQ(dead->text(), "10");
+
+  pick(cd, snow);
+  for (QLineEdit* box : {dead, horizontal_dead}) {
+    EXPECT_EQ(box->text(), "0");
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_FALSE(shown(box));
+  }
+  EXPECT_FALSE(shown(child<QLabel>(dialog, "lblDeadMagnitude")));
+  EXPECT_FALSE(shown(child<QLabel>(dialog, "lblHorzDeadMagnitude")));
+  EXPECT_EQ(child<QLabel>(dialog, "lblLiveMagnitude")->text(), "Load");
+  EXPECT_EQ(child<QLabel>(dialog, "lblHorzLiveMagnitude")->text(), "Load");
+
+  pick(cd, QStringLiteral("1.0 Occupancy Live Load"));
+  EXPECT_TRUE(shown(dead) && dead->isEnabled());
+  EXPECT_EQ(dead->text(), "0");
+  EXPECT_EQ(child<QLabel>(dialog, "lblLiveMagnitude")->text(), "Live Load");
+
+  pick(cd, snow);
+  ASSERT_TRUE(press(dialog, "btnOk"));
+  EXPECT_EQ(spec.dead_magnitude(), 0);
+  EXPECT_EQ(spec.cd_text(), "1.15 Snow Load");
+  EXPECT_EQ(spec.cd(), 1.15L);
+}
+
+// Typing a Cd above 1.6 caps it; OK stores the cap.
+TEST_F(LoadDialogs, TypedCdAboveTheMaximumIsCapped) {
+  brindlast::load_uniform spec;
+  TformLoadUniformEdit dialog(&spec);
+  open(dialog);
+  auto* cd = child<QComboBox>(dialog, "cboCd");
+  type(cd, QStringLiteral("2"));
+  EXPECT_EQ(cd->currentText(), "1.6 - Maximum Cd allowed");
+  ASSERT_TRUE(press(dialog, "btnOk"));
+  EXPECT_EQ(spec.cd(), 1.6L);
+  EXPECT_EQ(spec.cd_text(), "1.6 - Maximum Cd allowed");
+}
+
+// A Cd text without a number reads as 0: the dead loads go, and OK is
+// refused (the passes divide by Cd), leaving the spec and the dialog as
+// they were.
+TEST_F(LoadDialogs, CdWithoutANumberIsRefusedOnOk) {
+  brindlast::load_uniform spec;
+  spec.set_live_magnitude(30);
+  TformLoadUniformEdit dialog(&spec);
+  open(dialog);
+  type(child<QComboBox>(dialog, "cboCd"), QStringLiteral("abc"));
+  EXPECT_FALSE(shown(child<QLineEdit>(dialog, "editDeadMagnitude")));
+  child<QLineEdit>(dialog, "editLiveMagnitude")->setText(QStringLiteral("50"));
+  EXPECT_FALSE(press(dialog, "btnOk"));
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(spec.live_magnitude(), 30);
+  EXPECT_EQ(spec.cd_text(), "1.0");
+  ASSERT_EQ(dialogs.errors().size(), 1u);
+  EXPECT_EQ(error_texts()[0], "Cd values must be greater than zero.");
+}
+
+TEST_F(LoadDialogs, UniformOpeningTabAndMarks) {
+  struct row {
+    long double live, dead, horizontal_live;
+    const char* tab;
+    int vertical_mark, horizontal_mark;
+  };
+  const row rows[] = {
+      {0, 0, 20, "tabHorizontalLoad", 0, 3},
+      {0, 0, 0, "tabVerticalLoad", 0, 2},
+      {0, 5, 20, "tabVerticalLoad", 1, 3},
+  };
+  for (const row& r : rows) {
+    brindlast::load_uniform spec;
+    spec.set_live_magnitude(r.live);
+    spec.set_dead_magnitude(r.dead);
+    spec.set_horizontal_live_magnitude(r.horizontal_live);
+    TformLoadUniformEdit dialog(&spec);
+    auto* tabs = child<QTabWidget>(dialog, "tabsLoadSet");
+    EXPECT_EQ(tabs->currentWidget()->objectName(), r.tab);
+    EXPECT_EQ(tab_mark(tabs, dialog.tabVerticalLoad), r.vertical_mark);
+    EXPECT_EQ(tab_mark(tabs, dialog.tabHorizontalLoad), r.horizontal_mark);
+  }
+  brindlast::load_uniform spec;
+  TformLoadUniformEdit dialog(&spec);
+  auto* tabs = child<QTabWidget>(dialog, "tabsLoadSet");
+  child<QLineEdit>(dialog, "editLiveMagnitude")->setText(QStringLiteral("12"));
+  EXPECT_EQ(tab_mark(tabs, dialog.tabVerticalLoad), 1);
+  child<QLineEdit>(dialog, "editLiveMagnitude")->setText(QStringLiteral("0"));
+  EXPECT_EQ(tab_mark(tabs, dialog.tabVerticalLoad), 0);
+}
+
+TEST_F(LoadDialogs, UniformOkStoresEveryField) {
+  brindlast::load_uniform spec;
+  TformLoadUniformEdit dialog(&spec);
+  open(dialog);
+  child<vex_bcb::TVexLengthEdit>(dialog, "editFrom")->setText(QStringLiteral("2'"));
+  child<vex_bcb::TVexLengthEdit>(dialog, "editTo")->setText(QStringLiteral("10'"));
+  child<QLineEdit>(dialog, "editLiveMagnitude")->setText(QStringLiteral("40"));
+  child<QLineEdit>(dialog, "editDeadMagnitude")->setText(QStringLiteral("10"));
+  child<QLineEdit>(dialog, "editHorzLiveMagnitude")->setText(QStringLiteral("3"));
+  child<QLineEdit>(dialog, "editHorzDeadMagnitude")->setText(QStringLiteral("1.5"));
+  pick(child<QComboBox>(dialog, "cboFrom"), 1);
+  pick(child<QComboBox>(dialog, "cboChord"), 0);
+  child<QRadioButton>(dialog, "radPlf")->setChecked(true);
+  ASSERT_TRUE(press(dialog, "btnOk"));
+  EXPECT_EQ(spec.from(), "2'");
+  EXPECT_EQ(spec.to(), "10'");
+  EXPECT_EQ(spec.live_magnitude(), 40);
+  EXPECT_EQ(spec.dead_magnitude(), 10);
+  EXPECT_EQ(spec.horizontal_live_magnitude(), 3);
+  EXPECT_EQ(spec.horizontal_dead_magnitude(), 1.5L);
+  EXPECT_EQ(spec.end(), brindlast::end_type::right);
+  EXPECT_EQ(spec.chord(), brindlast::chord_type::bottom);
+  EXPECT_TRUE(spec.pounds_per_linear_foot());
+  EXPECT_EQ(spec.cd_text(), "1.0 Occupancy Live Load");
+}
+
+// A text that is not one number stops OK before anything is written; the
+// dialog stays open.
+TEST_F(LoadDialogs, RejectedMagnitudeWritesNothing) {
+  brindlast::load_uniform spec;
+  TformLoadUniformEdit dialog(&spec);
+  open(dialog);
+  child<vex_bcb::TVexLengthEdit>(dialog, "editFrom")->setText(QStringLiteral("2'"));
+  child<QLineEdit>(dialog, "editLiveMagnitude")->setText(QStringLiteral("40"));
+  child<QLineEdit>(dialog, "editHorzDeadMagnitude")->setText(QStringLiteral(" 1"));
+  EXPECT_FALSE(press(dialog, "btnOk"));
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(spec.from(), "0'");
+  EXPECT_EQ(spec.live_magnitude(), 0);
+  ASSERT_EQ(dialogs.errors().size(), 1u);
+  EXPECT_EQ(error_texts()[0], "bad lexical cast: source type value could not be interpreted as target");
+  EXPECT_FALSE(press(dialog, "btnCancel"));
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(spec.live_magnitude(), 0);
+}
+
+TEST_F(LoadDialogs, ConcentratedCdLock) {
+  brindlast::load_concentrated spec;
+  spec.set_live_magnitude(100);
+  spec.set_dead_magnitude(5);
+  {
+    TformLoadConcentratedEdit dialog(&spec);
+    open(dialog);
+    auto* cd = child<QComboBox>(dialog, "cboCd");
+    EXPECT_FALSE(cd->isEnabled());
+    EXPECT_EQ(cd->currentText(), lock_text);
+    ASSERT_TRUE(press(dialog, "btnOk"));
+    EXPECT_EQ(spec.cd(), 1.0L);
+    EXPECT_EQ(spec.cd_text(), lock_text.toStdString());
+  }
+  TformLoadConcentratedEdit dialog(&spec);
+  open(dialog);
+  auto* cd = child<QComboBox>(dialog, "cboCd");
+  child<QLineEdit>(dialog, "editDeadMagnitude")->setText(QStringLiteral("0"));
+  EXPECT_TRUE(cd->isEnabled());
+  pick(cd, wind);
+  for (const char* dead : {"editDeadMagnitude", "editHorzDeadMagnitude", "editCoupleDeadMagnitude"})
+    EXPECT_FALSE(shown(child<QLineEdit>(dialog, dead))) << dead;
+  EXPECT_EQ(child<QLabel>(dialog, "lblVertLiveLoad")->text(), "Load");
+  EXPECT_EQ(child<QLabel>(dialog, "lblHorzLiveLoad")->text(), "Load");
+  EXPECT_EQ(child<QLabel>(dialog, "lblCoupleLiveLoad")->text(), "Load (ft*lb)");
+  ASSERT_TRUE(press(dialog, "btnOk"));
+  EXPECT_EQ(spec.cd(), 1.33L);
+  EXPECT_EQ(spec.dead_magnitude(), 0);
+}
+
+// The concentrated dialog refuses a Cd of 0 or below, and one above 1.6
+// typed past the cap cannot happen; nothing is written on a refusal.
+TEST_F(LoadDialogs, ConcentratedRefusesCdZero) {
+  brindlast::load_concentrated spec;
+  TformLoadConcentratedEdit dialog(&spec);
+  open(dialog);
+  child<QLineEdit>(dialog, "editLiveMagnitude")->setText(QStringLiteral("250"));
+  type(child<QComboBox>(dialog, "cboCd"), QStringLiteral("0"));
+  EXPECT_FALSE(press(dialog, "btnOk"));
+  EXPECT_EQ(spec.live_magnitude(), 0);
+  EXPECT_EQ(spec.cd_text(), "1.0");
+  ASSERT_EQ(dialogs.errors().size(), 1u);
+  EXPECT_EQ(error_texts()[0], "Cd values must be greater than zero.");
+}
+
+TEST_F(LoadDialogs, ConcentratedOpeningTabAndCouplePage) {
+  struct row {
+    long double live, horizontal, couple;
+    bool advanced;
+    const char* tab;
+    bool couple_page;
+  };
+  const row rows[] = {
+      {0, 0, 30, false, "tabCoupleLoad", true},
+      {0, 0, 0, false, "tabVerticalLoad", false},
+      {0, 8, 0, true, "tabHorizontalLoad", true},
+      {5, 8, 30, false, "tabVerticalLoad", true},
+  };
+  for (const row& r : rows) {
+    settings->set_advanced_load_commands(r.advanced);
+    brindlast::load_concentrated spec;
+    spec.set_live_magnitude(r.live);
+    spec.set_horizontal_live_magnitude(r.horizontal);
+    spec.set_couple_live_magnitude(r.couple);
+    TformLoadConcentratedEdit dialog(&spec);
+    open(dialog);
+    auto* tabs = child<QTabWidget>(dialog, "tabsLoadSet");
+    EXPECT_EQ(tabs->currentWidget()->objectName(), r.tab) << r.tab;
+    EXPECT_EQ(tabs->isTabVisible(2), r.couple_page) << r.tab;
+    EXPECT_EQ(tab_mark(tabs, dialog.tabCoupleLoad), r.couple != 0 ? 5 : 4);
+    EXPECT_EQ(tab_mark(tabs, dialog.tabHorizontalLoad), r.horizontal != 0 ? 3 : 2);
+  }
+}
+
+TEST_F(LoadDialogs, ConcentratedOkStoresEveryField) {
+  brindlast::load_concentrated spec;
+  TformLoadConcentratedEdit dialog(&spec);
+  open(dialog);
+  child<vex_bcb::TVexLengthEdit>(dialog, "editLength")->setText(QStringLiteral("6'6\""));
+  const char* const boxes[] = {"editLiveMagnitude",     "editDeadMagnitude",       "editHorzLiveMagnitude",
+                               "editHorzDeadMagnitude", "editCoupleLiveMagnitude", "editCoupleDeadMagnitude"};
+  for (int i = 0; i < 6; ++i) child<QLineEdit>(dialog, boxes[i])->setText(QString::number(i + 1));
+  child<QRadioButton>(dialog, "radPoint")->setChecked(true);
+  pick(child<QComboBox>(dialog, "cboFrom"), 1);
+  ASSERT_TRUE(press(dialog, "btnOk"));
+  EXPECT_EQ(spec.position(), "6'6\"");
+  EXPECT_EQ(spec.live_magnitude(), 1);
+  EXPECT_EQ(spec.dead_magnitude(), 2);
+  EXPECT_EQ(spec.horizontal_live_magnitude(), 3);
+  EXPECT_EQ(spec.horizontal_dead_magnitude(), 4);
+  EXPECT_EQ(spec.couple_live_magnitude(), 5);
+  EXPECT_EQ(spec.couple_dead_magnitude(), 6);
+  EXPECT_TRUE(spec.point());
+  EXPECT_EQ(spec.end(), brindlast::end_type::right);
+  EXPECT_EQ(spec.chord(), brindlast::chord_type::top);
+}
+
+// The From column is the start intensity, the To column the end one,
+// whatever the positions' order; the labels keep "lbs/sq ft.".
+TEST_F(LoadDialogs, LinearlyVariableColumnsAndLabels) {
+  brindlast::load_linearly_variable spec;
+  TformLoadLinearlyVariableEdit dialog(&spec);
+  open(dialog);
+  child<vex_bcb::TVexLengthEdit>(dialog, "editFrom")->setText(QStringLiteral("10'"));
+  child<vex_bcb::TVexLengthEdit>(dialog, "editTo")->setText(QStringLiteral("2'"));
+  child<QLineEdit>(dialog, "editFromLiveMagnitude")->setText(QStringLiteral("10"));
+  child<QLineEdit>(dialog, "editToLiveMagnitude")->setText(QStringLiteral("20"));
+  child<QLineEdit>(dialog, "editFromDeadMagnitude")->setText(QStringLiteral("3"));
+  child<QLineEdit>(dialog, "editToDeadMagnitude")->setText(QStringLiteral("4"));
+  child<QRadioButton>(dialog, "radPlf")->setChecked(true);
+  EXPECT_EQ(child<QLabel>(dialog, "Label2")->text(), "Live Load (lbs/sq ft.)");
+  EXPECT_EQ(child<QLabel>(dialog, "Label7")->text(), "Dead Load (lbs/sq ft.)");
+  ASSERT_TRUE(press(dialog, "AlignedButton2"));
+  EXPECT_EQ(spec.from(), "10'");
+  EXPECT_EQ(spec.to(), "2'");
+  EXPECT_EQ(spec.start_live_magnitude(), 10);
+  EXPECT_EQ(spec.end_live_magnitude(), 20);
+  EXPECT_EQ(spec.start_dead_magnitude(), 3);
+  EXPECT_EQ(spec.end_dead_magnitude(), 4);
+  EXPECT_TRUE(spec.pounds_per_linear_foot());
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <cmath>
+
+#include "app/dialogs/TformLoadsStandardEdit.h"
+#include "app/dialogs/input_rules.h"
+#include "dialog_fixture.h"
+#include "joist/load_standard.h"
+#include "vex_bcb/TVexSpinEdit.h"
+
+namespace {
+
+class MaximizeLoads : public test_support::DialogTest {
+ protected:
+  brindlast::load_standard& standard() { return dynamic_cast<brindlast::load_standard&>(*joist().load(0)); }
+
+  // Rebuilds and analyses the joist with the top chord live load at value.
+  bool passes_with(long double value) {
+    standard().set_top_live(value);
+    window->UpdateJoistFromControlsNoThrow();
+    joist().analyze();
+    return joist().no_failures();
+  }
+
+  std::unique_ptr<TformLoadsStandardEdit> dialog_on_the_joist() {
+    auto dialog = std::make_unique<TformLoadsStandardEdit>(&standard(), true);
+    dialog->m_rebuild = [this] {
+      ++rebuilds;
+      window->UpdateJoistFromControlsNoThrow();
+    };
+    return dialog;
+  }
+
+  int rebuilds = 0;
+};
+
+TEST_F(MaximizeLoads, AdvancedPageFollowsTheOption) {
+  brindlast::load_standard spec;
+  for (bool advanced : {false, true}) {
+    TformLoadsStandardEdit dialog(&spec, advanced);
+    auto* tabs = child<QTabWidget>(dialog, "tabs");
+    EXPECT_EQ(tabs->isTabVisible(tabs->indexOf(dialog.tabAdvanced)), advanced);
+    EXPECT_EQ(tabs->currentWidget(), dialog.TabSheet1);
+    EXPECT_EQ(child<QLineEdit>(dialog, "editTopLive")->text(), "40");
+    EXPECT_EQ(child<QLineEdit>(dialog, "editBottomDead")->text(), "5");
+    EXPECT_EQ(child<QLineEdit>(dialog, "spinMaxIterations")->text(), "32");
+  }
+}
+
+// The search on the 13 ft joist: the result passes, the result plus the
+// final interval (1200 / 2^10 for the 40 psf top live load) fails.
+TEST_F(MaximizeLoads, ResultPassesAndTheNextStepFails) {
+  auto dialog = dialog_on_the_joist();
+  open(*dialog);
+  child<vex_bcb::TVexSpinEdit>(*dialog, "spinMaxIterations")->SetValue(10);
+  child<QAbstractButton>(*dialog, "btnMaximizeLoads")->click();
+  EXPECT_EQ(rebuilds, 11);
+  EXPECT_EQ(child<QProgressBar>(*dialog, "pbAutomaticLoading")->maximum(), 10);
+  EXPECT_EQ(child<QProgressBar>(*dialog, "pbAutomaticLoading")->value(), 10);
+  EXPECT_TRUE(enabled(*dialog, "btnOk") && enabled(*dialog, "AlignedButton1"));
+  const long double result = standard().top_live();
+  EXPECT_EQ(child<QLineEdit>(*dialog, "editTopLive")->text(), magnitude_text(result));
+  const long double interval = 1200.0L / 1024.0L;
+  EXPECT_GT(result, 0);
+  EXPECT_LT(result, 1200);
+  // The result is one of the bisection's points.
+  EXPECT_EQ(std::fmod(result, interval), 0.0L);
+  ASSERT_TRUE(press(*dialog, "btnOk"));
+  EXPECT_TRUE(passes_with(result));
+  EXPECT_FALSE(passes_with(result + interval));
+  EXPECT_TRUE(dialogs.errors().empty());
+}
+
+TEST_F(MaximizeLoads, CancelRestoresTheOpeningValue) {
+  auto dialog = dialog_on_the_joist();
+  open(*dialog);
+  child<vex_bcb::TVexSpinEdit>(*dialog, "spinMaxIterations")->SetValue(3);
+  dialog->radioLoadingItems[3]->setChecked(true);
+  child<QAbstractButton>(*dialog, "btnMaximizeLoads")->click();
+  EXPECT_NE(standard().bottom_dead(), 5);
+  rebuilds = 0;
+  EXPECT_FALSE(press(*dialog, "AlignedButton1"));
+  EXPECT_EQ(standard().bottom_dead(), 5);
+  EXPECT_EQ(standard().top_live(), 40);
+  EXPECT_EQ(rebuilds, 1);
+}
+
+TEST_F(MaximizeLoads, BoundsStepsAndRefusals) {
+  // 0 iterations: no step, the box rewritten with the unchanged value.
+  auto dialog = dialog_on_the_joist();
+  child<QLineEdit>(*dialog, "editTopLive")->setText(QStringLiteral("77"));
+  child<vex_bcb::TVexSpinEdit>(*dialog, "spinMaxIterations")->SetValue(0);
+  dialog->btnMaximizeLoadsClick();
+  EXPECT_EQ(rebuilds, 0);
+  EXPECT_EQ(child<QProgressBar>(*dialog, "pbAutomaticLoading")->maximum(), 0);
+  EXPECT_EQ(child<QLineEdit>(*dialog, "editTopLive")->text(), "40");
+
+  // A negative count raises before the first step.
+  child<vex_bcb::TVexSpinEdit>(*dialog, "spinMaxIterations")->SetValue(-1);
+  child<QAbstractButton>(*dialog, "btnMaximizeLoads")->click();
+  EXPECT_EQ(rebuilds, 0);
+  EXPECT_EQ(standard().top_live(), 40);
+  ASSERT_EQ(dialogs.errors().size(), 1u);
+
+  // Without the rebuild there is no search.
+  dialog->m_rebuild = nullptr;
+  child<QAbstractButton>(*dialog, "btnMaximizeLoads")->click();
+  ASSERT_EQ(dialogs.errors().size(), 2u);
+  EXPECT_EQ(error_texts()[1], "can't maximize loads from this version of the software.  sorry");
+  EXPECT_EQ(standard().top_live(), 40);
+}
+
+// A load not yet in the joist cannot be maximised: its analyses would never
+// see it.
+TEST_F(MaximizeLoads, OfferedOnlyForALoadOfTheJoist) {
+  brindlast::load_standard added;
+  TformLoadsStandardEdit dialog(&added, true);
+  EXPECT_FALSE(enabled(dialog, "btnMaximizeLoads"));
+  auto on_the_joist = dialog_on_the_joist();
+  EXPECT_TRUE(enabled(*on_the_joist, "btnMaximizeLoads"));
+}
+
+// The bisection's first point for a zero load is 2500 (the bound 5000);
+// the buttons are off while it runs.
+TEST_F(MaximizeLoads, ZeroLoadSearchesUpTo5000) {
+  auto dialog = dialog_on_the_joist();
+  dialog->radioLoadingItems[2]->setChecked(true);  // bottom live, 0
+  std::vector<long double> tried;
+  bool buttons_off = true;
+  dialog->m_rebuild = [&] {
+    // OK, Cancel and Maximize Loads are off while the search runs.
+    for (const char* button : {"btnOk", "AlignedButton1", "btnMaximizeLoads"})
+      if (enabled(*dialog, button)) buttons_off = false;
+    EXPECT_TRUE(dialog->searching());
+    tried.push_back(standard().bottom_live());
+    window->UpdateJoistFromControlsNoThrow();
+  };
+  child<vex_bcb::TVexSpinEdit>(*dialog, "spinMaxIterations")->SetValue(1);
+  dialog->btnMaximizeLoadsClick();
+  ASSERT_GE(tried.size(), 1u);
+  EXPECT_EQ(tried[0], 2500);
+  EXPECT_TRUE(buttons_off);
+  EXPECT_TRUE(enabled(*dialog, "btnOk") && enabled(*dialog, "btnMaximizeLoads"));
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+#include <QCheckBox>
+
+#include "app/dialogs/TformSimpleSupportEdit.h"
+#include "app/dialogs/TformSupportCustomEdit.h"
+#include "app/dialogs/TformSupportEdit.h"
+#include "dialog_fixture.h"
+#include "joist/support_custom.h"
+#include "joist/support_fixed.h"
+#include "joist/support_pin.h"
+#include "joist/support_simple.h"
+
+namespace {
+
+using SupportDialogs = test_support::DialogTest;
+
+TEST_F(SupportDialogs, SimpleSupportBearingAndSquashBlocks) {
+  brindlast::support_simple spec;
+  TformSimpleSupportEdit dialog(&spec);
+  open(dialog);
+  auto* bearing = child<QComboBox>(dialog, "editBearing");
+  auto* left = child<QCheckBox>(dialog, "CheckBox1");
+  EXPECT_EQ(bearing->currentText(), "1.75\"");
+  left->click();
+  EXPECT_EQ(bearing->currentText(), "3.5\"");
+  type(bearing, QStringLiteral("2\""));
+  EXPECT_TRUE(red(bearing));
+  EXPECT_FALSE(enabled(dialog, "AlignedButton2"));
+  left->click();
+  EXPECT_TRUE(normal(bearing));
+  EXPECT_TRUE(enabled(dialog, "AlignedButton2"));
+
+  // An empty bearing gets 3.5" from either box, checked or unchecked.
+  for (QCheckBox* box : {left, child<QCheckBox>(dialog, "CheckBox2"), left}) {
+    type(bearing, QString());
+    EXPECT_TRUE(red(bearing));
+    box->click();
+    EXPECT_EQ(bearing->currentText(), "3.5\"");
+    EXPECT_TRUE(normal(bearing));
+    EXPECT_TRUE(enabled(dialog, "AlignedButton2"));
+  }
+}
+
+TEST_F(SupportDialogs, SimpleSupportOkWithFallbacks) {
+  brindlast::support_simple spec;
+  TformSimpleSupportEdit dialog(&spec);
+  open(dialog);
+  child<vex_bcb::TVexLengthEdit>(dialog, "editInset")->setText(QStringLiteral("14'1\""));
+  EXPECT_TRUE(red(child<QWidget>(dialog, "editInset")));
+  EXPECT_FALSE(enabled(dialog, "AlignedButton2"));
+  child<vex_bcb::TVexLengthEdit>(dialog, "editInset")->setText(QString());
+  EXPECT_FALSE(enabled(dialog, "AlignedButton2"));
+  // Each check sets OK from its own field: a valid bearing enables it again,
+  // and so an empty inset and bearing can reach OK.
+  type(child<QComboBox>(dialog, "editBearing"), QStringLiteral("2\""));
+  EXPECT_TRUE(enabled(dialog, "AlignedButton2"));
+  child<QComboBox>(dialog, "editBearing")->setEditText(QString());
+  ASSERT_TRUE(press(dialog, "AlignedButton2"));
+  EXPECT_EQ(spec.m_inset, "0\"");
+  EXPECT_EQ(spec.m_bearing, "1.75\"");
+}
+
+// Opening a spec whose squash block needs more bearing raises the bearing
+// shown, not the spec.
+TEST_F(SupportDialogs, SquashBlockSpecOpensWithItsBearingRaised) {
+  brindlast::support_simple spec;
+  spec.set_squash_right(true);
+  TformSimpleSupportEdit dialog(&spec);
+  EXPECT_EQ(child<QComboBox>(dialog, "editBearing")->currentText(), "3.5\"");
+  EXPECT_EQ(spec.m_bearing, "1.75\"");
+}
+
+TEST_F(SupportDialogs, PositionedBearingSequences) {
+  brindlast::support_pin spec;
+  TformSupportEdit dialog(&spec);
+  open(dialog);
+  auto* bearing = child<QComboBox>(dialog, "editBearing");
+  auto* squash = child<QCheckBox>(dialog, "CheckBox1");
+
+  type(bearing, QString());
+  squash->setChecked(true);
+  squash->setChecked(false);  // unchecking with an empty bearing does nothing
+  type(bearing, QString());
+  squash->click();
+  EXPECT_EQ(bearing->currentText(), "3.5\"");
+  squash->click();
+  type(bearing, QStringLiteral("1\""));
+  EXPECT_TRUE(red(bearing));
+  EXPECT_FALSE(enabled(dialog, "AlignedButton2"));
+  squash->click();
+  EXPECT_EQ(bearing->currentText(), "3.5\"");
+  EXPECT_TRUE(normal(bearing));
+  EXPECT_TRUE(enabled(dialog, "AlignedButton2"));
+  squash->click();
+  EXPECT_EQ(bearing->currentText(), "3.5\"");
+  EXPECT_TRUE(normal(bearing));
+
+  struct row {
+    const char* text;
+    bool squash;
+    bool valid;
+  };
+  const row rows[] = {
+      {"1.75\"", false, true}, {"1.7\"", false, false}, {"3.5\"", true, true},  {"3.4\"", true, false},
+      {"", false, false},      {"abc", false, false},   {"1'2'", false, false},
+  };
+  for (const row& r : rows) {
+    {
+      const QSignalBlocker quiet(squash);
+      squash->setChecked(r.squash);
+    }
+    type(bearing, QString::fromLatin1(r.text));
+    EXPECT_EQ(normal(bearing), r.valid) << r.text;
+    EXPECT_EQ(enabled(dialog, "AlignedButton2"), r.valid) << r.text;
+  }
+  EXPECT_TRUE(dialogs.errors().empty());
+}
+
+TEST_F(SupportDialogs, PositionedOkAndShownControls) {
+  brindlast::support_fixed fixed;
+  {
+    TformSupportEdit dialog(&fixed);
+    EXPECT_TRUE(child<QCheckBox>(dialog, "CheckBox1")->isHidden());
+    EXPECT_TRUE(child<QComboBox>(dialog, "cboChord")->isHidden());
+  }
+  settings->set_allow_top_chord_supports(true);
+  brindlast::support_pin spec;
+  TformSupportEdit dialog(&spec);
+  open(dialog);
+  EXPECT_FALSE(child<QComboBox>(dialog, "cboChord")->isHidden());
+  EXPECT_FALSE(child<QCheckBox>(dialog, "CheckBox1")->isHidden());
+  child<vex_bcb::TVexLengthEdit>(dialog, "editLength")->setText(QString());
+  child<QComboBox>(dialog, "editBearing")->setEditText(QString());
+  pick(child<QComboBox>(dialog, "cboFrom"), 1);
+  pick(child<QComboBox>(dialog, "cboChord"), 1);
+  child<QAbstractButton>(dialog, "AlignedButton2")->setEnabled(true);  // as a later valid field would
+  ASSERT_TRUE(press(dialog, "AlignedButton2"));
+  EXPECT_EQ(spec.position(), "0\"");
+  EXPECT_EQ(spec.bearing(), "1.75\"");
+  EXPECT_EQ(spec.end(), brindlast::end_type::right);
+  EXPECT_EQ(spec.chord(), brindlast::chord_type::top);
+}
+
+TEST_F(SupportDialogs, CustomSupportStoresWhatItIsGiven) {
+  brindlast::support_custom spec;
+  spec.set_fix_vertical(true);
+  TformSupportCustomEdit dialog(&spec);
+  open(dialog);
+  EXPECT_FALSE(child<QComboBox>(dialog, "cboChord")->isHidden());
+  EXPECT_TRUE(child<QCheckBox>(dialog, "ckVertical")->isChecked());
+  child<QComboBox>(dialog, "editBearing")->setEditText(QString());
+  type(child<QComboBox>(dialog, "editBearing"), QStringLiteral("1\""));  // not checked
+  EXPECT_TRUE(enabled(dialog, "AlignedButton2"));
+  child<QComboBox>(dialog, "editBearing")->setEditText(QString());
+  child<QCheckBox>(dialog, "ckVertical")->setChecked(false);
+  child<QCheckBox>(dialog, "ckRotation")->setChecked(true);
+  child<vex_bcb::TVexLengthEdit>(dialog, "editLength")->setText(QStringLiteral("3'"));
+  ASSERT_TRUE(press(dialog, "AlignedButton2"));
+  EXPECT_EQ(spec.bearing(), "");
+  EXPECT_EQ(spec.position(), "3'");
+  EXPECT_FALSE(spec.fix_horizontal());
+  EXPECT_FALSE(spec.fix_vertical());
+  EXPECT_TRUE(spec.fix_rotation());
+  EXPECT_FALSE(spec.squash());
+}
+
+// Cancel, Escape and the close box leave the spec as it was.
+TEST_F(SupportDialogs, CancelEscapeAndCloseWriteNothing) {
+  for (int how = 0; how < 3; ++how) {
+    brindlast::support_pin spec;
+    TformSupportEdit dialog(&spec);
+    open(dialog);
+    child<vex_bcb::TVexLengthEdit>(dialog, "editLength")->setText(QStringLiteral("7'"));
+    if (how == 0) press(dialog, "AlignedButton1");
+    if (how == 1) QTest::keyClick(&dialog, Qt::Key_Escape);
+    if (how == 2) dialog.close();
+    EXPECT_FALSE(dialog.isVisible()) << how;
+    EXPECT_EQ(dialog.result(), QDialog::Rejected) << how;
+    EXPECT_EQ(spec.position(), "0'") << how;
+  }
+}
+
+}  // namespace
