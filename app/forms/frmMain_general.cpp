@@ -113,7 +113,7 @@ void TformMain::fill_general_page() {
 }
 
 void TformMain::editSpanChange(QObject*) {
-  if (m_programmatic_change) return;
+  if (m_programmatic_change || m_busy) return;
   stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
   const long double trim = total_trim(editSpan->GetLength());
   if (trim >= 12.0L) {
@@ -136,7 +136,7 @@ void TformMain::editSpanChange(QObject*) {
 
 void TformMain::editTrimChange(QObject* sender) {
   auto* edited = dynamic_cast<vex_bcb::TVexLengthEdit*>(sender);
-  if (m_programmatic_change || edited == nullptr) return;
+  if (m_programmatic_change || m_busy || edited == nullptr) return;
   stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
   vex_bcb::TVexLengthEdit* other = edited == editTrimLeft ? editTrimRight : editTrimLeft;
   const long double t = edited->GetLength();
@@ -158,6 +158,7 @@ void TformMain::editTrimChange(QObject* sender) {
 }
 
 void TformMain::cboDepthChange(QObject*) {
+  if (m_busy) return;
   try {
     UpdateJoistFromControls();
   } catch (const std::exception&) {
@@ -165,16 +166,20 @@ void TformMain::cboDepthChange(QObject*) {
 }
 
 void TformMain::cboSpacingChange(QObject*) {
-  if (!m_programmatic_change) UpdateJoistFromControls();
+  if (!m_programmatic_change && !m_busy) UpdateJoistFromControls();
 }
 
 // The quantity and the floor orientation reach the joist at the next
 // rebuild.
 void TformMain::spinJoistCountChange(QObject*) {}
 
-void TformMain::editProjectChange(QObject*) { m_joist->set_project(vcl::to_AnsiString(editProject->text()).str()); }
+void TformMain::editProjectChange(QObject*) {
+  if (m_busy) return;
+  m_joist->set_project(vcl::to_AnsiString(editProject->text()).str());
+}
 
 void TformMain::editDescriptionChange(QObject*) {
+  if (m_busy) return;
   m_joist->set_description(vcl::to_AnsiString(editDescription->text()).str());
 }
 
@@ -238,7 +243,8 @@ void TformMain::ShowStatusMessage(const std::string& text) {
 }
 
 void TformMain::UpdateInputsEnabled() {
-  const bool enabled = !m_joist->embedded_template();
+  // While an analysis runs the joist must stay the one analysed.
+  const bool enabled = !m_joist->embedded_template() && !m_busy;
   for (QWidget* control : m_input_controls) control->setEnabled(enabled);
 }
 
