@@ -71,7 +71,7 @@ extern "C" void abort_signal(int) {
 // -version and -analyze work without a display: with none and no platform
 // chosen, Qt's offscreen platform serves.
 void choose_platform(const std::string& command_text) {
-  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     return;
   try {
@@ -155,7 +155,8 @@ int main(int argc, char** argv) {
       window.spcFloorPosition->setVisible(true);
       window.pnlFloorPosition->setVisible(true);
     }
-    window.show();
+    // After -version the loop only takes the end request.
+    if (!vcl::terminated()) window.show();
     vcl::Application::exec();
   } catch (const Exception&) {
     vcl::show_exception(std::current_exception());

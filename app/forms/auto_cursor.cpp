@@ -9,6 +9,10 @@ auto_cursor::~auto_cursor() {
   if (!m_control) return;
   if (m_had_own)
     m_control->setCursor(m_saved);
-  else
+  else {
     m_control->unsetCursor();
+    // A window keeps the flag of an own cursor through unsetCursor; it had
+    // none.
+    m_control->setAttribute(Qt::WA_SetCursor, false);
+  }
 }

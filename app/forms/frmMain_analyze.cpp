@@ -26,6 +26,7 @@
 #include "stdplus/format.h"
 #include "stdplus/state_manager.h"
 #include "stdplus/to_string.h"
+#include "vcl/native_path.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/Application.h"
 #include "vcl/qt/dialogs.h"
@@ -92,11 +93,12 @@ void TformMain::actJoistAnalyzeExecute(QObject*) {
   if (full_output) {
     m_joist->write_passes_xml(folder);
     // The dump writer names the file after the pass: "DL.out.xml".
-    QDesktopServices::openUrl(QUrl::fromLocalFile(vcl::to_QString(folder + "DL.out.xml")));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(vcl::to_QString(native_path(folder + "DL.out.xml"))));
   }
   vcl::beep();
 
-  const std::string failure_log = stdplus::to_string(stdplus::format("%s%s") % folder % "BrindlastSelector.failure.log");
+  const std::string failure_log =
+      stdplus::to_string(stdplus::format("%s%s") % folder % "BrindlastSelector.failure.log");
   if (stdplus::file_exists(failure_log)) stdplus::file_delete(failure_log);
   m_joist->write_failures(failure_log);
 
