@@ -31,8 +31,11 @@ namespace {
 // An input's colours: the background (the palette's Base) and the text.
 void set_colors(QWidget* control, TColor color, TColor font) {
   QPalette palette = control->palette();
-  palette.setColor(QPalette::Base, vcl::to_QColor(color));
-  palette.setColor(QPalette::Text, vcl::to_QColor(font));
+  // A disabled input keeps the greyed look.
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Base, vcl::to_QColor(color));
+    palette.setColor(group, QPalette::Text, vcl::to_QColor(font));
+  }
   control->setPalette(palette);
 }
 
