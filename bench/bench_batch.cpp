@@ -24,6 +24,8 @@
 #include <QDialog>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -103,7 +105,10 @@ void run_program(benchmark::State& state, const std::string& argument) {
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  // What a box would have shown goes to standard error: an error there
+  // means the run did not do its work.
+  const std::string errors = (work_folder() / "stderr.txt").string();
+  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   for (auto _ : state) {
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv, envp.data()) != 0) {
@@ -118,6 +123,10 @@ void run_program(benchmark::State& state, const std::string& argument) {
     }
   }
   posix_spawn_file_actions_destroy(&quiet);
+  std::ifstream shown(errors);
+  const std::string text((std::istreambuf_iterator<char>(shown)), std::istreambuf_iterator<char>());
+  if (text.find("Brindlast Selector: ") != std::string::npos) state.SkipWithError(text.c_str());
+  fs::remove(errors);
 }
 
 void BM_BatchRun_Version(benchmark::State& state) { run_program(state, "-version"); }
