@@ -117,6 +117,10 @@ TEST_F(Program, VersionWritesOneLineAndEnds) {
   const run_result r = run("-version");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, expected_version_line());
+  // The floor inputs are shown before the loop takes the end request.
+  const run_result floor = run("-show-floor-parameters -version");
+  EXPECT_EQ(floor.status, 0) << floor.err;
+  EXPECT_EQ(floor.out, expected_version_line());
   // With -analyze only the batch analysis happens.
   const run_result batch = run("-version -analyze='" + save_new_joist("new.jdf") + "'");
   EXPECT_EQ(batch.status, 0) << batch.err;
