@@ -294,6 +294,47 @@ TEST_F(AnalyzeCommand, CancelInTheProgressWindowEndsTheScanSilentlyAndRestoresTh
   EXPECT_EQ(preview.runs, 1);
 }
 
+TEST_F(AnalyzeCommand, StepPausesAfterEachPositionAndCancelWhilePausedEndsAfterTheNext) {
+  add_cll();
+  modal_user preview([](QDialog& dialog) { dialog.reject(); });
+
+  // The user: Step as soon as the window shows, Step again when the scan
+  // waits after position 0, Cancel when it waits after position 1.
+  int stage = 0;
+  long double last_position = -1;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* progress = dynamic_cast<TformProgressConcentratedLiveLoad*>(w);
+      if (progress == nullptr || !progress->isVisible()) continue;
+      last_position = progress->position();
+      const bool waiting = progress->paused() && !progress->step_requested();
+      if (stage == 0) {
+        progress->btnStep->click();
+        ++stage;
+      } else if (stage == 1 && waiting && progress->position() == 0) {
+        EXPECT_EQ(progress->btnPause->text(), "Continue");
+        progress->btnStep->click();
+        ++stage;
+      } else if (stage == 2 && waiting && progress->position() == 1) {
+        progress->btnCancel->click();
+        EXPECT_EQ(progress->btnPause->text(), "Pause");
+        ++stage;
+      }
+    }
+  });
+  user.start(0);
+  window->actJoistAnalyze->trigger();
+  user.stop();
+
+  EXPECT_EQ(stage, 3);
+  // Resumed by Cancel, the scan did one more position and then ended.
+  EXPECT_EQ(last_position, 2);
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(preview.runs, 0);
+  EXPECT_FALSE(window->m_busy);
+}
+
 }  // namespace
 
 #include "analyze_test.moc"
