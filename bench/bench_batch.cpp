@@ -10,9 +10,10 @@
 // BM_Analyze*: in the program's process, on Qt's offscreen platform, on that
 // joist: the engine's work alone (rebuild and analysis of every pass), the
 // Analyze command without the report's pages (busy state, cursors, rebuild,
-// validation, analysis, failure log), with Full Output (the dumps of every
-// pass before and after the solve and the stylesheet), and the whole command
-// with the report's pages.
+// validation, analysis, failure log, the preview's one empty page), with
+// Full Output (the dumps of every pass before and after the solve and the
+// stylesheet), and the whole command with the report's pages; and the
+// preview's empty page alone.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -39,11 +40,14 @@
 #include "joist/register_spec_types.h"
 #include "joist/save_joist.h"
 #include "joist/support_simple.h"
+#include "stdplus/retain_freed_memory.h"
 #include "stdplus/state_manager.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/Application.h"
 #include "vex_bcb/TVexLengthEdit.h"
+#include "vex_bcb/TVexPrintPreview.h"
 #include "vex_bcb/TVexPrintPreviewDialog.h"
+#include "vex_bcb/TfrmVexPrintPreview.h"
 
 extern char** environ;
 
@@ -170,6 +174,14 @@ void BM_AnalyzeEngineAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyzeEngineAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What the preview costs with a report of no lines: the one page's bitmap,
+// made, filled and framed (part of every command below).
+void BM_PreviewEmptyPage(benchmark::State& state) {
+  window_under_test w(false, false);
+  for (auto _ : state) w.window.VexPrintPreviewDialog->Form()->Preview->GeneratePages();
+}
+BENCHMARK(BM_PreviewEmptyPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void analyze_command(benchmark::State& state, bool full_output, bool report_pages) {
   window_under_test w(full_output, report_pages);
   for (auto _ : state) w.window.actJoistAnalyzeExecute(&w.window);
@@ -189,6 +201,7 @@ BENCHMARK(BM_AnalyzeCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  stdplus::retain_freed_memory();
   vcl::Application application(argc, argv);
   brindlast::register_spec_types();
   benchmark::Initialize(&argc, argv);

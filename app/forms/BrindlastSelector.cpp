@@ -28,6 +28,7 @@
 #include "app/forms/spec_dialogs.h"
 #include "joist/register_spec_types.h"
 #include "stdplus/command_line.h"
+#include "stdplus/retain_freed_memory.h"
 #include "stdplus/windows/version_info.h"
 #include "vcl/SysUtils.h"
 #include "vcl/qt/Application.h"
@@ -115,6 +116,7 @@ void RegisterSpecTypes() {
 
 int main(int argc, char** argv) {
   std::set_terminate(program_abort);
+  stdplus::retain_freed_memory();
   std::signal(SIGABRT, abort_signal);
   vex_bcb::install_exception_bridge();
 
