@@ -6,7 +6,7 @@
 # On a desktop the program runs there. With no display it runs on a virtual
 # X server (Xvfb). --screenshot FILE always runs it there: once the main
 # window shows, the whole screen is saved to FILE (PNG) and the program is
-# ended.
+# ended. With -analyze=FILE the picture waits for the report's print preview.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -32,7 +32,7 @@ done
 
 # The build's packages, the X platform of Qt, a virtual X server and the
 # screenshot tool.
-tools/deps.sh qt6-qpa-plugins xvfb xauth imagemagick
+tools/deps.sh qt6-qpa-plugins xvfb xauth imagemagick x11-utils
 build=${BRINDLAST_BUILD:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)" --target BrindlastSelector
@@ -76,10 +76,22 @@ for _ in $(seq 1 150); do
   sleep 0.2
 done
 [ -n "$shown" ] || echo "no window showed; taking the screen as it is" >&2
+# A batch analysis shows its print preview once the analysis is done.
+if [ -n "${SCREENSHOT_WAIT_TITLE:-}" ]; then
+  for _ in $(seq 1 300); do
+    xwininfo -root -tree 2>/dev/null | grep -qF "\"$SCREENSHOT_WAIT_TITLE\"" && break
+    sleep 0.2
+  done
+fi
 sleep 1.5
 import -silent -window root "$file"
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 echo "screenshot: $file"
 SNAP
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$inner" "$program" "$screenshot" "${args[@]}"
+wait_title=""
+for arg in "${args[@]}"; do
+  case "$arg" in -analyze=* | -analyze:*) wait_title="Print Preview" ;; esac
+done
+SCREENSHOT_WAIT_TITLE="$wait_title" \
+  xvfb-run -a -s "-screen 0 1280x800x24" bash "$inner" "$program" "$screenshot" "${args[@]}"

@@ -19,9 +19,12 @@ void TVexPrintPreviewDialog::SetOnPrintPage(TPrintPageEvent handler) { FForm->Pr
 
 bool TVexPrintPreviewDialog::Execute() {
   FForm->Preview->GeneratePages();
-  // The form has no owner window: centre it over the window in use.
-  if (const QWidget* main = QApplication::activeWindow(); main && main != FForm.get())
-    FForm->move(main->frameGeometry().center() - FForm->rect().center());
+  // The form has no owner window: centre it over the window in use, or
+  // over the owner's window when none is active yet (a batch run).
+  const QWidget* main = QApplication::activeWindow();
+  if (main == nullptr || main == FForm.get())
+    if (const auto* owner = qobject_cast<const QWidget*>(parent()); owner && owner->isVisible()) main = owner->window();
+  if (main && main != FForm.get()) FForm->move(main->frameGeometry().center() - FForm->rect().center());
   return vcl::exec_modal(*FForm) == QDialog::Accepted;
 }
 

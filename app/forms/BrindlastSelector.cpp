@@ -1,33 +1,171 @@
-// The program's entry: registers the spec kinds and their dialogs, makes
-// the application and the main window, and runs the event loop.
+// The program's entry: registers the spec kinds, the checks and the spec
+// dialogs, makes the application and the main window, reads the command
+// line and either runs the event loop or, with "-analyze", analyses a joist
+// file and ends without it. Every exception that escapes ends in one of
+// three handlers that show it; the program ends with status 0 on every path
+// it controls. Its own abort ends it with 255.
+//
+// Options (a value follows "=" or ":"):
+//   -open=FILE               opens the joist file before the loop starts
+//   -analyze=FILE            opens and analyses the file, then ends (batch)
+//   -version                 writes the product name and version, then ends
+//   -show-floor-parameters   shows the floor position inputs
 
+#include <unistd.h>
+
+#include <QByteArray>
+#include <algorithm>
+#include <cctype>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <string>
 
+#include "analysis/structure_post_processor_registry.h"
+#include "app/forms/frmAdvancedConcentratedLiveLoad.h"
 #include "app/forms/frmMain.h"
 #include "app/forms/spec_dialogs.h"
 #include "joist/register_spec_types.h"
+#include "stdplus/command_line.h"
 #include "stdplus/retain_freed_memory.h"
+#include "stdplus/windows/version_info.h"
+#include "vcl/SysUtils.h"
 #include "vcl/qt/Application.h"
+#include "vcl/qt/convert.h"
+#include "vcl/qt/dialogs.h"
 #include "vcl/qt/show_exception.h"
+#include "vex_bcb/TGroupPanel.h"
+#include "vex_bcb/TVerticalSpacer.h"
 #include "vex_bcb/TranslateCppException.h"
 
+namespace {
+
+constexpr const char* abort_text = "abort() called - please contact Brindlast technical support";
+constexpr const char* abort_caption = "BrindlastSelector";
+// The platform's -1 as the exit status that Linux reports.
+constexpr int abort_status = 255;
+// The language and code page of the version values.
+constexpr std::uint32_t version_translation = 0x040904E4;
+
+// The program's own abort for what nothing handles: shows its box (on
+// standard error before the application exists) and ends at once.
+[[noreturn]] void program_abort() noexcept {
+  if (QCoreApplication::instance() != nullptr) {
+    try {
+      vcl::message_box(QString::fromLatin1(abort_text), QString::fromLatin1(abort_caption));
+    } catch (...) {
+    }
+  } else {
+    std::fprintf(stderr, "%s: %s\n", abort_caption, abort_text);
+  }
+  std::_Exit(abort_status);
+}
+
+// A failed assertion: no box from a signal handler, only the text.
+extern "C" void abort_signal(int) {
+  static const char text[] = "BrindlastSelector: abort() called - please contact Brindlast technical support\n";
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, text, sizeof text - 1);
+  ::_exit(abort_status);
+}
+
+// -version and -analyze work without a display: with none and no platform
+// chosen, Qt's offscreen platform serves.
+void choose_platform(const std::string& command_text) {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    return;
+  try {
+    const stdplus::command_line options(command_text);
+    if (options.has("-version") || options.has("-analyze")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  } catch (const std::exception&) {
+    // The entry reads the command line again and reports the error.
+  }
+}
+
+// An archive is named ".jaf" in any letter case.
+bool is_archive(const std::string& path) {
+  const std::string::size_type dot = path.find_last_of('.');
+  if (dot == std::string::npos) return false;
+  std::string extension = path.substr(dot);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".jaf";
+}
+
+void write_version() {
+  const stdplus::windows::version_info info(vcl::to_AnsiString(vcl::exe_name()).str());
+  std::string line = info.value("ProductName", "", version_translation) + " build:" +
+                     info.value("FileVersion", "<unknown>", version_translation);
+  if (info.fixed_file_info()) line += " [Pre-release]";
+  line += "\n";
+  std::fputs(line.c_str(), stdout);
+  std::fflush(stdout);
+}
+
+void show_text(const QString& text) { vcl::message_box(text, vcl::application_title(), vcl::MsgButtons::Ok); }
+
+}  // namespace
+
 void RegisterSpecTypes() {
+  register_post_processors();
   brindlast::register_spec_types();
   register_spec_dialogs();
+  register_concentrated_live_load_dialog();
 }
 
 int main(int argc, char** argv) {
+  std::set_terminate(program_abort);
   stdplus::retain_freed_memory();
+  std::signal(SIGABRT, abort_signal);
   vex_bcb::install_exception_bridge();
+
+  // Read before the application exists, which takes its own options out.
+  std::string command_text;
+  std::exception_ptr unreadable;
+  try {
+    command_text = stdplus::command_line_text(argc, argv);
+  } catch (...) {
+    unreadable = std::current_exception();
+  }
+  choose_platform(command_text);
+
   RegisterSpecTypes();
   vcl::Application application(argc, argv);
   application.SetTitle(QStringLiteral("Brindlast Selector"));
   try {
     TformMain window;
-    window.show();
-    application.exec();
-  } catch (...) {
+    if (unreadable) std::rethrow_exception(unreadable);
+    const stdplus::command_line options(command_text);
+    if (options.has("-open")) {
+      const std::string path = options.value("-open");
+      window.LoadJoistFile(path, is_archive(path));
+    }
+    if (options.has("-analyze")) {
+      const std::string path = options.value("-analyze");
+      window.LoadJoistFile(path, is_archive(path));
+      // Where it can be seen, the report's preview shows over the window.
+      if (QGuiApplication::platformName() != QLatin1String("offscreen")) window.show();
+      window.actJoistAnalyzeExecute(&window);
+      return 0;
+    }
+    if (options.has("-version")) {
+      write_version();
+      vcl::terminate();
+    }
+    if (options.has("-show-floor-parameters")) {
+      window.spcFloorPosition->setVisible(true);
+      window.pnlFloorPosition->setVisible(true);
+    }
+    // After -version the loop only takes the end request.
+    if (!vcl::terminated()) window.show();
+    vcl::Application::exec();
+  } catch (const Exception&) {
     vcl::show_exception(std::current_exception());
+  } catch (const std::exception& e) {
+    show_text(QString::fromUtf8(e.what()));
+  } catch (...) {
+    show_text(QStringLiteral("unrecognized exception caught"));
   }
   return 0;
 }

@@ -33,6 +33,7 @@ class QSplitter;
 class QTabWidget;
 class QToolBar;
 class TformFloatResultsMember;
+class auto_cursor;
 class TformFloatResultsNode;
 class TListView;
 class TPaintBox;
@@ -185,12 +186,19 @@ class TformMain : public QMainWindow {
   void VexPrintPreviewDialogPrintPage(QObject* sender, vcl::Canvas* canvas, int page, int width, int height,
                                       bool& more);
 
-  // --- analysis (the analysis command fills these in) --------------------------
+  // --- analysis -----------------------------------------------------------------
+  // Rebuilds, validates, analyses every pass, writes the failure log (and
+  // with Full Output the pass dumps), then previews the report and shows
+  // the floating windows. Busy meanwhile; every state it changes is put
+  // back on every exit. Ignored while busy.
   void actJoistAnalyzeExecute(QObject* sender);
   void actJoistAnalyzeCancelExecute(QObject* sender);
   bool IsCancelRequested() const { return m_cancel_requested; }
   void ShowCancelAction();
   void HideCancelAction();
+  // Appends a busy-cursor guard for the control and then, for a control
+  // with children, for each child at every depth (null: nothing).
+  void AddBusyCursors(QWidget* control, std::vector<std::shared_ptr<auto_cursor>>& cursors);
 
   // --- controls -----------------------------------------------------------------
   QMenuBar* MainMenu;

@@ -1,7 +1,19 @@
-// The main window's analysis side: the Analyze command (filled in with the
-// analysis run) and the commercial-live-load command.
+// The main window's analysis side: the Analyze command with its busy state,
+// the report's page handler and the commercial-live-load command.
 
+#include <QDesktopServices>
+#include <QUrl>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/forms/ForEachChildControl.h"
+#include "app/forms/auto_cursor.h"
+#include "app/forms/cancel_show_manager.h"
+#include "app/forms/frmFloatResultsMember.h"
+#include "app/forms/frmFloatResultsNode.h"
 #include "app/forms/frmMain.h"
+#include "app/forms/main_window_scan_host.h"
 #include "app/report_figure.h"
 #include "app/report_pages/report_page.h"
 #include "config/config.h"
@@ -9,14 +21,96 @@
 #include "vcl/qt/convert.h"
 #include "vex_bcb/TVexSpinEdit.h"
 #include "joist/brindlast.h"
+#include "joist/output_folder.h"
+#include "joist/scan_host.h"
+#include "stdplus/format.h"
+#include "stdplus/state_manager.h"
+#include "stdplus/to_string.h"
+#include "vcl/native_path.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/Application.h"
+#include "vcl/qt/dialogs.h"
+#include "vex_bcb/TVexPrintPreviewDialog.h"
 #include "vex_bcb/EnabledManager.h"
 #include "vex_bcb/HourGlassTask.h"
 #include "vex_bcb/ImageIndexManager.h"
 
+namespace {
+
+// Gives the General page's inputs their enabled state back when the busy
+// state has ended.
+class inputs_enabled_again {
+ public:
+  explicit inputs_enabled_again(TformMain* window) : m_window(window) {}
+  ~inputs_enabled_again() { m_window->UpdateInputsEnabled(); }
+  inputs_enabled_again(const inputs_enabled_again&) = delete;
+  inputs_enabled_again& operator=(const inputs_enabled_again&) = delete;
+
+ private:
+  TformMain* m_window;
+};
+
+}  // namespace
+
+// The guards are declared in the order of the steps, so that they are put
+// back in reverse: the Cancel action hidden, the busy flag cleared (and the
+// inputs enabled again), the Analyze image back, then every cursor.
 void TformMain::actJoistAnalyzeExecute(QObject*) {
   if (m_busy) return;
+  m_cancel_requested = false;
+  std::vector<std::shared_ptr<auto_cursor>> cursors;
+  AddBusyCursors(this, cursors);
+  vex_bcb::ImageIndexManager<vcl::Action> image(actJoistAnalyze, 10);
+  vcl::process_messages();
+  inputs_enabled_again inputs(this);
+  stdplus::state_manager<bool> busy(m_busy, true);
+  UpdateInputsEnabled();
+  cancel_show_manager cancel(this);
+  vcl::process_messages();
+  UpdateActions();
+  // A scan inside the analysis reaches this window through its host.
+  main_window_scan_host host(*this);
+  brindlast::scoped_scan_host installed(host);
+
+  UpdateJoistFromControls();
+  std::string reasons;
+  m_joist->validate(reasons);
+  if (!reasons.empty()) {
+    vcl::message_box(vcl::to_QString("Analysis cannot continue due to the following:" + reasons),
+                     QStringLiteral("Warning"), vcl::MsgButtons::Ok);
+    return;
+  }
+
+  const std::string folder = brindlast::output_folder();
+  const bool full_output = actOptionFullOutput->isChecked();
+  if (full_output) {
+    stdplus::create_directory(folder, false);
+    stdplus::file_copy(stdplus::directory_of(vcl::to_AnsiString(vcl::exe_name()).str()) + "view.xsl",
+                       folder + "view.xsl", false);
+    m_joist->write_passes_xml(folder);
+  }
+  m_joist->analyze();
+  if (full_output) {
+    m_joist->write_passes_xml(folder);
+    // The dump writer names the file after the pass: "DL.out.xml".
+    QDesktopServices::openUrl(QUrl::fromLocalFile(vcl::to_QString(native_path(folder + "DL.out.xml"))));
+  }
+  vcl::beep();
+
+  const std::string failure_log =
+      stdplus::to_string(stdplus::format("%s%s") % folder % "BrindlastSelector.failure.log");
+  if (stdplus::file_exists(failure_log)) stdplus::file_delete(failure_log);
+  m_joist->write_failures(failure_log);
+
+  if (VexPrintPreviewDialog->Execute()) VexPrintPreviewDialog->Print();
+  if (actOptionDisplayMemberOutputs->isChecked()) m_member_window->show();
+  if (actOptionDisplayNodeOutputs->isChecked()) m_node_window->show();
+}
+
+void TformMain::AddBusyCursors(QWidget* control, std::vector<std::shared_ptr<auto_cursor>>& cursors) {
+  if (control == nullptr) return;
+  cursors.push_back(std::make_shared<auto_cursor>(control));
+  ForEachChildControl(control, [&](QWidget* child) { AddBusyCursors(child, cursors); });
 }
 
 void TformMain::actCommercialLiveLoadExecute(QObject*) {

@@ -31,8 +31,11 @@ namespace {
 // An input's colours: the background (the palette's Base) and the text.
 void set_colors(QWidget* control, TColor color, TColor font) {
   QPalette palette = control->palette();
-  palette.setColor(QPalette::Base, vcl::to_QColor(color));
-  palette.setColor(QPalette::Text, vcl::to_QColor(font));
+  // A disabled input keeps the greyed look.
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Base, vcl::to_QColor(color));
+    palette.setColor(group, QPalette::Text, vcl::to_QColor(font));
+  }
   control->setPalette(palette);
 }
 
@@ -113,7 +116,7 @@ void TformMain::fill_general_page() {
 }
 
 void TformMain::editSpanChange(QObject*) {
-  if (m_programmatic_change) return;
+  if (m_programmatic_change || m_busy) return;
   stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
   const long double trim = total_trim(editSpan->GetLength());
   if (trim >= 12.0L) {
@@ -136,7 +139,7 @@ void TformMain::editSpanChange(QObject*) {
 
 void TformMain::editTrimChange(QObject* sender) {
   auto* edited = dynamic_cast<vex_bcb::TVexLengthEdit*>(sender);
-  if (m_programmatic_change || edited == nullptr) return;
+  if (m_programmatic_change || m_busy || edited == nullptr) return;
   stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
   vex_bcb::TVexLengthEdit* other = edited == editTrimLeft ? editTrimRight : editTrimLeft;
   const long double t = edited->GetLength();
@@ -158,6 +161,7 @@ void TformMain::editTrimChange(QObject* sender) {
 }
 
 void TformMain::cboDepthChange(QObject*) {
+  if (m_busy) return;
   try {
     UpdateJoistFromControls();
   } catch (const std::exception&) {
@@ -165,16 +169,20 @@ void TformMain::cboDepthChange(QObject*) {
 }
 
 void TformMain::cboSpacingChange(QObject*) {
-  if (!m_programmatic_change) UpdateJoistFromControls();
+  if (!m_programmatic_change && !m_busy) UpdateJoistFromControls();
 }
 
 // The quantity and the floor orientation reach the joist at the next
 // rebuild.
 void TformMain::spinJoistCountChange(QObject*) {}
 
-void TformMain::editProjectChange(QObject*) { m_joist->set_project(vcl::to_AnsiString(editProject->text()).str()); }
+void TformMain::editProjectChange(QObject*) {
+  if (m_busy) return;
+  m_joist->set_project(vcl::to_AnsiString(editProject->text()).str());
+}
 
 void TformMain::editDescriptionChange(QObject*) {
+  if (m_busy) return;
   m_joist->set_description(vcl::to_AnsiString(editDescription->text()).str());
 }
 
@@ -238,7 +246,8 @@ void TformMain::ShowStatusMessage(const std::string& text) {
 }
 
 void TformMain::UpdateInputsEnabled() {
-  const bool enabled = !m_joist->embedded_template();
+  // While an analysis runs the joist must stay the one analysed.
+  const bool enabled = !m_joist->embedded_template() && !m_busy;
   for (QWidget* control : m_input_controls) control->setEnabled(enabled);
 }
 

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <cstdio>
 #include <utility>
 
 #include "vcl/qt/Application.h"
@@ -44,10 +46,26 @@ QMessageBox::Icon box_icon(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// Qt's offscreen platform shows nothing, so nobody could answer a modal
+// window there: boxes write what they would show to standard error and take
+// their default button, and modal runs answer Cancel, so that a run without
+// a display never waits.
+bool nobody_to_answer() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
+MsgResult default_answer(MsgButtons buttons) {
+  return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgResult::Ok : MsgResult::Yes;
+}
+
 }  // namespace
 
 MsgResult message_box(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
   if (hooks().message_box) return hooks().message_box(text, caption, buttons, icon);
+  if (nobody_to_answer()) {
+    const QByteArray shown = (caption + QStringLiteral(": ") + text + QLatin1Char('\n')).toUtf8();
+    std::fwrite(shown.constData(), 1, static_cast<std::size_t>(shown.size()), stderr);
+    std::fflush(stderr);
+    return default_answer(buttons);
+  }
   QMessageBox box(box_icon(icon), caption, text, standard_buttons(buttons), QApplication::activeWindow());
   switch (box.exec()) {
     case QMessageBox::Ok: return MsgResult::Ok;
@@ -61,6 +79,7 @@ MsgResult message_box(const QString& text, const QString& caption, MsgButtons bu
 
 QString input_box(const QString& caption, const QString& prompt, const QString& value) {
   if (hooks().input_box) return hooks().input_box(caption, prompt, value).value_or(value);
+  if (nobody_to_answer()) return value;
   bool ok = false;
   const QString text =
       QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
@@ -90,7 +109,7 @@ ScopedDialogHooks::ScopedDialogHooks(DialogHooks h) : m_saved(std::exchange(hook
 ScopedDialogHooks::~ScopedDialogHooks() { hooks() = std::move(m_saved); }
 
 int exec_modal(QDialog& dialog) {
-  if (!modal_hook()) return dialog.exec();
+  if (!modal_hook()) return nobody_to_answer() ? int(QDialog::Rejected) : dialog.exec();
   // A copy: the hook may install another one while it runs.
   const ModalHook hook = modal_hook();
   struct hide_at_end {

@@ -6,6 +6,11 @@
 // user: while a ScopedDialogHooks lives, its hooks run in place of the
 // boxes and the beep. Modal forms and dialogs are shown through exec_modal,
 // which a ScopedModalHook takes over in the same way.
+//
+// On Qt's offscreen platform nobody can answer a window: without a hook,
+// a message box writes its caption, ": " and its text to standard error
+// and takes its default button (OK, or Yes), an input box keeps its value,
+// and exec_modal answers QDialog::Rejected without showing the dialog.
 
 #include <QString>
 #include <functional>

@@ -1,0 +1,153 @@
+#include "app/forms/frmAdvancedConcentratedLiveLoad.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/forms/frmMain.h"
+#include "config/config.h"
+#include "joist/advanced_concentrated_live_load.h"
+#include "joist/edit_hooks.h"
+#include "vcl/qt/dialogs.h"
+#include "vex_bcb/TAlignedButton.h"
+#include "vex_bcb/TGroupPanel.h"
+#include "vex_bcb/TVerticalSpacer.h"
+#include "vex_bcb/TVexLengthEdit.h"
+#include "vex_bcb/TVexSpinCombo.h"
+#include "vex_bcb/guarded.h"
+
+namespace {
+
+vex_bcb::TVexLengthEdit* length_edit(const char* name) {
+  auto* edit = new vex_bcb::TVexLengthEdit;
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setFixedWidth(90);
+  return edit;
+}
+
+// One row: the label at the left, the editors stacked at the right.
+vex_bcb::TGroupPanel* row(QVBoxLayout* rows, const QString& caption, std::initializer_list<QWidget*> editors) {
+  auto* panel = new vex_bcb::TGroupPanel;
+  panel->SetBorderWidth(5);
+  auto* layout = new QHBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(new QLabel(caption), 0, Qt::AlignTop);
+  layout->addStretch();
+  auto* column = new QVBoxLayout;
+  column->setSpacing(2);
+  for (QWidget* editor : editors) column->addWidget(editor);
+  layout->addLayout(column);
+  rows->addWidget(panel);
+  return panel;
+}
+
+// The settings of the program, or those the main window was given.
+const brindlast::config& settings() { return formMain ? *formMain->m_config : brindlast::config::instance(); }
+
+}  // namespace
+
+TformAdvancedConcentratedLiveLoad::TformAdvancedConcentratedLiveLoad(brindlast::advanced_concentrated_live_load& spec)
+    : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_spec(&spec) {
+  setObjectName(QStringLiteral("formAdvancedConcentratedLiveLoad"));
+  setWindowTitle(QStringLiteral("Concentrated Live Load"));
+  setSizeGripEnabled(true);
+
+  lengthApplication = length_edit("lengthApplication");
+  lengthApplication->setText(QStringLiteral("2'6"));
+  spinMagnitude = new vex_bcb::TVexSpinCombo;
+  spinMagnitude->setObjectName(QStringLiteral("spinMagnitude"));
+  spinMagnitude->setFixedWidth(90);
+  spinMagnitude->SetItems({QStringLiteral("300"), QStringLiteral("1000"), QStringLiteral("2000"),
+                           QStringLiteral("3000")});
+  spinMagnitude->SetValue(300);
+  lengthSnapshotPosition = length_edit("lengthSnapshotPosition");
+  ckOnlyAtSnapshotPosition = new QCheckBox(QStringLiteral("Only At Snapshot Position"));
+  ckOnlyAtSnapshotPosition->setObjectName(QStringLiteral("ckOnlyAtSnapshotPosition"));
+  lengthStart = length_edit("lengthStart");
+  lengthStop = length_edit("lengthStop");
+  lengthScanIncrement = length_edit("lengthScanIncrement");
+
+  auto* rows_panel = new QWidget;
+  auto* rows = new QVBoxLayout(rows_panel);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(0);
+  row(rows, QStringLiteral("Application Area Side Length"), {lengthApplication});
+  row(rows, QStringLiteral("Magnitude (lbs)"), {spinMagnitude});
+  groupSnapshotPosition =
+      row(rows, QStringLiteral("Snapshot Position"), {lengthSnapshotPosition, ckOnlyAtSnapshotPosition});
+  groupSnapshotPosition->setObjectName(QStringLiteral("groupSnapshotPosition"));
+  row(rows, QStringLiteral("Start Position"), {lengthStart});
+  row(rows, QStringLiteral("Stop Position"), {lengthStop});
+  groupScanIncrement = row(rows, QStringLiteral("Scan Increment"), {lengthScanIncrement});
+  groupScanIncrement->setObjectName(QStringLiteral("groupScanIncrement"));
+  rows->addStretch();
+
+  btnOk = new vex_bcb::TAlignedButton(QStringLiteral("Ok"), nullptr);
+  btnOk->setObjectName(QStringLiteral("btnOk"));
+  btnOk->setDefault(true);
+  btnCancel = new vex_bcb::TAlignedButton(QStringLiteral("Cancel"), nullptr);
+  btnCancel->setObjectName(QStringLiteral("btnCancel"));
+  auto* buttons = new vex_bcb::TGroupPanel;
+  buttons->SetBorderWidth(5);
+  auto* button_row = new QHBoxLayout(buttons);
+  button_row->setContentsMargins(0, 0, 0, 0);
+  button_row->setSpacing(0);
+  button_row->addStretch();
+  button_row->addWidget(btnOk);
+  button_row->addWidget(new vex_bcb::TVerticalSpacer);
+  button_row->addWidget(btnCancel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(rows_panel, 1);
+  layout->addWidget(buttons);
+
+  // OK closes the dialog with OK also when writing back raises (the error
+  // is shown), as a modal result set before the handler.
+  connect(btnOk, &QPushButton::clicked, this, [this] {
+    vex_bcb::guarded([&] { btnOkClick(btnOk); });
+    accept();
+  });
+  connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(btnCancel); });
+
+  lengthScanIncrement->SetLengthSpec(spec.scan_increment());
+  lengthApplication->SetLengthSpec(spec.application_length());
+  spinMagnitude->SetValue(static_cast<int>(std::trunc(spec.magnitude())));
+  lengthSnapshotPosition->SetLengthSpec(spec.snapshot_position());
+  ckOnlyAtSnapshotPosition->setChecked(spec.only_snapshot_position());
+  lengthStart->SetLengthSpec(spec.scan_start());
+  lengthStop->SetLengthSpec(spec.scan_stop());
+  groupSnapshotPosition->setVisible(settings().show_cll_snapshot_position());
+  groupScanIncrement->setVisible(true);
+  adjustSize();
+
+  // Centred on the main window.
+  if (formMain) move(formMain->frameGeometry().center() - rect().center());
+}
+
+void TformAdvancedConcentratedLiveLoad::btnOkClick(QObject*) {
+  m_spec->set_scan_increment(lengthScanIncrement->GetLengthSpec().str());
+  m_spec->set_application_length(lengthApplication->GetLengthSpec().str());
+  m_spec->set_magnitude(spinMagnitude->GetValue());
+  m_spec->set_snapshot_position(lengthSnapshotPosition->GetLengthSpec().str());
+  m_spec->set_only_snapshot_position(ckOnlyAtSnapshotPosition->isChecked());
+  m_spec->set_scan_start(lengthStart->GetLengthSpec().str());
+  m_spec->set_scan_stop(lengthStop->GetLengthSpec().str());
+}
+
+void TformAdvancedConcentratedLiveLoad::btnCancelClick(QObject*) { reject(); }
+
+void register_concentrated_live_load_dialog() {
+  brindlast::set_advanced_edit_hook(
+      brindlast::advanced_concentrated_live_load::id, [](brindlast::advanced_spec& spec) {
+        auto* scan = dynamic_cast<brindlast::advanced_concentrated_live_load*>(&spec);
+        if (scan == nullptr) return false;
+        TformAdvancedConcentratedLiveLoad dialog(*scan);
+        return vcl::exec_modal(dialog) == QDialog::Accepted;
+      });
+}

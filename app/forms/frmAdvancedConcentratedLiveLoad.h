@@ -1,0 +1,55 @@
+#ifndef APP_FORMS_FRMADVANCEDCONCENTRATEDLIVELOAD_H
+#define APP_FORMS_FRMADVANCEDCONCENTRATEDLIVELOAD_H
+
+// The edit dialog of the concentrated-live-load scan ("Concentrated Live
+// Load"): side length and magnitude of the patch, snapshot position (shown
+// when the setting Show CLL Snapshot Position is on) with its only-there
+// switch, start and stop positions and the scan increment. The constructor
+// fills the controls from the spec; OK writes them all back, unchecked (the
+// scan refuses what it cannot use); Cancel leaves the spec as it was.
+
+#include <QDialog>
+
+class QCheckBox;
+
+namespace brindlast {
+class advanced_concentrated_live_load;
+}
+namespace vex_bcb {
+class TAlignedButton;
+class TGroupPanel;
+class TVexLengthEdit;
+class TVexSpinCombo;
+}  // namespace vex_bcb
+
+class TformAdvancedConcentratedLiveLoad : public QDialog {
+  Q_OBJECT
+
+ public:
+  // A length text of the spec that is not a length raises the length
+  // edit's EPropertyError; the dialog is then not made.
+  explicit TformAdvancedConcentratedLiveLoad(brindlast::advanced_concentrated_live_load& spec);
+
+  void btnOkClick(QObject* sender);
+  void btnCancelClick(QObject* sender);
+
+  vex_bcb::TVexLengthEdit* lengthApplication;
+  vex_bcb::TVexSpinCombo* spinMagnitude;
+  vex_bcb::TGroupPanel* groupSnapshotPosition;
+  vex_bcb::TVexLengthEdit* lengthSnapshotPosition;
+  QCheckBox* ckOnlyAtSnapshotPosition;
+  vex_bcb::TVexLengthEdit* lengthStart;
+  vex_bcb::TVexLengthEdit* lengthStop;
+  vex_bcb::TGroupPanel* groupScanIncrement;
+  vex_bcb::TVexLengthEdit* lengthScanIncrement;
+  vex_bcb::TAlignedButton* btnOk;
+  vex_bcb::TAlignedButton* btnCancel;
+
+ private:
+  brindlast::advanced_concentrated_live_load* m_spec;  // not owned
+};
+
+// Registers the dialog as the edit of the advanced kind 11.
+void register_concentrated_live_load_dialog();
+
+#endif

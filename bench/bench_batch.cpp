@@ -1,0 +1,211 @@
+// Batch runs of the whole program, and the Analyze command's own share.
+//
+// BM_BatchRun: the built program run as a script runs it, without a
+// display, wall time from start to exit: "-version" (start-up, the New
+// joist's rebuild, the end), and "-analyze=" the longest joist (J1830, 30'
+// span, 18" deep, the New joist's support and loads: open, rebuild, analysis,
+// failure log, the report's pages for the preview), without and with a
+// concentrated-live-load scan (its defaults: 331 positions).
+//
+// BM_Analyze*: in the program's process, on Qt's offscreen platform, on that
+// joist: the engine's work alone (rebuild and analysis of every pass), the
+// Analyze command without the report's pages (busy state, cursors, rebuild,
+// validation, analysis, failure log, the preview's one empty page), with
+// Full Output (the dumps of every pass before and after the solve and the
+// stylesheet), and the whole command with the report's pages; and the
+// preview's empty page alone.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QComboBox>
+#include <QDialog>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/forms/frmMain.h"
+#include "config/config.h"
+#include "joist/advanced_concentrated_live_load.h"
+#include "joist/brindlast.h"
+#include "joist/load_standard.h"
+#include "joist/register_spec_types.h"
+#include "joist/save_joist.h"
+#include "joist/support_simple.h"
+#include "stdplus/retain_freed_memory.h"
+#include "stdplus/state_manager.h"
+#include "vcl/qt/Action.h"
+#include "vcl/qt/Application.h"
+#include "vex_bcb/TVexLengthEdit.h"
+#include "vex_bcb/TVexPrintPreview.h"
+#include "vex_bcb/TVexPrintPreviewDialog.h"
+#include "vex_bcb/TfrmVexPrintPreview.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of the benchmark's own beside the build: the program's copy (so
+// that the settings file beside it is ours), the joist files, the data home.
+const fs::path& work_folder() {
+  static const fs::path folder = [] {
+    const fs::path f = fs::current_path() / "bench_batch_work";
+    fs::remove_all(f);
+    fs::create_directories(f);
+    std::error_code linked;
+    fs::create_hard_link(BRINDLAST_PROGRAM, f / "BrindlastSelector", linked);
+    if (linked) fs::copy_file(BRINDLAST_PROGRAM, f / "BrindlastSelector");
+    fs::copy_file(BRINDLAST_VIEW_XSL, f / "view.xsl");
+    return f;
+  }();
+  return folder;
+}
+
+std::unique_ptr<brindlast::brindlast> longest_joist(bool scan) {
+  auto joist = std::make_unique<brindlast::brindlast>();
+  joist->set_span("30'");
+  joist->set_depth("18\"");
+  joist->add_support(std::make_unique<brindlast::support_simple>());
+  joist->add_load(std::make_unique<brindlast::load_standard>());
+  if (scan) joist->add_advanced(std::make_unique<brindlast::advanced_concentrated_live_load>());
+  return joist;
+}
+
+std::string saved_joist(bool scan) {
+  const std::string path = (work_folder() / (scan ? "J1830_cll.jdf" : "J1830.jdf")).string();
+  brindlast::save_joist(path, *longest_joist(scan), false);
+  return path;
+}
+
+// Runs the program's copy with the argument, no display, and waits for it.
+void run_program(benchmark::State& state, const std::string& argument) {
+  const std::string program = (work_folder() / "BrindlastSelector").string();
+  std::vector<std::string> env_text;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+        entry.rfind("QT_QPA_PLATFORM=", 0) == 0 || entry.rfind("XDG_DATA_HOME=", 0) == 0)
+      continue;
+    env_text.push_back(entry);
+  }
+  env_text.push_back("XDG_DATA_HOME=" + (work_folder() / "data").string());
+  std::vector<char*> envp;
+  for (std::string& e : env_text) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string arg0 = program;
+  std::string arg1 = argument;
+  char* argv[] = {arg0.data(), arg1.data(), nullptr};
+
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  // What a box would have shown goes to standard error: an error there
+  // means the run did not do its work.
+  const std::string errors = (work_folder() / "stderr.txt").string();
+  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  for (auto _ : state) {
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv, envp.data()) != 0) {
+      state.SkipWithError("cannot start the program");
+      break;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the program did not end with 0");
+      break;
+    }
+  }
+  posix_spawn_file_actions_destroy(&quiet);
+  std::ifstream shown(errors);
+  const std::string text((std::istreambuf_iterator<char>(shown)), std::istreambuf_iterator<char>());
+  if (text.find("Brindlast Selector: ") != std::string::npos) state.SkipWithError(text.c_str());
+  fs::remove(errors);
+}
+
+void BM_BatchRun_Version(benchmark::State& state) { run_program(state, "-version"); }
+BENCHMARK(BM_BatchRun_Version)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BatchRun_J1830(benchmark::State& state) { run_program(state, "-analyze=" + saved_joist(false)); }
+BENCHMARK(BM_BatchRun_J1830)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BatchRun_J1830_Scan(benchmark::State& state) { run_program(state, "-analyze=" + saved_joist(true)); }
+BENCHMARK(BM_BatchRun_J1830_Scan)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// --- in the process ------------------------------------------------------------
+
+struct window_under_test {
+  brindlast::config settings{(work_folder() / "BrindlastSelector.ini").string()};
+  TformMain window{nullptr, &settings};
+
+  window_under_test(bool full_output, bool report_pages) {
+    ::setenv("XDG_DATA_HOME", (work_folder() / "data").c_str(), 1);
+    {
+      stdplus::state_manager<bool> programmatic(window.m_programmatic_change, true);
+      window.cboDepth->setCurrentIndex(3);
+    }
+    window.editSpan->SetLengthSpec("30'");
+    window.UpdateJoistFromControls();
+    window.actOptionFullOutput->setChecked(full_output);
+    if (!report_pages)
+      window.VexPrintPreviewDialog->SetOnPrintPage([](QObject*, vcl::Canvas*, int, int, int, bool& more) {
+        more = false;
+      });
+  }
+};
+
+void BM_AnalyzeEngineAlone(benchmark::State& state) {
+  window_under_test w(false, false);
+  for (auto _ : state) {
+    w.window.UpdateJoistFromControls();
+    w.window.m_joist->analyze();
+  }
+  if (w.window.m_joist->stock_name() != "J1830") state.SkipWithError("not the longest joist");
+}
+BENCHMARK(BM_AnalyzeEngineAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the preview costs with a report of no lines: the one page's bitmap,
+// made, filled and framed (part of every command below).
+void BM_PreviewEmptyPage(benchmark::State& state) {
+  window_under_test w(false, false);
+  for (auto _ : state) w.window.VexPrintPreviewDialog->Form()->Preview->GeneratePages();
+}
+BENCHMARK(BM_PreviewEmptyPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void analyze_command(benchmark::State& state, bool full_output, bool report_pages) {
+  window_under_test w(full_output, report_pages);
+  for (auto _ : state) w.window.actJoistAnalyzeExecute(&w.window);
+  if (w.window.m_joist->stock_name() != "J1830") state.SkipWithError("not the longest joist");
+}
+
+void BM_AnalyzeCommandWithoutReport(benchmark::State& state) { analyze_command(state, false, false); }
+BENCHMARK(BM_AnalyzeCommandWithoutReport)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AnalyzeCommandFullOutputWithoutReport(benchmark::State& state) { analyze_command(state, true, false); }
+BENCHMARK(BM_AnalyzeCommandFullOutputWithoutReport)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AnalyzeCommand(benchmark::State& state) { analyze_command(state, false, true); }
+BENCHMARK(BM_AnalyzeCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  stdplus::retain_freed_memory();
+  vcl::Application application(argc, argv);
+  brindlast::register_spec_types();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

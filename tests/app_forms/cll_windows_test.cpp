@@ -1,0 +1,204 @@
+// The two windows of the concentrated-live-load scan: the edit dialog
+// (filled from the spec, written back on OK only, the snapshot row by the
+// setting) and the progress window (what it shows, and its four buttons
+// against a host that records what they ask for).
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+#include "app/forms/frmAdvancedConcentratedLiveLoad.h"
+#include "app/forms/frmProgressConcentratedLiveLoad.h"
+#include "common/modal_user.h"
+#include "config/config.h"
+#include "joist/advanced_concentrated_live_load.h"
+#include "joist/output_folder.h"
+#include "joist/scan_host.h"
+#include "joist/scan_progress.h"
+#include "main_window_fixture.h"
+#include "vex_bcb/TAlignedButton.h"
+#include "vex_bcb/TGroupPanel.h"
+#include "vex_bcb/TVexLengthEdit.h"
+#include "vex_bcb/TVexSpinCombo.h"
+
+namespace {
+
+using brindlast::advanced_concentrated_live_load;
+using test_support::modal_user;
+
+class CllEditDialog : public test_support::MainWindowTest {
+ protected:
+  // Opens the dialog for the spec through its edit and lets act work it.
+  bool edit(advanced_concentrated_live_load& spec, std::function<void(TformAdvancedConcentratedLiveLoad&)> act) {
+    register_concentrated_live_load_dialog();
+    modal_user user([&](QDialog& dialog) { act(dynamic_cast<TformAdvancedConcentratedLiveLoad&>(dialog)); });
+    const bool ok = spec.edit();
+    EXPECT_EQ(user.runs, 1);
+    return ok;
+  }
+};
+
+TEST_F(CllEditDialog, ANewSpecShowsItsDefaults) {
+  advanced_concentrated_live_load spec;
+  edit(spec, [](TformAdvancedConcentratedLiveLoad& d) {
+    EXPECT_EQ(d.windowTitle(), "Concentrated Live Load");
+    EXPECT_EQ(d.spinMagnitude->GetValue(), 2000);
+    EXPECT_EQ(d.spinMagnitude->GetItems(), QStringList({"300", "1000", "2000", "3000"}));
+    EXPECT_EQ(d.lengthScanIncrement->text(), "1.0\"");
+    EXPECT_EQ(d.lengthApplication->text(), "2.5'");
+    EXPECT_EQ(d.lengthSnapshotPosition->text(), "-1.0");
+    EXPECT_EQ(d.lengthStart->text(), "-1.0");
+    EXPECT_EQ(d.lengthStop->text(), "-1.0");
+    EXPECT_FALSE(d.ckOnlyAtSnapshotPosition->isChecked());
+    EXPECT_TRUE(d.groupSnapshotPosition->isVisible());
+    EXPECT_TRUE(d.groupScanIncrement->isVisible());
+    d.btnCancel->click();
+  });
+}
+
+TEST_F(CllEditDialog, OkWritesEveryFieldBackAndCancelNone) {
+  advanced_concentrated_live_load spec;
+  spec.set_magnitude(2500.7L);  // as a file may hold it
+  auto change_all = [](TformAdvancedConcentratedLiveLoad& d) {
+    EXPECT_EQ(d.spinMagnitude->GetValue(), 2500);
+    d.lengthScanIncrement->setText("6\"");
+    d.lengthApplication->setText("2'");
+    d.lengthSnapshotPosition->setText("5'");
+    d.ckOnlyAtSnapshotPosition->setChecked(true);
+    d.lengthStart->setText("1'");
+    d.lengthStop->setText("8'");
+  };
+
+  EXPECT_FALSE(edit(spec, [&](TformAdvancedConcentratedLiveLoad& d) {
+    change_all(d);
+    d.btnCancel->click();
+  }));
+  EXPECT_EQ(spec.magnitude(), 2500.7L);
+  EXPECT_EQ(spec.scan_increment(), "1.0\"");
+  EXPECT_EQ(spec.application_length(), "2.5'");
+  EXPECT_FALSE(spec.only_snapshot_position());
+
+  // The magnitude is stored as the whole pounds shown.
+  EXPECT_TRUE(edit(spec, [&](TformAdvancedConcentratedLiveLoad& d) {
+    change_all(d);
+    d.btnOk->click();
+  }));
+  EXPECT_EQ(spec.magnitude(), 2500.0L);
+  EXPECT_EQ(spec.scan_increment(), "6\"");
+  EXPECT_EQ(spec.application_length(), "2'");
+  EXPECT_EQ(spec.snapshot_position(), "5'");
+  EXPECT_TRUE(spec.only_snapshot_position());
+  EXPECT_EQ(spec.scan_start(), "1'");
+  EXPECT_EQ(spec.scan_stop(), "8'");
+}
+
+TEST_F(CllEditDialog, WithTheSnapshotSettingOffTheRowIsHiddenAndOkStillWritesIt) {
+  settings->set_show_cll_snapshot_position(false);
+  advanced_concentrated_live_load spec;
+  spec.set_snapshot_position("4'");
+  spec.set_only_snapshot_position(true);
+  EXPECT_TRUE(edit(spec, [](TformAdvancedConcentratedLiveLoad& d) {
+    EXPECT_FALSE(d.groupSnapshotPosition->isVisible());
+    EXPECT_TRUE(d.groupScanIncrement->isVisible());
+    d.btnOk->click();
+  }));
+  EXPECT_EQ(spec.snapshot_position(), "4'");
+  EXPECT_TRUE(spec.only_snapshot_position());
+}
+
+// A host that records what the progress window asks of it.
+class recording_host : public brindlast::scan_host {
+ public:
+  int cancels = 0;
+  std::vector<std::string> opened;
+  // Whether the scan was paused at each preview.
+  std::vector<bool> previews_paused;
+  const brindlast::scan_progress* progress = nullptr;
+
+  void process_messages() override {}
+  bool cancel_requested() const override { return cancels > 0; }
+  void request_cancel() override { ++cancels; }
+  void repaint_frame() override {}
+  void update_joist_from_controls(brindlast::brindlast&) noexcept override {}
+  void print_preview() override { previews_paused.push_back(progress && progress->paused()); }
+  void open_file(const std::string& path) override { opened.push_back(path); }
+  std::unique_ptr<brindlast::scan_progress> open_progress() override { return nullptr; }
+};
+
+class CllProgressWindow : public ::testing::Test {
+ protected:
+  CllProgressWindow() { host.progress = &window; }
+
+  recording_host host;
+  TformProgressConcentratedLiveLoad window{nullptr, host};
+};
+
+TEST_F(CllProgressWindow, AToolWindowOnTopWithoutACloseButtonShowingThePatchAndThePosition) {
+  EXPECT_EQ(window.windowTitle(), "Concentrated Live Load Analysis");
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(window.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(window.lengthScanPosition->isReadOnly());
+  EXPECT_TRUE(window.lengthApplication->isReadOnly());
+  EXPECT_TRUE(window.spinMagnitude->GetReadOnly());
+
+  window.show_patch(2000.9L, "2.5'");
+  EXPECT_EQ(window.spinMagnitude->GetValue(), 2000);
+  EXPECT_EQ(window.lengthApplication->text(), "2.5'");
+  window.show_position(57.0L, 144.6L);
+  EXPECT_EQ(window.pBar->maximum(), 144);
+  EXPECT_EQ(window.pBar->value(), 57);
+  EXPECT_EQ(window.lengthScanPosition->GetLength(), 57.0L);
+  EXPECT_FALSE(window.paused());
+  EXPECT_FALSE(window.step_requested());
+}
+
+TEST_F(CllProgressWindow, PauseStepAndCancel) {
+  window.btnPause->click();
+  EXPECT_TRUE(window.paused());
+  EXPECT_EQ(window.btnPause->text(), "Continue");
+  window.btnPause->click();
+  EXPECT_FALSE(window.paused());
+  EXPECT_EQ(window.btnPause->text(), "Pause");
+
+  // Step while running pauses and asks for one more position.
+  window.btnStep->click();
+  EXPECT_TRUE(window.paused());
+  EXPECT_TRUE(window.step_requested());
+  EXPECT_EQ(window.btnPause->text(), "Continue");
+  window.clear_step_request();  // the scan did its position
+  EXPECT_TRUE(window.paused());
+
+  // Cancel while paused asks the host and resumes, so the scan sees it.
+  window.btnCancel->click();
+  EXPECT_EQ(host.cancels, 1);
+  EXPECT_FALSE(window.paused());
+  EXPECT_EQ(window.btnPause->text(), "Pause");
+  // Cancel while running leaves the scan running.
+  window.btnCancel->click();
+  EXPECT_EQ(host.cancels, 2);
+  EXPECT_FALSE(window.paused());
+}
+
+TEST_F(CllProgressWindow, SnapshotPausesBeforeThePreviewAndOpensTheFileWithFullOutput) {
+  brindlast::config& settings = brindlast::config::instance();
+  const bool full_output = settings.full_output();
+  settings.set_full_output(false);
+  window.btnSnapshot->click();
+  EXPECT_EQ(host.previews_paused, std::vector<bool>{true});
+  EXPECT_TRUE(host.opened.empty());
+  EXPECT_EQ(window.btnPause->text(), "Continue");
+
+  settings.set_full_output(true);
+  window.btnSnapshot->click();  // already paused: stays paused
+  settings.set_full_output(full_output);
+  EXPECT_EQ(host.previews_paused, (std::vector<bool>{true, true}));
+  EXPECT_EQ(host.opened, std::vector<std::string>{brindlast::cll_snapshot_path()});
+}
+
+}  // namespace

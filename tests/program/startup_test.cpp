@@ -1,0 +1,212 @@
+// The built program, run as a user or a script runs it: its options, what it
+// writes to standard output and standard error, the files of a batch
+// analysis, and its exit status. Each test runs its own copy of the program
+// (a hard link, or a copy), so that the settings file beside it is the
+// test's own, and a data folder of its own; without a display.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "joist/brindlast.h"
+#include "joist/load_standard.h"
+#include "joist/register_spec_types.h"
+#include "joist/save_joist.h"
+#include "joist/support_simple.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The version line as the build sets it: the project version in four parts.
+std::string expected_version_line() {
+  std::string version = BRINDLAST_PROJECT_VERSION;
+  for (auto parts = 1 + std::count(version.begin(), version.end(), '.'); parts < 4; ++parts) version += ".0";
+  return std::string("BrindlastSelector build:") + version + (BRINDLAST_PRERELEASE_BUILD ? " [Pre-release]" : "") +
+         "\n";
+}
+
+struct run_result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class Program : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { brindlast::register_spec_types(); }
+
+  Program() {
+    // Beside the build's test folder: a hard link needs the same file system.
+    std::string pattern = (fs::current_path() / "program_XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
+    m_folder = pattern;
+    std::error_code linked;
+    fs::create_hard_link(BRINDLAST_PROGRAM, program(), linked);
+    if (linked) fs::copy_file(BRINDLAST_PROGRAM, program());
+    fs::copy_file(BRINDLAST_VIEW_XSL, m_folder / "view.xsl");
+  }
+  ~Program() override {
+    std::error_code ignored;
+    fs::remove_all(m_folder, ignored);
+  }
+
+  fs::path program() const { return m_folder / "BrindlastSelector"; }
+  fs::path data() const { return m_folder / "data"; }
+  fs::path output(const std::string& name) const { return data() / "BrindlastSelector" / name; }
+  fs::path failure_log() const { return output("BrindlastSelector.failure.log"); }
+
+  void set_full_output() const {
+    std::ofstream(m_folder / "BrindlastSelector.ini")
+        << "[5a02c062-3915-4f96-b600-a5a244570a18]\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\n";
+  }
+
+  // The New joist of the main window, saved under name in the test's folder.
+  std::string save_new_joist(const std::string& name, bool with_template = false) const {
+    brindlast::brindlast joist;
+    joist.set_span("12'");
+    joist.set_depth("12\"");
+    joist.add_support(std::make_unique<brindlast::support_simple>());
+    joist.add_load(std::make_unique<brindlast::load_standard>());
+    if (with_template) joist.regenerate("");
+    const std::string path = (m_folder / name).string();
+    brindlast::save_joist(path, joist, with_template);
+    return path;
+  }
+
+  // Runs the program with the arguments (no display, unless platform names
+  // one) and collects what it writes.
+  run_result run(const std::string& arguments, const char* platform = nullptr) const {
+    const fs::path out = m_folder / "stdout.txt";
+    const fs::path err = m_folder / "stderr.txt";
+    std::ostringstream command;
+    command << "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+    if (platform) command << " QT_QPA_PLATFORM=" << platform;
+    if (const char* locale = std::getenv("BRINDLAST_TEST_LOCALE")) command << " LC_ALL=" << locale;
+    command << " XDG_DATA_HOME='" << data().string() << "' XDG_RUNTIME_DIR='" << m_folder.string() << "' '"
+            << program().string() << "' " << arguments << " >'" << out.string() << "' 2>'" << err.string()
+            << "' </dev/null";
+    const int raw = std::system(command.str().c_str());
+    run_result result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = read_file(out);
+    result.err = read_file(err);
+    return result;
+  }
+
+ private:
+  fs::path m_folder;
+};
+
+TEST_F(Program, VersionWritesOneLineAndEnds) {
+  const run_result r = run("-version");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, expected_version_line());
+  // The floor inputs are shown before the loop takes the end request.
+  const run_result floor = run("-show-floor-parameters -version");
+  EXPECT_EQ(floor.status, 0) << floor.err;
+  EXPECT_EQ(floor.out, expected_version_line());
+  // With -analyze only the batch analysis happens.
+  const run_result batch = run("-version -analyze='" + save_new_joist("new.jdf") + "'");
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(batch.out, "");
+  EXPECT_TRUE(fs::exists(failure_log()));
+}
+
+TEST_F(Program, AnalyzeWritesTheFailureLogAndEndsWithoutADisplay) {
+  const std::string joist = save_new_joist("new.jdf");
+  const run_result r = run("-analyze='" + joist + "'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string log = read_file(failure_log());
+  EXPECT_NE(log.find("DL failures"), std::string::npos) << log;
+  EXPECT_TRUE(fs::exists(data() / "BrindlastSelector.pass.log"));
+  // Without Full Output no dump.
+  EXPECT_FALSE(fs::exists(output("DL.out.xml")));
+  EXPECT_FALSE(fs::exists(output("view.xsl")));
+}
+
+TEST_F(Program, AnalyzeWithFullOutputWritesTheDumpsAndTheStylesheet) {
+  set_full_output();
+  const run_result r = run("-analyze:'" + save_new_joist("new.jdf") + "'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(fs::exists(failure_log()));
+  for (const char* pass : {"DL", "D", "L"}) {
+    EXPECT_TRUE(fs::exists(output(std::string(pass) + ".in.xml"))) << pass;
+    EXPECT_TRUE(fs::exists(output(std::string(pass) + ".out.xml"))) << pass;
+  }
+  EXPECT_EQ(read_file(output("view.xsl")), read_file(BRINDLAST_VIEW_XSL));
+  EXPECT_NE(read_file(output("DL.out.xml")).find("href='view.xsl'"), std::string::npos);
+}
+
+TEST_F(Program, AMissingStylesheetEndsTheFullOutputAnalysisWithItsError) {
+  set_full_output();
+  fs::remove(program().parent_path() / "view.xsl");
+  const run_result r = run("-analyze='" + save_new_joist("new.jdf") + "'");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("Brindlast Selector: "), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(failure_log()));
+}
+
+TEST_F(Program, OpenOfAMissingFileShowsItsErrorAndEnds) {
+  const std::string missing = (program().parent_path() / "missing.jdf").string();
+  const run_result r = run("-open='" + missing + "'", "offscreen");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("Brindlast Selector: Could not open file \"" + missing + "\""), std::string::npos) << r.err;
+}
+
+TEST_F(Program, AnExtensionJafInAnyCaseOpensAnArchive) {
+  // A description file has no template: read as an archive it fails.
+  const std::string description = save_new_joist("new.jdf");
+  const std::string mixed_case = (program().parent_path() / "new.JaF").string();
+  fs::copy_file(description, mixed_case);
+  run_result r = run("-analyze='" + mixed_case + "'");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("Brindlast Selector: "), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(failure_log()));
+
+  // An archive with its template in mixed case, and the description file.
+  for (const std::string& joist : {save_new_joist("archive.jAF", true), description}) {
+    fs::remove_all(data());
+    r = run("-analyze='" + joist + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(failure_log())) << joist << ": " << r.err;
+  }
+}
+
+TEST_F(Program, OpenIsHandledBeforeAnalyze) {
+  // The open fails first, so nothing is analysed.
+  const std::string missing = (program().parent_path() / "missing.jdf").string();
+  run_result r = run("-analyze='" + save_new_joist("new.jdf") + "' -open='" + missing + "'");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("Could not open file"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(failure_log()));
+
+  r = run("-open='" + save_new_joist("first.jdf") + "' -analyze='" + save_new_joist("second.jdf") + "'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(fs::exists(failure_log()));
+}
+
+TEST_F(Program, AnOptionWithoutItsValueIsReportedAndTheProgramEnds) {
+  const run_result r = run("-analyze");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("Brindlast Selector: command-line argument \"-analyze\" not found"), std::string::npos)
+      << r.err;
+  EXPECT_FALSE(fs::exists(failure_log()));
+}
+
+}  // namespace
