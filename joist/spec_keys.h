@@ -1,9 +1,10 @@
 #ifndef JOIST_SPEC_KEYS_H
 #define JOIST_SPEC_KEYS_H
 
-// How the spec kinds read and write their keys in a section of a joist
-// file. A missing key, or one whose text does not read, takes the default:
-// joist files are exchanged between users and are never trusted.
+// How the support, load and advanced-modification kinds read and write
+// their keys in a section of a joist file. A missing key, or one whose
+// text does not read, takes the default: joist files are exchanged between
+// users and are never trusted.
 
 #include <cstdint>
 #include <string>

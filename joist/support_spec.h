@@ -32,16 +32,16 @@ class support_spec : public stdplus::cloneable<support_spec> {
   virtual std::string description() const = 0;
   // "Fix" column.
   virtual std::string restraint_text() const = 0;
-  // Edits the spec through its dialog (see edit_hooks.h); true on OK.
+  // Edits the support through its dialog (see edit_hooks.h); true on OK.
   virtual bool edit() = 0;
   // Restrains the pass frame while the pass is built.
   virtual void apply(structure::plane_frame& frame, brindlast& joist) = 0;
-  // Reads the spec's keys from its section of a joist file.
+  // Reads the support's keys from its section of a joist file.
   virtual void read(const stdplus::ini_mem& document, const std::string& section) = 0;
   virtual int type_id() const = 0;
   virtual void write(stdplus::ini_mem& document, const std::string& section) const = 0;
   virtual ~support_spec();
-  // Appends a line to message when the spec lies beyond the joist.
+  // Appends a line to message when the support lies beyond the joist.
   virtual void check_length(const brindlast& joist, std::string& message) const = 0;
 };
 

@@ -43,9 +43,9 @@ keys keys_of(const stdplus::ini_mem& document) {
   return found;
 }
 
-keys written(const brindlast::advanced_spec& spec) {
+keys written(const brindlast::advanced_spec& modification) {
   stdplus::ini_mem document;
-  spec.write(document, section);
+  modification.write(document, section);
   return keys_of(document);
 }
 
@@ -71,14 +71,14 @@ TEST(AdvancedKinds, EveryKindIsMadeByItsTypeId) {
       {11, "Concentrated Live Load", 0.9},
   };
   for (const row& r : table) {
-    const auto spec = CreateAdvancedSpec(AdvancedSpecFactory(), r.id);
-    EXPECT_EQ(spec->type_id(), r.id);
-    EXPECT_EQ(spec->name(), r.name) << r.id;
-    EXPECT_EQ(spec->order(), r.order) << r.id;
+    const auto modification = CreateAdvancedSpec(AdvancedSpecFactory(), r.id);
+    EXPECT_EQ(modification->type_id(), r.id);
+    EXPECT_EQ(modification->name(), r.name) << r.id;
+    EXPECT_EQ(modification->order(), r.order) << r.id;
     // A copy is of the same kind.
-    const std::unique_ptr<brindlast::advanced_spec> copy(spec->clone());
+    const std::unique_ptr<brindlast::advanced_spec> copy(modification->clone());
     EXPECT_EQ(copy->type_id(), r.id);
-    EXPECT_EQ(copy->description(), spec->description());
+    EXPECT_EQ(copy->description(), modification->description());
   }
   EXPECT_EQ(error_text([] { CreateAdvancedSpec(AdvancedSpecFactory(), 12); }),
             "Unknown object type id (12) passed to factory");
@@ -106,82 +106,82 @@ TEST(AdvancedKinds, KeysWrittenAndReadBack) {
   };
   const row table[] = {
       {[] {
-         auto spec = std::make_unique<brindlast::gusset>();
-         spec->set_from("1'6");
-         spec->set_to("4'");
-         spec->set_end(end_type::right);
-         return spec;
+         auto modification = std::make_unique<brindlast::gusset>();
+         modification->set_from("1'6");
+         modification->set_to("4'");
+         modification->set_end(end_type::right);
+         return modification;
        },
        {{"End", "1"}, {"From", "1'6"}, {"To", "4'"}}},
       {[] {
-         auto spec = std::make_unique<brindlast::multiple_ply>();
-         spec->set_plies(3);
-         return spec;
+         auto modification = std::make_unique<brindlast::multiple_ply>();
+         modification->set_plies(3);
+         return modification;
        },
        {{"Plies", "3"}}},
       {[] { return std::make_unique<brindlast::flip>(); }, {}},
       {[] {
-         auto spec = std::make_unique<brindlast::double_member>();
-         spec->set_from("0");
-         spec->set_to("4'");
-         spec->set_end(end_type::right);
-         spec->set_chord(chord_type::top);
-         return spec;
+         auto modification = std::make_unique<brindlast::double_member>();
+         modification->set_from("0");
+         modification->set_to("4'");
+         modification->set_end(end_type::right);
+         modification->set_chord(chord_type::top);
+         return modification;
        },
        {{"Chord", "1"}, {"End", "1"}, {"From", "0"}, {"To", "4'"}}},
       {[] {
-         auto spec = std::make_unique<brindlast::missing_member>();
-         spec->set_from("2'");
-         spec->set_to("3'");
-         spec->set_chord(chord_type::top);
-         return spec;
+         auto modification = std::make_unique<brindlast::missing_member>();
+         modification->set_from("2'");
+         modification->set_to("3'");
+         modification->set_chord(chord_type::top);
+         return modification;
        },
        {{"Chord", "1"}, {"End", "0"}, {"From", "2'"}, {"To", "3'"}}},
       {[] { return std::make_unique<brindlast::full_trim>(); }, {}},
       {[] {
-         auto spec = std::make_unique<brindlast::missing_web>();
-         spec->set_from(" 2' ");
-         spec->set_to("3'");
-         spec->set_end(end_type::right);
-         return spec;
+         auto modification = std::make_unique<brindlast::missing_web>();
+         modification->set_from(" 2' ");
+         modification->set_to("3'");
+         modification->set_end(end_type::right);
+         return modification;
        },
        {{"End", "1"}, {"From", " 2' "}, {"To", "3'"}}},
       {[] {
-         auto spec = std::make_unique<brindlast::custom_design_consideration>();
-         spec->set_message("Bearing = 3.5\"; see detail");
-         return spec;
+         auto modification = std::make_unique<brindlast::custom_design_consideration>();
+         modification->set_message("Bearing = 3.5\"; see detail");
+         return modification;
        },
        {{"message", "Bearing = 3.5\"; see detail"}}},
       {[] { return std::make_unique<brindlast::filename_design_consideration>(); }, {}},
       {[] {
-         auto spec = std::make_unique<brindlast::CD>();
-         spec->set_cd(1.15);
-         return spec;
+         auto modification = std::make_unique<brindlast::CD>();
+         modification->set_cd(1.15);
+         return modification;
        },
        {{"Cd", "1.15"}}},
       {[] {
-         auto spec = std::make_unique<brindlast::advanced_deflection_criteria>();
-         spec->set_application(2);
-         spec->set_dl_denominator(180);
-         spec->set_t_denominator(240.5L);
-         spec->set_l_denominator(240);
-         return spec;
+         auto modification = std::make_unique<brindlast::advanced_deflection_criteria>();
+         modification->set_application(2);
+         modification->set_dl_denominator(180);
+         modification->set_t_denominator(240.5L);
+         modification->set_l_denominator(240);
+         return modification;
        },
        {{"application", "2"},
         {"dl_denominator", "180"},
         {"l_denominator", "240"},
         {"t_denominator", "240.5"}}},
       {[] {
-         auto spec = std::make_unique<brindlast::advanced_concentrated_live_load>();
-         spec->set_magnitude(2500.5L);
-         spec->set_scan_increment("6\"");
-         spec->set_application_length(" 2' ");
-         spec->set_snapshot_position("5'");
-         spec->set_only_snapshot_position(true);
+         auto modification = std::make_unique<brindlast::advanced_concentrated_live_load>();
+         modification->set_magnitude(2500.5L);
+         modification->set_scan_increment("6\"");
+         modification->set_application_length(" 2' ");
+         modification->set_snapshot_position("5'");
+         modification->set_only_snapshot_position(true);
          // Not stored.
-         spec->set_scan_start("1'");
-         spec->set_scan_stop("9'");
-         return spec;
+         modification->set_scan_start("1'");
+         modification->set_scan_stop("9'");
+         return modification;
        },
        {{"application_length", " 2' "},
         {"magnitude", "2500.5"},
@@ -191,16 +191,16 @@ TEST(AdvancedKinds, KeysWrittenAndReadBack) {
   };
   brindlast::register_spec_types();
   for (const row& r : table) {
-    const auto spec = r.make();
-    SCOPED_TRACE(spec->name());
+    const auto modification = r.make();
+    SCOPED_TRACE(modification->name());
     stdplus::ini_mem document;
-    spec->write(document, section);
+    modification->write(document, section);
     EXPECT_EQ(keys_of(document), r.expected);
-    // A new spec of the kind reads them back whole.
-    auto read = CreateAdvancedSpec(AdvancedSpecFactory(), spec->type_id());
+    // A new modification of the kind reads them back whole.
+    auto read = CreateAdvancedSpec(AdvancedSpecFactory(), modification->type_id());
     read->read(document, section);
     EXPECT_EQ(written(*read), r.expected);
-    EXPECT_EQ(read->description(), spec->description());
+    EXPECT_EQ(read->description(), modification->description());
   }
 }
 
@@ -271,9 +271,9 @@ TEST(AdvancedKinds, ValuesThatDoNotRead) {
   for (const plies_row& r : plies_table) {
     stdplus::ini_mem document;
     document.set(section, "Plies", r.text);
-    brindlast::multiple_ply spec;
-    spec.read(document, section);
-    EXPECT_EQ(spec.plies(), r.plies) << '"' << r.text << '"';
+    brindlast::multiple_ply modification;
+    modification.read(document, section);
+    EXPECT_EQ(modification.plies(), r.plies) << '"' << r.text << '"';
   }
 
   struct end_row {
@@ -303,10 +303,10 @@ TEST(AdvancedKinds, ValuesThatDoNotRead) {
   for (const cd_row& r : cd_table) {
     stdplus::ini_mem document;
     document.set(section, "Cd", r.text);
-    brindlast::CD spec;
-    spec.set_cd(2.0);
-    spec.read(document, section);
-    EXPECT_EQ(spec.cd(), r.cd) << '"' << r.text << '"';
+    brindlast::CD modification;
+    modification.set_cd(2.0);
+    modification.read(document, section);
+    EXPECT_EQ(modification.cd(), r.cd) << '"' << r.text << '"';
   }
 
   struct scan_row {
@@ -322,10 +322,10 @@ TEST(AdvancedKinds, ValuesThatDoNotRead) {
     stdplus::ini_mem document;
     document.set(section, "magnitude", r.magnitude);
     document.set(section, "only_snapshot_position", r.only);
-    brindlast::advanced_concentrated_live_load spec;
-    spec.read(document, section);
-    EXPECT_EQ(spec.magnitude(), r.read_magnitude) << '"' << r.magnitude << '"';
-    EXPECT_EQ(spec.only_snapshot_position(), r.read_only) << '"' << r.only << '"';
+    brindlast::advanced_concentrated_live_load modification;
+    modification.read(document, section);
+    EXPECT_EQ(modification.magnitude(), r.read_magnitude) << '"' << r.magnitude << '"';
+    EXPECT_EQ(modification.only_snapshot_position(), r.read_only) << '"' << r.only << '"';
   }
 }
 
