@@ -10,8 +10,8 @@
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_plates.h"
 #include "joist/edit_hooks.h"
-#include "joist/int_to_string.h"
 #include "stdplus/ini_mem.h"
+#include "stdplus/to_string.h"
 
 namespace brindlast {
 namespace {
@@ -48,7 +48,7 @@ void scale_plates(structure::plane_frame& frame, unsigned plies) {
 
 std::string multiple_ply::name() const { return "Multiple Ply"; }
 
-std::string multiple_ply::description() const { return int_to_string(m_plies) + " plies"; }
+std::string multiple_ply::description() const { return stdplus::to_string(m_plies) + " plies"; }
 
 bool multiple_ply::edit() { return run_edit_hook(*this); }
 
@@ -63,7 +63,7 @@ void multiple_ply::apply(structure::plane_frame& frame, brindlast&,
   if (stage != 6) return;
   scale_plates(frame, m_plies);
   if (structure::is_dl_pass(pass_code))
-    frame.add_message("- " + int_to_string(m_plies) + " MULTIPLE PLIES HAVE BEEN CONSIDERED",
+    frame.add_message("- " + stdplus::to_string(m_plies) + " MULTIPLE PLIES HAVE BEEN CONSIDERED",
                       structure::system::priority_modifications);
 }
 
@@ -75,7 +75,7 @@ void multiple_ply::read(const stdplus::ini_mem& document, const std::string& sec
 }
 
 void multiple_ply::write(stdplus::ini_mem& document, const std::string& section) const {
-  document.set(section, "Plies", int_to_string(m_plies));
+  document.set(section, "Plies", stdplus::to_string(m_plies));
 }
 
 void register_multiple_ply() {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "joist/int_to_string.h"
 #include "stdplus/ini_mem.h"
+#include "stdplus/to_string.h"
 
 namespace brindlast {
 namespace {
@@ -62,11 +62,11 @@ void write_flag_key(stdplus::ini_mem& document, const std::string& section, cons
 }
 
 void write_end_key(stdplus::ini_mem& document, const std::string& section, end_type value) {
-  document.set(section, "End", int_to_string(static_cast<unsigned>(value)));
+  document.set(section, "End", stdplus::to_string(static_cast<unsigned>(value)));
 }
 
 void write_chord_key(stdplus::ini_mem& document, const std::string& section, chord_type value) {
-  document.set(section, "Chord", int_to_string(static_cast<unsigned>(value)));
+  document.set(section, "Chord", stdplus::to_string(static_cast<unsigned>(value)));
 }
 
 }  // namespace brindlast

@@ -14,11 +14,11 @@
 #include "joist/edit_hooks.h"
 #include "joist/end_type.h"
 #include "joist/full_trim.h"
-#include "joist/int_to_string.h"
 #include "joist/interpolate.h"
 #include "joist/register_spec_types.h"
 #include "common/error_text.h"
 #include "joist_fixture.h"
+#include "stdplus/to_string.h"
 
 namespace {
 
@@ -118,11 +118,12 @@ TEST(SpecFamilies, InterpolateAlongTheLine) {
   EXPECT_EQ(brindlast::interpolate(10, 100, 0, 0, 2.5L), 25);
 }
 
-TEST(SpecFamilies, IntToStringIsPlainDecimal) {
-  EXPECT_EQ(int_to_string(0), "0");
-  EXPECT_EQ(int_to_string(1), "1");
-  EXPECT_EQ(int_to_string(1234567), "1234567");
-  EXPECT_EQ(int_to_string(4294967295u), "4294967295");
+// The text of the integer keys (End, Chord, Plies).
+TEST(SpecFamilies, IntegerKeyTextIsPlainDecimal) {
+  EXPECT_EQ(stdplus::to_string(0u), "0");
+  EXPECT_EQ(stdplus::to_string(1u), "1");
+  EXPECT_EQ(stdplus::to_string(1234567u), "1234567");
+  EXPECT_EQ(stdplus::to_string(4294967295u), "4294967295");
 }
 
 class EditHooksTest : public ::testing::Test {
