@@ -175,6 +175,10 @@ void clone_loads(load_list::const_iterator first, load_list::const_iterator last
 }
 
 void read_text_lines(const std::string& name, int source, TStringList& list) {
+  // The source is handed on as it is: the joist's two values must be the
+  // text loader's.
+  static_assert(source_file == text_lines_from_file &&
+                source_resource == text_lines_from_resource);
   load_text_lines(name, source, list, false);
 }
 
