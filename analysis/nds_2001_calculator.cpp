@@ -625,7 +625,7 @@ void nds_2001_calculator::check_points() {
   for (auto p = begin + 1; p != end; ++p) {
     const bool same_axial = same_bits(p->axial_load(), axial.N);
     const bool same_shear = same_bits(p->shear(), shear.V);
-    if (moment_free && quiet != nullptr && same_axial && same_shear) {
+    if (quiet != nullptr && same_axial && same_shear) {
       p->set_column_stability_factor(quiet->column_stability_factor());
       if (!m_end_section) {
         p->set_csia(quiet->csia());
@@ -687,19 +687,24 @@ void nds_2001_calculator::check_combined_points(in_span* first, in_span* last,
     tension_member = T.kept_member, compression_member = C.kept_member, fv_member = F.kept_member;
   };
 
-  // After a point that recorded failures the next one goes straight to
-  // check_point: where a member fails, its neighbouring points mostly do.
+  // A point that is not quiet goes to check_point, with the extremes put
+  // back into the check around it. After a point that recorded failures
+  // the next one goes straight there: where a member fails, its
+  // neighbouring points mostly do.
   const structure::system& the_system = m_member->system();
   bool after_failure = false;
+  const auto check_in_full = [&](in_span& point) {
+    put_back();
+    extremes.store();
+    const auto recorded = the_system.failures_end() - the_system.failures_begin();
+    check_point(point);
+    after_failure = the_system.failures_end() - the_system.failures_begin() != recorded;
+    extremes.load();
+    take_up();
+  };
   for (in_span* p = first; p != last; ++p) {
     if (after_failure) {
-      put_back();
-      extremes.store();
-      const auto recorded = the_system.failures_end() - the_system.failures_begin();
-      check_point(*p);
-      after_failure = the_system.failures_end() - the_system.failures_begin() != recorded;
-      extremes.load();
-      take_up();
+      check_in_full(*p);
       continue;
     }
     if (!same_bits(p->axial_load(), axial.N)) compute_axial_terms(p->axial_load(), axial);
@@ -728,13 +733,7 @@ void nds_2001_calculator::check_combined_points(in_span* first, in_span* last,
       }
     }
     if (!quiet) {
-      put_back();
-      extremes.store();
-      const auto recorded = the_system.failures_end() - the_system.failures_begin();
-      check_point(*p);
-      after_failure = the_system.failures_end() - the_system.failures_begin() != recorded;
-      extremes.load();
-      take_up();
+      check_in_full(*p);
       continue;
     }
     const double x = p->local_x();

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "analysis/structure_system.h"
-#include "stdplus/linear_interpolate.h"
 #include "stdplus/to_string.h"
 
 namespace structure {
@@ -117,74 +116,9 @@ post_processor_in_span::calculator::calculator(member& the_member,
   }
 }
 
-// The point's values: the terms of the end actions, then those of each
-// load in the member's order. Every value is rounded to the double that the
-// point stores after each step, as the point would hold it.
-post_processor_in_span::calculator::values post_processor_in_span::calculator::evaluate(
-    double x) const {
-  const long double X = x;
-  values v;
-  v.axial_load = static_cast<double>(-m_Fix);
-  v.shear = static_cast<double>(m_Fiy);
-  v.moment = static_cast<double>(X * m_Fiy - m_Miz);
-  // Displacement of the chord line between the nodes, across the member,
-  // plus the deflection relative to it from the end shear and end moment.
-  const long double chord_line =
-      static_cast<long double>(linear_interpolate(0.0, m_chord_i_u, m_length, m_chord_j_u, x)) +
-      linear_interpolate(0.0, m_chord_i_v, m_length, m_chord_j_v, x);
-  v.dy = static_cast<double>(chord_line + m_Fiy * X * (X * X - m_L_squared) / m_6EI -
-                             3 * m_Miz * X * (X - m_L) / m_6EI);
-
-  for (const typed_load& l : m_loads) {
-    if (l.uniform)
-      add_terms(*l.uniform, X, v);
-    else if (l.concentrated)
-      add_terms(*l.concentrated, X, v);
-    else
-      add_terms(*l.linearly_variable, X, v);
-  }
-  return v;
-}
-
-void post_processor_in_span::calculator::note_axial(double N) const {
-  if (m_group == group::none) return;
-  const bool tension = N >= 0.0;
-  long double& slot = tension ? *m_tension : *m_compression;
-  if (std::fabs(N) > std::fabs(slot)) {
-    slot = N;
-    (tension ? *m_tension_member : *m_compression_member) = m_member_index;
-  }
-}
-
-void post_processor_in_span::calculator::append(double x, const values& v) {
-  in_span point;
-  point.set_local_x(x);
-  point.set_axial_load(v.axial_load);
-  point.set_shear(v.shear);
-  point.set_moment(v.moment);
-  point.set_dy(v.dy);
-  m_member->add_in_span(std::move(point));
-}
-
-void post_processor_in_span::calculator::operator()(double x) {
-  const values v = evaluate(x);
-  m_point = in_span();
-  m_point.set_local_x(x);
-  load_working_point(v);
-
-  post_processor_in_span& c = *m_check;
-  if (std::fabs(c.m_max_deflection) < std::fabs(v.dy)) {
-    c.m_max_deflection = v.dy;
-    c.m_max_deflection_member = m_member_index;
-    c.m_max_deflection_local_x = x;
-  }
-  note_axial(v.axial_load);
-  append(x, v);
-}
-
 void post_processor_in_span::calculator::walk(double step) {
-  // A load that divides by the length refuses a member of length 0 before
-  // any of its points is made, as the first point would.
+  // A load whose terms divide by the length refuses a member of length 0
+  // before any of its points is made.
   if (m_L == 0.0L) {
     for (const typed_load& l : m_loads) {
       if (l.concentrated)
@@ -379,40 +313,10 @@ void post_processor_in_span::calculator::walk(double step) {
   *m_compression_member = compression_member;
 }
 
-void post_processor_in_span::calculator::load_working_point(const values& v) {
-  m_point.set_axial_load(v.axial_load);
-  m_point.set_shear(v.shear);
-  m_point.set_moment(v.moment);
-  m_point.set_dy(v.dy);
-}
-
-post_processor_in_span::calculator::values post_processor_in_span::calculator::working_values()
-    const {
-  return {m_point.axial_load(), m_point.shear(), m_point.moment(), m_point.dy()};
-}
-
-void post_processor_in_span::calculator::visit(load_concentrated& the_load) {
-  values v = working_values();
-  add_terms(the_load, m_point.local_x(), v);
-  load_working_point(v);
-}
-
-void post_processor_in_span::calculator::visit(load_uniform& the_load) {
-  values v = working_values();
-  add_terms(the_load, m_point.local_x(), v);
-  load_working_point(v);
-}
-
-void post_processor_in_span::calculator::visit(load_linearly_variable& the_load) {
-  values v = working_values();
-  add_terms(the_load, m_point.local_x(), v);
-  load_working_point(v);
-}
-
 void post_processor_in_span::calculator::add_terms(const load_concentrated& the_load,
                                                    long double x, values& v) const {
-  // The terms below divide by the member length.
-  if (m_L == 0.0L) refuse_member(*m_member, "has zero length: its concentrated load cannot be evaluated.");
+  // The terms below divide by the member length: walk refuses a member of
+  // length 0 that carries this load before it makes any point.
   const long double L = m_L;
   const long double EI = m_EI;
   const long double a = the_load.local_x();
@@ -437,23 +341,12 @@ void post_processor_in_span::calculator::add_terms(const load_concentrated& the_
   v.dy = static_cast<double>(v.dy + dy);
 }
 
-void post_processor_in_span::calculator::add_terms(const load_uniform& the_load, long double x,
-                                                   values& v) const {
-  const long double px = the_load.force_x();
-  const long double wy = the_load.force_y();
-  v.axial_load = static_cast<double>(v.axial_load - x * px);
-  v.shear = static_cast<double>(v.shear + x * wy);
-  v.moment = static_cast<double>(v.moment + x * x * wy / 2);
-  v.dy = static_cast<double>(v.dy + (x * x * x - m_L_cubed) * x * wy / m_24EI);
-}
-
 // The axial intensity rises from 0 like the transverse one, so the axial
 // force drops by its integral x^2 qx / 2L, matching the axial fixed-end
 // actions that the load gives the member.
 void post_processor_in_span::calculator::add_terms(const load_linearly_variable& the_load,
                                                    long double x, values& v) const {
-  if (m_L == 0.0L)
-    refuse_member(*m_member, "has zero length: its linearly variable load cannot be evaluated.");
+  // Divides by the member length, as the concentrated load's terms do.
   const long double L = m_L;
   const long double qx = the_load.force_x();
   const long double qy = the_load.force_y();

@@ -20,31 +20,16 @@ namespace structure {
 
 class post_processor_in_span : public post_processor {
  public:
-  // Evaluates the points of one member. Each in-span load adds its terms
-  // through its visit.
-  class calculator : public stdplus::visitor<load_concentrated, void>,
-                     public stdplus::visitor<load_uniform, void>,
-                     public stdplus::visitor<load_linearly_variable, void> {
+  // Evaluates the points of one member.
+  class calculator {
    public:
     // Empties the member's point list.
     calculator(member& the_member, post_processor_in_span& the_check);
 
-    // Evaluates the point at x (inches from the start node), updates the
-    // check's extremes and appends the point to the member.
-    void operator()(double x);
-
     // Evaluates the points 0, step, 2 step, ... as long as they stay at
-    // least 0.001 short of the member's end, then the point at its end, as
-    // operator() would one by one.
+    // least 0.001 short of the member's end, then the point at its end,
+    // updates the check's extremes and appends the points to the member.
     void walk(double step);
-
-    // Each adds the load's terms to the point being evaluated.
-    void visit(load_concentrated& the_load) override;
-    void visit(load_uniform& the_load) override;
-    void visit(load_linearly_variable& the_load) override;
-    // Any other load kind adds no terms.
-    void do_visit_unrecognized(stdplus::has_rtti&) override {}
-    void do_visit_unrecognized(const stdplus::has_rtti&) override {}
 
    private:
     enum class group { none, web, top_chord, bottom_chord };
@@ -63,18 +48,9 @@ class post_processor_in_span : public post_processor {
       double moment;
       double dy;
     };
-    values evaluate(double x) const;
     void add_terms(const load_concentrated& the_load, long double x, values& v) const;
-    void add_terms(const load_uniform& the_load, long double x, values& v) const;
     void add_terms(const load_linearly_variable& the_load, long double x, values& v) const;
-    // Keeps the point's axial force if it is the largest of its slot.
-    void note_axial(double axial_load) const;
-    void append(double x, const values& v);
-    // The working point takes the values; it is what the visits work on.
-    void load_working_point(const values& v);
-    values working_values() const;
 
-    in_span m_point;
     member* m_member;
     post_processor_in_span* m_check;
     int m_member_index;

@@ -168,7 +168,7 @@ void TVexSpinCombo::DownClick(QObject*) {
   if (GetReadOnly())
     vcl::beep();
   else
-    SetValue(spin_rules::stepped(GetValue(), -FIncrement));
+    SetValue(spin_rules::stepped(GetValue(), -static_cast<long long>(FIncrement)));
 }
 
 TComboBoxStyle TVexSpinCombo::GetStyle() const {

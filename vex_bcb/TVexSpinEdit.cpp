@@ -48,7 +48,7 @@ void TVexSpinEdit::DownClick(QObject*) {
   if (isReadOnly())
     vcl::beep();
   else
-    SetValue(spin_rules::stepped(GetValue(), -FIncrement));
+    SetValue(spin_rules::stepped(GetValue(), -static_cast<long long>(FIncrement)));
 }
 
 bool TVexSpinEdit::IsValidChar(int key) const {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <cstdint>
 
+#include "stdplus/windows/version_block.h"
 #include "stdplus/windows/version_info.h"
 #include "vcl/Graphics.h"
 #include "vcl/qt/convert.h"
@@ -21,8 +22,8 @@ using vex_bcb::TGroupPanel;
 
 namespace {
 
-// US English, code page 1252: the translation the version texts are read in.
-constexpr std::uint32_t us_english = 0x040904E4;
+// The translation the version texts are read in: US English, code page 1252.
+constexpr std::uint32_t us_english = stdplus::windows::version_block::translation_us_english;
 
 QBoxLayout* bare(QBoxLayout* layout) {
   layout->setContentsMargins(0, 0, 0, 0);

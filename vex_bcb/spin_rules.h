@@ -16,8 +16,9 @@ inline int check_value(int value, int min, int max, bool min_enforced, bool max_
   return value;
 }
 
-// value + step, held within the integer range.
-inline int stepped(int value, int step) {
+// value + step, held within the integer range. The step is wide enough for
+// the negated increment of a down click, INT_MIN's included.
+inline int stepped(int value, long long step) {
   return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + step, INT_MIN, INT_MAX));
 }
 

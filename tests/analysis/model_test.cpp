@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/structure_system.h"
+#include "common/error_text.h"
 #include "model_fixture.h"
 
 namespace {
@@ -24,14 +25,7 @@ using model_fixture::make_wood;
 
 constexpr std::uint32_t unset = static_cast<std::uint32_t>(-1);
 
-std::string error_text(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using test_support::error_text;
 
 // The member ids of a plate's member plates, in list order.
 std::vector<std::uint32_t> member_ids(const structure::plate& p) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/error_text.h"
+
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -95,14 +97,7 @@ struct ignoring_visitor : stdplus::visitor<const member, void> {
 
 namespace {
 
-std::string error_text(auto&& action) {
-  try {
-    action();
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "no exception";
-}
+using test_support::error_text;
 
 TEST(Visitor, DispatchesOnTheExactClassAndConstness) {
   toy::node n;

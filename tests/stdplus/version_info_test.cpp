@@ -3,6 +3,7 @@
 #include <elf.h>
 #include <gtest/gtest.h>
 
+#include "common/error_text.h"
 #include "common/temp_folder.h"
 #include "common/version_elf.h"
 
@@ -29,15 +30,7 @@ using test_support::make_version_block;
 using test_support::us_english;
 
 
-template <typename F>
-std::string error_text(F&& f) {
-  try {
-    f();
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "<no exception>";
-}
+using test_support::error_text;
 
 // ---- The test executable's own version information --------------------------
 

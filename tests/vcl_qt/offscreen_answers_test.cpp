@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <optional>
 
 #include "vcl/SysUtils.h"
 #include "vcl/qt/dialogs.h"
@@ -31,6 +32,7 @@ TEST(OffscreenAnswers, BoxesWriteToStandardErrorAndTakeTheirDefaultButton) {
   vcl::show_exception(std::make_exception_ptr(Exception("position off joist")));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "BrindlastSelector tests: position off joist\n");
   EXPECT_EQ(vcl::input_box("New Initials", "Please provide your initials", "???"), "???");
+  EXPECT_EQ(vcl::input_query("Custom Design Consideration", "Design Consideration:", "Snow"), std::nullopt);
 }
 
 TEST(OffscreenAnswers, AModalRunAnswersCancelWithoutShowing) {

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <climits>
 #include <stdexcept>
 #include <vector>
 
@@ -123,6 +124,29 @@ TEST_F(spin_form, ArrowsAndArrowKeysStep) {
   QTest::keyClick(spin, Qt::Key_Down);
   EXPECT_EQ(spin->GetValue(), 0);
   EXPECT_EQ(user.beeps, 2);
+}
+
+// A step runs into the integer range's ends and stops there, the down step
+// of the most negative increment included.
+TEST_F(spin_form, StepsStopAtTheIntegerRange) {
+  struct row {
+    int value;
+    int increment;
+    bool up;
+    int expected;
+  };
+  const row rows[] = {
+      {INT_MAX - 1, 5, true, INT_MAX},
+      {INT_MIN + 1, 5, false, INT_MIN},
+      {0, INT_MIN, false, INT_MAX},
+      {-1, INT_MIN, true, INT_MIN},
+  };
+  for (const row& r : rows) {
+    spin->SetValue(r.value);
+    spin->SetIncrement(r.increment);
+    r.up ? spin->UpClick(spin) : spin->DownClick(spin);
+    EXPECT_EQ(spin->GetValue(), r.expected) << r.value << (r.up ? " up " : " down ") << r.increment;
+  }
 }
 
 TEST_F(spin_form, TypingIsLimitedAndRefusedKeysBeep) {

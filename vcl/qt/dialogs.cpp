@@ -78,16 +78,12 @@ MsgResult message_box(const QString& text, const QString& caption, MsgButtons bu
 }
 
 QString input_box(const QString& caption, const QString& prompt, const QString& value) {
-  if (hooks().input_box) return hooks().input_box(caption, prompt, value).value_or(value);
-  if (nobody_to_answer()) return value;
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
-  return ok ? text : value;
+  return input_query(caption, prompt, value).value_or(value);
 }
 
 std::optional<QString> input_query(const QString& caption, const QString& prompt, const QString& value) {
   if (hooks().input_box) return hooks().input_box(caption, prompt, value);
+  if (nobody_to_answer()) return std::nullopt;
   bool ok = false;
   const QString text =
       QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);

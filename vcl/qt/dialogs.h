@@ -9,8 +9,9 @@
 //
 // On Qt's offscreen platform nobody can answer a window: without a hook,
 // a message box writes its caption, ": " and its text to standard error
-// and takes its default button (OK, or Yes), an input box keeps its value,
-// and exec_modal answers QDialog::Rejected without showing the dialog.
+// and takes its default button (OK, or Yes), an input box answers Cancel
+// (input_box keeps its value, input_query gives nullopt), and exec_modal
+// answers QDialog::Rejected without showing the dialog.
 
 #include <QString>
 #include <functional>
