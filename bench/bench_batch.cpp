@@ -37,13 +37,10 @@
 #include "joist/advanced_concentrated_live_load.h"
 #include "joist/brindlast.h"
 #include "joist/load_standard.h"
-#include "joist/register_spec_types.h"
 #include "joist/save_joist.h"
 #include "joist/support_simple.h"
-#include "stdplus/retain_freed_memory.h"
 #include "stdplus/state_manager.h"
 #include "vcl/qt/Action.h"
-#include "vcl/qt/Application.h"
 #include "vex_bcb/TVexLengthEdit.h"
 #include "vex_bcb/TVexPrintPreview.h"
 #include "vex_bcb/TVexPrintPreviewDialog.h"
@@ -198,14 +195,3 @@ void BM_AnalyzeCommand(benchmark::State& state) { analyze_command(state, false, 
 BENCHMARK(BM_AnalyzeCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  stdplus::retain_freed_memory();
-  vcl::Application application(argc, argv);
-  brindlast::register_spec_types();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

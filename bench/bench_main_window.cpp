@@ -25,25 +25,11 @@
 #include "joist/brindlast.h"
 #include "joist/load_concentrated.h"
 #include "joist/load_uniform.h"
-#include "joist/register_spec_types.h"
 #include "stdplus/state_manager.h"
 #include "vcl/qt/Application.h"
 #include "vex_bcb/TVexLengthEdit.h"
 
 namespace {
-
-// Widgets need the application object; the spec kinds their factories.
-void ensure_application() {
-  static int argc = 1;
-  static char name[] = "bench_main_window";
-  static char* argv[] = {name, nullptr};
-  static const std::unique_ptr<vcl::Application> app = [] {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto application = std::make_unique<vcl::Application>(argc, argv);
-    brindlast::register_spec_types();
-    return application;
-  }();
-}
 
 // The settings of the benchmark's window, in a folder of their own, with
 // the template folder given.
@@ -98,7 +84,6 @@ void report(benchmark::State& state, const TformMain& window) {
 }
 
 void type_keys(benchmark::State& state, bool six_passes, const std::string& template_folder = std::string()) {
-  ensure_application();
   window_fixture fixture(six_passes, template_folder);
   TformMain& window = fixture.window;
   bool append = false;
@@ -119,7 +104,6 @@ void type_keys(benchmark::State& state, bool six_passes, const std::string& temp
 }
 
 void set_texts(benchmark::State& state, bool six_passes) {
-  ensure_application();
   window_fixture fixture(six_passes);
   TformMain& window = fixture.window;
   bool long_span = false;

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
-#include <cstdlib>
 #include <filesystem>
 
 #include "app/dialogs/TformLoadsStandardEdit.h"
@@ -16,9 +15,6 @@
 #include "config/config.h"
 #include "joist/brindlast.h"
 #include "joist/load_standard.h"
-#include "joist/register_spec_types.h"
-#include "stdplus/retain_freed_memory.h"
-#include "vcl/qt/Application.h"
 #include "vex_bcb/TVexLengthEdit.h"
 #include "vex_bcb/TVexSpinEdit.h"
 
@@ -49,15 +45,3 @@ void BM_MaximizeLoadsLongestJoist(benchmark::State& state) {
 BENCHMARK(BM_MaximizeLoadsLongestJoist)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // The program's heap policy, as the application and the other benchmarks.
-  stdplus::retain_freed_memory();
-  if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  vcl::Application application(argc, argv);
-  brindlast::register_spec_types();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -155,12 +155,12 @@ TformMain::TformMain(QWidget* owner, brindlast::config* settings) : QMainWindow(
   m_config = settings ? settings : &brindlast::config::instance();
   {
     stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
-    actJoistNewExecute(nullptr);
-    ApplyConfigToActions();
     m_input_controls = {editProject, editDescription, spinJoistCount, cboDepth,
                         cboSpacing,  editSpan,        editTrimLeft,   editTrimRight};
-    UpdateJoistFromControls();
-    UpdateInputsEnabled();
+    // The New command rebuilds the joist from the controls and sets the
+    // inputs' enabled state.
+    actJoistNewExecute(nullptr);
+    ApplyConfigToActions();
   }
 
   // The idle update of the actions also shows the menu of the active page.

@@ -23,9 +23,7 @@
 #include "joist/brindlast.h"
 #include "joist/output_folder.h"
 #include "joist/scan_host.h"
-#include "stdplus/format.h"
 #include "stdplus/state_manager.h"
-#include "stdplus/to_string.h"
 #include "vcl/native_path.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/Application.h"
@@ -97,8 +95,7 @@ void TformMain::actJoistAnalyzeExecute(QObject*) {
   }
   vcl::beep();
 
-  const std::string failure_log =
-      stdplus::to_string(stdplus::format("%s%s") % folder % "BrindlastSelector.failure.log");
+  const std::string failure_log = folder + "BrindlastSelector.failure.log";
   if (stdplus::file_exists(failure_log)) stdplus::file_delete(failure_log);
   m_joist->write_failures(failure_log);
 
