@@ -26,13 +26,6 @@ bool is_end_section(const structure::member& m) { return m.material_id() == "end
 bool is_horizontal(const structure::member& m) { return m.from_node().y() == m.to_node().y(); }
 bool is_vertical(const structure::member& m) { return m.from_node().x() == m.to_node().x(); }
 
-// low when v < low, else high when v > high, else v.
-long double clamp(long double v, long double low, long double high) {
-  if (v < low) return low;
-  if (v > high) return high;
-  return v;
-}
-
 }  // namespace
 
 frame_painter::world_line frame_painter::pulled_in(const structure::member& m) {
@@ -372,7 +365,7 @@ void frame_painter::paint_failures(structure::plane_frame& frame) {
       const long double local_x = mf->local_x();
       const int cx = pixel(screen_x(static_cast<double>(s.x() + m.direction_cosine_x() * local_x)));
       const int cy = pixel(screen_y(static_cast<double>(s.y() + m.direction_cosine_y() * local_x)));
-      const long double size = clamp(mf->ratio(), 1.5L, 3.0L);
+      const long double size = std::clamp(mf->ratio(), 1.5L, 3.0L);
       const int a = pixel(size * m_mark_scale * m_scale_x * 0.5L);
       const int b = pixel(size * m_mark_scale * m_scale_y * 0.5L);
       m_canvas->Ellipse(cx - a, cy - b, cx + a, cy + b);
@@ -387,7 +380,7 @@ void frame_painter::paint_failures(structure::plane_frame& frame) {
     const structure::node& n = frame.node_at(nf->node_index());
     const int cx = pixel(screen_x(n.x()));
     const int cy = pixel(screen_y(n.y()));
-    const long double size = clamp(nf->ratio(), 5.0L, 10.0L);
+    const long double size = std::clamp(nf->ratio(), 5.0L, 10.0L);
     const int dx = pixel(size * m_mark_scale * m_scale_x * 0.5L);
     const int dy = pixel(size * m_mark_scale * m_scale_y * 0.5L);
     m_canvas->MoveTo(cx - dx, cy - dy);

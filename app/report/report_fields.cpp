@@ -11,11 +11,9 @@ std::string fixed(long double value, int decimals) {
   return text.str();
 }
 
-std::string member_nodes(const structure::member& the_member) {
-  row text;
-  text << " [" << std::setw(2) << the_member.from_node().index() << "-" << std::setw(2)
-       << the_member.to_node().index() << "] ";
-  return text.str();
+std::ostream& operator<<(std::ostream& out, const member_nodes& nodes) {
+  return out << " [" << std::setw(2) << nodes.m_member.from_node().index() << "-" << std::setw(2)
+             << nodes.m_member.to_node().index() << "] ";
 }
 
 }  // namespace report_fields

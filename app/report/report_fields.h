@@ -6,6 +6,7 @@
 // use the classic locale (a point, no grouping).
 
 #include <iomanip>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -22,8 +23,16 @@ inline constexpr float line_size = 8.0f;
 // at its natural width (a wider field pads it with setw).
 std::string fixed(long double value, int decimals);
 
-// " [" + start node index in width 2 + "-" + end node index in width 2 + "] ".
-std::string member_nodes(const structure::member& the_member);
+// " [" + start node index in width 2 + "-" + end node index in width 2 + "] ",
+// written straight into the row: text << member_nodes(m).
+class member_nodes {
+ public:
+  explicit member_nodes(const structure::member& the_member) : m_member(the_member) {}
+  friend std::ostream& operator<<(std::ostream& out, const member_nodes& nodes);
+
+ private:
+  const structure::member& m_member;
+};
 
 // A stream for one row: classic locale.
 class row : public std::ostringstream {

@@ -1,8 +1,5 @@
 #include "app/report/report_sections.h"
 
-#include <locale>
-#include <sstream>
-
 #include "analysis/structure_failures.h"
 #include "app/report/report_fields.h"
 
@@ -38,8 +35,7 @@ void report_sections::PrintFailures(const std::string& title, failure_iterator f
       if (mf->ratio() >= member_ratio) {
         member_ratio = mf->ratio();
         // The local x in the general notation of six significant digits.
-        std::ostringstream text;
-        text.imbue(std::locale::classic());
+        report_fields::row text;
         text << "Member " << mf->member_index() << " local x:" << mf->local_x() << " "
              << mf->message();
         member_text = text.str();

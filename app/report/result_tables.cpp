@@ -77,8 +77,7 @@ void result_tables::PrintMaximumDeflections(const std::string& name, const struc
   const structure::member& the_member = member_of(pass, post->max_deflection_member());
   {
     report_fields::row text;
-    text << " " << std::setw(5) << name << " y: [" << std::setw(2) << the_member.from_node().index()
-         << "-" << std::setw(2) << the_member.to_node().index() << "] " << std::setw(5)
+    text << " " << std::setw(5) << name << " y:" << member_nodes(the_member) << std::setw(5)
          << fixed(point_position(the_member, post->max_deflection_local_x(), joist), 2) << "\"  "
          << std::setw(6) << fixed(-d, 2) << "\""
          << " (L/" << fixed(span_ratio, 0) << ")";
@@ -187,10 +186,9 @@ void result_tables::PrintShearStressRow(const std::string& name, long double val
   if (!m_verbose && !has(pass.pass_code(), shear_stress_row)) return;
   const structure::member& the_member = member_of(pass, member);
   report_fields::row text;
-  // The " [" of the member takes the category's place, right-aligned in 6.
-  text << std::setw(5) << name << std::setw(5) << "fv" << std::setw(6) << " [" << std::setw(2)
-       << the_member.from_node().index() << "-" << std::setw(2) << the_member.to_node().index()
-       << "] " << std::setw(7) << fixed(point_position(the_member, local_x, joist), 2) << "\""
+  // Four blanks where the other rows have their category.
+  text << std::setw(5) << name << std::setw(5) << "fv" << "    " << member_nodes(the_member)
+       << std::setw(7) << fixed(point_position(the_member, local_x, joist), 2) << "\""
        << std::setw(10) << fixed(value, 2) << " psi";
   m_lines.emplace_back(text, TFontStyles(), line_size);
 }

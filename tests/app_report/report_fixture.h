@@ -17,6 +17,7 @@
 // Node 0 is restrained in x and y, node 2 in y.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "app/report/text_entry.h"
 #include "joist/brindlast.h"
 #include "joist/edit_hooks.h"
+#include "joist/find_post_processor.h"
 #include "joist/load_spec.h"
 #include "joist/support_spec.h"
 
@@ -91,8 +93,7 @@ inline structure::post_processor_nds_2001 nds_check() {
 // The check that a pass takes, found by the report through its kind.
 template <class T>
 T& check_of(structure::system& pass) {
-  for (auto it = pass.post_processors_begin(); it != pass.post_processors_end(); ++it)
-    if (auto* found = dynamic_cast<T*>(*it)) return *found;
+  if (T* found = find_post_processor<T>(pass)) return *found;
   throw std::logic_error("no such check");
 }
 
