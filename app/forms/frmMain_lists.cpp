@@ -163,6 +163,10 @@ void TformMain::OnLoadsChanged() {
   if (m_programmatic_change) return;
   lvLoads->SetItemsCount(m_joist->loads_count());
   lvLoads->Invalidate();
+  // While an analysis runs only the concentrated-live-load scan changes the
+  // loads: it builds its own pass from them at every position and has the
+  // joist rebuilt when it ends, so a rebuild here would be thrown away.
+  if (m_busy) return;
   UpdateJoistFromControls();
 }
 
