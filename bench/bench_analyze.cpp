@@ -19,7 +19,6 @@
 #include <fstream>
 #include <memory>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 
 #include "analysis/structure_plane_frame.h"
@@ -28,17 +27,14 @@
 #include "joist/brindlast.h"
 #include "joist/pass_log.h"
 #include "longest_joist.h"
+#include "scratch_folder.h"
 
 namespace {
 
-// A fresh temporary folder, made once.
+// A fresh temporary folder, made once and removed at exit.
 const std::string& scratch() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bench_analyze_XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
-    return pattern;
-  }();
-  return folder;
+  static const scratch_folder folder("bench_analyze");
+  return folder.path();
 }
 
 // Points the data home at a folder of the scratch folder, made when missing.

@@ -8,25 +8,20 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "config/config.h"
 #include "joist/advanced_concentrated_live_load.h"
 #include "joist/brindlast.h"
 #include "longest_joist.h"
+#include "scratch_folder.h"
 
 namespace {
 
 void set_scratch_data_home() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bench_cll_XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
-    return pattern;
-  }();
-  ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  static const scratch_folder folder("bench_cll");
+  ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
 }
 
 void BM_ScanLongestJoist(benchmark::State& state) {
