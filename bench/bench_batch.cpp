@@ -45,6 +45,7 @@
 #include "vex_bcb/TVexPrintPreview.h"
 #include "vex_bcb/TVexPrintPreviewDialog.h"
 #include "vex_bcb/TfrmVexPrintPreview.h"
+#include "scratch_folder.h"
 
 extern char** environ;
 
@@ -52,13 +53,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of the benchmark's own beside the build: the program's copy (so
-// that the settings file beside it is ours), the joist files, the data home.
+// A temporary folder of the benchmark's own, removed at exit: the program's
+// copy (so that the settings file beside it is ours), the joist files, the
+// data home.
 const fs::path& work_folder() {
+  static const scratch_folder scratch("bench_batch");
   static const fs::path folder = [] {
-    const fs::path f = fs::current_path() / "bench_batch_work";
-    fs::remove_all(f);
-    fs::create_directories(f);
+    const fs::path f = scratch.path();
     std::error_code linked;
     fs::create_hard_link(BRINDLAST_PROGRAM, f / "BrindlastSelector", linked);
     if (linked) fs::copy_file(BRINDLAST_PROGRAM, f / "BrindlastSelector");
