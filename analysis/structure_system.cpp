@@ -1,7 +1,9 @@
 #include "analysis/structure_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -67,6 +69,29 @@ void system::renumber_members() noexcept {
   for (std::uint32_t i = 0; i < m_members.size(); ++i) m_members[i].set_index(i);
 }
 
+namespace {
+
+// The node position a squash link names (its value truncated toward zero),
+// or -1 where the node has no link (-1.0) or the link names no position.
+long long squash_position(const node& the_node) {
+  const double link = the_node.squash_idx();
+  if (!(link >= 0.0)) return -1;
+  if (link >= 4294967296.0) return std::numeric_limits<long long>::max();
+  return static_cast<long long>(std::trunc(link));
+}
+
+}  // namespace
+
+void system::shift_squash_link(node& the_node, std::uint32_t inserted) noexcept {
+  if (squash_position(the_node) >= inserted) the_node.set_squash_idx(the_node.squash_idx() + 1.0);
+}
+
+void system::drop_squash_link(node& the_node, std::uint32_t removed) noexcept {
+  const long long position = squash_position(the_node);
+  if (position < 0 || position < removed) return;
+  the_node.set_squash_idx(position == removed ? -1.0 : the_node.squash_idx() - 1.0);
+}
+
 node& system::add_node(const node& the_node) {
   node& stored = m_nodes.emplace_back(the_node);
   stored.set_system(this);
@@ -96,7 +121,12 @@ node& system::insert_node_sorted(const node& the_node) {
     if (m.from() >= position) ++m.from();
     if (m.to() >= position) ++m.to();
   }
+  // A squash link names its bearing node by position, so every link to a
+  // node behind the new one moves with that node; the new node's own link,
+  // given in the numbering before the insert, too.
+  for (node& n : m_nodes) shift_squash_link(n, position);
   node& stored = *m_nodes.insert(found, the_node);
+  shift_squash_link(stored, position);
   stored.set_system(this);
   renumber_nodes();
   return stored;
@@ -137,6 +167,8 @@ void system::remove_node(std::uint32_t index) {
   // Highest first, so the indexes not yet removed stay valid.
   for (auto it = attached.rbegin(); it != attached.rend(); ++it) remove_member(*it);
   m_nodes.erase(m_nodes.begin() + index);
+  // Squash links follow their bearing node; a link to the removed node goes.
+  for (node& n : m_nodes) drop_squash_link(n, index);
   renumber_nodes();
 }
 

@@ -94,7 +94,7 @@ class system : public element, public stdplus::cloneable<system> {
   member& add_member(const member& the_member);
   member& add_member(member&& the_member);
   // Inserts a copy in x order (then y; after equal ones), shifting the
-  // member ends behind it and renumbering the nodes.
+  // member ends and the squash links behind it and renumbering the nodes.
   node& insert_node_sorted(const node& the_node);
 
   // The node or member at a position; a position not below the count fails
@@ -113,7 +113,8 @@ class system : public element, public stdplus::cloneable<system> {
   member_list::const_iterator members_begin() const noexcept { return m_members.begin(); }
   member_list::const_iterator members_end() const noexcept { return m_members.end(); }
 
-  // Removes the node and every member that starts or ends at it.
+  // Removes the node and every member that starts or ends at it; squash
+  // links follow their nodes, and a link to the removed node is cleared.
   void remove_node(std::uint32_t index);
   // Removes the member and its member plates, renumbering the member plates
   // of later members.
@@ -256,6 +257,10 @@ class system : public element, public stdplus::cloneable<system> {
 
  private:
   void renumber_nodes() noexcept;
+  // Keep a node's squash link on the same bearing node when a node is
+  // inserted at, or removed from, a position.
+  static void shift_squash_link(node& the_node, std::uint32_t inserted) noexcept;
+  static void drop_squash_link(node& the_node, std::uint32_t removed) noexcept;
   void renumber_members() noexcept;
 };
 

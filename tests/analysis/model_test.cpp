@@ -316,6 +316,57 @@ TEST(SystemNodes, RemoveNodeTakesItsMembersAndRenumbers) {
   expect_indexes_are_positions(f);
 }
 
+// A squash link names its bearing node by position: inserting or removing
+// a node keeps every link on the node it named (a fractional link keeps its
+// fraction), and a link to a removed node is cleared.
+TEST(SystemNodes, SquashLinksFollowTheirNodesThroughInsertAndRemove) {
+  // Bottom chord at x = 0, 120, 240; the top nodes above the two ends link
+  // to the bearings below them.
+  frame f;
+  for (double x : {0.0, 120.0, 240.0}) f.add_node(make_node(x, 0));
+  f.add_node(make_node(240, 10)).set_squash_idx(2.0);    // node 3 -> node 2
+  f.add_node(make_node(250, 10)).set_squash_idx(-1.0);   // node 4, no link
+  f.node_at(0).set_squash_idx(3.5);                      // node 0 -> node 3
+  const auto linked = [&f](std::uint32_t at) -> const node& {
+    return f.node_at(static_cast<std::uint32_t>(f.node_at(at).squash_idx()));
+  };
+
+  // Left of both bearings: both links move up by one, fraction kept.
+  f.insert_node_sorted(make_node(60, 0));
+  EXPECT_EQ(f.node_at(4).squash_idx(), 3.0);
+  EXPECT_EQ(linked(4).x(), 240);
+  EXPECT_EQ(linked(4).y(), 0);
+  EXPECT_EQ(f.node_at(0).squash_idx(), 4.5);
+  EXPECT_EQ(linked(0).y(), 10);
+  EXPECT_EQ(f.node_at(5).squash_idx(), -1.0);
+
+  // Right of every linked node: nothing moves. The new node's own link is
+  // read in the numbering before the insert.
+  node right = make_node(260, 0);
+  right.set_squash_idx(3.0);
+  EXPECT_EQ(f.insert_node_sorted(right).squash_idx(), 3.0);
+  EXPECT_EQ(f.node_at(4).squash_idx(), 3.0);
+  node left = make_node(-10, 0);
+  left.set_squash_idx(3.0);
+  EXPECT_EQ(f.insert_node_sorted(left).squash_idx(), 4.0);
+  EXPECT_EQ(linked(0).x(), 240);
+
+  // Removing a node left of a bearing moves its link down; removing the
+  // bearing clears the link that named it.
+  ASSERT_EQ(f.node_at(5).squash_idx(), 4.0);
+  f.remove_node(2);  // the node at x = 60
+  EXPECT_EQ(f.node_at(4).squash_idx(), 3.0);
+  EXPECT_EQ(linked(4).x(), 240);
+  EXPECT_EQ(linked(4).y(), 0);
+  EXPECT_EQ(f.node_at(1).squash_idx(), 4.5);
+  EXPECT_EQ(f.node_at(0).squash_idx(), 3.0);
+  f.remove_node(3);  // the bearing at x = 240
+  EXPECT_EQ(f.node_at(3).squash_idx(), -1.0);
+  EXPECT_EQ(f.node_at(1).x(), 0);
+  EXPECT_EQ(linked(1).y(), 10);  // the link to the top node, now node 3
+  expect_indexes_are_positions(f);
+}
+
 TEST(SystemMembers, RemoveMemberRenumbersMemberPlatesEverywhere) {
   frame f;
   model_fixture::build_two_bay_frame(f);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -21,12 +23,14 @@
 #include "joist/brindlast.h"
 #include "joist/load_concentrated.h"
 #include "joist/support_pin.h"
+#include "joist/support_simple.h"
 #include "joist_fixture.h"
 #include "stdplus/ptr_vector.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using joist_fixture::make_joist;
 using joist_fixture::make_new_joist;
 using joist_fixture::settings_guard;
 using test_support::scoped_env;
@@ -245,6 +249,94 @@ TEST(FailureLog, WritesTheReportedFailuresOfEachKindUnderTheHeading) {
   EXPECT_EQ(temp_folder::read_file(log).substr(temp_folder::read_file(log).size() - 11),
             "D failures\n");
   EXPECT_NE(temp_folder::read_file(log).find("DL failures\n"), std::string::npos);
+}
+
+// A squash block over the right bearing carries a heavy point load straight
+// to the bearing. A later load that splits a chord member left of it adds a
+// node and renumbers the nodes behind it; the block's link must still name
+// the bearing, so the bearing keeps its reaction and its bearing-length
+// failure, whether the small load lands on a new node (10'1") or on an
+// existing one (9').
+TEST_F(AnalysisRun, ASquashLinkFollowsItsBearingWhenLaterLoadsAddNodes) {
+  struct outcome {
+    std::uint32_t bearing_index;
+    double bearing_reaction;
+    bool linked_to_bearing;
+    bool free_nodes_carry_nothing;
+    bool bearing_failure;
+  };
+  const auto analyse = [](const std::string& small_load_at) {
+    const auto joist = make_joist("16\"", "20'");
+    joist->set_spacing("16\"");
+    joist->set_quantity(3);
+    auto supports = std::make_unique<brindlast::support_simple>();
+    supports->m_bearing = "3.5\"";
+    supports->set_squash_right(true);
+    joist->add_support(std::move(supports));
+    joist->add_load(std::make_unique<brindlast::load_standard>());
+    auto heavy = std::make_unique<brindlast::load_concentrated>();
+    heavy->set_position("0'");
+    heavy->set_end(brindlast::end_type::right);
+    heavy->set_chord(brindlast::chord_type::top);
+    heavy->set_point(true);
+    heavy->set_dead_magnitude(9000);
+    joist->add_load(std::move(heavy));
+    auto small = std::make_unique<brindlast::load_concentrated>();
+    small->set_position(small_load_at);
+    small->set_chord(brindlast::chord_type::bottom);
+    small->set_point(true);
+    small->set_dead_magnitude(100);
+    joist->add_load(std::move(small));
+    joist->regenerate("");
+    joist->analyze();
+
+    const auto dl = std::find_if(joist->passes().begin(), joist->passes().end(),
+                                 [](const auto& pass) { return pass->name() == "DL"; });
+    EXPECT_NE(dl, joist->passes().end());
+    const structure::plane_frame& pass = **dl;
+    outcome out{};
+    out.free_nodes_carry_nothing = true;
+    const structure::node* bearing = nullptr;
+    const structure::node* linked = nullptr;
+    for (auto n = pass.nodes_begin(); n != pass.nodes_end(); ++n) {
+      if (n->squash_block()) bearing = &*n;
+      if (n->squash_idx() != -1.0) linked = &*n;
+      if (!n->restrain_y() && n->reaction_y() != 0.0) out.free_nodes_carry_nothing = false;
+    }
+    EXPECT_NE(bearing, nullptr);
+    EXPECT_NE(linked, nullptr);
+    if (bearing == nullptr || linked == nullptr) return out;
+    EXPECT_EQ(bearing->x(), 240.0);
+    EXPECT_EQ(bearing->y(), 0.0);
+    EXPECT_EQ(linked->x(), 240.0);
+    out.bearing_index = bearing->index();
+    out.bearing_reaction = bearing->reaction_y();
+    out.linked_to_bearing = linked->squash_idx() == bearing->index();
+    const std::string failure = "NDS 2015, 3.10: Bearing Length at exterior node " +
+                                std::to_string(bearing->index());
+    out.bearing_failure =
+        std::any_of(pass.failures_begin(), pass.failures_end(), [&](const structure::failure* f) {
+          return f->message().rfind(failure, 0) == 0;
+        });
+    return out;
+  };
+
+  const outcome on_a_node = analyse("9'");
+  const outcome between_nodes = analyse("10'1\"");
+  // The 10'1" load makes one more bottom-chord node left of the bearing.
+  EXPECT_EQ(between_nodes.bearing_index, on_a_node.bearing_index + 1);
+  for (const outcome& o : {on_a_node, between_nodes}) {
+    EXPECT_TRUE(o.linked_to_bearing);
+    EXPECT_TRUE(o.free_nodes_carry_nothing);
+    EXPECT_TRUE(o.bearing_failure);
+    // Most of the 9,000 lb reaches the bearing, the block's 8,500 lb in full.
+    EXPECT_GT(o.bearing_reaction, 9000.0);
+  }
+  EXPECT_NEAR(between_nodes.bearing_reaction, on_a_node.bearing_reaction,
+              0.001 * on_a_node.bearing_reaction);
+  // The reactions an independent frame program gives for the two joists.
+  EXPECT_NEAR(on_a_node.bearing_reaction, 9778.33, 0.01);
+  EXPECT_NEAR(between_nodes.bearing_reaction, 9783.75, 0.01);
 }
 
 }  // namespace
