@@ -209,4 +209,28 @@ TEST_F(Program, AnOptionWithoutItsValueIsReportedAndTheProgramEnds) {
   EXPECT_FALSE(fs::exists(failure_log()));
 }
 
+TEST_F(Program, AnArgumentTheCommandLineCannotHoldIsRefusedWithoutADisplay) {
+  // The refusal needs the platform that -version and -analyze choose when
+  // there is no display; the arguments name them although the whole
+  // command line cannot be read.
+  struct row {
+    const char* arguments_as_typed;
+    std::string refused;
+  };
+  const row rows[] = {
+      {"-version 'a \"b'", "a \"b"},
+      {"-analyze='dir x/\"y\".jdf'", "-analyze=dir x/\"y\".jdf"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.arguments_as_typed);
+    const run_result result = run(r.arguments_as_typed);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Brindlast Selector: The command-line argument " + r.refused +
+                              " holds a double quote where the command line cannot keep one; it would be "
+                              "read as other arguments.\n");
+  }
+  EXPECT_FALSE(fs::exists(failure_log()));
+}
+
 }  // namespace
