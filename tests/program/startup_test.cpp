@@ -5,6 +5,7 @@
 // test's own, and a data folder of its own; without a display.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -199,6 +200,27 @@ TEST_F(Program, OpenIsHandledBeforeAnalyze) {
   r = run("-open='" + save_new_joist("first.jdf") + "' -analyze='" + save_new_joist("second.jdf") + "'");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(fs::exists(failure_log()));
+}
+
+TEST_F(Program, AFifoOrAFileOfAnotherKindIsRefusedAndNothingIsAnalysed) {
+  const std::string fifo = (program().parent_path() / "fifo.jdf").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zeros = (program().parent_path() / "zeros.jdf").string();
+  std::ofstream(zeros, std::ios::binary) << std::string(512, '\0');
+  struct row {
+    std::string file;
+    std::string error;
+  };
+  const row rows[] = {
+      {fifo, "Brindlast Selector: Could not open file \"" + fifo + "\": it is not a regular file\n"},
+      {zeros, "Brindlast Selector: The file \"" + zeros + "\" is not a joist file\n"},
+  };
+  for (const row& r : rows) {
+    const run_result result = run("-analyze='" + r.file + "'");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, r.error);
+  }
+  EXPECT_FALSE(fs::exists(failure_log()));
 }
 
 TEST_F(Program, AnOptionWithoutItsValueIsReportedAndTheProgramEnds) {
