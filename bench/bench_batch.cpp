@@ -4,30 +4,37 @@
 // display, wall time from start to exit: "-version" (start-up, the New
 // joist's rebuild, the end), and "-analyze=" the longest joist (J1830, 30'
 // span, 18" deep, the New joist's support and loads: open, rebuild, analysis,
-// failure log, the report's pages for the preview), without and with a
-// concentrated-live-load scan (its defaults: 331 positions).
+// failure log; no report page, as nobody sees the preview), without and with a
+// concentrated-live-load scan (its defaults: 331 positions); and a joist
+// with 10,000 uniform loads, whose report runs to many pages. Each batch
+// run also reports the program's peak resident memory ("peak_MiB").
 //
 // BM_Analyze*: in the program's process, on Qt's offscreen platform, on that
 // joist: the engine's work alone (rebuild and analysis of every pass), the
 // Analyze command without the report's pages (busy state, cursors, rebuild,
 // validation, analysis, failure log, the preview's one empty page), with
 // Full Output (the dumps of every pass before and after the solve and the
-// stylesheet), and the whole command with the report's pages; and the
-// preview's empty page alone.
+// stylesheet), and the whole command with the report's pages, each with a
+// stand-in user who closes the preview at once; the whole command where
+// nobody can see the preview (no page is drawn); and the preview's empty
+// page alone.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QComboBox>
 #include <QDialog>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -37,10 +44,12 @@
 #include "joist/advanced_concentrated_live_load.h"
 #include "joist/brindlast.h"
 #include "joist/load_standard.h"
+#include "joist/load_uniform.h"
 #include "joist/save_joist.h"
 #include "joist/support_simple.h"
 #include "stdplus/state_manager.h"
 #include "vcl/qt/Action.h"
+#include "vcl/qt/dialogs.h"
 #include "vex_bcb/TVexLengthEdit.h"
 #include "vex_bcb/TVexPrintPreview.h"
 #include "vex_bcb/TVexPrintPreviewDialog.h"
@@ -85,6 +94,23 @@ std::string saved_joist(bool scan) {
   return path;
 }
 
+// The longest joist with that many more loads: uniform loads of 1 plf live
+// and dead over the whole span, each one a line of the report.
+std::string saved_joist_with_loads(int loads) {
+  const std::string path = (work_folder() / ("J1830_" + std::to_string(loads) + "_loads.jdf")).string();
+  const auto joist = longest_joist(false);
+  for (int i = 0; i < loads; ++i) {
+    auto load = std::make_unique<brindlast::load_uniform>();
+    load->set_from("0");
+    load->set_to("30'");
+    load->set_live_magnitude(1);
+    load->set_dead_magnitude(1);
+    joist->add_load(std::move(load));
+  }
+  brindlast::save_joist(path, *joist, false);
+  return path;
+}
+
 // Runs the program's copy with the argument, no display, and waits for it.
 void run_program(benchmark::State& state, const std::string& argument) {
   const std::string program = (work_folder() / "BrindlastSelector").string();
@@ -111,6 +137,7 @@ void run_program(benchmark::State& state, const std::string& argument) {
   // means the run did not do its work.
   const std::string errors = (work_folder() / "stderr.txt").string();
   posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  long peak_kib = 0;
   for (auto _ : state) {
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv, envp.data()) != 0) {
@@ -118,12 +145,15 @@ void run_program(benchmark::State& state, const std::string& argument) {
       break;
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    peak_kib = std::max(peak_kib, usage.ru_maxrss);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("the program did not end with 0");
       break;
     }
   }
+  state.counters["peak_MiB"] = static_cast<double>(peak_kib) / 1024.0;
   posix_spawn_file_actions_destroy(&quiet);
   std::ifstream shown(errors);
   const std::string text((std::istreambuf_iterator<char>(shown)), std::istreambuf_iterator<char>());
@@ -139,6 +169,11 @@ BENCHMARK(BM_BatchRun_J1830)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BatchRun_J1830_Scan(benchmark::State& state) { run_program(state, "-analyze=" + saved_joist(true)); }
 BENCHMARK(BM_BatchRun_J1830_Scan)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_BatchRun_J1830_10000Loads(benchmark::State& state) {
+  run_program(state, "-analyze=" + saved_joist_with_loads(10000));
+}
+BENCHMARK(BM_BatchRun_J1830_10000Loads)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // --- in the process ------------------------------------------------------------
 
@@ -180,8 +215,13 @@ void BM_PreviewEmptyPage(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewEmptyPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void analyze_command(benchmark::State& state, bool full_output, bool report_pages) {
+// The preview's pages are drawn only for someone who can see them: here a
+// stand-in who closes the preview at once, unless seen is false (a batch
+// run without a display).
+void analyze_command(benchmark::State& state, bool full_output, bool report_pages, bool seen = true) {
   window_under_test w(full_output, report_pages);
+  std::optional<vcl::ScopedModalHook> closes_at_once;
+  if (seen) closes_at_once.emplace([](QDialog&) { return int(QDialog::Rejected); });
   for (auto _ : state) w.window.actJoistAnalyzeExecute(&w.window);
   if (w.window.m_joist->stock_name() != "J1830") state.SkipWithError("not the longest joist");
 }
@@ -194,5 +234,8 @@ BENCHMARK(BM_AnalyzeCommandFullOutputWithoutReport)->Unit(benchmark::kMillisecon
 
 void BM_AnalyzeCommand(benchmark::State& state) { analyze_command(state, false, true); }
 BENCHMARK(BM_AnalyzeCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AnalyzeCommandUnseen(benchmark::State& state) { analyze_command(state, false, true, false); }
+BENCHMARK(BM_AnalyzeCommandUnseen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "joist/open_joist.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -98,15 +102,67 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
                      node_depth, length_flag);
 }
 
+// Whether the document holds any of the sections a joist file is made of.
+bool has_joist_section(const stdplus::ini_mem& document) {
+  for (const std::string_view section :
+       {format::general, format::supports, format::loads, format::advanced, format::template_section})
+    if (document.has_section(section)) return true;
+  return false;
+}
+
+// Closes the descriptor when it goes.
+struct file_descriptor {
+  int fd;
+  ~file_descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// The bytes of the named file. Only a regular file is read: a FIFO or a
+// device could keep the reading waiting, or never end it. The kind is
+// looked at before the file is opened, and again on what was opened.
+std::string file_bytes(const std::string& file_name) {
+  const std::string native = native_path(file_name);
+  const auto refuse = [&](const char* what, const char* cause) {
+    throw std::runtime_error(std::string(what) + " file \"" + file_name + "\"" + cause);
+  };
+  struct stat info {};
+  const auto check_kind = [&] {
+    // A folder opens but cannot be read.
+    if (S_ISDIR(info.st_mode)) refuse("Could not read", "");
+    if (!S_ISREG(info.st_mode)) refuse("Could not open", ": it is not a regular file");
+  };
+  if (::stat(native.c_str(), &info) == 0) check_kind();
+  // Not waiting for a writer, should a FIFO take the file's place.
+  const file_descriptor file{::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (file.fd < 0) refuse("Could not open", "");
+  if (::fstat(file.fd, &info) != 0) refuse("Could not read", "");
+  check_kind();
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      refuse("Could not read", "");
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
 }  // namespace
 
 std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_template) {
-  std::ifstream in(native_path(file_name), std::ios::in | std::ios::binary);
-  if (!in.is_open()) throw std::runtime_error("Could not open file \"" + file_name + "\"");
+  const std::string bytes = file_bytes(file_name);
   stdplus::ini_mem document;
+  std::istringstream in(bytes);
   document.read(in);
-  // A folder opens but cannot be read.
-  if (in.bad()) throw std::runtime_error("Could not read file \"" + file_name + "\"");
+  // Bytes of another kind of file read as no section at all; an empty file
+  // (or one of blank lines) is the default joist.
+  if (!has_joist_section(document) && bytes.find_first_not_of(" \t\r\n") != std::string::npos)
+    throw std::runtime_error("The file \"" + file_name + "\" is not a joist file");
   std::unique_ptr<brindlast> joist = read_joist(document, with_template);
   joist->set_file_name(file_name);
   return joist;

@@ -21,8 +21,13 @@ class brindlast;
 
 // Reads the file into a new joist named after it. A file that cannot be
 // opened or read raises std::runtime_error "Could not open file "<name>""
-// (or "Could not read file ..."); an empty file gives the default joist.
-// What read_joist raises passes on.
+// (or "Could not read file ...", also for a folder); anything but a regular
+// file (a FIFO, a device) is refused before it is read with "Could not open
+// file "<name>": it is not a regular file". An empty file (or one of blank
+// lines only) gives the default joist; any other file in which none of the
+// sections "General", "Supports", "Loads", "Advanced" and "Template" is
+// found raises "The file "<name>" is not a joist file". What read_joist
+// raises passes on.
 std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_template);
 
 // A new joist built from the document: the general keys with their

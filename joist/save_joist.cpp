@@ -15,6 +15,7 @@
 #include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
 #include "joist/brindlast_description_file_format.h"
+#include "stdplus/files.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/to_string.h"
 #include "vcl/native_path.h"
@@ -113,6 +114,7 @@ int create_temporary(const std::string& target, std::string& name) {
   return -1;
 }
 
+// Writes the bytes whole; false with errno set on a failure.
 bool write_all(int fd, const std::string& bytes) {
   const joist_file_write_function& write = write_function();
   std::size_t done = 0;
@@ -122,28 +124,50 @@ bool write_all(int fd, const std::string& bytes) {
     const ssize_t n =
         write ? write(fd, bytes.data() + done, size) : ::write(fd, bytes.data() + done, size);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) {
+      // A write that takes nothing has run out of room.
+      if (n == 0 || errno == 0) errno = ENOSPC;
+      return false;
+    }
     done += static_cast<std::size_t>(n);
   }
   return true;
 }
 
+[[noreturn]] void refuse(const std::string& file_name, const std::string& cause) {
+  throw std::runtime_error("Could not write file \"" + file_name + "\": " + cause);
+}
+
 // Writes the bytes to a temporary file, makes it durable and renames it
-// over the target; false, with the temporary file removed, on any failure.
-bool replace_file(const std::string& target, const std::string& bytes) {
+// over the target. On a failure the temporary file is removed and the
+// error raised names the file and the system's cause.
+void replace_file(const std::string& file_name, const std::string& target, const std::string& bytes) {
+  // The save would replace a read-only file, or add to a read-only folder,
+  // which the system lets some users (root) do all the same.
+  if (stdplus::is_read_only(target)) refuse(file_name, "it is read-only");
+  const std::string folder = folder_of(target);
+  if (stdplus::is_read_only(folder.empty() ? "." : folder)) refuse(file_name, "its folder is read-only");
+
   std::string temporary;
   const int fd = create_temporary(target, temporary);
-  if (fd < 0) return false;
+  if (fd < 0) refuse(file_name, stdplus::system_error_text(errno));
   bool written = write_all(fd, bytes);
   // A file that is replaced keeps its permissions.
   struct stat info {};
   if (written && ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
     written = ::fchmod(fd, info.st_mode & 07777) == 0;
   written = written && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (written && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
+  int error = errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (written) {
+    if (::rename(temporary.c_str(), target.c_str()) == 0) return;
+    error = errno;
+  }
   ::unlink(temporary.c_str());
-  return false;
+  refuse(file_name, stdplus::system_error_text(error));
 }
 
 }  // namespace
@@ -151,8 +175,7 @@ bool replace_file(const std::string& target, const std::string& bytes) {
 void save_joist(const std::string& file_name, brindlast& joist, bool with_template) {
   stdplus::ini_mem document;
   write_joist(document, joist, with_template);
-  if (!replace_file(save_target(native_path(file_name)), joist_file_text(document)))
-    throw std::runtime_error("Could not write file \"" + file_name + "\"");
+  replace_file(file_name, save_target(native_path(file_name)), joist_file_text(document));
   joist.set_file_name(file_name);
 }
 

@@ -24,10 +24,15 @@ class brindlast;
 // Writes the joist to the file and sets the joist's file name to it. The
 // text goes to a temporary file in the same folder, which replaces the file
 // only once it is written whole, so a failed save leaves an existing file
-// as it was. Any failure removes the temporary file, leaves the joist's
-// file name unchanged and raises std::runtime_error
-// "Could not write file "<name>"". An archive of a joist without a
-// template frame raises before anything is written (see write_joist).
+// as it was. A read-only file (no write permission bit, or none for this
+// user) is not replaced, and nothing is saved into a read-only folder, not
+// even over a writable file there. Any failure removes the temporary file,
+// leaves the joist's file name unchanged and raises std::runtime_error
+// "Could not write file "<name>": <cause>", the cause being "it is
+// read-only", "its folder is read-only" or the system's text ("No space
+// left on device", "No such file or directory", ...). An archive of a joist
+// without a template frame raises before anything is written (see
+// write_joist).
 void save_joist(const std::string& file_name, brindlast& joist, bool with_template);
 
 // Fills the document from the joist: "General", the lists and their item

@@ -7,6 +7,9 @@
 #include <stdexcept>
 
 #include <glob.h>
+#include <locale.h>
+#include <string.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include "vcl/native_path.h"
@@ -66,6 +69,21 @@ void create_directory(const std::string& path, bool fail_if_exists) {
     text = "Error creating directory";
   }
   throw std::runtime_error(text);
+}
+
+std::string system_error_text(int error) {
+  // The C locale has no translations.
+  static const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+  if (c_locale == locale_t{}) return "error " + std::to_string(error);
+  return ::strerror_l(error, c_locale);
+}
+
+bool is_read_only(const std::string& path) {
+  const std::string native = native_path(path);
+  struct stat info {};
+  if (::stat(native.c_str(), &info) != 0) return false;
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return ::access(native.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
 }
 
 std::tm local_time() {

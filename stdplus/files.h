@@ -33,6 +33,17 @@ bool directory_exists(const std::string& path);
 //   Error (0x<code in hex>) creating directory "<path>"
 void create_directory(const std::string& path, bool fail_if_exists);
 
+// The operating system's text for the error code (an errno value), in
+// English whatever the user's locale: "No space left on device".
+std::string system_error_text(int error);
+
+// Whether the existing file or folder is read-only: none of its write
+// permission bits is set, or the system would refuse this process write
+// access (so also for a user whom the bits leave out). The bits count for
+// every user, root included, as a read-only mark does. A path that does not
+// exist is not read-only.
+bool is_read_only(const std::string& path);
+
 // The current local time.
 std::tm local_time();
 

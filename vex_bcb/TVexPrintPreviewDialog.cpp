@@ -18,6 +18,9 @@ TPrintPageEvent TVexPrintPreviewDialog::OnPrintPage() const { return FForm->Prev
 void TVexPrintPreviewDialog::SetOnPrintPage(TPrintPageEvent handler) { FForm->Preview->OnPrintPage = std::move(handler); }
 
 bool TVexPrintPreviewDialog::Execute() {
+  // Pages drawn where nobody can see them (a batch run without a display)
+  // would only cost time and memory.
+  if (vcl::modal_run_unseen()) return false;
   FForm->Preview->GeneratePages();
   // The form has no owner window: centre it over the window in use, or
   // over the owner's window when none is active yet (a batch run).

@@ -28,7 +28,8 @@ class TVexPrintPreviewDialog : public QObject {
 
   // Renders every page (an exception from the handler passes on before the
   // form shows), shows the form modally over the active window and answers
-  // whether the user chose Print. Prints nothing.
+  // whether the user chose Print. Prints nothing. Where nobody can see the
+  // form (vcl::modal_run_unseen) it renders nothing and answers false.
   bool Execute();
   // Prints every page on the global printer, drawing each one again.
   void Print();

@@ -69,18 +69,26 @@ extern "C" void abort_signal(int) {
   ::_exit(abort_status);
 }
 
+// Whether an argument names the option, alone or with a value after "=" or
+// ":", as the command line reads a token.
+bool names_option(const char* argument, const std::string& option) {
+  const std::string text = argument != nullptr ? argument : "";
+  return text.substr(0, text.find_first_of("=:")) == option;
+}
+
 // -version and -analyze work without a display: with none and no platform
-// chosen, Qt's offscreen platform serves.
-void choose_platform(const std::string& command_text) {
+// chosen, Qt's offscreen platform serves. The arguments are looked at one by
+// one, so that a command line that cannot be read (its error is shown
+// later) still gets a platform to show it on.
+void choose_platform(int argc, char** argv) {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     return;
-  try {
-    const stdplus::command_line options(command_text);
-    if (options.has("-version") || options.has("-analyze")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  } catch (const std::exception&) {
-    // The entry reads the command line again and reports the error.
-  }
+  for (int i = 1; i < argc; ++i)
+    if (names_option(argv[i], "-version") || names_option(argv[i], "-analyze")) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      return;
+    }
 }
 
 // An archive is named ".jaf" in any letter case.
@@ -128,7 +136,7 @@ int main(int argc, char** argv) {
   } catch (...) {
     unreadable = std::current_exception();
   }
-  choose_platform(command_text);
+  choose_platform(argc, argv);
 
   RegisterSpecTypes();
   vcl::Application application(argc, argv);

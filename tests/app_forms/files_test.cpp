@@ -223,10 +223,15 @@ TEST_F(Files, AFailingRebuildStopsTheSave) {
 TEST_F(Files, AFileThatCannotBeReadLeavesTheJoist) {
   const brindlast::brindlast* before = window->m_joist.get();
   window->ShowStatusMessage("");
-  EXPECT_ANY_THROW(window->LoadJoistFile(AnsiString(folder.path("missing.jdf")), false));
-  EXPECT_EQ(window->m_joist.get(), before);
-  EXPECT_FALSE(panel(7).startsWith("File Opened:"));
-  EXPECT_EQ(window->windowTitle(), "Brindlast Selector []");
+  // Missing, and a file of another kind.
+  const std::string zeros = folder.write("zeros.jdf", std::string(512, '\0'));
+  for (const std::string& file : {folder.path("missing.jdf"), zeros}) {
+    SCOPED_TRACE(file);
+    EXPECT_ANY_THROW(window->LoadJoistFile(AnsiString(file), false));
+    EXPECT_EQ(window->m_joist.get(), before);
+    EXPECT_FALSE(panel(7).startsWith("File Opened:"));
+    EXPECT_EQ(window->windowTitle(), "Brindlast Selector []");
+  }
 }
 
 }  // namespace

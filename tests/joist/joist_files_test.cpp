@@ -7,6 +7,7 @@
 // set to fuzz/corpus/joist_file to refresh the seeds.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -527,15 +528,17 @@ TEST_F(JoistFiles, AFailedSaveKeepsTheFileAndTheJoistsName) {
   const std::string existing = m_folder.write("existing.jdf", "old bytes");
   fs::create_directory(m_folder.path("folder.jdf"));
 
+  // The error ends with the system's cause.
   struct fault_case {
     const char* what;
     std::string path;
     bool inject;
+    const char* cause;
   };
   const fault_case cases[] = {
-      {"the name names a folder", m_folder.path("folder.jdf"), false},
-      {"the folder is missing", m_folder.path("missing/new.jdf"), false},
-      {"the disk fills", existing, true},
+      {"the name names a folder", m_folder.path("folder.jdf"), false, "Is a directory"},
+      {"the folder is missing", m_folder.path("missing/new.jdf"), false, "No such file or directory"},
+      {"the disk fills", existing, true, "No space left on device"},
   };
   for (const fault_case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -546,7 +549,7 @@ TEST_F(JoistFiles, AFailedSaveKeepsTheFileAndTheJoistsName) {
     } else {
       error = error_text([&] { save_joist(c.path, *joist, false); });
     }
-    EXPECT_EQ(error, "Could not write file \"" + c.path + "\"");
+    EXPECT_EQ(error, "Could not write file \"" + c.path + "\": " + c.cause);
     EXPECT_EQ(joist->file_name(), "before.jdf");
     EXPECT_EQ(temp_folder::read_file(existing), "old bytes");
     EXPECT_TRUE(fs::is_directory(m_folder.path("folder.jdf")));
@@ -559,6 +562,106 @@ TEST_F(JoistFiles, AFailedSaveKeepsTheFileAndTheJoistsName) {
   EXPECT_EQ(temp_folder::read_file(existing), golden("new_joist.jdf"));
   EXPECT_EQ(joist->file_name(), existing);
   EXPECT_EQ(entries_of(m_folder), (std::vector<std::string>{"existing.jdf", "folder.jdf"}));
+}
+
+// Write permission is checked by its bits, so that the tests mean the same
+// for root, whom the system lets write anything.
+TEST_F(JoistFiles, AReadOnlyFileOrFolderIsNotReplaced) {
+  const auto joist = make_new_joist("12\"", "12'");
+  joist->set_file_name("before.jdf");
+  const std::string existing = m_folder.write("existing.jdf", "old bytes");
+  fs::create_directory(m_folder.path("locked"));
+  const std::string in_locked = m_folder.write("locked/existing.jdf", "old bytes");
+  const std::string link = m_folder.path("link.jdf");
+  fs::create_symlink(existing, link);
+
+  struct refusal {
+    const char* what;
+    std::string path;
+    std::string locked;
+    const char* cause;
+  };
+  const refusal cases[] = {
+      {"a read-only file", existing, existing, "it is read-only"},
+      {"a link to a read-only file", link, existing, "it is read-only"},
+      {"a writable file in a read-only folder", in_locked, m_folder.path("locked"), "its folder is read-only"},
+      {"a new file in a read-only folder", m_folder.path("locked/new.jdf"), m_folder.path("locked"),
+       "its folder is read-only"},
+  };
+  for (const refusal& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::perms before = fs::status(c.locked).permissions();
+    fs::permissions(c.locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::string error = error_text([&] { save_joist(c.path, *joist, false); });
+    fs::permissions(c.locked, before);
+    EXPECT_EQ(error, "Could not write file \"" + c.path + "\": " + c.cause);
+    EXPECT_EQ(joist->file_name(), "before.jdf");
+    EXPECT_EQ(temp_folder::read_file(existing), "old bytes");
+    EXPECT_EQ(temp_folder::read_file(in_locked), "old bytes");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(entries_of(m_folder), (std::vector<std::string>{"existing.jdf", "link.jdf", "locked"}));
+    EXPECT_FALSE(fs::exists(m_folder.path("locked/new.jdf")));
+  }
+
+  // Writable again, both are saved, the link kept.
+  save_joist(link, *joist, false);
+  save_joist(in_locked, *joist, false);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(temp_folder::read_file(existing), golden("new_joist.jdf"));
+  EXPECT_EQ(temp_folder::read_file(in_locked), golden("new_joist.jdf"));
+}
+
+// A deterministic run of bytes of every value.
+std::string random_bytes(std::size_t count) {
+  std::string bytes;
+  unsigned state = 12345;
+  for (std::size_t i = 0; i < count; ++i) {
+    state = state * 1103515245u + 12345u;
+    bytes.push_back(static_cast<char>((state >> 16) & 0xFF));
+  }
+  return bytes;
+}
+
+// The joist file as UTF-16 (little-endian, with its byte-order mark).
+std::string utf16(const std::string& text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char c : text) {
+    bytes.push_back(c);
+    bytes.push_back('\0');
+  }
+  return bytes;
+}
+
+TEST_F(JoistFiles, WhatIsNoJoistFileDoesNotOpen) {
+  const std::string fifo = m_folder.path("fifo.jdf");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/null")})
+    EXPECT_EQ(error_text([&] { open_joist(path, false); }),
+              "Could not open file \"" + path + "\": it is not a regular file");
+
+  struct content {
+    const char* what;
+    std::string bytes;
+  };
+  const content contents[] = {
+      {"random bytes", random_bytes(4096)},
+      {"NUL bytes", std::string(4096, '\0')},
+      {"UTF-16", utf16(golden("new_joist.jdf"))},
+      {"lines of text", "General\r\nSpan=12'\r\n"},
+      {"only a comment", "; [General]\r\n"},
+  };
+  for (const content& c : contents) {
+    SCOPED_TRACE(c.what);
+    const std::string path = m_folder.write("other.jdf", c.bytes);
+    EXPECT_EQ(error_text([&] { open_joist(path, false); }), "The file \"" + path + "\" is not a joist file");
+  }
+
+  // Blank lines hold nothing, as an empty file; one section is enough.
+  EXPECT_EQ(text_of(*open_joist(m_folder.write("blank.jdf", " \r\n\t\n"), false), false),
+            golden("empty_document.jdf"));
+  const auto loads_only = open_joist(m_folder.write("loads.jdf", "[Loads]\r\n0=0\r\n"), false);
+  EXPECT_EQ(loads_only->loads_count(), 1);
 }
 
 TEST_F(JoistFiles, AFileThatCannotBeReadDoesNotOpen) {

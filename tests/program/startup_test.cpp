@@ -5,6 +5,7 @@
 // test's own, and a data folder of its own; without a display.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -201,11 +202,56 @@ TEST_F(Program, OpenIsHandledBeforeAnalyze) {
   EXPECT_TRUE(fs::exists(failure_log()));
 }
 
+TEST_F(Program, AFifoOrAFileOfAnotherKindIsRefusedAndNothingIsAnalysed) {
+  const std::string fifo = (program().parent_path() / "fifo.jdf").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zeros = (program().parent_path() / "zeros.jdf").string();
+  std::ofstream(zeros, std::ios::binary) << std::string(512, '\0');
+  struct row {
+    std::string file;
+    std::string error;
+  };
+  const row rows[] = {
+      {fifo, "Brindlast Selector: Could not open file \"" + fifo + "\": it is not a regular file\n"},
+      {zeros, "Brindlast Selector: The file \"" + zeros + "\" is not a joist file\n"},
+  };
+  for (const row& r : rows) {
+    const run_result result = run("-analyze='" + r.file + "'");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, r.error);
+  }
+  EXPECT_FALSE(fs::exists(failure_log()));
+}
+
 TEST_F(Program, AnOptionWithoutItsValueIsReportedAndTheProgramEnds) {
   const run_result r = run("-analyze");
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.err.find("Brindlast Selector: command-line argument \"-analyze\" not found"), std::string::npos)
       << r.err;
+  EXPECT_FALSE(fs::exists(failure_log()));
+}
+
+TEST_F(Program, AnArgumentTheCommandLineCannotHoldIsRefusedWithoutADisplay) {
+  // The refusal needs the platform that -version and -analyze choose when
+  // there is no display; the arguments name them although the whole
+  // command line cannot be read.
+  struct row {
+    const char* arguments_as_typed;
+    std::string refused;
+  };
+  const row rows[] = {
+      {"-version 'a \"b'", "a \"b"},
+      {"-analyze='dir x/\"y\".jdf'", "-analyze=dir x/\"y\".jdf"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.arguments_as_typed);
+    const run_result result = run(r.arguments_as_typed);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Brindlast Selector: The command-line argument " + r.refused +
+                              " holds a double quote where the command line cannot keep one; it would be "
+                              "read as other arguments.\n");
+  }
   EXPECT_FALSE(fs::exists(failure_log()));
 }
 

@@ -1,6 +1,7 @@
 #include "stdplus/files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "common/scoped_env.h"
 #include "common/temp_folder.h"
@@ -164,6 +165,33 @@ TEST_F(FilesTest, CreateDirectoryOverAFileOrWithoutParentFails) {
             "Error (0x11) creating directory \"" + path("taken") + "\"");
   EXPECT_EQ(error_text([&] { stdplus::create_directory(path("no/such"), false); }),
             "Error (0x2) creating directory \"" + path("no/such") + "\"");
+}
+
+// By the permission bits, so also for root, whom the system lets write.
+TEST_F(FilesTest, ReadOnlyFilesAndFoldersByTheirWriteBits) {
+  write("plain.jdf", "");
+  write("locked.jdf", "");
+  fs::create_directory(path("folder"));
+  fs::create_directory(path("locked"));
+  fs::permissions(path("locked.jdf"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+  // Only group members may write: not this process, unless it is root.
+  write("group.jdf", "");
+  fs::permissions(path("group.jdf"), fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write);
+  EXPECT_FALSE(stdplus::is_read_only(path("plain.jdf")));
+  EXPECT_TRUE(stdplus::is_read_only(path("locked.jdf")));
+  EXPECT_FALSE(stdplus::is_read_only(path("folder")));
+  EXPECT_TRUE(stdplus::is_read_only(path() + "\\locked\\"));
+  EXPECT_EQ(stdplus::is_read_only(path("group.jdf")), ::geteuid() != 0);
+  EXPECT_FALSE(stdplus::is_read_only(path("missing.jdf")));
+  fs::permissions(path("locked"), fs::perms::owner_all);
+}
+
+// The same text in every locale of the tests.
+TEST(SystemErrorText, IsTheSystemsEnglishText) {
+  EXPECT_EQ(stdplus::system_error_text(ENOSPC), "No space left on device");
+  EXPECT_EQ(stdplus::system_error_text(EACCES), "Permission denied");
+  EXPECT_EQ(stdplus::system_error_text(ENOENT), "No such file or directory");
 }
 
 TEST(PathText, TrailingBackslashAndDirectoryOf) {

@@ -187,6 +187,18 @@ TEST_F(PreviewDialog, HandlerErrorPassesOnBeforeTheFormShows) {
   EXPECT_EQ(user.runs, 0);
 }
 
+// On the offscreen platform with nobody standing in for the user (a batch
+// run without a display) no page is drawn, not even one whose drawing
+// fails, and Execute answers Cancel.
+TEST_F(PreviewDialog, WhereNobodyCanSeeItNoPageIsDrawn) {
+  m_document.pages = 3;
+  m_document.throw_on = 2;
+  EXPECT_FALSE(m_dialog.Execute());
+  EXPECT_TRUE(m_document.calls.empty());
+  EXPECT_EQ(m_dialog.Form()->Preview->PageCount(), 0);
+  EXPECT_FALSE(m_dialog.Form()->isVisible());
+}
+
 TEST_F(PreviewDialog, PrintGivesAsManyPagesAsThePreview) {
   const std::string pdf = print_to_pdf(0, "report.pdf");
   m_document.pages = 2;

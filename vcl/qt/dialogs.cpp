@@ -104,8 +104,11 @@ ScopedDialogHooks::ScopedDialogHooks(DialogHooks h) : m_saved(std::exchange(hook
 
 ScopedDialogHooks::~ScopedDialogHooks() { hooks() = std::move(m_saved); }
 
+bool modal_run_unseen() { return !modal_hook() && nobody_to_answer(); }
+
 int exec_modal(QDialog& dialog) {
-  if (!modal_hook()) return nobody_to_answer() ? int(QDialog::Rejected) : dialog.exec();
+  if (modal_run_unseen()) return QDialog::Rejected;
+  if (!modal_hook()) return dialog.exec();
   // A copy: the hook may install another one while it runs.
   const ModalHook hook = modal_hook();
   struct hide_at_end {

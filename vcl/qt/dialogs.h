@@ -66,6 +66,11 @@ class ScopedDialogHooks {
 // result; the dialog is hidden afterwards, as a modal run ends.
 int exec_modal(QDialog& dialog);
 
+// Whether exec_modal would answer without showing the dialog to anyone: on
+// the offscreen platform while no ScopedModalHook lives. Work done only for
+// what such a dialog would show can be skipped.
+bool modal_run_unseen();
+
 using ModalHook = std::function<int(QDialog& dialog)>;
 
 // Installs the hook for its life and puts the former one back at its end.
