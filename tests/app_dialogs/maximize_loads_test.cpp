@@ -149,6 +149,23 @@ TEST_F(MaximizeLoads, SearchFollowsTheLoadThroughAScan) {
   EXPECT_TRUE(dialogs.errors().empty());
 }
 
+// A load that leaves the joist during the search (here the rebuild removes
+// it) ends the search with an error; OK then writes nowhere in the joist.
+TEST_F(MaximizeLoads, LoadGoneFromTheJoistEndsTheSearch) {
+  auto dialog = dialog_on_the_joist();
+  open(*dialog);
+  dialog->m_rebuild = [this] {
+    if (joist().loads_count() > 0) joist().erase_load(joist().loads_begin());
+    window->UpdateJoistFromControlsNoThrow();
+  };
+  child<QAbstractButton>(*dialog, "btnMaximizeLoads")->click();
+  ASSERT_EQ(error_texts().size(), 1u);
+  EXPECT_EQ(error_texts()[0], "The standard load is no longer in the joist.");
+  EXPECT_EQ(joist().loads_count(), 0);
+  EXPECT_TRUE(press(*dialog, "btnOk"));
+  EXPECT_EQ(joist().loads_count(), 0);
+}
+
 TEST_F(MaximizeLoads, CancelRestoresTheOpeningValue) {
   auto dialog = dialog_on_the_joist();
   open(*dialog);
