@@ -33,6 +33,17 @@ class MaximizeLoads : public test_support::DialogTest {
     return dialog;
   }
 
+  // OK after a search: the joist holds the value found, and an analysis of
+  // it passes.
+  void ok_stores_a_passing_value(TformLoadsStandardEdit& dialog, long double found) {
+    ASSERT_TRUE(press(dialog, "btnOk"));
+    EXPECT_EQ(standard().top_live(), found);
+    window->UpdateJoistFromControlsNoThrow();
+    joist().analyze();
+    EXPECT_TRUE(joist().no_failures());
+    EXPECT_TRUE(dialogs.errors().empty());
+  }
+
   int rebuilds = 0;
 };
 
@@ -82,12 +93,7 @@ TEST_F(MaximizeLoads, OkStoresTheValueThatPassed) {
   dialog->btnMaximizeLoadsClick();  // 32 steps
   const long double found = standard().top_live();
   ASSERT_EQ(child<QLineEdit>(*dialog, "editTopLive")->text(), magnitude_text(found));
-  ASSERT_TRUE(press(*dialog, "btnOk"));
-  EXPECT_EQ(standard().top_live(), found);
-  window->UpdateJoistFromControlsNoThrow();
-  joist().analyze();
-  EXPECT_TRUE(joist().no_failures());
-  EXPECT_TRUE(dialogs.errors().empty());
+  ok_stores_a_passing_value(*dialog, found);
 }
 
 // A box the user has changed is read as typed; a box that still shows what
@@ -141,12 +147,7 @@ TEST_F(MaximizeLoads, SearchFollowsTheLoadThroughAScan) {
   EXPECT_EQ(standard().bottom_live(), 0);
   EXPECT_EQ(standard().bottom_dead(), 5);
 
-  ASSERT_TRUE(press(*dialog, "btnOk"));
-  EXPECT_EQ(standard().top_live(), found);
-  window->UpdateJoistFromControlsNoThrow();
-  joist().analyze();
-  EXPECT_TRUE(joist().no_failures());
-  EXPECT_TRUE(dialogs.errors().empty());
+  ok_stores_a_passing_value(*dialog, found);
 }
 
 // A load that leaves the joist during the search (here the rebuild removes
