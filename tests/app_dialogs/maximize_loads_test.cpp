@@ -5,9 +5,13 @@
 
 #include "app/dialogs/TformLoadsStandardEdit.h"
 #include "app/dialogs/input_rules.h"
+#include "app/forms/TListView.h"
+#include "common/modal_user.h"
 #include "dialog_fixture.h"
 #include "joist/advanced_concentrated_live_load.h"
 #include "joist/load_standard.h"
+#include "vcl/qt/Action.h"
+#include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TVexSpinEdit.h"
 
 namespace {
@@ -148,6 +152,36 @@ TEST_F(MaximizeLoads, SearchFollowsTheLoadThroughAScan) {
   EXPECT_EQ(standard().bottom_dead(), 5);
 
   ok_stores_a_passing_value(*dialog, found);
+}
+
+// The same through the main window: the option on, the scan added, the
+// standard load's Properties, Maximize Loads on the Advanced page, then OK.
+TEST_F(MaximizeLoads, ThroughPropertiesWithAScan) {
+  if (!window->actOptionAdvancedLoadCommands->isChecked()) window->actOptionAdvancedLoadCommands->trigger();
+  auto scan = std::make_unique<brindlast::advanced_concentrated_live_load>();
+  scan->set_magnitude(300);
+  scan->set_scan_increment("3'");
+  joist().add_advanced(std::move(scan));
+  long double found = 0;
+  test_support::modal_user user([&](QDialog& dialog) {
+    auto& edit = dynamic_cast<TformLoadsStandardEdit&>(dialog);
+    edit.tabs->setCurrentWidget(edit.tabAdvanced);
+    edit.spinMaxIterations->SetValue(6);
+    edit.btnMaximizeLoads->click();
+    found = standard().top_live();
+    EXPECT_EQ(edit.editTopLive->text(), magnitude_text(found));
+    edit.btnOk->click();
+  });
+  window->lvLoads->SetSelectedIndex(0);
+  window->actLoadProperties->trigger();
+  ASSERT_EQ(user.runs, 1);
+  EXPECT_GT(found, 0);
+  EXPECT_NE(found, 600);  // the first step's value, all that reached the joist before
+  EXPECT_EQ(joist().loads_count(), 1);
+  EXPECT_EQ(standard().top_live(), found);
+  joist().analyze();
+  EXPECT_TRUE(joist().no_failures());
+  EXPECT_TRUE(dialogs.errors().empty());
 }
 
 // A load that leaves the joist during the search (here the rebuild removes
