@@ -50,10 +50,11 @@ class buttons_off {
   std::vector<std::pair<QWidget*, bool>> m_states;
 };
 
-bool is_load_of(const brindlast::brindlast& joist, const brindlast::load_spec* load) {
-  for (auto it = joist.loads_begin(); it != joist.loads_end(); ++it)
-    if (*it == load) return true;
-  return false;
+// The place of load in the joist's load list; -1 when it is not there.
+int index_in(const brindlast::brindlast& joist, const brindlast::load_spec* load) {
+  for (int i = 0; i < joist.loads_count(); ++i)
+    if (joist.load(i) == load) return i;
+  return -1;
 }
 
 }  // namespace
@@ -128,14 +129,14 @@ TformLoadsStandardEdit::TformLoadsStandardEdit(brindlast::load_standard* spec, b
   connect(btnMaximizeLoads, &QPushButton::clicked, this,
           vex_bcb::guarded_slot([this] { btnMaximizeLoadsClick(); }));
 
-  editTopLive->setText(magnitude_text(m_spec->top_live()));
-  editTopDead->setText(magnitude_text(m_spec->top_dead()));
-  editBottomLive->setText(magnitude_text(m_spec->bottom_live()));
-  editBottomDead->setText(magnitude_text(m_spec->bottom_dead()));
-  for (int which = 0; which < 4; ++which)
+  // Top live, top dead, bottom live, bottom dead.
+  for (int which = 0; which < 4; ++which) {
+    show_load(which);
     m_opening_values[static_cast<std::size_t>(which)] = load_value(which);
+  }
   // A load not yet in the joist would never be tried by the analyses.
-  btnMaximizeLoads->setEnabled(is_load_of(current_joist(), m_spec));
+  m_index = index_in(current_joist(), m_spec);
+  btnMaximizeLoads->setEnabled(m_index >= 0);
 }
 
 int TformLoadsStandardEdit::chosen_load() const {
@@ -196,6 +197,37 @@ void TformLoadsStandardEdit::btnOkClick() {
   m_spec->set_top_dead(top_dead);
   m_spec->set_bottom_live(bottom_live);
   m_spec->set_bottom_dead(bottom_dead);
+  for (int which = 0; which < 4; ++which) {
+    const shown_value& shown = m_shown[static_cast<std::size_t>(which)];
+    if (load_edit(which)->text() == shown.text) set_load_value(which, shown.value);
+  }
+}
+
+bool TformLoadsStandardEdit::analyze_joist() {
+  brindlast::brindlast& joist = current_joist();
+  try {
+    joist.analyze();
+  } catch (...) {
+    find_load_again();
+    throw;
+  }
+  find_load_again();
+  return joist.no_failures();
+}
+
+void TformLoadsStandardEdit::find_load_again() {
+  const brindlast::brindlast& joist = current_joist();
+  auto* load = m_index >= 0 && m_index < joist.loads_count()
+                   ? dynamic_cast<brindlast::load_standard*>(joist.load(m_index))
+                   : nullptr;
+  if (load != nullptr) {
+    m_spec = load;
+    return;
+  }
+  m_detached = std::make_unique<brindlast::load_standard>();
+  m_spec = m_detached.get();
+  m_index = -1;
+  throw std::runtime_error("The standard load is no longer in the joist.");
 }
 
 void TformLoadsStandardEdit::btnMaximizeLoadsClick() {
@@ -220,9 +252,7 @@ void TformLoadsStandardEdit::btnMaximizeLoadsClick() {
     pbAutomaticLoading->setValue(step);
     vcl::process_messages();
     m_rebuild();
-    brindlast::brindlast& joist = current_joist();
-    joist.analyze();
-    if (joist.no_failures())
+    if (analyze_joist())
       low = mid;
     else
       high = mid;
@@ -233,7 +263,14 @@ void TformLoadsStandardEdit::btnMaximizeLoadsClick() {
     set_load_value(which, low);
     m_rebuild();
   }
-  load_edit(which)->setText(magnitude_text(load_value(which)));
+  show_load(which);
+}
+
+void TformLoadsStandardEdit::show_load(int which) {
+  shown_value& shown = m_shown[static_cast<std::size_t>(which)];
+  shown.value = load_value(which);
+  shown.text = magnitude_text(shown.value);
+  load_edit(which)->setText(shown.text);
 }
 
 void TformLoadsStandardEdit::reject() {

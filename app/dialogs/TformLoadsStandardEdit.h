@@ -7,8 +7,10 @@
 // load) that rebuilds and analyses the main window's current joist at every
 // step, and keeps the largest value that passed.
 
+#include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "app/dialogs/spec_edit_dialog.h"
 
@@ -74,8 +76,31 @@ class TformLoadsStandardEdit : public spec_edit_dialog {
   long double load_value(int which) const;
   void set_load_value(int which, long double value);
   QLineEdit* load_edit(int which) const;
+  // Writes the spec's value of the load into its box and remembers it.
+  void show_load(int which);
+  // Analyses the current joist and answers whether it passed. An analysis
+  // may replace the joist's load objects by copies (the concentrated-live-
+  // load scan does), so m_spec is then pointed at the load in the joist
+  // again, also when the analysis raises.
+  bool analyze_joist();
+  void find_load_again();
 
   brindlast::load_standard* m_spec;
+  // The place of m_spec in the current joist's load list; -1 for a load
+  // not in the joist.
+  int m_index = -1;
+  // Holds the values when the load is no longer found in the joist, so that
+  // the dialog never writes into a destroyed load.
+  std::unique_ptr<brindlast::load_standard> m_detached;
+  // The text the dialog itself last wrote into each load's box, and the
+  // exact value behind it. While a box still shows that text, OK stores the
+  // exact value rather than the shown rounding of it: after a search the
+  // rounding may lie beyond the largest value that passed.
+  struct shown_value {
+    QString text;
+    long double value = 0;
+  };
+  std::array<shown_value, 4> m_shown;
   std::array<long double, 4> m_opening_values{};
   bool m_searched = false;
   bool m_searching = false;

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_controls.h"
+#include "app/dialogs/input_rules.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
 
@@ -41,6 +42,13 @@ advanced_position_dialog::advanced_position_dialog(const char* object_name, cons
 void advanced_position_dialog::add_ok_cancel(vex_bcb::TAlignedButton*& ok, const char* ok_name,
                                              vex_bcb::TAlignedButton*& cancel, std::function<void()> on_ok) {
   add_buttons(ok, ok_name, cancel, "AlignedButton1", std::move(on_ok));
+}
+
+void advanced_position_dialog::check_positions_on_change(QAbstractButton* ok) {
+  const auto check = [this, ok] { check_readable_positions({editFrom, editTo}, ok); };
+  connect(editFrom, &QLineEdit::textChanged, this, check);
+  connect(editTo, &QLineEdit::textChanged, this, check);
+  check();
 }
 
 void advanced_position_dialog::set_positions(const std::string& from, const std::string& to) {

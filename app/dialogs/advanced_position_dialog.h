@@ -13,6 +13,7 @@
 #include "joist/chord_type.h"
 #include "joist/end_type.h"
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 
@@ -40,6 +41,11 @@ class advanced_position_dialog : public spec_edit_dialog {
   // Makes the button row, OK named ok_name.
   void add_ok_cancel(vex_bcb::TAlignedButton*& ok, const char* ok_name, vex_bcb::TAlignedButton*& cancel,
                      std::function<void()> on_ok);
+
+  // From and To judged on every change and once now: an empty or
+  // unreadable text turns red and switches ok off, as the joist could not
+  // be rebuilt with it. The value itself is left to the engine.
+  void check_positions_on_change(QAbstractButton* ok);
 
   // The controls from a spec with from, to, end and, where the dialog has
   // the choice, chord. A text that is not a length raises EPropertyError.

@@ -1,6 +1,7 @@
 #include "app/dialogs/input_rules.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
@@ -28,6 +29,26 @@ bool position_characters_only(const QString& text) {
   for (const QChar c : text)
     if (!(c.isDigit() && c.unicode() < 128) && c != u'\'' && c != u'"' && c != u'.') return false;
   return true;
+}
+
+bool readable_position(const QString& text) {
+  if (text.isEmpty()) return false;
+  try {
+    static_cast<void>(stdplus::parse_length_specification(text.toStdString()));
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+void check_readable_positions(const std::vector<QLineEdit*>& fields, QAbstractButton* ok) {
+  bool all = true;
+  for (QLineEdit* field : fields) {
+    const bool valid = readable_position(field->text());
+    show_valid(field, valid);
+    all = all && valid;
+  }
+  ok->setEnabled(all);
 }
 
 std::optional<long double> accepted_position(const QString& text, unsigned stock_length) {

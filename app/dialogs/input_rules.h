@@ -7,8 +7,10 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
+class QLineEdit;
 class QWidget;
 
 namespace vex_bcb {
@@ -22,6 +24,15 @@ void show_valid(QWidget* field, bool valid);
 // True when every character is a digit, a feet mark ('), an inch mark (")
 // or a decimal point; the empty text passes.
 bool position_characters_only(const QString& text);
+
+// True when the length parser reads the text, whatever its value; the
+// empty text is no length.
+bool readable_position(const QString& text);
+
+// Colours each field by whether its text is a readable position and
+// enables OK exactly when all are. For fields whose texts go to the joist
+// as typed, where only the engine judges the value.
+void check_readable_positions(const std::vector<QLineEdit*>& fields, QAbstractButton* ok);
 
 // The inches of a position text the dialogs accept: only position
 // characters, not empty, a length the parser takes, from 0 to the stock

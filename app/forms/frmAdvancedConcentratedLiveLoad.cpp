@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cmath>
+#include <vector>
 
+#include "app/dialogs/input_rules.h"
 #include "app/forms/frmMain.h"
 #include "config/config.h"
 #include "joist/advanced_concentrated_live_load.h"
@@ -122,6 +124,13 @@ TformAdvancedConcentratedLiveLoad::TformAdvancedConcentratedLiveLoad(brindlast::
   ckOnlyAtSnapshotPosition->setChecked(spec.only_snapshot_position());
   lengthStart->SetLengthSpec(spec.scan_start());
   lengthStop->SetLengthSpec(spec.scan_stop());
+  // Every length goes to the scan as typed; one it cannot read (the empty
+  // text too) would stop each analysis, so it turns red and OK goes off.
+  const std::vector<QLineEdit*> lengths = {lengthScanIncrement, lengthApplication, lengthSnapshotPosition,
+                                           lengthStart, lengthStop};
+  const auto check = [this, lengths] { check_readable_positions(lengths, btnOk); };
+  for (QLineEdit* length : lengths) connect(length, &QLineEdit::textChanged, this, check);
+  check();
   groupSnapshotPosition->setVisible(settings().show_cll_snapshot_position());
   groupScanIncrement->setVisible(true);
   adjustSize();

@@ -77,6 +77,38 @@ TEST_F(AddActions, EachOpensItsDialog) {
   EXPECT_TRUE(dialogs.errors().empty());
 }
 
+// A new double member, missing member or missing web opens with empty
+// positions, which would leave a joist that cannot be rebuilt: Enter and OK
+// do not close the dialog until both are lengths, and then the joist still
+// rebuilds.
+TEST_F(AddActions, EmptyPositionsAreNotAdded) {
+  for (vcl::Action* action :
+       {window->actAdvancedDoubleMember, window->actAdvancedMissingMember, window->actAdvancedMissingWeb}) {
+    for (bool fill : {false, true}) {
+      window->actJoistNew->trigger();
+      bool stayed_open = false;
+      std::string title;
+      test_support::modal_user user([&](QDialog& dialog) {
+        if (fill) {
+          dialog.findChild<vex_bcb::TVexLengthEdit*>(QStringLiteral("editFrom"))->setText(QStringLiteral("2'"));
+          dialog.findChild<vex_bcb::TVexLengthEdit*>(QStringLiteral("editTo"))->setText(QStringLiteral("4'"));
+        }
+        title = dialog.windowTitle().toStdString();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        if (dialog.isVisible()) default_button(dialog)->click();
+        stayed_open = dialog.isVisible();
+      });
+      action->trigger();
+      const std::string at = title + (fill ? " filled" : " empty");
+      EXPECT_EQ(stayed_open, !fill) << at;
+      EXPECT_EQ(joist().advanced_count(), fill ? 1 : 0) << at;
+      window->UpdateJoistFromControls();
+      EXPECT_FALSE(joist().passes().empty()) << at;
+    }
+  }
+  EXPECT_TRUE(dialogs.errors().empty());
+}
+
 // The custom design consideration asks in an input box; OK stores the text,
 // even empty, Cancel adds nothing.
 TEST_F(AddActions, CustomDesignConsiderationAsksForItsText) {

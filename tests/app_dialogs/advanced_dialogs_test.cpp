@@ -98,6 +98,7 @@ TEST_F(AdvancedDialogs, PositionKindsStoreTextsAsTyped) {
 
   brindlast::missing_member missing;
   missing.set_from("1'");
+  missing.set_to("3'");
   {
     TformAdvancedMissingMemberEdit dialog(&missing);
     open(dialog);
@@ -117,6 +118,45 @@ TEST_F(AdvancedDialogs, PositionKindsStoreTextsAsTyped) {
   brindlast::missing_web broken;
   broken.set_from("abc");
   EXPECT_THROW(TformAdvancedMissingWebEdit{&broken}, EPropertyError);
+}
+
+// The three From/To kinds store their texts unparsed, so a text that no
+// length reads, the empty text of a new spec included, turns red and keeps
+// OK off; any readable length passes, as its value is the engine's to
+// judge (beyond the joist, negative).
+TEST_F(AdvancedDialogs, PositionKindsRefuseUnreadablePositions) {
+  struct row {
+    const char* from;
+    const char* to;
+    bool from_valid, to_valid;
+  };
+  const row rows[] = {
+      {"", "", false, false},       {"3'", "", true, false},       {"", "3'", false, true},
+      {"2x", "3'", false, true},    {"1'2'", "3'", false, true},   {"3'", " ", true, false},
+      {"1'", "6 1/2", true, true},  {"99'", "-2", true, true},     {"0", "2'6", true, true},
+  };
+  brindlast::double_member doubled;
+  brindlast::missing_member missing;
+  brindlast::missing_web web;
+  TformAdvancedDoubleMemberEdit doubled_dialog(&doubled);
+  TformAdvancedMissingMemberEdit missing_dialog(&missing);
+  TformAdvancedMissingWebEdit web_dialog(&web);
+  for (QDialog* dialog : std::initializer_list<QDialog*>{&doubled_dialog, &missing_dialog, &web_dialog}) {
+    const std::string title = dialog->windowTitle().toStdString();
+    // A new spec opens with empty positions.
+    EXPECT_FALSE(normal(child<QWidget>(*dialog, "editFrom"))) << title;
+    EXPECT_FALSE(normal(child<QWidget>(*dialog, "editTo"))) << title;
+    EXPECT_FALSE(enabled(*dialog, "AlignedButton2")) << title;
+    for (const row& r : rows) {
+      child<vex_bcb::TVexLengthEdit>(*dialog, "editFrom")->setText(QString::fromLatin1(r.from));
+      child<vex_bcb::TVexLengthEdit>(*dialog, "editTo")->setText(QString::fromLatin1(r.to));
+      const std::string at = title + ": '" + r.from + "' '" + r.to + "'";
+      EXPECT_EQ(normal(child<QWidget>(*dialog, "editFrom")), r.from_valid) << at;
+      EXPECT_EQ(normal(child<QWidget>(*dialog, "editTo")), r.to_valid) << at;
+      EXPECT_EQ(enabled(*dialog, "AlignedButton2"), r.from_valid && r.to_valid) << at;
+    }
+  }
+  EXPECT_TRUE(dialogs.errors().empty());
 }
 
 TEST_F(AdvancedDialogs, DurationFactor) {

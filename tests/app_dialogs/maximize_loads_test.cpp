@@ -5,8 +5,13 @@
 
 #include "app/dialogs/TformLoadsStandardEdit.h"
 #include "app/dialogs/input_rules.h"
+#include "app/forms/TListView.h"
+#include "common/modal_user.h"
 #include "dialog_fixture.h"
+#include "joist/advanced_concentrated_live_load.h"
 #include "joist/load_standard.h"
+#include "vcl/qt/Action.h"
+#include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TVexSpinEdit.h"
 
 namespace {
@@ -30,6 +35,17 @@ class MaximizeLoads : public test_support::DialogTest {
       window->UpdateJoistFromControlsNoThrow();
     };
     return dialog;
+  }
+
+  // OK after a search: the joist holds the value found, and an analysis of
+  // it passes.
+  void ok_stores_a_passing_value(TformLoadsStandardEdit& dialog, long double found) {
+    ASSERT_TRUE(press(dialog, "btnOk"));
+    EXPECT_EQ(standard().top_live(), found);
+    window->UpdateJoistFromControlsNoThrow();
+    joist().analyze();
+    EXPECT_TRUE(joist().no_failures());
+    EXPECT_TRUE(dialogs.errors().empty());
   }
 
   int rebuilds = 0;
@@ -70,6 +86,119 @@ TEST_F(MaximizeLoads, ResultPassesAndTheNextStepFails) {
   EXPECT_TRUE(passes_with(result));
   EXPECT_FALSE(passes_with(result + interval));
   EXPECT_TRUE(dialogs.errors().empty());
+}
+
+// The box shows the found value to six digits, and that rounding may lie
+// above the largest value that passed: OK stores the exact value while the
+// box still shows the search's text, and that joist passes.
+TEST_F(MaximizeLoads, OkStoresTheValueThatPassed) {
+  auto dialog = dialog_on_the_joist();
+  open(*dialog);
+  dialog->btnMaximizeLoadsClick();  // 32 steps
+  const long double found = standard().top_live();
+  ASSERT_EQ(child<QLineEdit>(*dialog, "editTopLive")->text(), magnitude_text(found));
+  ok_stores_a_passing_value(*dialog, found);
+}
+
+// A box the user has changed is read as typed; a box that still shows what
+// the dialog wrote keeps the exact value behind it, also when the dialog is
+// opened again on a value with more digits than it shows.
+TEST_F(MaximizeLoads, OkReadsOnlyTheBoxesTheUserChanged) {
+  standard().set_top_live(121.0619509L);
+  standard().set_bottom_dead(1.0L / 3.0L);
+  auto dialog = dialog_on_the_joist();
+  EXPECT_EQ(child<QLineEdit>(*dialog, "editTopLive")->text(), "121.062");
+  type(child<QLineEdit>(*dialog, "editBottomDead"), QStringLiteral("0.5"));
+  type(child<QLineEdit>(*dialog, "editTopDead"), QStringLiteral("12"));
+  ASSERT_TRUE(press(*dialog, "btnOk"));
+  EXPECT_EQ(standard().top_live(), 121.0619509L);
+  EXPECT_EQ(standard().top_dead(), 12);
+  EXPECT_EQ(standard().bottom_live(), 0);
+  EXPECT_EQ(standard().bottom_dead(), 0.5L);
+}
+
+// Each analysis with a concentrated-live-load scan puts copies of the
+// joist's loads back in its list; the search must go on acting on the load
+// in the joist, not on the one it started with.
+TEST_F(MaximizeLoads, SearchFollowsTheLoadThroughAScan) {
+  auto scan = std::make_unique<brindlast::advanced_concentrated_live_load>();
+  scan->set_magnitude(300);
+  scan->set_scan_increment("3'");
+  joist().add_advanced(std::move(scan));
+  const int loads = joist().loads_count();
+  auto dialog = dialog_on_the_joist();
+  open(*dialog);
+  std::vector<long double> tried;
+  dialog->m_rebuild = [&] {
+    tried.push_back(standard().top_live());
+    window->UpdateJoistFromControlsNoThrow();
+  };
+  child<vex_bcb::TVexSpinEdit>(*dialog, "spinMaxIterations")->SetValue(4);
+  child<QAbstractButton>(*dialog, "btnMaximizeLoads")->click();
+  ASSERT_TRUE(dialogs.errors().empty()) << error_texts().front();
+
+  // The bisection's points reached the joist: 600 first, then one of 300
+  // or 900, each a new point; then the result.
+  ASSERT_EQ(tried.size(), 5u);
+  EXPECT_EQ(tried[0], 600);
+  for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(std::fabs(tried[i] - tried[i - 1]), 1200.0L / (2 << i)) << i;
+  const long double found = standard().top_live();
+  EXPECT_EQ(tried[4], found);
+  EXPECT_EQ(child<QLineEdit>(*dialog, "editTopLive")->text(), magnitude_text(found));
+  // The joist's loads are as before but for the searched one.
+  EXPECT_EQ(joist().loads_count(), loads);
+  EXPECT_EQ(standard().top_dead(), 10);
+  EXPECT_EQ(standard().bottom_live(), 0);
+  EXPECT_EQ(standard().bottom_dead(), 5);
+
+  ok_stores_a_passing_value(*dialog, found);
+}
+
+// The same through the main window: the option on, the scan added, the
+// standard load's Properties, Maximize Loads on the Advanced page, then OK.
+TEST_F(MaximizeLoads, ThroughPropertiesWithAScan) {
+  if (!window->actOptionAdvancedLoadCommands->isChecked()) window->actOptionAdvancedLoadCommands->trigger();
+  auto scan = std::make_unique<brindlast::advanced_concentrated_live_load>();
+  scan->set_magnitude(300);
+  scan->set_scan_increment("3'");
+  joist().add_advanced(std::move(scan));
+  long double found = 0;
+  test_support::modal_user user([&](QDialog& dialog) {
+    auto& edit = dynamic_cast<TformLoadsStandardEdit&>(dialog);
+    edit.tabs->setCurrentWidget(edit.tabAdvanced);
+    edit.spinMaxIterations->SetValue(6);
+    edit.btnMaximizeLoads->click();
+    found = standard().top_live();
+    EXPECT_EQ(edit.editTopLive->text(), magnitude_text(found));
+    edit.btnOk->click();
+  });
+  window->lvLoads->SetSelectedIndex(0);
+  window->actLoadProperties->trigger();
+  ASSERT_EQ(user.runs, 1);
+  EXPECT_GT(found, 0);
+  EXPECT_NE(found, 600);  // the first step's value, all that reached the joist before
+  EXPECT_EQ(joist().loads_count(), 1);
+  EXPECT_EQ(standard().top_live(), found);
+  joist().analyze();
+  EXPECT_TRUE(joist().no_failures());
+  EXPECT_TRUE(dialogs.errors().empty());
+}
+
+// A load that leaves the joist during the search (here the rebuild removes
+// it) ends the search with an error; OK then writes nowhere in the joist.
+TEST_F(MaximizeLoads, LoadGoneFromTheJoistEndsTheSearch) {
+  auto dialog = dialog_on_the_joist();
+  open(*dialog);
+  dialog->m_rebuild = [this] {
+    if (joist().loads_count() > 0) joist().erase_load(joist().loads_begin());
+    window->UpdateJoistFromControlsNoThrow();
+  };
+  child<QAbstractButton>(*dialog, "btnMaximizeLoads")->click();
+  ASSERT_EQ(error_texts().size(), 1u);
+  EXPECT_EQ(error_texts()[0], "The standard load is no longer in the joist.");
+  EXPECT_EQ(joist().loads_count(), 0);
+  EXPECT_TRUE(press(*dialog, "btnOk"));
+  EXPECT_EQ(joist().loads_count(), 0);
 }
 
 TEST_F(MaximizeLoads, CancelRestoresTheOpeningValue) {

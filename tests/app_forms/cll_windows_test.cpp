@@ -97,6 +97,35 @@ TEST_F(CllEditDialog, OkWritesEveryFieldBackAndCancelNone) {
   EXPECT_EQ(spec.scan_stop(), "8'");
 }
 
+// The lengths go to the scan as typed: each one emptied or made unreadable
+// turns red and keeps OK off, so the dialog stays open; any readable length
+// passes.
+TEST_F(CllEditDialog, UnreadableLengthsKeepOkOff) {
+  using L = vex_bcb::TVexLengthEdit * TformAdvancedConcentratedLiveLoad::*;
+  using D = TformAdvancedConcentratedLiveLoad;
+  const L fields[] = {&D::lengthScanIncrement, &D::lengthApplication, &D::lengthSnapshotPosition, &D::lengthStart,
+                      &D::lengthStop};
+  const std::pair<const char*, bool> texts[] = {
+      {"", false}, {"x", false}, {"1'2'", false}, {"12'", true}, {"-3", true}};
+  for (const L field : fields) {
+    for (const auto& [text, readable] : texts) {
+      advanced_concentrated_live_load spec;
+      const bool accepted = edit(spec, [&](D& d) {
+        (d.*field)->setText(QString::fromLatin1(text));
+        const std::string at = (d.*field)->objectName().toStdString() + " '" + text + "'";
+        EXPECT_EQ(normal(d.*field), readable) << at;
+        EXPECT_EQ(red(d.*field), !readable) << at;
+        EXPECT_EQ(d.btnOk->isEnabled(), readable) << at;
+        for (const L other : fields)
+          EXPECT_TRUE(other == field || normal(d.*other)) << at;
+        QTest::keyClick(&d, Qt::Key_Return);
+      });
+      EXPECT_EQ(accepted, readable) << text;
+    }
+  }
+  EXPECT_TRUE(dialogs.errors().empty());
+}
+
 TEST_F(CllEditDialog, WithTheSnapshotSettingOffTheRowIsHiddenAndOkStillWritesIt) {
   settings->set_show_cll_snapshot_position(false);
   advanced_concentrated_live_load spec;
