@@ -4,9 +4,10 @@
 # Usage: ./run.sh [--screenshot FILE] [program options...]
 #
 # On a desktop the program runs there. With no display it runs on a virtual
-# X server (Xvfb). --screenshot FILE always runs it there: once the main
-# window shows, the whole screen is saved to FILE (PNG) and the program is
-# ended. With -analyze=FILE the picture waits for the report's print preview.
+# X server (Xvfb), where nothing can be seen; the script says so.
+# --screenshot FILE always runs it there: once the main window shows, the
+# whole screen is saved to FILE (PNG) and the program is ended. With
+# -analyze=FILE the picture waits for the report's print preview.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -36,12 +37,17 @@ tools/deps.sh qt6-qpa-plugins xvfb xauth imagemagick x11-utils
 build=${BRINDLAST_BUILD:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)" --target BrindlastSelector
-program="$PWD/$build/BrindlastSelector"
+case "$build" in
+  /*) program="$build/BrindlastSelector" ;;
+  *) program="$PWD/$build/BrindlastSelector" ;;
+esac
 
 if [ -z "$screenshot" ]; then
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$program" "${args[@]}"
   fi
+  echo "No display: the program runs on a virtual screen and shows nothing;" \
+    "give --screenshot FILE for a picture of it." >&2
   exec xvfb-run -a -s "-screen 0 1280x800x24" "$program" "${args[@]}"
 fi
 

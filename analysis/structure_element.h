@@ -23,6 +23,8 @@ class basic_material;
 class basic_material_wood;
 class material_wood;
 class material_steel;
+class material_lvl;
+class material_glulam;
 class basic_cross_section;
 class cross_section_rectangle;
 class cross_section_w;

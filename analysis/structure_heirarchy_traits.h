@@ -42,6 +42,9 @@ class post_processor_cantilever_check;
 class post_processor_concentrated_load_check;
 class post_processor_deflection_check;
 class post_processor_end_section;
+class post_processor_glulam;
+class post_processor_lvl;
+class post_processor_steel_beam;
 
 namespace heirarchy_traits {
 
@@ -231,10 +234,14 @@ class results_child_adding_visitor : public stdplus::visitor<beam>,
 
 // The XML tag of an element. Classes without a tag of their own (the NDS,
 // end-section, truss-plate and steel checks) get their qualified class name
-// with every ':' replaced by '-', which the reader cannot take back.
+// with every ':' replaced by '-', which the reader cannot take back. The
+// material and check kinds that the program never creates (lvl, glulam,
+// steel beam) have their tags all the same; the reader knows none of them.
 class traits_extracting_visitor : public stdplus::visitor<const element>,
                                   public stdplus::visitor<const material_steel>,
                                   public stdplus::visitor<const material_wood>,
+                                  public stdplus::visitor<const material_lvl>,
+                                  public stdplus::visitor<const material_glulam>,
                                   public stdplus::visitor<const cross_section_rectangle>,
                                   public stdplus::visitor<const cross_section_w>,
                                   public stdplus::visitor<const member>,
@@ -257,11 +264,16 @@ class traits_extracting_visitor : public stdplus::visitor<const element>,
                                   public stdplus::visitor<const post_processor_in_span>,
                                   public stdplus::visitor<const post_processor_cantilever_check>,
                                   public stdplus::visitor<const post_processor_concentrated_load_check>,
-                                  public stdplus::visitor<const post_processor_deflection_check> {
+                                  public stdplus::visitor<const post_processor_deflection_check>,
+                                  public stdplus::visitor<const post_processor_glulam>,
+                                  public stdplus::visitor<const post_processor_lvl>,
+                                  public stdplus::visitor<const post_processor_steel_beam> {
  public:
   void visit(const element&) override { m_name = "element"; }
   void visit(const material_steel&) override { m_name = "material_steel"; }
   void visit(const material_wood&) override { m_name = "material_wood"; }
+  void visit(const material_lvl&) override { m_name = "material_lvl"; }
+  void visit(const material_glulam&) override { m_name = "material_glulam"; }
   void visit(const cross_section_rectangle&) override { m_name = "cross_section"; }
   void visit(const cross_section_w&) override { m_name = "cross_section_w"; }
   void visit(const member&) override { m_name = "member"; }
@@ -291,6 +303,9 @@ class traits_extracting_visitor : public stdplus::visitor<const element>,
   void visit(const post_processor_deflection_check&) override {
     m_name = "post_processor_deflection_check";
   }
+  void visit(const post_processor_glulam&) override { m_name = "post_processor_glulam"; }
+  void visit(const post_processor_lvl&) override { m_name = "post_processor_lvl"; }
+  void visit(const post_processor_steel_beam&) override { m_name = "post_processor_steel_beam"; }
 
   void do_visit_unrecognized(const stdplus::has_rtti& host) override;
   void do_visit_unrecognized(stdplus::has_rtti& host) override;
@@ -304,7 +319,8 @@ class traits_extracting_visitor : public stdplus::visitor<const element>,
 
 // The attributes of one element as (name, value text) pairs, in the order in
 // which they are written. Base-class attributes come first. Classes without
-// a visit (systems, most checks) give an empty list.
+// a visit (systems, most checks, among them the glulam, lvl and steel-beam
+// checks) give an empty list.
 class property_extracting_visitor : public stdplus::visitor<const basic_cross_section>,
                                     public stdplus::visitor<const cross_section_rectangle>,
                                     public stdplus::visitor<const cross_section_w>,
@@ -317,6 +333,8 @@ class property_extracting_visitor : public stdplus::visitor<const basic_cross_se
                                     public stdplus::visitor<const basic_material_wood>,
                                     public stdplus::visitor<const material_wood>,
                                     public stdplus::visitor<const material_steel>,
+                                    public stdplus::visitor<const material_lvl>,
+                                    public stdplus::visitor<const material_glulam>,
                                     public stdplus::visitor<const member>,
                                     public stdplus::visitor<const member_plate>,
                                     public stdplus::visitor<const node>,
@@ -345,6 +363,9 @@ class property_extracting_visitor : public stdplus::visitor<const basic_cross_se
   void visit(const basic_material_wood& e) override;
   void visit(const material_wood& e) override;
   void visit(const material_steel& e) override;
+  // The common material list only.
+  void visit(const material_lvl& e) override;
+  void visit(const material_glulam& e) override;
   void visit(const member& e) override;
   void visit(const load_uniform& e) override;
   void visit(const load_linearly_variable& e) override;

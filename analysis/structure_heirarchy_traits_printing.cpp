@@ -267,6 +267,10 @@ void property_extracting_visitor::visit(const material_steel& e) {
   STRUCTURE_GET(Fv);
 }
 
+void property_extracting_visitor::visit(const material_lvl& e) { visit(static_cast<const basic_material&>(e)); }
+
+void property_extracting_visitor::visit(const material_glulam& e) { visit(static_cast<const basic_material&>(e)); }
+
 void property_extracting_visitor::visit(const member& e) {
   STRUCTURE_GET(from);
   STRUCTURE_GET(to);

@@ -103,6 +103,34 @@ class material_steel : public basic_material {
   double m_Fv = 0.0;
 };
 
+// Laminated veneer lumber and glued laminated timber: kinds that the XML
+// binding names but that this program never creates (no template holds them
+// and the element factory has no tag for them). They carry the common
+// material properties only.
+class material_lvl : public basic_material {
+ public:
+  material_lvl() = default;
+  material_lvl(const material_lvl&) = default;
+  material_lvl& operator=(const material_lvl&) = default;
+
+  material_lvl* clone() const override { return new material_lvl(*this); }
+
+ protected:
+  STDPLUS_VISITABLE()
+};
+
+class material_glulam : public basic_material {
+ public:
+  material_glulam() = default;
+  material_glulam(const material_glulam&) = default;
+  material_glulam& operator=(const material_glulam&) = default;
+
+  material_glulam* clone() const override { return new material_glulam(*this); }
+
+ protected:
+  STDPLUS_VISITABLE()
+};
+
 }  // namespace structure
 
 #endif

@@ -1,5 +1,6 @@
 // The main of the benchmark programs that need widgets: the program's heap
-// policy first, as the application sets it, then Qt's offscreen platform
+// policy first, as the application sets it, a home folder of their own (an
+// analysis writes its logs there), then Qt's offscreen platform
 // unless another is set, the application object and the spec kinds, then
 // the benchmarks.
 
@@ -9,10 +10,12 @@
 
 #include "joist/register_spec_types.h"
 #include "stdplus/retain_freed_memory.h"
+#include "tests/common/private_home.h"
 #include "vcl/qt/Application.h"
 
 int main(int argc, char** argv) {
   stdplus::retain_freed_memory();
+  const test_support::private_home home;
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   vcl::Application application(argc, argv);
   brindlast::register_spec_types();

@@ -3,10 +3,12 @@
 # Usage: tools/deps.sh [extra packages...]
 set -euo pipefail
 packages=(cmake ninja-build g++ libboost-dev libgtest-dev libgmock-dev libbenchmark-dev "$@")
-# The desktop side: Qt 6 Widgets and PrintSupport, and the metric twins of
+# The desktop side: Qt 6 Widgets and PrintSupport; the metric twins of
 # "Times New Roman" and "Courier New" that the report and the painter name;
-# the print tests read the PDF files they print with pdfinfo.
-packages+=(qt6-base-dev fonts-liberation poppler-utils)
+# a proportional interface font (without one Qt's default font falls back to
+# a monospace face, whose wider texts the window's panels were not laid out
+# for); the print tests read the PDF files they print with pdfinfo.
+packages+=(qt6-base-dev fonts-liberation fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

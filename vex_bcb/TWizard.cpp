@@ -2,6 +2,8 @@
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <stdexcept>
 
 #include "vcl/qt/Action.h"
 #include "vcl/qt/ActionList.h"
@@ -40,6 +42,17 @@ void TWizard::insert_page(TWizardPage* page) {
   QWidget* shown = FPages->currentWidget();
   FPages->addWidget(page);
   if (shown) FPages->setCurrentWidget(shown);
+}
+
+void TWizard::SetPageCollection(const TWizardPageCollection* collection) {
+  if (!collection) throw std::invalid_argument("SetPageCollection: no page collection to assign");
+  if (collection == FPageCollection.get()) return;
+  const int shown = FPageIndex;
+  FPageCollection->Assign(*collection);
+  // The shown page went with the old items: show the new page at its index.
+  FPageIndex = -1;
+  const int count = FPageCollection->Count();
+  if (count > 0) SetPageIndex(std::clamp(shown, 0, count - 1));
 }
 
 TWizardPage* TWizard::GetCurrentPage() const {

@@ -36,6 +36,12 @@ class TWizard : public QWidget {
   ~TWizard() override;
 
   TWizardPageCollection* GetPageCollection() const { return FPageCollection.get(); }
+  // Takes the pages of the given collection (not null): the wizard's pages
+  // are replaced by new ones with the source items' settings (see
+  // TWizardPageCollection::Assign), and the page at the same index, or the
+  // last one when there are fewer, is shown. The wizard's own collection
+  // changes nothing.
+  void SetPageCollection(const TWizardPageCollection* collection);
   // The shown page's index; -1 for none.
   int PageIndex() const { return FPageIndex; }
   // Shows the page at the index (see above); an index outside the pages is

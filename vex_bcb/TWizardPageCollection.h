@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "vcl/AnsiString.h"
+
 namespace vex_bcb {
 
 class TWizard;
@@ -24,6 +26,16 @@ class TWizardPageCollection {
   int Count() const { return static_cast<int>(FItems.size()); }
   // The item at the index; raises std::out_of_range outside 0 to Count - 1.
   TWizardPageItem* GetItem(int index) const;
+  // Assigns the given item (not null) to the item at the index (see
+  // TWizardPageItem::Assign); raises std::out_of_range as GetItem does.
+  void SetItem(int index, const TWizardPageItem* item);
+  // Replaces the items by one new item per item of the source, each
+  // assigned from its source item; the new pages take default names.
+  // Assigning the collection to itself changes nothing.
+  void Assign(const TWizardPageCollection& source);
+  // "<wizard name>.PageCollection"; the class name "TWizardPageCollection"
+  // when the wizard has no name.
+  AnsiString GetNamePath() const;
   int IndexOf(const TWizardPageItem* item) const;
   // Appends a new item, and so a new page.
   TWizardPageItem* Add();

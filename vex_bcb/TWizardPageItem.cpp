@@ -46,6 +46,21 @@ TWizardPage* TWizardPageItem::GetPage() {
   return FPage;
 }
 
+AnsiString TWizardPageItem::GetNamePath() const { return FCollection->GetNamePath() + GetName(); }
+
+void TWizardPageItem::Assign(const TWizardPageItem& source) {
+  if (&source == this) return;
+  const TWizardPage& from = *source.FPage;
+  FPage->SetDescription(from.Description());
+  FPage->SetPreviousPage(from.PreviousPage());
+  FPage->SetNextPage(from.NextPage());
+  FPage->SetValidated(from.Validated());
+  FPage->OnPageActivate = from.OnPageActivate;
+  FPage->OnBeforeSwitchToPage = from.OnBeforeSwitchToPage;
+  FPage->OnBeforeLeavePage = from.OnBeforeLeavePage;
+  FPage->OnPageValidate = from.OnPageValidate;
+}
+
 AnsiString TWizardPageItem::GetName() const { return vcl::to_AnsiString(FPage->objectName()); }
 
 void TWizardPageItem::SetName(const AnsiString& name) { FPage->setObjectName(vcl::to_QString(name)); }

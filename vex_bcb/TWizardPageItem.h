@@ -38,6 +38,13 @@ class TWizardPageItem : public QObject {
   TWizardPage* GetPage();
   // The page's name.
   AnsiString GetDisplayName() const { return GetName(); }
+  // The collection's name path followed at once by the page's name, e.g.
+  // "wizSetup.PageCollectionPage0".
+  AnsiString GetNamePath() const;
+  // Takes the other item's settings for this item's page: description,
+  // successor and predecessor, the validated flag and the four events. The
+  // page keeps its name and its controls.
+  void Assign(const TWizardPageItem& source);
 
   AnsiString GetName() const;
   void SetName(const AnsiString& name);

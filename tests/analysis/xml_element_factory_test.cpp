@@ -77,7 +77,8 @@ TEST(XmlElementFactory, ShortNamesMakeDefaultObjects) {
 }
 
 TEST(XmlElementFactory, UnknownTagsRaiseWithTheTagQuoted) {
-  for (const std::string tag : {"Node", "post_processor_end_section", "material_lvl", ""}) {
+  for (const std::string tag : {"Node", "post_processor_end_section", "material_lvl", "material_glulam",
+                                 "post_processor_glulam", "post_processor_lvl", "post_processor_steel_beam", ""}) {
     try {
       element_factory().create(tag);
       FAIL() << tag;

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "analysis/structure_element_factory.h"
@@ -26,6 +29,7 @@
 #include "analysis/structure_post_processor_end_section.h"
 #include "analysis/structure_post_processor_in_span.h"
 #include "analysis/structure_post_processor_nds_2001.h"
+#include "analysis/structure_post_processor_unsupported.h"
 #include "analysis/structure_results.h"
 #include "analysis/structure_space_frame.h"
 #include "analysis/structure_space_truss.h"
@@ -90,6 +94,12 @@ TEST(XmlModelPrinter, Tags) {
   EXPECT_EQ(tag_of(splice_plate_tpi95()), "splice_plate_tpi95");
   EXPECT_EQ(tag_of(member_plate()), "member_plate");
   EXPECT_EQ(tag_of(post_processor_in_span()), "post_processor_in_span");
+  // Kinds the program never creates are named all the same.
+  EXPECT_EQ(tag_of(material_lvl()), "material_lvl");
+  EXPECT_EQ(tag_of(material_glulam()), "material_glulam");
+  EXPECT_EQ(tag_of(post_processor_glulam()), "post_processor_glulam");
+  EXPECT_EQ(tag_of(post_processor_lvl()), "post_processor_lvl");
+  EXPECT_EQ(tag_of(post_processor_steel_beam()), "post_processor_steel_beam");
   // Checks without a tag of their own: the class name, ':' made '-'.
   EXPECT_EQ(tag_of(post_processor_nds_2001(0, 1.0L)), "structure--post_processor_nds_2001");
   EXPECT_EQ(traits_extracting_visitor().name(), "");
@@ -105,6 +115,11 @@ TEST(XmlModelPrinter, AttributeListsPutTheBaseClassFirst) {
   EXPECT_EQ(names_of(properties_of(material_steel())),
             (std::vector<std::string>{"name", "id", "elastic_modulus", "shear_modulus",
                                       "allowable_bending_stress", "allowable_tensile_stress", "Fy", "Fv"}));
+  // Lvl and glulam have the common material list and nothing of their own.
+  const std::vector<std::string> common_material{"name", "id", "elastic_modulus", "shear_modulus",
+                                                 "allowable_bending_stress", "allowable_tensile_stress"};
+  EXPECT_EQ(names_of(properties_of(material_lvl())), common_material);
+  EXPECT_EQ(names_of(properties_of(material_glulam())), common_material);
   EXPECT_EQ(names_of(properties_of(cross_section_rectangle())),
             (std::vector<std::string>{"id", "name", "area_cross_section", "moment_of_inertia_x",
                                       "moment_of_inertia_y", "moment_of_inertia_z", "sx", "height",
@@ -137,6 +152,47 @@ TEST(XmlModelPrinter, AttributeListsPutTheBaseClassFirst) {
   EXPECT_TRUE(properties_of(plane_frame()).empty());
   EXPECT_TRUE(properties_of(post_processor_in_span()).empty());
   EXPECT_TRUE(properties_of(post_processor_nds_2001(0, 1.0L)).empty());
+  EXPECT_TRUE(properties_of(post_processor_glulam()).empty());
+  EXPECT_TRUE(properties_of(post_processor_lvl()).empty());
+  EXPECT_TRUE(properties_of(post_processor_steel_beam()).empty());
+}
+
+// A frame that holds a kind the program never creates prints it under its
+// tag with its attributes, but the text does not read back: the factory
+// knows none of those tags. Running such a check refuses rather than passes.
+TEST(XmlModelPrinter, KindsNeverCreatedPrintButDoNotReadBack) {
+  plane_frame frame;
+  material_glulam glulam;
+  glulam.set_id("glulam");
+  glulam.set_elastic_modulus(1800000);
+  frame.add_material(glulam);
+  frame.add_post_processor(post_processor_steel_beam());
+  const std::string text = print_text(frame);
+  EXPECT_EQ(text,
+            "<plane_frame>\n"
+            "  <material_glulam name=\"\" id=\"glulam\" elastic_modulus=\"1.8e+06\" shear_modulus=\"1\" "
+            "allowable_bending_stress=\"1\" allowable_tensile_stress=\"1\">\n"
+            "  </material_glulam>\n"
+            "  <post_processor_steel_beam>\n"
+            "  </post_processor_steel_beam>\n"
+            "</plane_frame>\n");
+  std::istringstream in(text);
+  EXPECT_THROW(stdplus::xml::read(in, element_factory()),
+               stdplus::factory_default_error_policy<element>::exception);
+
+  const post_processor_glulam glulam_check;
+  const post_processor_lvl lvl_check;
+  const post_processor_steel_beam steel_beam_check;
+  for (const post_processor* check : std::initializer_list<const post_processor*>{&glulam_check, &lvl_check,
+                                                                                  &steel_beam_check}) {
+    const std::unique_ptr<post_processor> copy(check->clone());
+    try {
+      copy->process(frame);
+      ADD_FAILURE() << tag_of(*check);
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), tag_of(*check) + ": this check is not defined in this program");
+    }
+  }
 }
 
 TEST(XmlModelPrinter, ValueTexts) {

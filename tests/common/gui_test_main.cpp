@@ -3,17 +3,20 @@
 // application is made when the tests are only listed, so the build can list
 // them without a display. The test locale is applied after the application
 // is made, since the toolkit sets the C library's locale from the
-// environment when it starts.
+// environment when it starts. The home folder of the program is its own,
+// set before the toolkit reads it.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "common/private_home.h"
 #include "common/test_locale.h"
 #include "vcl/qt/Application.h"
 #include "vex_bcb/TranslateCppException.h"
 
 int main(int argc, char** argv) {
+  const test_support::private_home home;
   ::testing::InitGoogleTest(&argc, argv);
   std::unique_ptr<vcl::Application> app;
   if (!GTEST_FLAG_GET(list_tests)) {

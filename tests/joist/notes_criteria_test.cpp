@@ -265,8 +265,9 @@ TEST_F(DeflectionCriteria, RegeneratedPassesWithTheDefaults) {
                 noted ? std::vector<int>{9} : std::vector<int>{})
           << pass->name();
     }
-    if (r.temporary)  // a floor keeps the "T" pass's considerations out of the report
+    if (r.temporary) {  // a floor keeps the "T" pass's considerations out of the report
       EXPECT_NE(pass_named(*joist, "T").pass_code() & brindlast::pass_no_report_notes, 0);
+    }
   }
 }
 

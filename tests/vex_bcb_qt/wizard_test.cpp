@@ -1,12 +1,13 @@
 // The wizard: its default pages, navigation along successors and
-// predecessors, the order of the page events, and validation at idle
-// moments.
+// predecessors, the order of the page events, validation at idle moments,
+// and pages taken from another collection.
 
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,104 @@ TEST_F(Wizard, ShownPageIsAskedToValidateAtIdleUntilValidated) {
   for (int i = 0; i < 50 && asked.size() < 5; ++i) run_loop(2);
   ASSERT_GE(asked.size(), 5u);
   for (std::size_t i = 2; i < asked.size(); ++i) EXPECT_EQ(asked[i], "1 page 1");
+}
+
+TEST(WizardPages, NamePathIsTheCollectionsFollowedByThePageName) {
+  TWizard wizard;
+  TWizardPageItem* item = wizard.GetPageCollection()->GetItem(0);
+  EXPECT_EQ(item->GetNamePath(), "TWizardPageCollectionPage0");
+  wizard.setObjectName(QStringLiteral("wizSetup"));
+  EXPECT_EQ(wizard.GetPageCollection()->GetNamePath(), "wizSetup.PageCollection");
+  EXPECT_EQ(item->GetNamePath(), "wizSetup.PageCollectionPage0");
+  item->SetName("pgIntro");
+  EXPECT_EQ(item->GetNamePath(), "wizSetup.PageCollectionpgIntro");
+}
+
+TEST_F(Wizard, SetItemTakesTheOtherItemsSettingsButNotItsName) {
+  TWizard source;
+  TWizardPageItem* from = source.GetPageCollection()->GetItem(0);
+  from->SetName("pgSummary");
+  from->SetDescription("Summary");
+  from->SetNextPage(3);
+  from->SetPreviousPage(1);
+  from->SetValidated(true);
+  from->SetOnPageActivate([this](QObject* sender) { events.push_back("source activate " + kind(sender)); });
+
+  TWizardPageCollection* pages = m_wizard.GetPageCollection();
+  pages->SetItem(2, from);
+  const TWizardPageItem* to = pages->GetItem(2);
+  EXPECT_EQ(to->GetName(), "Page2");
+  EXPECT_EQ(to->GetDescription(), "Summary");
+  EXPECT_EQ(to->GetNextPage(), 3);
+  EXPECT_EQ(to->GetPreviousPage(), 1);
+  EXPECT_TRUE(to->GetValidated());
+  EXPECT_EQ(pages->Count(), 4);
+  EXPECT_EQ(from->GetName(), "pgSummary");  // the source is left as it was
+  // The events came along, the source's empty ones too: its activation
+  // handler now hears this wizard's item, and page 2 no longer reports its
+  // switch.
+  events.clear();
+  m_wizard.SetPageIndex(2);
+  EXPECT_EQ(events, (std::vector<std::string>{"leave 0 page 0", "source activate item 2", "changed wizard"}));
+
+  // An item assigned to itself keeps its settings.
+  pages->SetItem(2, pages->GetItem(2));
+  EXPECT_EQ(pages->GetItem(2)->GetDescription(), "Summary");
+  EXPECT_THROW(pages->SetItem(4, from), std::out_of_range);
+  EXPECT_THROW(pages->SetItem(-1, from), std::out_of_range);
+  EXPECT_THROW(pages->SetItem(0, nullptr), std::invalid_argument);
+}
+
+TEST_F(Wizard, SetPageCollectionReplacesThePagesByCopiesOfTheOthers) {
+  TWizard source;
+  TWizardPageCollection* theirs = source.GetPageCollection();
+  theirs->Add();
+  theirs->Add();
+  for (int i = 0; i < 3; ++i) theirs->GetItem(i)->SetDescription(AnsiString("step ") + std::to_string(i).c_str());
+  theirs->GetItem(0)->SetNextPage(2);
+  theirs->GetItem(1)->SetOnPageActivate([this](QObject* sender) { events.push_back("source activate " + kind(sender)); });
+
+  m_wizard.SetPageIndex(3);
+  QPointer<TWizardPage> old_page = page(0);
+  events.clear();
+  m_wizard.SetPageCollection(theirs);
+
+  TWizardPageCollection* ours = m_wizard.GetPageCollection();
+  ASSERT_EQ(ours->Count(), 3);
+  EXPECT_TRUE(old_page.isNull());  // the old pages went with their items
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(ours->GetItem(i)->GetName(), AnsiString("Page") + std::to_string(i).c_str());
+    EXPECT_EQ(ours->GetItem(i)->GetDescription(), theirs->GetItem(i)->GetDescription());
+    EXPECT_NE(ours->GetItem(i)->GetPage(), theirs->GetItem(i)->GetPage());
+    EXPECT_EQ(ours->GetItem(i)->GetPage()->parentWidget()->parentWidget(), &m_wizard);
+  }
+  // Page 3 is gone: the last page shows, entered afresh.
+  EXPECT_EQ(m_wizard.PageIndex(), 2);
+  EXPECT_EQ(m_wizard.GetCurrentPage(), page(2));
+  EXPECT_EQ(events, (std::vector<std::string>{"changed wizard"}));
+  EXPECT_EQ(theirs->Count(), 3);
+
+  // The copied successor and handler work in this wizard.
+  m_wizard.SetPageIndex(0);
+  m_wizard.Next();
+  EXPECT_EQ(m_wizard.PageIndex(), 2);
+  events.clear();
+  m_wizard.SetPageIndex(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"source activate item 1", "changed wizard"}));
+
+  // Its own collection, or none, changes nothing.
+  m_wizard.SetPageCollection(ours);
+  EXPECT_EQ(ours->Count(), 3);
+  EXPECT_EQ(m_wizard.PageIndex(), 1);
+  EXPECT_THROW(m_wizard.SetPageCollection(nullptr), std::invalid_argument);
+  EXPECT_EQ(ours->Count(), 3);
+
+  // An empty collection leaves the wizard without pages.
+  while (theirs->Count() > 0) theirs->Delete(0);
+  m_wizard.SetPageCollection(theirs);
+  EXPECT_EQ(ours->Count(), 0);
+  EXPECT_EQ(m_wizard.PageIndex(), -1);
+  EXPECT_EQ(m_wizard.GetCurrentPage(), nullptr);
 }
 
 }  // namespace
