@@ -65,6 +65,6 @@ void TformFloatResultsMember::SetMember(const structure::member& member, double 
 void TformFloatResultsMember::FormClose(QObject*) { flip_output_option(false); }
 
 void TformFloatResultsMember::closeEvent(QCloseEvent* event) {
-  vex_bcb::guarded([&] { FormClose(this); });
+  if (closed_by_user(event)) vex_bcb::guarded([&] { FormClose(this); });
   event->accept();
 }

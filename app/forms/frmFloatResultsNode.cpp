@@ -112,6 +112,6 @@ void TformFloatResultsNode::SetNode(const structure::node& node) {
 void TformFloatResultsNode::FormClose(QObject*) { flip_output_option(true); }
 
 void TformFloatResultsNode::closeEvent(QCloseEvent* event) {
-  vex_bcb::guarded([&] { FormClose(this); });
+  if (closed_by_user(event)) vex_bcb::guarded([&] { FormClose(this); });
   event->accept();
 }
