@@ -1,0 +1,80 @@
+// Writes pictures of the main window at its minimum width, of both result
+// windows and of the about box, for a person to look at: review/*.png in
+// the build folder. The texts in them are the longest the windows show.
+
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTest>
+
+#include "analysis/structure_in_span.h"
+#include "analysis/structure_member.h"
+#include "analysis/structure_node.h"
+#include "analysis/structure_plates.h"
+#include "app/forms/frmFloatResultsMember.h"
+#include "app/forms/frmFloatResultsNode.h"
+#include "common/modal_user.h"
+#include "main_window_fixture.h"
+#include "vcl/qt/Action.h"
+#include "vex_bcb/TVexAboutDialog.h"
+
+namespace {
+
+using ReviewPictures = test_support::MainWindowTest;
+
+void save_review(QWidget& window, const char* name) {
+  const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
+  QDir().mkpath(dir);
+  EXPECT_TRUE(window.grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"))) << name;
+}
+
+TEST_F(ReviewPictures, MainWindowAtItsMinimumWidth) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->resize(window->minimumSizeHint().width(), 480);
+  window->StatusPanel(5)->setText(QStringLiteral("-1111.0\",-222.2\""));
+  window->ShowStatusMessage("A message");
+  QTest::qWait(20);
+  save_review(*window, "main_window_minimum_width");
+}
+
+TEST_F(ReviewPictures, ResultWindows) {
+  structure::node node;
+  node.set_index(123);
+  node.set_reaction_y(-12345.678);
+  node.set_restrain_y(true);
+  node.set_plate(structure::plate_tpi95());
+  window->m_node_window->SetNode(node);
+  structure::member member;
+  member.set_index(45);
+  member.set_length(40);
+  structure::in_span point;
+  point.set_local_x(20);
+  point.set_axial_load(-12345.6789);
+  point.set_moment(-123456.789);
+  point.set_csi(0.9876);
+  member.add_in_span(point);
+  window->m_member_window->SetMember(member, 0.3);
+  for (QWidget* result : {static_cast<QWidget*>(window->m_node_window), static_cast<QWidget*>(window->m_member_window)}) {
+    result->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(result));
+  }
+  window->m_node_window->PageControl1->setCurrentWidget(window->m_node_window->tabPlate);
+  QTest::qWait(20);
+  save_review(*window->m_node_window, "results_node");
+  save_review(*window->m_member_window, "results_member");
+}
+
+TEST_F(ReviewPictures, AboutBox) {
+  test_support::modal_user user([](QDialog& dialog) {
+    QTest::qWait(20);
+    save_review(dialog, "about_box");
+    dialog.close();
+  });
+  window->actApplicationAbout->trigger();
+  EXPECT_EQ(user.runs, 1);
+}
+
+}  // namespace
