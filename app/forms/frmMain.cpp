@@ -28,6 +28,7 @@
 #include "vcl/qt/Action.h"
 #include "vcl/qt/ActionList.h"
 #include "vcl/qt/ImageList.h"
+#include "vcl/qt/text_fit.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexAboutDialog.h"
 #include "vex_bcb/TVexBrowseFolder.h"
@@ -266,12 +267,7 @@ void TformMain::size_status_panels() {
                                         "-0000.0\",-0000.0\"", "Message:", ""};
   for (int i = 0; i < 8; ++i) {
     QLabel* panel = m_status_panels[i];
-    // The label's own measure of the text in its font, with its frame and
-    // indent.
-    const QString text = panel->text();
-    panel->setText(QString::fromLatin1(widest[i]));
-    const int width = std::max(widths[i], panel->sizeHint().width());
-    panel->setText(text);
+    const int width = std::max(widths[i], vcl::label_width_for(*panel, QString::fromLatin1(widest[i])));
     if (i == 7)
       panel->setMinimumWidth(width);
     else

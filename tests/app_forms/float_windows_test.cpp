@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFont>
 #include <QLabel>
+#include <QTabBar>
+#include <QTest>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QWidget>
@@ -109,6 +113,33 @@ TEST(FloatResultsMember, ShowsTheFirstPointBeyondThePointer) {
     EXPECT_EQ(window.editCSI->text(), r.blank ? " " : "0.2500") << r.category;
     EXPECT_EQ(window.editResultMember->text(), "4");
   }
+}
+
+// Both windows open at their smallest size, and still show every caption
+// and every tab whole, in a proportional and in a monospace font.
+TEST(FloatResultWindows, CaptionsShowWholeInEveryFont) {
+  const QFont saved = QApplication::font();
+  QFont mono(QStringLiteral("DejaVu Sans Mono"));
+  mono.setPointSize(11);
+  for (const QFont& font : {saved, mono}) {
+    QApplication::setFont(font);
+    const std::string name = font.family().toStdString();
+    QWidget owner;
+    TformFloatResultsNode node_window(&owner);
+    TformFloatResultsMember member_window(&owner);
+    for (QWidget* window : {static_cast<QWidget*>(&node_window), static_cast<QWidget*>(&member_window)}) {
+      window->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+      for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window)) continue;
+        EXPECT_LE(label->sizeHint().width(), label->width()) << name << ": " << label->text().toStdString();
+      }
+    }
+    const QTabBar* tabs = node_window.PageControl1->tabBar();
+    for (int i = 0; i < tabs->count(); ++i)
+      EXPECT_LE(tabs->tabRect(i).right(), tabs->width()) << name << ": " << tabs->tabText(i).toStdString();
+  }
+  QApplication::setFont(saved);
 }
 
 }  // namespace
