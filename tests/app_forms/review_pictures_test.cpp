@@ -1,8 +1,8 @@
-// Writes pictures of the main window at its minimum width, of both result
-// windows and of the about box, for a person to look at: review/*.png in
-// the build folder. The texts in them are the longest the windows show.
+// Writes pictures of the main window at its minimum width and of both
+// result windows, for a person to look at: review/*.png in the build
+// folder (the about box's picture comes with its own tests). The texts in
+// them are the longest the windows show.
 
-#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,10 +15,7 @@
 #include "analysis/structure_plates.h"
 #include "app/forms/frmFloatResultsMember.h"
 #include "app/forms/frmFloatResultsNode.h"
-#include "common/modal_user.h"
 #include "main_window_fixture.h"
-#include "vcl/qt/Action.h"
-#include "vex_bcb/TVexAboutDialog.h"
 
 namespace {
 
@@ -65,16 +62,6 @@ TEST_F(ReviewPictures, ResultWindows) {
   QTest::qWait(20);
   save_review(*window->m_node_window, "results_node");
   save_review(*window->m_member_window, "results_member");
-}
-
-TEST_F(ReviewPictures, AboutBox) {
-  test_support::modal_user user([](QDialog& dialog) {
-    QTest::qWait(20);
-    save_review(dialog, "about_box");
-    dialog.close();
-  });
-  window->actApplicationAbout->trigger();
-  EXPECT_EQ(user.runs, 1);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -79,7 +81,8 @@ TEST(AboutDialog, ShowsTheRunningExecutablesVersion) {
   modal_user user([&](QDialog& dialog) {
     TvexfrmAboutDlg& form = form_of(dialog);
     EXPECT_EQ(form.windowTitle(), "About");
-    EXPECT_EQ(form.minimumSize(), QSize(300, 200));
+    EXPECT_GE(form.minimumWidth(), 300);
+    EXPECT_EQ(form.minimumHeight(), 200);
     EXPECT_EQ(form.btnOk->text(), "&Ok");
     EXPECT_EQ(form.lblCompanyName->text(), "");  // the build gives no company
     EXPECT_EQ(form.lblProductName->text(), "BrindlastSelector");
@@ -102,6 +105,36 @@ TEST(AboutDialog, ShowsTheRunningExecutablesVersion) {
   });
   about.Execute();
   EXPECT_EQ(user.runs, 1);
+}
+
+// Every text of the box shows whole, in a proportional and in a monospace
+// font: the names, and each cell of the table within the table's view.
+TEST(AboutDialog, TextsShowWhole) {
+  const QFont saved = QApplication::font();
+  QFont mono(QStringLiteral("DejaVu Sans Mono"));
+  mono.setPointSize(11);
+  for (const QFont& font : {saved, mono}) {
+    QApplication::setFont(font);
+    const std::string name = font.family().toStdString();
+    TVexAboutDialog about;
+    modal_user user([&](QDialog& dialog) {
+      TvexfrmAboutDlg& form = form_of(dialog);
+      for (const QLabel* label : {form.lblCompanyName, form.lblProductName})
+        EXPECT_LE(label->sizeHint().width(), label->width()) << name;
+      const QTableWidget& table = *form.vlVersionInfo;
+      EXPECT_LE(table.columnViewportPosition(1) + table.columnWidth(1), table.viewport()->width()) << name;
+      for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < 2; ++column) {
+          const QString text = table.item(row, column)->text();
+          EXPECT_LT(table.fontMetrics().horizontalAdvance(text), table.columnWidth(column))
+              << name << ": " << text.toStdString();
+        }
+      dialog.close();
+    });
+    about.Execute();
+    EXPECT_EQ(user.runs, 1);
+  }
+  QApplication::setFont(saved);
 }
 
 TEST(AboutDialog, RowsOnlyForValuesWithText) {
