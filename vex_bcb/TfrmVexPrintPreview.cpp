@@ -86,8 +86,8 @@ QIcon setup_glyph() {
 TfrmVexPrintPreview::TfrmVexPrintPreview(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmVexPrintPreview"));
   setWindowTitle(QStringLiteral("Print Preview"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   resize(400, 400);
   setMinimumSize(400, 400);
 

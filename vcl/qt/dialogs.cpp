@@ -104,7 +104,23 @@ ScopedDialogHooks::ScopedDialogHooks(DialogHooks h) : m_saved(std::exchange(hook
 
 ScopedDialogHooks::~ScopedDialogHooks() { hooks() = std::move(m_saved); }
 
+namespace {
+
+// A dialog shows a close box only: a window manager may add minimise and
+// maximise buttons to a window that leaves its buttons to it. A dialog that
+// chose its buttons itself (Qt::CustomizeWindowHint, as the print preview
+// does for its maximise button) keeps them.
+void close_box_only(QDialog& dialog) {
+  const Qt::WindowFlags flags = dialog.windowFlags();
+  if (flags & Qt::CustomizeWindowHint) return;
+  dialog.setWindowFlags((flags & ~Qt::WindowMinMaxButtonsHint) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
+}  // namespace
+
 int exec_modal(QDialog& dialog) {
+  close_box_only(dialog);
   if (!modal_hook()) return nobody_to_answer() ? int(QDialog::Rejected) : dialog.exec();
   // A copy: the hook may install another one while it runs.
   const ModalHook hook = modal_hook();
