@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QFont>
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
@@ -15,6 +13,7 @@
 #include "analysis/structure_plates.h"
 #include "app/forms/frmFloatResultsMember.h"
 #include "app/forms/frmFloatResultsNode.h"
+#include "common/app_font.h"
 
 namespace {
 
@@ -118,11 +117,8 @@ TEST(FloatResultsMember, ShowsTheFirstPointBeyondThePointer) {
 // Both windows open at their smallest size, and still show every caption
 // and every tab whole, in a proportional and in a monospace font.
 TEST(FloatResultWindows, CaptionsShowWholeInEveryFont) {
-  const QFont saved = QApplication::font();
-  QFont mono(QStringLiteral("DejaVu Sans Mono"));
-  mono.setPointSize(11);
-  for (const QFont& font : {saved, mono}) {
-    QApplication::setFont(font);
+  for (const QFont& font : test_support::interface_fonts()) {
+    const test_support::scoped_app_font app_font(font);
     const std::string name = font.family().toStdString();
     QWidget owner;
     TformFloatResultsNode node_window(&owner);
@@ -139,7 +135,6 @@ TEST(FloatResultWindows, CaptionsShowWholeInEveryFont) {
     for (int i = 0; i < tabs->count(); ++i)
       EXPECT_LE(tabs->tabRect(i).right(), tabs->width()) << name << ": " << tabs->tabText(i).toStdString();
   }
-  QApplication::setFont(saved);
 }
 
 }  // namespace

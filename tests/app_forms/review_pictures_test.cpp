@@ -15,6 +15,7 @@
 #include "analysis/structure_plates.h"
 #include "app/forms/frmFloatResultsMember.h"
 #include "app/forms/frmFloatResultsNode.h"
+#include "common/app_font.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -27,14 +28,22 @@ void save_review(QWidget& window, const char* name) {
   EXPECT_TRUE(window.grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"))) << name;
 }
 
-TEST_F(ReviewPictures, MainWindowAtItsMinimumWidth) {
-  window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  window->resize(window->minimumSizeHint().width(), 480);
-  window->StatusPanel(5)->setText(QStringLiteral("-1111.0\",-222.2\""));
-  window->ShowStatusMessage("A message");
+void save_at_minimum_width(TformMain& main, const char* name) {
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  main.resize(main.minimumSizeHint().width(), 480);
+  main.StatusPanel(5)->setText(QStringLiteral("-1111.0\",-222.2\""));
+  main.ShowStatusMessage("A message");
   QTest::qWait(20);
-  save_review(*window, "main_window_minimum_width");
+  save_review(main, name);
+}
+
+// In the interface font, and in a monospace one.
+TEST_F(ReviewPictures, MainWindowAtItsMinimumWidth) {
+  save_at_minimum_width(*window, "main_window_minimum_width");
+  const test_support::scoped_app_font app_font(test_support::monospace_font());
+  TformMain main(nullptr, settings.get());
+  save_at_minimum_width(main, "main_window_minimum_width_monospace");
 }
 
 TEST_F(ReviewPictures, ResultWindows) {

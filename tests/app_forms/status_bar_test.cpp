@@ -8,18 +8,12 @@
 #include <QTest>
 #include <memory>
 
+#include "common/app_font.h"
 #include "main_window_fixture.h"
 
 namespace {
 
 using StatusBar = test_support::MainWindowTest;
-
-// Puts the application's font back when the test ends.
-struct scoped_app_font {
-  explicit scoped_app_font(const QFont& font) { QApplication::setFont(font); }
-  ~scoped_app_font() { QApplication::setFont(saved); }
-  QFont saved = QApplication::font();
-};
 
 void expect_whole_and_apart(TformMain& main, const char* font) {
   main.show();
@@ -42,9 +36,7 @@ void expect_whole_and_apart(TformMain& main, const char* font) {
 TEST_F(StatusBar, PanelsHoldTheirTextsInEveryFont) {
   expect_whole_and_apart(*window, "the default font");
   for (const char* family : {"DejaVu Sans Mono", "Liberation Mono"}) {
-    QFont font(QString::fromLatin1(family));
-    font.setPointSize(11);
-    const scoped_app_font app_font(font);
+    const test_support::scoped_app_font app_font(test_support::monospace_font(family));
     TformMain main(nullptr, settings.get());
     expect_whole_and_apart(main, family);
   }

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
-#include <QFont>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -19,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/app_font.h"
 #include "common/modal_user.h"
 #include "common/temp_folder.h"
 #include "common/version_elf.h"
@@ -110,11 +109,8 @@ TEST(AboutDialog, ShowsTheRunningExecutablesVersion) {
 // Every text of the box shows whole, in a proportional and in a monospace
 // font: the names, and each cell of the table within the table's view.
 TEST(AboutDialog, TextsShowWhole) {
-  const QFont saved = QApplication::font();
-  QFont mono(QStringLiteral("DejaVu Sans Mono"));
-  mono.setPointSize(11);
-  for (const QFont& font : {saved, mono}) {
-    QApplication::setFont(font);
+  for (const QFont& font : test_support::interface_fonts()) {
+    const test_support::scoped_app_font app_font(font);
     const std::string name = font.family().toStdString();
     TVexAboutDialog about;
     modal_user user([&](QDialog& dialog) {
@@ -134,7 +130,6 @@ TEST(AboutDialog, TextsShowWhole) {
     about.Execute();
     EXPECT_EQ(user.runs, 1);
   }
-  QApplication::setFont(saved);
 }
 
 TEST(AboutDialog, RowsOnlyForValuesWithText) {
