@@ -302,7 +302,8 @@ TEST_F(Commands, ClosingAResultWindowTurnsItsOptionOff) {
 
 // The application closes every window as it ends: the result windows'
 // options stay as the user left them, for the main window's close box and
-// for Exit, each a real end of the event loop.
+// for Exit, each a real end of the event loop. (Exit's request to end the
+// program stays for the rest of this process.)
 TEST_F(Commands, EndingTheProgramKeepsTheResultWindowsOptions) {
   const std::function<void()> exits[] = {[this] { close_by_user(window.get()); },
                                          [this] { window->actApplicationExit->trigger(); }};

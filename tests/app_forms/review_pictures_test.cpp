@@ -3,6 +3,7 @@
 // folder (the about box's picture comes with its own tests). The texts in
 // them are the longest the windows show.
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,10 @@ void save_at_minimum_width(TformMain& main, const char* name) {
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   main.resize(main.minimumSizeHint().width(), 480);
+  QApplication::processEvents();
+  // The rebuild fits the drawing to its new size, also in a test process
+  // whose program end has already been asked for.
+  main.UpdateJoistFromControls();
   main.StatusPanel(5)->setText(QStringLiteral("-1111.0\",-222.2\""));
   main.ShowStatusMessage("A message");
   QTest::qWait(20);
