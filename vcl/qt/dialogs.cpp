@@ -56,6 +56,17 @@ MsgResult default_answer(MsgButtons buttons) {
   return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgResult::Ok : MsgResult::Yes;
 }
 
+// A dialog shows a close box only: a window manager may add minimise and
+// maximise buttons to a window that leaves its buttons to it. A dialog that
+// chose its buttons itself (Qt::CustomizeWindowHint, as the print preview
+// does for its maximise button) keeps them.
+void close_box_only(QDialog& dialog) {
+  const Qt::WindowFlags flags = dialog.windowFlags();
+  if (flags & Qt::CustomizeWindowHint) return;
+  dialog.setWindowFlags((flags & ~Qt::WindowMinMaxButtonsHint) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
 }  // namespace
 
 MsgResult message_box(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
@@ -103,21 +114,6 @@ void beep() {
 ScopedDialogHooks::ScopedDialogHooks(DialogHooks h) : m_saved(std::exchange(hooks(), std::move(h))) {}
 
 ScopedDialogHooks::~ScopedDialogHooks() { hooks() = std::move(m_saved); }
-
-namespace {
-
-// A dialog shows a close box only: a window manager may add minimise and
-// maximise buttons to a window that leaves its buttons to it. A dialog that
-// chose its buttons itself (Qt::CustomizeWindowHint, as the print preview
-// does for its maximise button) keeps them.
-void close_box_only(QDialog& dialog) {
-  const Qt::WindowFlags flags = dialog.windowFlags();
-  if (flags & Qt::CustomizeWindowHint) return;
-  dialog.setWindowFlags((flags & ~Qt::WindowMinMaxButtonsHint) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-}
-
-}  // namespace
 
 int exec_modal(QDialog& dialog) {
   close_box_only(dialog);
