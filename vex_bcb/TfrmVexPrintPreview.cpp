@@ -14,6 +14,8 @@
 #include "vcl/qt/Action.h"
 #include "vcl/qt/ActionList.h"
 #include "vcl/qt/ImageList.h"
+#include "vcl/qt/Printer.h"
+#include "vcl/qt/dialogs.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVerticalSpacer.h"
@@ -84,8 +86,8 @@ QIcon setup_glyph() {
 TfrmVexPrintPreview::TfrmVexPrintPreview(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmVexPrintPreview"));
   setWindowTitle(QStringLiteral("Print Preview"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   resize(400, 400);
   setMinimumSize(400, 400);
 
@@ -202,8 +204,21 @@ void TfrmVexPrintPreview::bind_button(QPushButton* button, QAction* action, int 
   connect(action, &QAction::changed, button, follow);
   connect(button, &QPushButton::clicked, this, [this, action, modal_result] {
     action->trigger();
+    bool close = true;
+    if (modal_result == QDialog::Accepted) guarded([&] { close = CanPrint(); });
+    if (!close) return;
     done(modal_result);
   });
+}
+
+bool TfrmVexPrintPreview::CanPrint() {
+  if (vcl::printer_ready(vcl::Printer())) return true;
+  Preview->SelectPrinter();
+  if (vcl::printer_ready(vcl::Printer())) return true;
+  vcl::message_box(QStringLiteral("No printer is installed or selected, so nothing was printed.") +
+                       QString::fromLatin1(print_again_advice),
+                   windowTitle(), vcl::MsgButtons::Ok, vcl::MsgIcon::Warning);
+  return false;
 }
 
 void TfrmVexPrintPreview::actPreviousPageExecute() { Preview->SetPageIndex(Preview->PageIndex() - 1); }

@@ -62,6 +62,15 @@ class TfrmVexPrintPreview : public QDialog {
   void FormMouseWheel(QObject* Sender, Qt::KeyboardModifiers Shift, int WheelDelta, QPoint MousePos, bool& Handled);
   // Brings every action's state up to date.
   void FormActivate();
+  // Whether Print may close the form: true when the printer has somewhere
+  // to print. Without, the printer selection opens (it offers printing to
+  // a PDF file); when it leaves no printer either, a message says what to
+  // do and the form stays open, so the report is not lost.
+  bool CanPrint();
+
+  // What to do when printing cannot start, after the reason.
+  static constexpr const char* print_again_advice =
+      " Choose a printer, or Print to File (PDF), with Select Printer, then press Print again.";
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,9 +4,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPalette>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdint>
 
 #include "stdplus/windows/version_block.h"
@@ -120,6 +123,30 @@ void TvexfrmAboutDlg::ShowVersionInfo(const stdplus::windows::version_info& info
   for (const row& r : rows)
     if (info.has_value(r.name, us_english))
       SetValue(QString::fromLatin1(r.key), QString::fromStdString(info.value(r.name, r.default_value, us_english)));
+  FitTexts();
+}
+
+void TvexfrmAboutDlg::FitTexts() {
+  static const int designed[2] = {82, 148};
+  // A cell's text, with the margins that the item delegate draws it within.
+  const QFontMetrics metrics = vlVersionInfo->fontMetrics();
+  const int margins =
+      2 * (vlVersionInfo->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vlVersionInfo) + 1) + 2;
+  int table_width = 2 * vlVersionInfo->frameWidth();
+  for (int column = 0; column < 2; ++column) {
+    int width = std::max(designed[column], vlVersionInfo->horizontalHeader()->sectionSizeHint(column));
+    for (int row = 0; row < vlVersionInfo->rowCount(); ++row)
+      width = std::max(width, metrics.horizontalAdvance(vlVersionInfo->item(row, column)->text()) + margins);
+    vlVersionInfo->setColumnWidth(column, width);
+    table_width += width;
+  }
+  vlVersionInfo->setMinimumWidth(table_width);
+  // The picture's panel keeps its 76 pixels; the rest is the texts' room.
+  const int picture = 76;
+  const int needed = picture + Splitter1->handleWidth() + GroupPanel3->minimumSizeHint().width();
+  setMinimumSize(QSize(300, 200).expandedTo(QSize(needed, minimumSizeHint().height())));
+  resize(size().expandedTo(minimumSize()));
+  Splitter1->setSizes({picture, width() - picture - Splitter1->handleWidth()});
 }
 
 void TvexfrmAboutDlg::SetValue(const QString& key, const QString& value) {

@@ -49,6 +49,9 @@ class TvexfrmAboutDlg : public QDialog {
   // Sets the value of the row with that key; a key not yet listed gets a
   // new row at the end.
   void SetValue(const QString& key, const QString& value);
+  // Widens the table's columns (never below their designed widths) and the
+  // form until every text shows whole in the font in use.
+  void FitTexts();
 };
 
 #endif

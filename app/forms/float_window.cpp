@@ -1,5 +1,6 @@
 #include "app/forms/float_window.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -25,6 +26,8 @@ QLineEdit* add_value_row(QVBoxLayout* layout, const QString& caption, const char
   layout->addWidget(edit);
   return edit;
 }
+
+bool closed_by_user(const QCloseEvent* event) { return event->spontaneous(); }
 
 void flip_output_option(bool node_window) {
   TformMain* main = formMain;

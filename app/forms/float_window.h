@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QCloseEvent;
 class QLineEdit;
 class QVBoxLayout;
 class QWidget;
@@ -15,6 +16,11 @@ void make_float_window(QWidget* window, QWidget* owner, const QString& caption);
 
 // Appends a caption and, under it, a read-only value box named name.
 QLineEdit* add_value_row(QVBoxLayout* layout, const QString& caption, const char* name);
+
+// True for a close that the user asked for (the close box, through the
+// window system); false for the closes that the program makes, among them
+// the application's close of every window as it ends.
+bool closed_by_user(const QCloseEvent* event);
 
 // The close of a result window: flips the main window's Display Node
 // Outputs (node_window) or Display Member Outputs option, stores the new

@@ -7,6 +7,7 @@
 #include "analysis/structure_member.h"
 #include "app/forms/fixed_text.h"
 #include "app/forms/float_window.h"
+#include "vcl/qt/text_fit.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/guarded.h"
 
@@ -17,7 +18,6 @@ TformFloatResultsMember::TformFloatResultsMember(QWidget* owner) : QWidget(nullp
   GroupPanel1 = new vex_bcb::TGroupPanel;
   GroupPanel1->setObjectName(QStringLiteral("GroupPanel1"));
   GroupPanel1->SetBorderWidth(5);
-  GroupPanel1->setMinimumSize(180, 255);
   auto* rows = new QVBoxLayout(GroupPanel1);
   rows->setContentsMargins(0, 0, 0, 0);
   rows->setSpacing(0);
@@ -29,6 +29,8 @@ TformFloatResultsMember::TformFloatResultsMember(QWidget* owner) : QWidget(nullp
   editDY = add_value_row(rows, QStringLiteral("dY [in]"), "editDY");
   editCSI = add_value_row(rows, QStringLiteral("CSI  (Combined Stress Index) [ratio]"), "editCSI");
   rows->addStretch();
+  // Every caption shows whole in the font in use.
+  vcl::set_minimum_size_for_content(*GroupPanel1, QSize(180, 255));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -65,6 +67,6 @@ void TformFloatResultsMember::SetMember(const structure::member& member, double 
 void TformFloatResultsMember::FormClose(QObject*) { flip_output_option(false); }
 
 void TformFloatResultsMember::closeEvent(QCloseEvent* event) {
-  vex_bcb::guarded([&] { FormClose(this); });
+  if (closed_by_user(event)) vex_bcb::guarded([&] { FormClose(this); });
   event->accept();
 }

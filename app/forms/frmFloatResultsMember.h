@@ -4,7 +4,7 @@
 // The floating window "Results [Member]": the in-span results of the
 // member under the mouse at the first result point beyond the pointer. A
 // tool window that stays on top of the main window, hidden until the main
-// window shows it; closing it turns Display Member Outputs off.
+// window shows it; the user closing it turns Display Member Outputs off.
 
 #include <QWidget>
 

@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "analysis/structure_node.h"
 #include "analysis/structure_plates.h"
 #include "app/forms/fixed_text.h"
 #include "app/forms/float_window.h"
+#include "vcl/qt/text_fit.h"
 #include "vex_bcb/guarded.h"
 
 namespace {
@@ -30,7 +32,6 @@ TformFloatResultsNode::TformFloatResultsNode(QWidget* owner) : QWidget(nullptr) 
 
   PageControl1 = new QTabWidget;
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  PageControl1->setMinimumSize(190, 150);
 
   TabSheet1 = new QWidget;
   TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
@@ -67,6 +68,9 @@ TformFloatResultsNode::TformFloatResultsNode(QWidget* owner) : QWidget(nullptr) 
   PageControl1->addTab(tabReactions, QStringLiteral("Reactions"));
   PageControl1->addTab(tabPlate, QStringLiteral("Plate"));
   PageControl1->setCurrentWidget(tabPlate);
+  // Every tab's caption and every row's caption shows whole.
+  PageControl1->setUsesScrollButtons(false);
+  vcl::set_minimum_size_for_content(*PageControl1, QSize(190, 150));
 
   StatusBar = new QWidget;
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -75,8 +79,10 @@ TformFloatResultsNode::TformFloatResultsNode(QWidget* owner) : QWidget(nullptr) 
   status->setSpacing(2);
   for (int i = 0; i < 2; ++i) {
     m_panels[i] = new QLabel;
-    m_panels[i]->setFixedWidth(50);
     m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // "Node:" and a node number of four digits show whole in the font in use.
+    m_panels[i]->setFixedWidth(
+        std::max(50, vcl::label_width_for(*m_panels[i], i == 0 ? QStringLiteral("Node:") : QStringLiteral("0000"))));
     status->addWidget(m_panels[i]);
   }
   status->addStretch();
@@ -112,6 +118,6 @@ void TformFloatResultsNode::SetNode(const structure::node& node) {
 void TformFloatResultsNode::FormClose(QObject*) { flip_output_option(true); }
 
 void TformFloatResultsNode::closeEvent(QCloseEvent* event) {
-  vex_bcb::guarded([&] { FormClose(this); });
+  if (closed_by_user(event)) vex_bcb::guarded([&] { FormClose(this); });
   event->accept();
 }

@@ -4,8 +4,8 @@
 // The floating window "Results [Node]": the deflections, reactions and
 // plate ratios of the node under the mouse in the main window's drawing.
 // A tool window that stays on top of the main window, hidden until the
-// main window shows it; closing it turns the main window's Display Node
-// Outputs option off.
+// main window shows it; the user closing it turns the main window's
+// Display Node Outputs option off.
 
 #include <QWidget>
 

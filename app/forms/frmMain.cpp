@@ -5,6 +5,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/forms/TListView.h"
 #include "app/forms/TPaintBox.h"
@@ -26,6 +28,7 @@
 #include "vcl/qt/Action.h"
 #include "vcl/qt/ActionList.h"
 #include "vcl/qt/ImageList.h"
+#include "vcl/qt/text_fit.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexAboutDialog.h"
 #include "vex_bcb/TVexBrowseFolder.h"
@@ -224,19 +227,13 @@ void TformMain::build_frame() {
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
   auto* status = tight<QHBoxLayout>(StatusBar);
   status->setSpacing(2);
-  static const int widths[8] = {100, 60, 50, 50, 50, 70, 80, 50};
   for (int i = 0; i < 8; ++i) {
     auto* panel = new QLabel;
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAlignment((i == 0 || i == 2 || i == 6 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     // The last panel runs to the bar's end; the others keep their widths.
-    if (i == 7) {
-      panel->setMinimumWidth(widths[i]);
-      panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    } else {
-      panel->setFixedWidth(widths[i]);
-    }
+    if (i == 7) panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     status->addWidget(panel, i == 7 ? 1 : 0);
     m_status_panels[i] = panel;
   }
@@ -245,6 +242,7 @@ void TformMain::build_frame() {
   m_status_panels[2]->setText(QStringLiteral("Span:"));
   m_status_panels[4]->setText(QStringLiteral("Cursor:"));
   m_status_panels[6]->setText(QStringLiteral("Message:"));
+  size_status_panels();
   bottom->addWidget(Pages, 1);
   bottom->addWidget(new vex_bcb::THorizontalSpacer);
   bottom->addWidget(StatusBar);
@@ -259,6 +257,30 @@ void TformMain::build_frame() {
   Splitter->setStretchFactor(0, 1);
   Splitter->setStretchFactor(1, 0);
   setCentralWidget(Splitter);
+}
+
+void TformMain::size_status_panels() {
+  static const int widths[8] = {100, 60, 50, 50, 50, 70, 80, 50};
+  // The widest text of each panel: its fixed text, a long stock name, a
+  // span of hundreds of feet, a cursor far out in the drawing.
+  static const char* const widest[8] = {"Selected Model:", "J00000", "Span:", "000.00 ft", "Cursor:",
+                                        "-0000.0\",-0000.0\"", "Message:", ""};
+  for (int i = 0; i < 8; ++i) {
+    QLabel* panel = m_status_panels[i];
+    const int width = std::max(widths[i], vcl::label_width_for(*panel, QString::fromLatin1(widest[i])));
+    if (i == 7)
+      panel->setMinimumWidth(width);
+    else
+      panel->setFixedWidth(width);
+  }
+  // The bottom panel's designed minimum width, or what the status bar needs.
+  const QMargins border = pnlBottom->contentsMargins();
+  pnlBottom->setMinimumWidth(std::max(452, StatusBar->minimumSizeHint().width() + border.left() + border.right()));
+}
+
+void TformMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::FontChange && m_status_panels[0]) size_status_panels();
 }
 
 void TformMain::build_general_page() {

@@ -323,6 +323,10 @@ class TformMain : public QMainWindow {
   void build_actions();
   void build_menus();
   void build_frame();
+  // Widens each status panel but the last to the widest text it shows in
+  // the font in use (never below its designed width), and the bottom panel
+  // to hold them all.
+  void size_status_panels();
   TListView* make_list(QWidget* page, QToolBar*& bar, const char* bar_name, const char* list_name,
                        const QString& hint);
   // act_RadioToggle on the action, then stores (checked == stored) through
@@ -338,6 +342,9 @@ class TformMain : public QMainWindow {
   int save_filter_index() const;
 
   QLabel* m_status_panels[8] = {};
+
+ protected:
+  void changeEvent(QEvent* event) override;
   // Whether the save dialog has been accepted at least once; until then
   // Save decides the template by the file's extension.
   bool m_save_dialog_used = false;

@@ -29,6 +29,8 @@
 #include "vcl/qt/Application.h"
 #include "vcl/qt/dialogs.h"
 #include "vex_bcb/TVexPrintPreviewDialog.h"
+#include "vex_bcb/TfrmVexPrintPreview.h"
+#include "vcl/SysUtils.h"
 #include "vex_bcb/EnabledManager.h"
 #include "vex_bcb/HourGlassTask.h"
 #include "vex_bcb/ImageIndexManager.h"
@@ -99,7 +101,18 @@ void TformMain::actJoistAnalyzeExecute(QObject*) {
   if (stdplus::file_exists(failure_log)) stdplus::file_delete(failure_log);
   m_joist->write_failures(failure_log);
 
-  if (VexPrintPreviewDialog->Execute()) VexPrintPreviewDialog->Print();
+  // A print job that cannot start (a file that cannot be written, a printer
+  // gone) keeps the report: the message says why, and the preview opens
+  // again.
+  while (VexPrintPreviewDialog->Execute()) {
+    try {
+      VexPrintPreviewDialog->Print();
+      break;
+    } catch (const EPrinter& e) {
+      vcl::message_box(vcl::to_QString(e.Message()) + QString::fromLatin1(TfrmVexPrintPreview::print_again_advice),
+                       QStringLiteral("Print"), vcl::MsgButtons::Ok, vcl::MsgIcon::Warning);
+    }
+  }
   if (actOptionDisplayMemberOutputs->isChecked()) m_member_window->show();
   if (actOptionDisplayNodeOutputs->isChecked()) m_node_window->show();
 }

@@ -8,7 +8,9 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QList>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
@@ -30,6 +32,8 @@
 #include "stdplus/silent.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/Application.h"
+#include "vcl/qt/Printer.h"
+#include "vcl/qt/dialogs.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TVexLengthEdit.h"
 #include "vex_bcb/TVexPrintPreview.h"
@@ -189,6 +193,32 @@ TEST_F(AnalyzeCommand, TheFailureLogIsRewrittenAndTheFloatingWindowsFollowTheirO
   // Closing the preview without printing still shows the chosen window.
   EXPECT_TRUE(window->m_member_window->isVisible());
   EXPECT_FALSE(window->m_node_window->isVisible());
+}
+
+// A print job that cannot start keeps the report: after the message the
+// preview opens again, and its Cancel ends the command.
+TEST_F(AnalyzeCommand, APrintThatCannotStartOpensThePreviewAgain) {
+  QPrinter& printer = vcl::Printer();
+  const QString former_file = printer.outputFileName();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  // A file in a folder that does not exist cannot be written.
+  printer.setOutputFileName(QString::fromStdString(folder.path("missing/report.pdf")));
+  int runs = 0;
+  modal_user preview([&](QDialog& dialog) {
+    auto& form = dynamic_cast<TfrmVexPrintPreview&>(dialog);
+    QTest::mouseClick(++runs == 1 ? form.AlignedButton1 : form.AlignedButton2, Qt::LeftButton);
+  });
+  window->actJoistAnalyzeExecute(window.get());
+  printer.setOutputFileName(former_file);
+
+  EXPECT_EQ(runs, 2);
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].caption, "Print");
+  EXPECT_EQ(dialogs.boxes[0].text,
+            "The print job could not be started. Choose a printer, or Print to File (PDF), with Select Printer, "
+            "then press Print again.");
+  EXPECT_EQ(dialogs.boxes[0].icon, vcl::MsgIcon::Warning);
+  EXPECT_FALSE(window->m_busy);
 }
 
 TEST_F(AnalyzeCommand, AnErrorDuringTheAnalysisRestoresEveryState) {

@@ -1,4 +1,9 @@
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <QMenu>
 #include <QDir>
 #include <QPushButton>
@@ -12,6 +17,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QUrl>
+#include <functional>
 
 #include "app/forms/TPaintBox.h"
 #include "app/forms/frmFloatResultsMember.h"
@@ -30,6 +36,13 @@
 namespace {
 
 using Commands = test_support::MainWindowTest;
+
+// Closes a window as its close box does: the close comes from the window
+// system to the window's platform window.
+void close_by_user(QWidget* window) {
+  QCloseEvent close;
+  QCoreApplication::sendEvent(window->windowHandle(), &close);
+}
 
 // Every option command stores its action's new state and writes the file.
 TEST_F(Commands, OptionCommandsWriteTheirKeys) {
@@ -265,7 +278,15 @@ TEST_F(Commands, ClosingAResultWindowTurnsItsOptionOff) {
   ASSERT_TRUE(window->m_node_window->isVisible());
   ASSERT_TRUE(window->m_member_window->isVisible());
 
+  // A close that the program makes (as the application's end does) is no
+  // choice of the user's.
   window->m_node_window->close();
+  EXPECT_FALSE(window->m_node_window->isVisible());
+  EXPECT_TRUE(window->actOptionDisplayNodeOutputs->isChecked());
+  EXPECT_TRUE(saved().display_node_outputs());
+
+  window->m_node_window->show();
+  close_by_user(window->m_node_window);
   EXPECT_FALSE(window->m_node_window->isVisible());
   EXPECT_FALSE(window->actOptionDisplayNodeOutputs->isChecked());
   EXPECT_FALSE(saved().display_node_outputs());
@@ -277,6 +298,41 @@ TEST_F(Commands, ClosingAResultWindowTurnsItsOptionOff) {
   window->UpdateJoistFromControls();
   EXPECT_FALSE(window->m_member_window->isVisible());
   EXPECT_TRUE(window->actOptionDisplayMemberOutputs->isChecked());
+}
+
+// The application closes every window as it ends: the result windows'
+// options stay as the user left them, for the main window's close box and
+// for Exit, each a real end of the event loop. (Exit's request to end the
+// program stays for the rest of this process.)
+TEST_F(Commands, EndingTheProgramKeepsTheResultWindowsOptions) {
+  const std::function<void()> exits[] = {[this] { close_by_user(window.get()); },
+                                         [this] { window->actApplicationExit->trigger(); }};
+  for (const auto& exit : exits) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // Off (from the earlier round) and on again: both windows show.
+    for (vcl::Action* option : {window->actOptionDisplayNodeOutputs, window->actOptionDisplayMemberOutputs}) {
+      if (option->isChecked()) option->trigger();
+      option->trigger();
+    }
+    ASSERT_TRUE(window->m_node_window->isVisible());
+    ASSERT_TRUE(window->m_member_window->isVisible());
+    ASSERT_TRUE(saved().display_node_outputs());
+
+    QTimer::singleShot(0, window.get(), exit);
+    QTimer too_late;  // ends the loop should the exit not end it
+    too_late.setSingleShot(true);
+    QObject::connect(&too_late, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    too_late.start(5000);
+    ASSERT_EQ(QCoreApplication::exec(), 0);
+
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->m_member_window->isVisible());
+    EXPECT_TRUE(window->actOptionDisplayNodeOutputs->isChecked());
+    EXPECT_TRUE(window->actOptionDisplayMemberOutputs->isChecked());
+    EXPECT_TRUE(saved().display_node_outputs());
+    EXPECT_TRUE(saved().display_member_outputs());
+  }
 }
 
 TEST_F(Commands, TheResultWindowsAreToolWindowsOnTop) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTabBar>
+#include <QTest>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QWidget>
@@ -11,6 +13,7 @@
 #include "analysis/structure_plates.h"
 #include "app/forms/frmFloatResultsMember.h"
 #include "app/forms/frmFloatResultsNode.h"
+#include "common/app_font.h"
 
 namespace {
 
@@ -108,6 +111,29 @@ TEST(FloatResultsMember, ShowsTheFirstPointBeyondThePointer) {
     EXPECT_EQ(window.editResultLocalX->text(), r.blank ? "12.0000" : "20.0000") << r.category;
     EXPECT_EQ(window.editCSI->text(), r.blank ? " " : "0.2500") << r.category;
     EXPECT_EQ(window.editResultMember->text(), "4");
+  }
+}
+
+// Both windows open at their smallest size, and still show every caption
+// and every tab whole, in a proportional and in a monospace font.
+TEST(FloatResultWindows, CaptionsShowWholeInEveryFont) {
+  for (const QFont& font : test_support::interface_fonts()) {
+    const test_support::scoped_app_font app_font(font);
+    const std::string name = font.family().toStdString();
+    QWidget owner;
+    TformFloatResultsNode node_window(&owner);
+    TformFloatResultsMember member_window(&owner);
+    for (QWidget* window : {static_cast<QWidget*>(&node_window), static_cast<QWidget*>(&member_window)}) {
+      window->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+      for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window)) continue;
+        EXPECT_LE(label->sizeHint().width(), label->width()) << name << ": " << label->text().toStdString();
+      }
+    }
+    const QTabBar* tabs = node_window.PageControl1->tabBar();
+    for (int i = 0; i < tabs->count(); ++i)
+      EXPECT_LE(tabs->tabRect(i).right(), tabs->width()) << name << ": " << tabs->tabText(i).toStdString();
   }
 }
 

@@ -44,6 +44,44 @@ TEST(ModalHook, RunsInsteadOfTheDialogAndNests) {
   EXPECT_FALSE(dialog.isVisible());
 }
 
+// A modal run gives a dialog a close box only, stated so that no window
+// manager adds minimise or maximise buttons; a dialog that chose its own
+// buttons keeps them.
+TEST(ModalHook, DialogsGetACloseBoxOnly) {
+  struct row {
+    const char* what;
+    Qt::WindowFlags flags;
+    bool keeps;
+  };
+  const row rows[] = {
+      {"a dialog", Qt::Dialog, false},
+      {"a dialog made as a plain window", Qt::Window, false},
+      {"a dialog with its own maximise button",
+       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+           Qt::WindowCloseButtonHint,
+       true},
+  };
+  for (const row& r : rows) {
+    QDialog dialog(nullptr, r.flags);
+    const Qt::WindowFlags before = dialog.windowFlags();
+    Qt::WindowFlags shown;
+    vcl::ScopedModalHook user([&](QDialog& d) {
+      shown = d.windowFlags();
+      return int(QDialog::Rejected);
+    });
+    vcl::exec_modal(dialog);
+    if (r.keeps) {
+      EXPECT_EQ(shown, before) << r.what;
+      continue;
+    }
+    EXPECT_EQ(shown & Qt::WindowType_Mask, before & Qt::WindowType_Mask) << r.what;
+    EXPECT_TRUE(shown & Qt::CustomizeWindowHint) << r.what;
+    EXPECT_TRUE(shown & Qt::WindowCloseButtonHint) << r.what;
+    EXPECT_TRUE(shown & Qt::WindowTitleHint) << r.what;
+    EXPECT_FALSE(shown & Qt::WindowMinMaxButtonsHint) << r.what;
+  }
+}
+
 TEST(GlobalPrinter, OneLetterPortraitPrinterDrawingInsideItsMargins) {
   QPrinter& printer = vcl::Printer();
   EXPECT_EQ(&printer, &vcl::Printer());

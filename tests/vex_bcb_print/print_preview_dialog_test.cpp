@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "common/dialog_recorder.h"
 #include "common/error_text.h"
 #include "common/modal_user.h"
 #include "print_fixture.h"
@@ -213,6 +216,49 @@ TEST_F(PreviewDialog, PrintGivesAsManyPagesAsThePreview) {
   EXPECT_EQ(m_document.page_numbers(), (std::vector<int>{1, 2}));
   EXPECT_EQ(m_dialog.Form()->Preview->PageCount(), 2);
   EXPECT_EQ(pdf_pages(pdf), 2);
+}
+
+// Print with nowhere to print opens the printer selection instead of
+// closing the preview: a selection that leaves no printer keeps the preview
+// open with a message saying what to do; one that picks a PDF file prints.
+TEST_F(PreviewDialog, PrintWithNoPrinterKeepsThePreview) {
+  if (!no_printer()) GTEST_SKIP() << "a printer is installed here";
+  test_support::DialogRecorder boxes;
+  const std::string pdf = m_folder.path("chosen.pdf");
+  for (const bool choose_file : {false, true}) {
+    const char* how = choose_file ? "a PDF file chosen" : "selection cancelled";
+    boxes.boxes.clear();
+    int selections = 0;
+    bool open_after_print = false;
+    modal_user user([&](QDialog& dialog) {
+      if (auto* selection = dynamic_cast<QPrintDialog*>(&dialog)) {
+        ++selections;
+        if (!choose_file) return selection->reject();
+        // What the selection does for Print to File: the printer gets the file.
+        printer().setOutputFormat(QPrinter::PdfFormat);
+        printer().setOutputFileName(QString::fromStdString(pdf));
+        return selection->done(QDialog::Accepted);
+      }
+      TfrmVexPrintPreview& form = form_of(dialog);
+      QTest::mouseClick(form.AlignedButton1, Qt::LeftButton);
+      open_after_print = form.isVisible();
+      if (open_after_print) QTest::mouseClick(form.AlignedButton2, Qt::LeftButton);
+    });
+    EXPECT_EQ(m_dialog.Execute(), choose_file) << how;
+    EXPECT_EQ(selections, 1) << how;
+    EXPECT_EQ(open_after_print, !choose_file) << how;
+    if (!choose_file) {
+      ASSERT_EQ(boxes.boxes.size(), 1u);
+      EXPECT_EQ(boxes.boxes[0].text,
+                "No printer is installed or selected, so nothing was printed. Choose a printer, or Print to File "
+                "(PDF), with Select Printer, then press Print again.");
+      EXPECT_EQ(boxes.boxes[0].icon, vcl::MsgIcon::Warning);
+      continue;
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+    m_dialog.Print();
+    EXPECT_EQ(pdf_pages(pdf), 1);
+  }
 }
 
 // A page of a small report, sized in inches so that it looks the same on

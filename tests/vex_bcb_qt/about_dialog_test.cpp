@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/app_font.h"
 #include "common/modal_user.h"
 #include "common/temp_folder.h"
 #include "common/version_elf.h"
@@ -79,7 +80,8 @@ TEST(AboutDialog, ShowsTheRunningExecutablesVersion) {
   modal_user user([&](QDialog& dialog) {
     TvexfrmAboutDlg& form = form_of(dialog);
     EXPECT_EQ(form.windowTitle(), "About");
-    EXPECT_EQ(form.minimumSize(), QSize(300, 200));
+    EXPECT_GE(form.minimumWidth(), 300);
+    EXPECT_EQ(form.minimumHeight(), 200);
     EXPECT_EQ(form.btnOk->text(), "&Ok");
     EXPECT_EQ(form.lblCompanyName->text(), "");  // the build gives no company
     EXPECT_EQ(form.lblProductName->text(), "BrindlastSelector");
@@ -102,6 +104,32 @@ TEST(AboutDialog, ShowsTheRunningExecutablesVersion) {
   });
   about.Execute();
   EXPECT_EQ(user.runs, 1);
+}
+
+// Every text of the box shows whole, in a proportional and in a monospace
+// font: the names, and each cell of the table within the table's view.
+TEST(AboutDialog, TextsShowWhole) {
+  for (const QFont& font : test_support::interface_fonts()) {
+    const test_support::scoped_app_font app_font(font);
+    const std::string name = font.family().toStdString();
+    TVexAboutDialog about;
+    modal_user user([&](QDialog& dialog) {
+      TvexfrmAboutDlg& form = form_of(dialog);
+      for (const QLabel* label : {form.lblCompanyName, form.lblProductName})
+        EXPECT_LE(label->sizeHint().width(), label->width()) << name;
+      const QTableWidget& table = *form.vlVersionInfo;
+      EXPECT_LE(table.columnViewportPosition(1) + table.columnWidth(1), table.viewport()->width()) << name;
+      for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < 2; ++column) {
+          const QString text = table.item(row, column)->text();
+          EXPECT_LT(table.fontMetrics().horizontalAdvance(text), table.columnWidth(column))
+              << name << ": " << text.toStdString();
+        }
+      dialog.close();
+    });
+    about.Execute();
+    EXPECT_EQ(user.runs, 1);
+  }
 }
 
 TEST(AboutDialog, RowsOnlyForValuesWithText) {

@@ -33,10 +33,13 @@ QPrinter& Printer() {
   return *global_printer;
 }
 
+bool printer_ready(const QPrinter& printer) {
+  if (!printer.outputFileName().isEmpty()) return true;
+  return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty();
+}
+
 void check_printer(const QPrinter& printer) {
-  if (!printer.outputFileName().isEmpty()) return;
-  if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) return;
-  throw EPrinter("No printer is installed or selected.");
+  if (!printer_ready(printer)) throw EPrinter("No printer is installed or selected.");
 }
 
 }  // namespace vcl

@@ -14,6 +14,10 @@ namespace vcl {
 // object (which must exist).
 QPrinter& Printer();
 
+// Whether the printer has somewhere to print: an output file, or a printer
+// installed and selected.
+bool printer_ready(const QPrinter& printer);
+
 // Raises EPrinter when the printer has nowhere to print: no output file, and
 // no printer installed or selected (Qt then reports the PDF format with no
 // file name).

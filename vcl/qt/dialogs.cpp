@@ -56,6 +56,17 @@ MsgResult default_answer(MsgButtons buttons) {
   return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgResult::Ok : MsgResult::Yes;
 }
 
+// A dialog shows a close box only: a window manager may add minimise and
+// maximise buttons to a window that leaves its buttons to it. A dialog that
+// chose its buttons itself (Qt::CustomizeWindowHint, as the print preview
+// does for its maximise button) keeps them.
+void close_box_only(QDialog& dialog) {
+  const Qt::WindowFlags flags = dialog.windowFlags();
+  if (flags & Qt::CustomizeWindowHint) return;
+  dialog.setWindowFlags((flags & ~Qt::WindowMinMaxButtonsHint) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
 }  // namespace
 
 MsgResult message_box(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
@@ -107,6 +118,7 @@ ScopedDialogHooks::~ScopedDialogHooks() { hooks() = std::move(m_saved); }
 bool modal_run_unseen() { return !modal_hook() && nobody_to_answer(); }
 
 int exec_modal(QDialog& dialog) {
+  close_box_only(dialog);
   if (modal_run_unseen()) return QDialog::Rejected;
   if (!modal_hook()) return dialog.exec();
   // A copy: the hook may install another one while it runs.
