@@ -45,8 +45,6 @@ using scan_fixture::scripted_host;
 using test_support::error_text;
 using test_support::temp_folder;
 
-const char* const disabled_note = "- NOTE: All Non-CLL Live Loads Disabled.";
-
 // The scan's report note with the defaults and no scan run yet: only the
 // deflection row, at 0.
 const std::string default_note =
