@@ -35,7 +35,6 @@ namespace {
 
 using priority = structure::system::design_consideration_priority;
 
-
 // A scan bound held to the positions where the patch fits: below 0 gives
 // 0, beyond the limit gives the limit.
 long double fitted(long double x, long double limit) {

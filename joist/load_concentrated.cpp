@@ -1,4 +1,3 @@
-#include "joist/length_field.h"
 #include "joist/load_concentrated.h"
 
 #include <memory>
@@ -10,6 +9,7 @@
 #include "joist/brindlast.h"
 #include "joist/duration_factor.h"
 #include "joist/edit_hooks.h"
+#include "joist/length_field.h"
 #include "joist/load_parts.h"
 #include "joist/pass_codes.h"
 #include "joist/spec_keys.h"

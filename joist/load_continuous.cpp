@@ -1,4 +1,3 @@
-#include "joist/length_field.h"
 #include "joist/load_continuous.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "analysis/structure_plane_frame.h"
 #include "config/config.h"
 #include "joist/brindlast.h"
+#include "joist/length_field.h"
 #include "joist/pass_codes.h"
 #include "joist/spec_keys.h"
 #include "stdplus/ini_mem.h"

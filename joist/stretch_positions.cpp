@@ -1,8 +1,8 @@
-#include "joist/length_field.h"
 #include "joist/stretch_positions.h"
 
 #include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
+#include "joist/length_field.h"
 
 namespace brindlast {
 

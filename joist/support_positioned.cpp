@@ -1,4 +1,3 @@
-#include "joist/length_field.h"
 #include "joist/support_positioned.h"
 
 #include <cstdint>
@@ -7,6 +6,7 @@
 #include "config/config.h"
 #include "joist/brindlast.h"
 #include "joist/edit_hooks.h"
+#include "joist/length_field.h"
 #include "joist/spec_keys.h"
 #include "stdplus/ini_mem.h"
 
