@@ -17,6 +17,7 @@
 #include "joist/brindlast.h"
 #include "joist/edit_hooks.h"
 #include "joist/find_post_processor.h"
+#include "joist/length_field.h"
 #include "joist/load_cll.h"
 #include "joist/output_folder.h"
 #include "joist/pass_codes.h"
@@ -27,15 +28,12 @@
 #include "joist/spec_keys.h"
 #include "stdplus/format.h"
 #include "stdplus/ini_mem.h"
-#include "stdplus/length.h"
 #include "stdplus/state_manager.h"
 
 namespace brindlast {
 namespace {
 
 using priority = structure::system::design_consideration_priority;
-
-long double inches(const std::string& text) { return stdplus::parse_length_specification(text); }
 
 // A scan bound held to the positions where the patch fits: below 0 gives
 // 0, beyond the limit gives the limit.
@@ -246,9 +244,9 @@ void advanced_concentrated_live_load::before_analysis(brindlast& joist) {
   progress->show_patch(m_magnitude, m_application_length);
   host.process_messages();
 
-  const long double side = inches(m_application_length);
-  const long double increment = inches(m_scan_increment);
-  long double snapshot = inches(m_snapshot_position);
+  const long double side = length_field("Application Length", m_application_length);
+  const long double increment = length_field("Scan Increment", m_scan_increment);
+  long double snapshot = length_field("Snapshot Position", m_snapshot_position);
   // An increment of zero would repeat one position for ever, a side of
   // zero leaves the patch's pressure undefined.
   if (!(increment > 0)) refuse("the scan increment must be greater than zero.");
@@ -266,12 +264,12 @@ void advanced_concentrated_live_load::before_analysis(brindlast& joist) {
   if (!frame) throw std::runtime_error("The joist has no template frame");
 
   scan run(*this, joist, host, *progress, *frame);
-  const long double span = inches(joist.span_text());
+  const long double span = length_field("Span", joist.span_text());
   if (snapshot < 0) snapshot = span / 2 - side / 2;
   m_failed = false;
   m_maxima = maxima_type{};
-  long double start = inches(m_scan_start);
-  long double stop = inches(m_scan_stop);
+  long double start = length_field("Scan Start", m_scan_start);
+  long double stop = length_field("Scan Stop", m_scan_stop);
   if (stop < 0) stop = std::numeric_limits<long double>::infinity();
   const long double limit = span - side;
   start = fitted(start, limit);
@@ -300,7 +298,7 @@ void advanced_concentrated_live_load::apply(structure::plane_frame& frame, brind
              kept.value)
                 .str();
   }
-  const long double side_ft = inches(m_application_length) / 12;
+  const long double side_ft = length_field("Application Length", m_application_length) / 12;
   const long double area = side_ft * side_ft;
   frame.add_message((stdplus::format("- Concentrated Live Loads have been considered.\n"
                                      "- CLL Magnitude: %.0f lbs (%.0f psf)\n"

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/structure_pass_code.h"
@@ -179,7 +180,9 @@ class brindlast {
   // applies the full-trim rule, reads the glue and per-depth constants and
   // hands the frame to the caller's pointer. A joist that carries its own
   // template is left alone and frame is not touched. A failure leaves the
-  // six constants unchanged.
+  // six constants unchanged. When no template exists for the depth and
+  // span, exception_template_not_found names the file looked for in the
+  // folder ("<folder>/J1210.frame"), else the built-in template's name.
   void build_model(const std::string& template_folder,
                    std::unique_ptr<structure::plane_frame>& frame);
   // Reads one plane-frame document from a file (source_file) or resource
@@ -267,8 +270,10 @@ class brindlast {
   void commercial_live_load() {}
 
   // --- positions on the joist -----------------------------------------------------
-  // Frame x of a position text measured from the end.
-  long double position_x(const std::string& position, end_type end) const;
+  // Frame x of a position text measured from the end; a text that is not a
+  // length raises stdplus::invalid_length_specification naming the field.
+  long double position_x(const std::string& position, end_type end,
+                         std::string_view field = "Position") const;
   // Frame x of a position; an end other than left or right raises
   // std::runtime_error "position off joist".
   long double position_x_value(long double position, end_type end) const;

@@ -12,6 +12,7 @@
 #include "joist/output_folder.h"
 #include "joist/pass_document.h"
 #include "joist/pass_log.h"
+#include "joist/template_fault.h"
 #include "stdplus/windows/special_folder.h"
 #include "vcl/native_path.h"
 
@@ -27,8 +28,12 @@ void brindlast::analyze() {
   make_output_folder();
   // A hook may add passes of its own and remove them again, so the list is
   // walked by index and its size read again each time.
-  for (std::size_t i = 0; i < m_advanced.size(); ++i) m_advanced[i]->before_analysis(*this);
-  for (std::size_t i = 0; i < m_passes.size(); ++i) analyze_pass(m_passes[i]);
+  try {
+    for (std::size_t i = 0; i < m_advanced.size(); ++i) m_advanced[i]->before_analysis(*this);
+    for (std::size_t i = 0; i < m_passes.size(); ++i) analyze_pass(m_passes[i]);
+  } catch (...) {
+    rethrow_template_fault(m_embedded_template);
+  }
 }
 
 void brindlast::analyze_pass(std::shared_ptr<structure::plane_frame>& pass) {

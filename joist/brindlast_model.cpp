@@ -32,6 +32,13 @@ std::unique_ptr<std::istream> open_source(const std::string& name, int source) {
   return std::make_unique<std::ifstream>(native_path(name));
 }
 
+// The file of the named template in the folder, "/" separating them as this
+// system shows paths; a separator that ends the folder text is not doubled.
+std::string template_path(const std::string& folder, const std::string& name) {
+  const bool separated = !folder.empty() && (folder.back() == '/' || folder.back() == '\\');
+  return folder.substr(0, folder.size() - (separated ? 1 : 0)) + "/" + name + ".frame";
+}
+
 bool template_exists(const std::string& folder, const std::string& path, const std::string& name) {
   if (!folder.empty()) return stdplus::file_exists(path);
   return stdplus::windows::resource_exists(stdplus::windows::own_module, name,
@@ -95,17 +102,19 @@ void brindlast::build_model(const std::string& template_folder,
   const std::string name0 = template_name("J", m_depth_text, span, full);
   const std::string name1 = template_name("J", m_depth_text, span + 24, full);
   const std::string name2 = template_name("J", m_depth_text, span + 48, full);
-  // The separator is always added, also after a folder text ending in one.
-  const std::string path0 = folder + "\\" + name0 + ".frame";
-  const std::string path1 = folder + "\\" + name1 + ".frame";
-  const std::string path2 = folder + "\\" + name2 + ".frame";
+  const std::string path0 = template_path(folder, name0);
+  const std::string path1 = template_path(folder, name1);
+  const std::string path2 = template_path(folder, name2);
 
   if (!template_exists(folder, path1, name1))
     m_length_flag = 2;
   else if (!template_exists(folder, path2, name2))
     m_length_flag = 1;
 
-  if (!folder.empty() && !stdplus::file_exists(path0)) throw exception_template_not_found(path0);
+  // No template for the depth and length: said as such, with the file
+  // looked for in a folder, else the name of the built-in template.
+  if (!template_exists(folder, path0, name0))
+    throw exception_template_not_found(folder.empty() ? name0 : path0);
 
   if (full) {
     m_left_trim_text = m_right_trim_text = "12.0";

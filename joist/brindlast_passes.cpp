@@ -29,6 +29,7 @@
 #include "joist/pass_codes.h"
 #include "joist/right_most_bottom_node.h"
 #include "joist/right_most_top_node.h"
+#include "joist/template_fault.h"
 #include "vcl/Classes.h"
 
 namespace brindlast {
@@ -168,7 +169,7 @@ void brindlast::regenerate(const std::string& template_folder) {
     add_horizontal_support_caution(*m_passes.front());
   } catch (...) {
     m_passes.clear();
-    throw;
+    rethrow_template_fault(m_embedded_template);
   }
 }
 

@@ -1,6 +1,7 @@
 // Positions on the joist: position texts to frame x, chord nodes at a
 // position, and the unit conversions of floor loads.
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@
 #include "joist/exception_no_member_available.h"
 #include "joist/existing_chord_node.h"
 #include "joist/left_most_top_node.h"
+#include "joist/length_field.h"
 #include "joist/plate_covers.h"
 #include "joist/right_most_top_node.h"
 #include "stdplus/length.h"
@@ -23,8 +25,9 @@ constexpr long double end_section = 12.75L;
 
 }  // namespace
 
-long double brindlast::position_x(const std::string& position, end_type end) const {
-  return position_x_value(stdplus::parse_length_specification(position), end);
+long double brindlast::position_x(const std::string& position, end_type end,
+                                  std::string_view field) const {
+  return position_x_value(length_field(field, position), end);
 }
 
 long double brindlast::position_x_value(long double position, end_type end) const {
@@ -80,6 +83,13 @@ structure::node& brindlast::chord_node_at(structure::plane_frame& frame, long do
     if (plate_covers(x, finish)) return finish;
   }
 
+  // The member found may lie beyond x when the chord is cut there (a
+  // missing member); a split outside it, or of a member without length,
+  // is refused here, where the position is known.
+  const long double low = std::min<long double>(start.x(), finish.x());
+  const long double high = std::max<long double>(start.x(), finish.x());
+  if (!(low <= x && x <= high && low < high))
+    throw exception_no_member_available(position, exception_no_member_available::chord_cut);
   if (created) *created = true;
   return the_member.split(x - start.x());
 }

@@ -7,17 +7,20 @@
 namespace brindlast {
 namespace {
 
-std::string text_for(long double position) {
+std::string text_for(long double position, exception_no_member_available::reason why) {
   std::ostringstream text;
   text.imbue(std::locale::classic());
-  text << "A loading, support, or advanced command specifies position " << position
-       << "\", which is past the end of the Brindlast";
+  text << "A loading, support, or advanced command specifies position " << position;
+  if (why == exception_no_member_available::chord_cut)
+    text << "\", where the chord has no member (a missing member cuts it there)";
+  else
+    text << "\", which is past the end of the Brindlast";
   return text.str();
 }
 
 }  // namespace
 
-exception_no_member_available::exception_no_member_available(long double position)
-    : std::runtime_error(text_for(position)) {}
+exception_no_member_available::exception_no_member_available(long double position, reason why)
+    : std::runtime_error(text_for(position, why)) {}
 
 }  // namespace brindlast

@@ -19,9 +19,9 @@
 #include "joist/edit_hooks.h"
 #include "joist/find_post_processor.h"
 #include "joist/interpolate.h"
+#include "joist/length_field.h"
 #include "joist/spec_keys.h"
 #include "joist/stretch_positions.h"
-#include "stdplus/length.h"
 #include "stdplus/runtime_check.h"
 
 // The consistency checks of the gusset name this source and fixed line
@@ -59,8 +59,8 @@ std::string gusset::description() const {
 bool gusset::edit() { return run_edit_hook(*this); }
 
 void gusset::normalize() {
-  const long double from = stdplus::parse_length_specification(m_from);
-  const long double to = stdplus::parse_length_specification(m_to);
+  const long double from = length_field("From", m_from);
+  const long double to = length_field("To", m_to);
   if (from > to) std::swap(m_from, m_to);
 }
 

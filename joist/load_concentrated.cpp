@@ -9,11 +9,11 @@
 #include "joist/brindlast.h"
 #include "joist/duration_factor.h"
 #include "joist/edit_hooks.h"
+#include "joist/length_field.h"
 #include "joist/load_parts.h"
 #include "joist/pass_codes.h"
 #include "joist/spec_keys.h"
 #include "stdplus/ini_mem.h"
-#include "stdplus/length.h"
 
 namespace brindlast {
 
@@ -65,7 +65,7 @@ void load_concentrated::apply(structure::plane_frame& frame, brindlast& joist,
   if (!(pass_code & pass_concentrated_round)) return;
   const config& settings = config::instance();
   structure::node& node =
-      joist.chord_node_at(frame, stdplus::parse_length_specification(m_position), m_end, m_chord,
+      joist.chord_node_at(frame, length_field("Position", m_position), m_end, m_chord,
                           settings.snap_plate_loads(), settings.snap_loads(), nullptr);
 
   const std::optional<long double> divisor = duration_divisor(pass_code, m_cd, largest_cd);
@@ -132,7 +132,7 @@ void load_concentrated::write(stdplus::ini_mem& document, const std::string& sec
 }
 
 void load_concentrated::check_length(const brindlast& joist, std::string& message) const {
-  if (joist.within_span(stdplus::parse_length_specification(m_position))) return;
+  if (joist.within_span(length_field("Position", m_position))) return;
   message += "\n  One or more concentrated loads is beyond the length of the joist.";
 }
 

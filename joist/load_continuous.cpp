@@ -7,10 +7,10 @@
 #include "analysis/structure_plane_frame.h"
 #include "config/config.h"
 #include "joist/brindlast.h"
+#include "joist/length_field.h"
 #include "joist/pass_codes.h"
 #include "joist/spec_keys.h"
 #include "stdplus/ini_mem.h"
-#include "stdplus/length.h"
 
 namespace brindlast {
 namespace {
@@ -34,13 +34,13 @@ void load_continuous::apply(structure::plane_frame& frame, brindlast& joist,
                             structure::pass_code_type pass_code, long double& largest_cd) {
   if (pass_code & pass_concentrated_round) return;
   // Divide the chord at both ends of the extent; the nodes are not needed.
-  joist.chord_node_at(frame, stdplus::parse_length_specification(m_from), m_end, m_chord,
+  joist.chord_node_at(frame, length_field("From", m_from), m_end, m_chord,
                       m_snap_plate, m_snap, nullptr);
-  joist.chord_node_at(frame, stdplus::parse_length_specification(m_to), m_end, m_chord,
+  joist.chord_node_at(frame, length_field("To", m_to), m_end, m_chord,
                       m_snap_plate, m_snap, nullptr);
 
-  const long double x_from = joist.position_x(m_from, m_end);
-  const long double x_to = joist.position_x(m_to, m_end);
+  const long double x_from = joist.position_x(m_from, m_end, "From");
+  const long double x_to = joist.position_x(m_to, m_end, "To");
   const long double lo = std::min(x_from, x_to);
   const long double hi = std::max(x_from, x_to);
 
@@ -72,8 +72,8 @@ void load_continuous::write(stdplus::ini_mem& document, const std::string& secti
 }
 
 void load_continuous::check_length(const brindlast& joist, std::string& message) const {
-  const long double from = stdplus::parse_length_specification(m_from);
-  const long double to = stdplus::parse_length_specification(m_to);
+  const long double from = length_field("From", m_from);
+  const long double to = length_field("To", m_to);
   if (joist.within_span(from) && joist.within_span(to)) return;
   message += "\n  One or more distributed loads extends beyond the length of the joist.";
 }

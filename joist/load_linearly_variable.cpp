@@ -29,8 +29,8 @@ bool load_linearly_variable::edit(bool show_advanced, std::function<void()> rebu
 
 void load_linearly_variable::apply_to_member(structure::member& the_member, brindlast& joist,
                                              structure::pass_code_type pass_code, long double&) {
-  const long double x_from = joist.position_x(from(), end());
-  const long double x_to = joist.position_x(to(), end());
+  const long double x_from = joist.position_x(from(), end(), "From");
+  const long double x_to = joist.position_x(to(), end(), "To");
   const long double xi = the_member.from_node().x();
   const long double xj = the_member.to_node().x();
 

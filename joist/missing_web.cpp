@@ -22,8 +22,8 @@ bool missing_web::edit() { return run_edit_hook(*this); }
 void missing_web::apply(structure::plane_frame& frame, brindlast& joist,
                         structure::pass_code_type pass_code, int stage) {
   if (stage != 2) return;
-  long double start = joist.position_x(m_from, m_end);
-  long double end = joist.position_x(m_to, m_end);
+  long double start = joist.position_x(m_from, m_end, "From");
+  long double end = joist.position_x(m_to, m_end, "To");
   if (start > end) std::swap(start, end);
 
   std::for_each(frame.members_begin(), frame.members_end(),

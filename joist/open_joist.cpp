@@ -13,9 +13,11 @@
 
 #include "analysis/structure_element_factory.h"
 #include "analysis/structure_heirarchy_traits.h"
+#include "analysis/structure_member.h"
 #include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
 #include "joist/brindlast_description_file_format.h"
+#include "joist/length_field.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/xml/reader.h"
 #include "vcl/native_path.h"
@@ -96,6 +98,10 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
   std::unique_ptr<structure::element> root = stdplus::xml::read(text, element_factory());
   auto* frame = dynamic_cast<structure::plane_frame*>(root.get());
   if (!frame) throw std::runtime_error("The joist file's template is not a plane frame");
+  // Every later use of the frame looks its members' nodes up by index.
+  for (auto m = frame->members_begin(); m != frame->members_end(); ++m)
+    if (m->from() >= frame->nodes_count() || m->to() >= frame->nodes_count())
+      throw std::runtime_error("The joist file's template has a member whose node does not exist");
   root.release();
   joist.set_template(std::unique_ptr<structure::plane_frame>(frame), perimeter_of_adhesion,
                      shear_stress_allowable, shear_flow_constant, osb_depth, web_depth,
@@ -175,13 +181,23 @@ std::unique_ptr<brindlast> read_joist(const stdplus::ini_mem& document, bool wit
   };
   joist->set_project(text(format::project, ""));
   joist->set_description(text(format::description, ""));
-  joist->set_depth(text(format::depth, "12\""));
+  // A length that does not parse is reported with its key and text.
+  const auto length = [&](std::string_view key, const char* default_value,
+                          void (brindlast::*set)(const std::string&)) {
+    const std::string value = text(key, default_value);
+    try {
+      ((*joist).*set)(value);
+    } catch (const stdplus::invalid_length_specification&) {
+      throw not_a_length(key, value);
+    }
+  };
+  length(format::depth, "12\"", &brindlast::set_depth);
   const unsigned quantity = stdplus::ini_read(document, format::general, format::quantity, 1u);
   joist->set_quantity(quantity == 0 ? 1 : quantity);
-  joist->set_spacing(text(format::spacing, "12\""));
-  joist->set_span(text(format::span, "4'"));
-  joist->set_left_trim(text(format::left_trim, "0"));
-  joist->set_right_trim(text(format::right_trim, "0"));
+  length(format::spacing, "12\"", &brindlast::set_spacing);
+  length(format::span, "4'", &brindlast::set_span);
+  length(format::left_trim, "0", &brindlast::set_left_trim);
+  length(format::right_trim, "0", &brindlast::set_right_trim);
   joist->set_floor_x(text(format::floor_x, "0"));
   joist->set_floor_y(text(format::floor_y, "0"));
   joist->set_orientation(stdplus::ini_read(document, format::general, format::orientation, 0.0L));

@@ -35,8 +35,11 @@ std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_te
 // made by its family's factory and reading its own section; with
 // with_template also the "Template" section. Raises what a setter, a
 // factory, an item or the XML reader raises (stdplus::silent for a second
-// modification of a kind held once), and std::runtime_error for a template
-// that is not a plane frame or has more lines than any frame.
+// modification of a kind held once; a general length that does not parse
+// raises stdplus::invalid_length_specification naming its key and text:
+// Span "12'x" is not a length), and std::runtime_error for a template that
+// is not a plane frame, has a member whose node does not exist or has more
+// lines than any frame.
 std::unique_ptr<brindlast> read_joist(const stdplus::ini_mem& document, bool with_template);
 
 // Appends the names of the section's keys in the document's order; a

@@ -2,7 +2,7 @@
 
 #include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
-#include "stdplus/length.h"
+#include "joist/length_field.h"
 
 namespace brindlast {
 
@@ -10,8 +10,8 @@ std::pair<long double, long double> chord_stretch(structure::plane_frame& frame,
                                                   const std::string& from, const std::string& to,
                                                   end_type end, chord_type chord, bool plate_snap,
                                                   const std::string& snap) {
-  const long double first = stdplus::parse_length_specification(from);
-  const long double second = stdplus::parse_length_specification(to);
+  const long double first = length_field("From", from);
+  const long double second = length_field("To", to);
   joist.chord_node_at(frame, first, end, chord, plate_snap, snap, nullptr);
   joist.chord_node_at(frame, second, end, chord, plate_snap, snap, nullptr);
   long double start = joist.position_x_value(first, end);
@@ -29,8 +29,8 @@ std::string chord_stretch_text(const std::string& from, const std::string& to, e
 
 bool stretch_off_joist(const brindlast& joist, const std::string& from, const std::string& to,
                        bool negative_too) {
-  const long double first = stdplus::parse_length_specification(from);
-  const long double second = stdplus::parse_length_specification(to);
+  const long double first = length_field("From", from);
+  const long double second = length_field("To", to);
   const auto off = [&](long double x) { return x > joist.span() || (negative_too && x < 0); };
   return off(first) || off(second);
 }

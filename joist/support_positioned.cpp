@@ -6,9 +6,9 @@
 #include "config/config.h"
 #include "joist/brindlast.h"
 #include "joist/edit_hooks.h"
+#include "joist/length_field.h"
 #include "joist/spec_keys.h"
 #include "stdplus/ini_mem.h"
-#include "stdplus/length.h"
 
 namespace brindlast {
 
@@ -22,8 +22,8 @@ std::string support_positioned::description() const {
 bool support_positioned::edit() { return run_edit_hook(*this); }
 
 void support_positioned::apply(structure::plane_frame& frame, brindlast& joist) {
-  const long double position = stdplus::parse_length_specification(m_position);
-  const long double bearing = stdplus::parse_length_specification(m_bearing);
+  const long double position = length_field("Position", m_position);
+  const long double bearing = length_field("Bearing", m_bearing);
   const config& settings = config::instance();
   const bool plate_snap = settings.snap_plate_supports();
   const std::string snap = settings.snap_supports();
@@ -69,7 +69,7 @@ void support_positioned::write(stdplus::ini_mem& document, const std::string& se
 }
 
 void support_positioned::check_length(const brindlast& joist, std::string& message) const {
-  if (joist.within_span(stdplus::parse_length_specification(m_position))) return;
+  if (joist.within_span(length_field("Position", m_position))) return;
   message += "\n  One or more supports is beyond the length of the joist.";
 }
 

@@ -11,6 +11,9 @@ namespace sc = boost::spirit::classic;
 invalid_length_specification::invalid_length_specification()
     : std::runtime_error("invalid length specification") {}
 
+invalid_length_specification::invalid_length_specification(const std::string& text)
+    : std::runtime_error(text) {}
+
 // The grammar of a length text. It carries the state of one parse; the
 // actions write into it as their rules match (also inside an alternative
 // that fails later, which is harmless: a later match stores again).

@@ -5,6 +5,7 @@
 // turned into inches.
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace stdplus {
@@ -13,6 +14,8 @@ namespace stdplus {
 class invalid_length_specification : public std::runtime_error {
  public:
   invalid_length_specification();
+  // The same error with a text that says more, such as which input failed.
+  explicit invalid_length_specification(const std::string& text);
 };
 
 // Inches of a feet-inch text. An apostrophe or "ft" marks feet, a double

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a while.
 # Usage: tools/fuzz.sh [seconds per target]   (default: 120)
+# JOBS sets the build's parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # libFuzzer and the sanitizer run-times come with libclang-rt-dev, which clang
@@ -12,11 +13,13 @@ san="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$san" \
   -DBRINDLAST_FUZZ=ON -DBRINDLAST_TESTS=OFF -DBRINDLAST_BENCH=OFF
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${JOBS:-$(nproc)}"
 for exe in "$build"/fuzz/fuzz_*; do
   [ -x "$exe" ] || continue
   name=$(basename "$exe")
   corpus=fuzz/corpus/${name#fuzz_}
+  # The analysing joist-file target starts from the joist-file seeds.
+  [ "$name" = fuzz_joist_analysis ] && corpus=fuzz/corpus/joist_file
   mkdir -p "$corpus"
   work=$(mktemp -d)
   echo "== $name"

@@ -30,17 +30,27 @@ bool guarded(Body&& body) {
   }
 }
 
+namespace detail {
+
+// Calls f with args when it takes them, else with none. A function of its
+// own: an "if constexpr" on the arguments of a generic lambda, written in a
+// lambda nested in it, is not discarded by every compiler.
+template <class F, class... Args>
+void call_slot(F& f, Args&&... args) {
+  if constexpr (std::is_invocable_v<F&, Args...>)
+    f(std::forward<Args>(args)...);
+  else
+    f();
+}
+
+}  // namespace detail
+
 // A slot for connect(): calls f inside guarded, with the signal's arguments
 // when f takes them, else with none.
 template <class F>
 auto guarded_slot(F f) {
   return [f = std::move(f)](auto&&... args) mutable {
-    guarded([&] {
-      if constexpr (std::is_invocable_v<F&, decltype(args)...>)
-        f(std::forward<decltype(args)>(args)...);
-      else
-        f();
-    });
+    guarded([&] { detail::call_slot(f, std::forward<decltype(args)>(args)...); });
   };
 }
 

@@ -3,11 +3,11 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
-#include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
 
+#include "app/dialogs/input_rules.h"
 #include "joist/CD.h"
 #include "vcl/Graphics.h"
 #include "vcl/qt/convert.h"
@@ -17,12 +17,13 @@
 namespace {
 
 // The number at the start of the text, blanks before it skipped; a text
-// that does not begin with a number raises boost::bad_lexical_cast.
+// that does not begin with a number raises not_a_number (a
+// boost::bad_lexical_cast) naming the duration factor.
 long double leading_factor(const QString& text) {
   std::istringstream in(text.toStdString());
   in.imbue(std::locale::classic());
   long double value = 0;
-  if (!(in >> value)) throw boost::bad_lexical_cast();
+  if (!(in >> value)) throw not_a_number("Duration Factor", text);
   return value;
 }
 

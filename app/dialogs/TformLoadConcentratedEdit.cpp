@@ -138,12 +138,12 @@ void TformLoadConcentratedEdit::cboCdChange() {
 
 void TformLoadConcentratedEdit::btnOkClick() {
   const std::string position = editLength->text().toStdString();
-  const long double live = read_magnitude(editLiveMagnitude->text());
-  const long double dead = read_magnitude(editDeadMagnitude->text());
-  const long double horizontal_live = read_magnitude(editHorzLiveMagnitude->text());
-  const long double horizontal_dead = read_magnitude(editHorzDeadMagnitude->text());
-  const long double couple_live = read_magnitude(editCoupleLiveMagnitude->text());
-  const long double couple_dead = read_magnitude(editCoupleDeadMagnitude->text());
+  const long double live = read_magnitude(editLiveMagnitude->text(), "Vertical Live Load");
+  const long double dead = read_magnitude(editDeadMagnitude->text(), "Vertical Dead Load");
+  const long double horizontal_live = read_magnitude(editHorzLiveMagnitude->text(), "Horizontal Live Load");
+  const long double horizontal_dead = read_magnitude(editHorzDeadMagnitude->text(), "Horizontal Dead Load");
+  const long double couple_live = read_magnitude(editCoupleLiveMagnitude->text(), "Couple Live Load");
+  const long double couple_dead = read_magnitude(editCoupleDeadMagnitude->text(), "Couple Dead Load");
   const std::string cd_text = cboCd->currentText().toStdString();
   // Above 1.6, and 0 or below (which the passes would divide by), is refused.
   brindlast::duration_factor_of(cd_text);

@@ -49,10 +49,10 @@ TformLoadLinearlyVariableEdit::TformLoadLinearlyVariableEdit(brindlast::load_lin
 void TformLoadLinearlyVariableEdit::AlignedButton2Click() {
   const std::string from = editFrom->text().toStdString();
   const std::string to = editTo->text().toStdString();
-  const long double start_live = read_magnitude(editFromLiveMagnitude->text());
-  const long double end_live = read_magnitude(editToLiveMagnitude->text());
-  const long double start_dead = read_magnitude(editFromDeadMagnitude->text());
-  const long double end_dead = read_magnitude(editToDeadMagnitude->text());
+  const long double start_live = read_magnitude(editFromLiveMagnitude->text(), "Live Load From");
+  const long double end_live = read_magnitude(editToLiveMagnitude->text(), "Live Load To");
+  const long double start_dead = read_magnitude(editFromDeadMagnitude->text(), "Dead Load From");
+  const long double end_dead = read_magnitude(editToDeadMagnitude->text(), "Dead Load To");
   write_positions(*m_spec, from, to);
   m_spec->set_start_live_magnitude(start_live);
   m_spec->set_end_live_magnitude(end_live);

@@ -189,10 +189,10 @@ QLineEdit* TformLoadsStandardEdit::load_edit(int which) const {
 }
 
 void TformLoadsStandardEdit::btnOkClick() {
-  const long double top_live = read_magnitude(editTopLive->text());
-  const long double top_dead = read_magnitude(editTopDead->text());
-  const long double bottom_live = read_magnitude(editBottomLive->text());
-  const long double bottom_dead = read_magnitude(editBottomDead->text());
+  const long double top_live = read_magnitude(editTopLive->text(), "Top Chord Live Load");
+  const long double top_dead = read_magnitude(editTopDead->text(), "Top Chord Dead Load");
+  const long double bottom_live = read_magnitude(editBottomLive->text(), "Bottom Chord Live Load");
+  const long double bottom_dead = read_magnitude(editBottomDead->text(), "Bottom Chord Dead Load");
   m_spec->set_top_live(top_live);
   m_spec->set_top_dead(top_dead);
   m_spec->set_bottom_live(bottom_live);

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
-#include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <cctype>
 #include <locale>
 #include <sstream>
@@ -95,18 +94,25 @@ QString magnitude_text(long double value) {
   return vcl::to_QString(stream.str());
 }
 
+not_a_number::not_a_number(std::string_view field, const QString& text)
+    : boost::bad_lexical_cast(typeid(std::string), typeid(long double)), m_message(field) {
+  if (text.trimmed().isEmpty())
+    m_message += " is empty";
+  else
+    m_message += " \"" + text.toStdString() + "\" is not a number";
+}
+
 // As boost::lexical_cast reads a long double, but always with a decimal
 // point, whatever the user's locale.
-long double read_magnitude(const QString& text) {
+long double read_magnitude(const QString& text, std::string_view field) {
   std::string number = text.toStdString();
   while (!number.empty() && number.back() == ' ') number.pop_back();
   if (number.empty() || std::isspace(static_cast<unsigned char>(number.front())))
-    throw boost::bad_lexical_cast(typeid(std::string), typeid(long double));
+    throw not_a_number(field, text);
   std::istringstream in(number);
   in.imbue(std::locale::classic());
   long double value = 0;
   in >> value;
-  if (in.fail() || in.peek() != std::char_traits<char>::eof())
-    throw boost::bad_lexical_cast(typeid(std::string), typeid(long double));
+  if (in.fail() || in.peek() != std::char_traits<char>::eof()) throw not_a_number(field, text);
   return value;
 }

@@ -6,7 +6,10 @@
 // window's current joist, and how magnitudes are shown and read.
 
 #include <QString>
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class QAbstractButton;
@@ -55,9 +58,22 @@ void check_position_pair(vex_bcb::TVexLengthEdit* field, vex_bcb::TVexLengthEdit
 // significant digits (40, 12.5, 1.23457e+06).
 QString magnitude_text(long double value);
 
-// A magnitude text read on OK: the whole text must be one number (trailing
-// blanks allowed), with a decimal point in any locale. Raises
-// boost::bad_lexical_cast otherwise.
-long double read_magnitude(const QString& text);
+// A number typed into the named field that does not read as one. Its text
+// names the field, so that the user knows which input to mend:
+//   <field> "<text>" is not a number
+//   <field> is empty                  (nothing but blanks typed)
+class not_a_number : public boost::bad_lexical_cast {
+ public:
+  not_a_number(std::string_view field, const QString& text);
+  const char* what() const noexcept override { return m_message.c_str(); }
+
+ private:
+  std::string m_message;
+};
+
+// A magnitude text of the named field read on OK: the whole text must be
+// one number (trailing blanks allowed), with a decimal point in any locale.
+// Raises not_a_number otherwise.
+long double read_magnitude(const QString& text, std::string_view field);
 
 #endif

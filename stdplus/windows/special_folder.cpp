@@ -8,8 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "stdplus/files.h"
-
 namespace stdplus::windows {
 namespace {
 
@@ -55,7 +53,7 @@ std::string local_app_data() {
 std::string special_folder_path(int folder) {
   const std::string path = folder == CSIDL_LOCAL_APPDATA ? local_app_data() : std::string();
   if (path.empty()) throw std::runtime_error("SHGetSpecialFolderLocation failed");
-  return add_trailing_backslash(path);
+  return path.back() == '/' ? path : path + '/';
 }
 
 }  // namespace stdplus::windows

@@ -16,6 +16,13 @@
 
 namespace {
 
+// The dynamic type of the object (typeid of a plain reference, so that no
+// call is made inside typeid).
+template <class T>
+const std::type_info& dynamic_type(const T& object) {
+  return typeid(object);
+}
+
 TEST(check_registry, creates_a_new_check_of_each_of_the_six_kinds) {
   register_post_processors();
   const post_processor_factory& registry = post_processor_registry();
@@ -36,7 +43,7 @@ TEST(check_registry, creates_a_new_check_of_each_of_the_six_kinds) {
     const std::unique_ptr<structure::post_processor> first = registry.create(e.name);
     const std::unique_ptr<structure::post_processor> second = registry.create(e.name);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(typeid(*first), e.type);
+    EXPECT_EQ(dynamic_type(*first), e.type);
     EXPECT_NE(first.get(), second.get());
   }
 
@@ -72,7 +79,7 @@ TEST(check_registry, registering_a_name_again_keeps_the_first_creator) {
   post_processor_registry().add_creator(name, make(structure::post_processor_cantilever_check()));
   post_processor_registry().add_creator(name, make(structure::post_processor_in_span()));
   const auto first = post_processor_registry().create(name);
-  EXPECT_EQ(typeid(*first), typeid(structure::post_processor_cantilever_check));
+  EXPECT_EQ(dynamic_type(*first), typeid(structure::post_processor_cantilever_check));
 
   // A display name that the program registered keeps its check, and
   // registering all of them again changes nothing.
@@ -80,10 +87,10 @@ TEST(check_registry, registering_a_name_again_keeps_the_first_creator) {
   post_processor_registry().add_creator("ANSI/TPI 2007",
                                         make(structure::post_processor_cantilever_check()));
   const auto kept = post_processor_registry().create("ANSI/TPI 2007");
-  EXPECT_EQ(typeid(*kept), typeid(structure::tpi_2007_post_processor));
+  EXPECT_EQ(dynamic_type(*kept), typeid(structure::tpi_2007_post_processor));
   register_post_processors();
   const auto again = post_processor_registry().create("ANSI/TPI 2007");
-  EXPECT_EQ(typeid(*again), typeid(structure::tpi_2007_post_processor));
+  EXPECT_EQ(dynamic_type(*again), typeid(structure::tpi_2007_post_processor));
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST(XmlElementFactory, CreatesTheClassOfEveryTag) {
   for (const tag_case& c : cases) {
     auto made = element_factory().create(c.tag);
     ASSERT_NE(made, nullptr) << c.tag;
-    EXPECT_EQ(stdplus::type_name(typeid(*made)), c.class_name) << c.tag;
+    const structure::element& element = *made;
+    EXPECT_EQ(stdplus::type_name(typeid(element)), c.class_name) << c.tag;
   }
 }
 

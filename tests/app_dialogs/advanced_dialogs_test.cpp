@@ -198,7 +198,8 @@ TEST_F(AdvancedDialogs, DurationFactorRefusals) {
     const char* error;
   };
   const row rows[] = {
-      {"abc", "bad lexical cast: source type value could not be interpreted as target"},
+      {"abc", "Duration Factor \"abc\" is not a number"},
+      {"", "Duration Factor is empty"},
       {"0", "Cd values must be greater than zero."},
       {"-1.2", "Cd values must be greater than zero."},
   };

@@ -84,11 +84,28 @@ TEST(Magnitudes, ShownInTheDefaultStreamFormat) {
 }
 
 TEST(Magnitudes, ReadAsOneWholeNumber) {
-  EXPECT_EQ(read_magnitude(QStringLiteral("12.5")), 12.5L);
-  EXPECT_EQ(read_magnitude(QStringLiteral("12 ")), 12.0L);
-  EXPECT_EQ(read_magnitude(QStringLiteral("1e3")), 1000.0L);
-  for (const char* bad : {" 12", "12x", "", "1,5", "abc"})
-    EXPECT_THROW(read_magnitude(QString::fromLatin1(bad)), boost::bad_lexical_cast) << bad;
+  EXPECT_EQ(read_magnitude(QStringLiteral("12.5"), "Load"), 12.5L);
+  EXPECT_EQ(read_magnitude(QStringLiteral("12 "), "Load"), 12.0L);
+  EXPECT_EQ(read_magnitude(QStringLiteral("1e3"), "Load"), 1000.0L);
+  // Refused texts raise the cast's own kind of error, naming the field.
+  struct row {
+    const char* text;
+    const char* error;
+  };
+  const row rows[] = {
+      {" 12", "Load \" 12\" is not a number"}, {"12x", "Load \"12x\" is not a number"},
+      {"1,5", "Load \"1,5\" is not a number"}, {"abc", "Load \"abc\" is not a number"},
+      {"", "Load is empty"},                    {"  ", "Load is empty"},
+  };
+  for (const row& r : rows) {
+    EXPECT_THROW(read_magnitude(QString::fromLatin1(r.text), "Load"), boost::bad_lexical_cast)
+        << r.text;
+    try {
+      read_magnitude(QString::fromLatin1(r.text), "Load");
+    } catch (const std::exception& e) {
+      EXPECT_STREQ(e.what(), r.error);
+    }
+  }
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <memory>
+#include <string>
 
 #include "app/dialogs/TformLoadConcentratedEdit.h"
 #include "app/dialogs/TformLoadLinearlyVariableEdit.h"
 #include "app/dialogs/TformLoadUniformEdit.h"
+#include "app/dialogs/TformLoadsStandardEdit.h"
 #include "app/dialogs/tab_icons.h"
 #include "dialog_fixture.h"
 #include "joist/load_concentrated.h"
 #include "joist/load_linearly_variable.h"
+#include "joist/load_standard.h"
 #include "joist/load_uniform.h"
 
 namespace {
@@ -188,10 +192,79 @@ TEST_F(LoadDialogs, RejectedMagnitudeWritesNothing) {
   EXPECT_EQ(spec.from(), "0'");
   EXPECT_EQ(spec.live_magnitude(), 0);
   ASSERT_EQ(dialogs.errors().size(), 1u);
-  EXPECT_EQ(error_texts()[0], "bad lexical cast: source type value could not be interpreted as target");
+  EXPECT_EQ(error_texts()[0], "Horizontal Dead Load \" 1\" is not a number");
   EXPECT_FALSE(press(dialog, "btnCancel"));
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(spec.live_magnitude(), 0);
+}
+
+// A magnitude that does not read as a number (a decimal comma, nothing
+// typed) stops OK with an error that names the box's field, in every load
+// dialog.
+TEST_F(LoadDialogs, RejectedMagnitudeNamesItsField) {
+  enum kind { standard, uniform, variable, concentrated };
+  struct row {
+    kind dialog;
+    const char* box;
+    const char* field;
+  };
+  const row rows[] = {
+      {standard, "editTopLive", "Top Chord Live Load"},
+      {standard, "editTopDead", "Top Chord Dead Load"},
+      {standard, "editBottomLive", "Bottom Chord Live Load"},
+      {standard, "editBottomDead", "Bottom Chord Dead Load"},
+      {uniform, "editLiveMagnitude", "Vertical Live Load"},
+      {uniform, "editDeadMagnitude", "Vertical Dead Load"},
+      {uniform, "editHorzLiveMagnitude", "Horizontal Live Load"},
+      {uniform, "editHorzDeadMagnitude", "Horizontal Dead Load"},
+      {variable, "editFromLiveMagnitude", "Live Load From"},
+      {variable, "editToLiveMagnitude", "Live Load To"},
+      {variable, "editFromDeadMagnitude", "Dead Load From"},
+      {variable, "editToDeadMagnitude", "Dead Load To"},
+      {concentrated, "editLiveMagnitude", "Vertical Live Load"},
+      {concentrated, "editDeadMagnitude", "Vertical Dead Load"},
+      {concentrated, "editHorzLiveMagnitude", "Horizontal Live Load"},
+      {concentrated, "editHorzDeadMagnitude", "Horizontal Dead Load"},
+      {concentrated, "editCoupleLiveMagnitude", "Couple Live Load"},
+      {concentrated, "editCoupleDeadMagnitude", "Couple Dead Load"},
+  };
+  const auto field_error = [](const char* field, const char* typed) {
+    return *typed ? std::string(field) + " \"" + typed + "\" is not a number"
+                  : std::string(field) + " is empty";
+  };
+  for (const row& r : rows) {
+    for (const char* typed : {"1,500", ""}) {
+      SCOPED_TRACE(std::string(r.box) + " \"" + typed + "\"");
+      brindlast::load_standard standard_spec;
+      brindlast::load_uniform uniform_spec;
+      brindlast::load_linearly_variable variable_spec;
+      brindlast::load_concentrated concentrated_spec;
+      std::unique_ptr<QDialog> dialog;
+      const char* ok = "btnOk";
+      switch (r.dialog) {
+        case standard:
+          dialog = std::make_unique<TformLoadsStandardEdit>(&standard_spec, false);
+          break;
+        case uniform:
+          dialog = std::make_unique<TformLoadUniformEdit>(&uniform_spec);
+          break;
+        case variable:
+          dialog = std::make_unique<TformLoadLinearlyVariableEdit>(&variable_spec);
+          ok = "AlignedButton2";
+          break;
+        case concentrated:
+          dialog = std::make_unique<TformLoadConcentratedEdit>(&concentrated_spec);
+          break;
+      }
+      open(*dialog);
+      dialogs.boxes.clear();
+      child<QLineEdit>(*dialog, r.box)->setText(QString::fromUtf8(typed));
+      EXPECT_FALSE(press(*dialog, ok));
+      EXPECT_TRUE(dialog->isVisible());
+      ASSERT_EQ(dialogs.errors().size(), 1u);
+      EXPECT_EQ(error_texts()[0], field_error(r.field, typed));
+    }
+  }
 }
 
 TEST_F(LoadDialogs, ConcentratedCdLock) {

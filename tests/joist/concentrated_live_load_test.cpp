@@ -25,6 +25,7 @@
 #include "joist/load_concentrated.h"
 #include "joist/load_standard.h"
 #include "joist/load_uniform.h"
+#include "joist/missing_member.h"
 #include "joist/open_joist.h"
 #include "joist/output_folder.h"
 #include "joist/register_spec_types.h"
@@ -43,8 +44,6 @@ using brindlast::advanced_concentrated_live_load;
 using scan_fixture::scripted_host;
 using test_support::error_text;
 using test_support::temp_folder;
-
-const char* const disabled_note = "- NOTE: All Non-CLL Live Loads Disabled.";
 
 // The scan's report note with the defaults and no scan run yet: only the
 // deflection row, at 0.
@@ -349,6 +348,26 @@ TEST_F(Scan, CancelAfterTheTenthPositionRestoresTheJoistAndSolvesNothingMore) {
   EXPECT_EQ(host.progress(), nullptr);
 }
 
+// A patch that reaches a stretch of chord cut by a missing member is
+// refused with the position where it acts, not an internal check.
+TEST_F(Scan, APatchOnACutChordNamesItsPosition) {
+  advanced_concentrated_live_load* spec = nullptr;
+  auto joist = joist_with_scan(spec);
+  auto cut = std::make_unique<brindlast::missing_member>();
+  cut->set_from("5'");
+  cut->set_to("6'");
+  cut->set_chord(brindlast::chord_type::top);
+  joist->add_advanced(std::move(cut));
+  joist->regenerate("");
+  scripted_host host(*joist);
+  const brindlast::scoped_scan_host install(host);
+  // The top chord lacks 60" to 72". The 30" patch steps by 1" from 0; at
+  // 30 its far edge is the node at 60", at 31 the edge, 61", is in the cut.
+  EXPECT_EQ(error_text([&] { joist->analyze(); }),
+            "A loading, support, or advanced command specifies position 61\", where the chord "
+            "has no member (a missing member cuts it there)");
+}
+
 TEST_F(Scan, AnErrorInAPositionLeavesTheJoistWithItsOwnLoadsAndPassesItOn) {
   advanced_concentrated_live_load* spec = nullptr;
   auto joist = joist_with_scan(spec);
@@ -398,7 +417,8 @@ TEST_F(Scan, RefusedInputChangesNothing) {
       {"1\"", "2.5'", true,
        "Cannot run test because \n  One or more distributed loads extends beyond the length of "
        "the joist."},
-      {"x", "2.5'", false, "invalid length specification"},
+      {"x", "2.5'", false, "Scan Increment \"x\" is not a length"},
+      {"1\"", "2,5'", false, "Application Length \"2,5'\" is not a length"},
   };
   for (const row& r : table) {
     SCOPED_TRACE(r.message);

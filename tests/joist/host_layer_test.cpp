@@ -30,14 +30,14 @@ TEST(OutputFolder, LiesUnderTheDataHomeOfTheMoment) {
   const temp_folder home("joist_output");
   {
     const scoped_env data_home("XDG_DATA_HOME", home.path("one").c_str());
-    EXPECT_EQ(brindlast::output_folder(), home.path("one") + "\\BrindlastSelector/");
+    EXPECT_EQ(brindlast::output_folder(), home.path("one") + "/BrindlastSelector/");
     EXPECT_FALSE(fs::exists(home.path("one") + "/BrindlastSelector"));
     brindlast::make_output_folder();
     EXPECT_TRUE(fs::is_directory(home.path("one") + "/BrindlastSelector"));
     brindlast::make_output_folder();  // an existing folder is fine
   }
   const scoped_env data_home("XDG_DATA_HOME", home.path("two").c_str());
-  EXPECT_EQ(brindlast::output_folder(), home.path("two") + "\\BrindlastSelector/");
+  EXPECT_EQ(brindlast::output_folder(), home.path("two") + "/BrindlastSelector/");
 }
 
 TEST(OutputFolder, AFolderThatCannotBeMadeIsNoError) {

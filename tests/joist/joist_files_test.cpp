@@ -319,7 +319,11 @@ TEST_F(JoistFiles, WhatASetterFactoryOrItemRaisesEndsTheRead) {
       {"[Supports]\n0=99\n", "Unknown object type id (99) passed to factory"},
       {"[Loads]\n0=uniform\n", "Unknown object type id (-1) passed to factory"},
       {"[Advanced]\n1=5\n", "Unknown object type id (-1) passed to factory"},
-      {"[General]\nSpan=12 feet\n", "invalid length specification"},
+      {"[General]\nSpan=12 feet\n", "Span \"12 feet\" is not a length"},
+      {"[General]\nDepth=deep\n", "Depth \"deep\" is not a length"},
+      {"[General]\nLeftTrim=6\"x\n", "LeftTrim \"6\"x\" is not a length"},
+      {"[General]\nRightTrim=\n", "RightTrim \"\" is not a length"},
+      {"[General]\nSpacing=1'1'\n", "Spacing \"1'1'\" is not a length"},
       {"[General]\nSpacing=0\n", "Spacing must be greater than zero"},
       {"[Loads]\n0=1\n[Loads/0]\nCd_Text=2.0\n", nullptr},
   };
@@ -331,6 +335,9 @@ TEST_F(JoistFiles, WhatASetterFactoryOrItemRaisesEndsTheRead) {
     else
       EXPECT_NE(error, "no exception");
   }
+  // The named length error is still the length parser's kind of error.
+  EXPECT_THROW(read_joist(document_of("[General]\nSpan=x\n"), false),
+               stdplus::invalid_length_specification);
 }
 
 // A template of 12 lines or more: a frame with two nodes.
@@ -396,6 +403,14 @@ TEST_F(JoistFiles, ArchiveTemplateFaults) {
       {{}, "Expected '<'"},
       {{"<node>", "</node>"}, "The joist file's template is not a plane frame"},
       {{"<beam>", "</beam>"}, "The joist file's template is not a plane frame"},
+      // Members whose nodes are looked up by index later: refused here.
+      {{"<plane_frame>", "<node index=\"0\" x=\"0\">", "</node>",
+        "<node index=\"1\" x=\"24\">", "</node>", "<member from=\"0\" to=\"2\">",
+        "</member>", "</plane_frame>"},
+       "The joist file's template has a member whose node does not exist"},
+      {{"<plane_frame>", "<node index=\"0\" x=\"0\">", "</node>", "<member>", "</member>",
+        "</plane_frame>"},
+       "The joist file's template has a member whose node does not exist"},
   };
   for (const fault_case& c : cases) {
     SCOPED_TRACE(c.error);
@@ -416,6 +431,27 @@ TEST_F(JoistFiles, ArchiveTemplateFaults) {
   EXPECT_THROW(save_joist(archive, *joist, true), std::runtime_error);
   EXPECT_EQ(temp_folder::read_file(archive), "old bytes");
   EXPECT_EQ(joist->file_name(), "");
+}
+
+// A template that reads but is no frame the model can use (nodes without
+// members) fails one of the model's internal checks; for a joist from an
+// archive the error says that the file's template is at fault.
+TEST_F(JoistFiles, ArchiveTemplateThatTheModelRefuses) {
+  const std::vector<std::string> lines = lines_of(printed(small_frame()));
+  const auto joist = read_joist(archive_document(lines, std::to_string(lines.size())), true);
+  joist->regenerate("");
+  const std::string error = error_text([&] { joist->analyze(); });
+  EXPECT_EQ(error.rfind("The joist file's template is broken: Runtime failure: (m > 0 || n == 0) "
+                        "Location:analysis/decompose_band",
+                        0),
+            0u)
+      << error;
+
+  // Other errors of such a joist pass unchanged.
+  auto load = std::make_unique<brindlast::load_concentrated>();
+  load->set_position("six feet");
+  joist->add_load(std::move(load));
+  EXPECT_EQ(error_text([&] { joist->regenerate(""); }), "Position \"six feet\" is not a length");
 }
 
 TEST_F(JoistFiles, ArchiveConstantsKeepSixSignificantDigits) {

@@ -425,8 +425,7 @@ TEST_F(Passes, FailedRegenerationLeavesNoPassesAndTheBaseFrame) {
 
   auto bad = point_load("six feet", 300, 100);
   joist->add_load(std::move(bad));
-  EXPECT_EQ(error_text([&] { joist->regenerate(""); }),
-            stdplus::invalid_length_specification().what());
+  EXPECT_EQ(error_text([&] { joist->regenerate(""); }), "Position \"six feet\" is not a length");
   EXPECT_TRUE(joist->passes().empty());
   EXPECT_EQ(joist->base_frame(), base);
 

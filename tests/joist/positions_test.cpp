@@ -77,6 +77,10 @@ TEST(Positions, PositionToFrameX) {
   EXPECT_EQ(joist->position_x_value(10, end_type::right), 193);
   EXPECT_EQ(joist->position_x("2'6\"", end_type::left), 33);
   EXPECT_THROW(joist->position_x("here", end_type::left), stdplus::invalid_length_specification);
+  EXPECT_EQ(error_text([&] { joist->position_x("here", end_type::left); }),
+            "Position \"here\" is not a length");
+  EXPECT_EQ(error_text([&] { joist->position_x("2 ft x", end_type::right, "To"); }),
+            "To \"2 ft x\" is not a length");
   EXPECT_EQ(error_text([&] { joist->position_x_value(10, static_cast<end_type>(2)); }),
             "position off joist");
 
@@ -306,6 +310,27 @@ TEST(Positions, PlateSnap) {
                                                     chord_type::bottom, false, "1.5\"", &created);
   EXPECT_EQ(off_plate.x(), 26.5);
   EXPECT_TRUE(created);
+}
+
+// A position in a gap of the chord (a missing member) is refused with the
+// position, from either end, and the frame is left as it was.
+TEST(Positions, ChordCutWhereTheItemActs) {
+  auto joist = make_joist("12\"", "50");
+  for (const end_type end : {end_type::left, end_type::right}) {
+    auto frame = gapped_frame();
+    EXPECT_EQ(error_text([&] {
+                joist->chord_node_at(*frame, 25, end, chord_type::bottom, false, "1.5\"", nullptr);
+              }),
+              "A loading, support, or advanced command specifies position 25\", where the chord "
+              "has no member (a missing member cuts it there)");
+    EXPECT_EQ(frame->nodes_count(), 8u);
+    EXPECT_EQ(frame->members_count(), 5u);
+  }
+  // Beside the gap the member is split as before.
+  auto frame = gapped_frame();
+  EXPECT_EQ(joist->chord_node_at(*frame, 35, end_type::left, chord_type::bottom, false, "1.5\"",
+                                 nullptr).x(),
+            35);
 }
 
 TEST(Positions, NoChordToActOn) {

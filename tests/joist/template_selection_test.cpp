@@ -144,19 +144,19 @@ TEST(TemplateSelection, FolderFilesThatAreMissing) {
   frame_ptr frame;
 
   folder.remove("J1210.frame");
-  EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }),
-            "No template file for selected span and depth. (" + folder.path() +
-                "\\J1210.frame)");
+  // The path is shown with this system's separator, never a doubled one.
+  for (const char* separator : {"", "/", "\\"}) {
+    SCOPED_TRACE(separator);
+    EXPECT_EQ(error_text([&] { joist->build_model(folder.path() + separator, frame); }),
+              "No template file for selected span and depth. (" + folder.path() +
+                  "/J1210.frame)");
+  }
   EXPECT_THROW(joist->build_model(folder.path(), frame), brindlast::exception_template_not_found);
-  // A folder text ending in a separator still gets one more.
-  EXPECT_EQ(error_text([&] { joist->build_model(folder.path() + "\\", frame); }),
-            "No template file for selected span and depth. (" + folder.path() +
-                "\\\\J1210.frame)");
 
   folder.remove("general.ini");
   auto other = make_joist("12\"", "8'");
   EXPECT_EQ(error_text([&] { other->build_model(folder.path(), frame); }),
-            "File \"" + folder.path() + "\\general.ini\" not found.");
+            "File \"" + folder.path() + "/general.ini\" not found.");
   EXPECT_EQ(frame, nullptr);
   EXPECT_EQ(constants_of(*other), std::vector<long double>(6, 0.0L));
 }
@@ -226,22 +226,23 @@ TEST(TemplateSelection, MissingBuiltInTemplate) {
   auto joist = make_joist("20\"", "10'");
   frame_ptr frame;
   EXPECT_EQ(error_text([&] { joist->build_model("", frame); }),
-            "Could not find resource \"J2010\"");
+            "No template file for selected span and depth. (J2010)");
+  EXPECT_THROW(joist->build_model("", frame), brindlast::exception_template_not_found);
   EXPECT_EQ(joist->length_flag(), 2);
   EXPECT_EQ(constants_of(*joist), std::vector<long double>(6, 0.0L));
 }
 
-TEST(TemplateSelection, LengthsOutsideTheTemplatesEndInTheLookupError) {
+TEST(TemplateSelection, LengthsOutsideTheTemplatesHaveNoTemplate) {
   struct row {
     const char* depth;
     const char* span;
     const char* error;
   };
   const row rows[] = {
-      {"12\"", "-10'", "Could not find resource \"J1200\""},
-      {"12\"", "99999999999999'", "Could not find resource \"J12357913940\""},
-      {"-12\"", "10'", "Could not find resource \"J-1210\""},
-      {"9999999999999", "10'", "Could not find resource \"J999999999999910\""},
+      {"12\"", "-10'", "No template file for selected span and depth. (J1200)"},
+      {"12\"", "99999999999999'", "No template file for selected span and depth. (J12357913940)"},
+      {"-12\"", "10'", "No template file for selected span and depth. (J-1210)"},
+      {"9999999999999", "10'", "No template file for selected span and depth. (J999999999999910)"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.span);

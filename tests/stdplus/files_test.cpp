@@ -212,7 +212,7 @@ using test_support::scoped_env;
 TEST_F(FilesTest, LocalAppDataFolderFollowsXdgDataHome) {
   {
     scoped_env data_home("XDG_DATA_HOME", path("data").c_str());
-    EXPECT_EQ(stdplus::windows::special_folder_path(CSIDL_LOCAL_APPDATA), path("data") + "\\");
+    EXPECT_EQ(stdplus::windows::special_folder_path(CSIDL_LOCAL_APPDATA), path("data") + "/");
     // The folder is there for the program's logs.
     EXPECT_TRUE(fs::is_directory(path("data")));
   }
@@ -220,7 +220,7 @@ TEST_F(FilesTest, LocalAppDataFolderFollowsXdgDataHome) {
     scoped_env data_home("XDG_DATA_HOME", nullptr);
     scoped_env home("HOME", path("home").c_str());
     EXPECT_EQ(stdplus::windows::special_folder_path(CSIDL_LOCAL_APPDATA),
-              path("home") + "/.local/share\\");
+              path("home") + "/.local/share/");
     EXPECT_TRUE(fs::is_directory(path("home") + "/.local/share"));
   }
   {
@@ -228,7 +228,7 @@ TEST_F(FilesTest, LocalAppDataFolderFollowsXdgDataHome) {
     scoped_env data_home("XDG_DATA_HOME", "relative/data");
     scoped_env home("HOME", path("home").c_str());
     EXPECT_EQ(stdplus::windows::special_folder_path(CSIDL_LOCAL_APPDATA),
-              path("home") + "/.local/share\\");
+              path("home") + "/.local/share/");
   }
   EXPECT_EQ(error_text([] { stdplus::windows::special_folder_path(5); }),
             "SHGetSpecialFolderLocation failed");

@@ -220,7 +220,9 @@ TEST(PtrVector, CopyClonesInOrderAndOwnsItsElements) {
       for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_NE(copy[i], source[i]);
         EXPECT_EQ(copy[i]->name, source[i]->name);
-        EXPECT_EQ(typeid(*copy[i]), typeid(*source[i]));
+        const toy::basic_material& copied = *copy[i];
+        const toy::basic_material& original = *source[i];
+        EXPECT_EQ(typeid(copied), typeid(original));
       }
       EXPECT_EQ(toy::live, before + 6);
     }

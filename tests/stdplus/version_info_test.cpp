@@ -141,10 +141,10 @@ TEST_F(VersionFileTest, FilesWithoutVersionInformation) {
       {"names_out_of_file", names_out_of_file},
       {"headers_past_end", headers_past_end},
   };
-  for (const auto& [name, content] : files)
-    EXPECT_EQ(error_text([&] { version_info info(write(name, content)); }),
+  for (const auto& file : files)
+    EXPECT_EQ(error_text([&] { version_info info(write(file.first, file.second)); }),
               "GetFileVersionInfoSize failed")
-        << name;
+        << file.first;
   EXPECT_EQ(error_text([&] { version_info info((m_dir / "missing").string()); }),
             "GetFileVersionInfoSize failed");
   // The intact file reads.

@@ -73,7 +73,8 @@ TEST(ExceptionBridge, ClassesKindsAndMessages) {
     SCOPED_TRACE(c.name);
     const std::unique_ptr<Exception> e = vex_bcb::TranslateCppException(c.object);
     ASSERT_NE(e, nullptr);
-    EXPECT_TRUE(c.is_class(e.get())) << typeid(*e).name();
+    const Exception& raised = *e;
+    EXPECT_TRUE(c.is_class(e.get())) << typeid(raised).name();
     EXPECT_EQ(e->Message().str(), c.message);
   }
 }

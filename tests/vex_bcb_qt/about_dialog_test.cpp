@@ -172,7 +172,9 @@ TEST(AboutDialog, EveryWayOfClosingEndsExecute) {
       {"Escape", [](TvexfrmAboutDlg& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
       {"close box", [](TvexfrmAboutDlg& f) { f.close(); }},
   };
-  for (const auto& [how, close] : ways) {
+  for (const auto& way : ways) {
+    const char* how = way.first;
+    const auto& close = way.second;
     TVexAboutDialog about;
     QPointer<QDialog> shown;
     bool closed = false;

@@ -1,0 +1,25 @@
+#ifndef JOIST_LENGTH_FIELD_H
+#define JOIST_LENGTH_FIELD_H
+
+// Length texts of a named input. The length parser's own error does not say
+// which input failed; these name the input and quote its text.
+
+#include <string>
+#include <string_view>
+
+#include "stdplus/length.h"
+
+namespace brindlast {
+
+// The error for a text of the field that is not a length:
+//   <field> "<text>" is not a length
+stdplus::invalid_length_specification not_a_length(std::string_view field,
+                                                   const std::string& text);
+
+// Inches of the field's text; a text that is not a length raises
+// not_a_length(field, text).
+long double length_field(std::string_view field, const std::string& text);
+
+}  // namespace brindlast
+
+#endif
