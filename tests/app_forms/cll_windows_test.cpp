@@ -108,7 +108,9 @@ TEST_F(CllEditDialog, UnreadableLengthsKeepOkOff) {
   const std::pair<const char*, bool> texts[] = {
       {"", false}, {"x", false}, {"1'2'", false}, {"12'", true}, {"-3", true}};
   for (const L field : fields) {
-    for (const auto& [text, readable] : texts) {
+    for (const auto& row : texts) {
+      const char* const text = row.first;
+      const bool readable = row.second;
       advanced_concentrated_live_load spec;
       const bool accepted = edit(spec, [&](D& d) {
         (d.*field)->setText(QString::fromLatin1(text));
