@@ -80,17 +80,20 @@ long long squash_position(const node& the_node) {
   return static_cast<long long>(std::trunc(link));
 }
 
-}  // namespace
-
-void system::shift_squash_link(node& the_node, std::uint32_t inserted) noexcept {
+// Keeps the node's squash link on the same bearing node when a node is
+// inserted at the position.
+void shift_squash_link(node& the_node, std::uint32_t inserted) noexcept {
   if (squash_position(the_node) >= inserted) the_node.set_squash_idx(the_node.squash_idx() + 1.0);
 }
 
-void system::drop_squash_link(node& the_node, std::uint32_t removed) noexcept {
+// The same when the node at the position is removed; a link to it goes.
+void drop_squash_link(node& the_node, std::uint32_t removed) noexcept {
   const long long position = squash_position(the_node);
   if (position < 0 || position < removed) return;
   the_node.set_squash_idx(position == removed ? -1.0 : the_node.squash_idx() - 1.0);
 }
+
+}  // namespace
 
 node& system::add_node(const node& the_node) {
   node& stored = m_nodes.emplace_back(the_node);

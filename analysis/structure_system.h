@@ -257,10 +257,6 @@ class system : public element, public stdplus::cloneable<system> {
 
  private:
   void renumber_nodes() noexcept;
-  // Keep a node's squash link on the same bearing node when a node is
-  // inserted at, or removed from, a position.
-  static void shift_squash_link(node& the_node, std::uint32_t inserted) noexcept;
-  static void drop_squash_link(node& the_node, std::uint32_t removed) noexcept;
   void renumber_members() noexcept;
 };
 

@@ -1,12 +1,12 @@
 #include "vex_bcb/TvexfrmAboutDlg.h"
 
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPalette>
-#include <QFontMetrics>
-#include <QStyle>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>

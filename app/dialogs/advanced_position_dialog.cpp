@@ -45,10 +45,7 @@ void advanced_position_dialog::add_ok_cancel(vex_bcb::TAlignedButton*& ok, const
 }
 
 void advanced_position_dialog::check_positions_on_change(QAbstractButton* ok) {
-  const auto check = [this, ok] { check_readable_positions({editFrom, editTo}, ok); };
-  connect(editFrom, &QLineEdit::textChanged, this, check);
-  connect(editTo, &QLineEdit::textChanged, this, check);
-  check();
+  check_readable_positions_on_change({editFrom, editTo}, ok);
 }
 
 void advanced_position_dialog::set_positions(const std::string& from, const std::string& to) {

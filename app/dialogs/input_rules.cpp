@@ -50,6 +50,12 @@ void check_readable_positions(const std::vector<QLineEdit*>& fields, QAbstractBu
   ok->setEnabled(all);
 }
 
+void check_readable_positions_on_change(const std::vector<QLineEdit*>& fields, QAbstractButton* ok) {
+  const auto check = [fields, ok] { check_readable_positions(fields, ok); };
+  for (QLineEdit* field : fields) QObject::connect(field, &QLineEdit::textChanged, field, check);
+  check();
+}
+
 std::optional<long double> accepted_position(const QString& text, unsigned stock_length) {
   if (text.isEmpty() || !position_characters_only(text)) return std::nullopt;
   long double inches = 0;

@@ -36,6 +36,9 @@ bool readable_position(const QString& text);
 // enables OK exactly when all are. For fields whose texts go to the joist
 // as typed, where only the engine judges the value.
 void check_readable_positions(const std::vector<QLineEdit*>& fields, QAbstractButton* ok);
+// The same check now and on every change of any of the fields, for as
+// long as the fields live.
+void check_readable_positions_on_change(const std::vector<QLineEdit*>& fields, QAbstractButton* ok);
 
 // The inches of a position text the dialogs accept: only position
 // characters, not empty, a length the parser takes, from 0 to the stock

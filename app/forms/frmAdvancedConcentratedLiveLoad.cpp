@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cmath>
-#include <vector>
 
 #include "app/dialogs/input_rules.h"
 #include "app/forms/frmMain.h"
@@ -126,11 +125,8 @@ TformAdvancedConcentratedLiveLoad::TformAdvancedConcentratedLiveLoad(brindlast::
   lengthStop->SetLengthSpec(spec.scan_stop());
   // Every length goes to the scan as typed; one it cannot read (the empty
   // text too) would stop each analysis, so it turns red and OK goes off.
-  const std::vector<QLineEdit*> lengths = {lengthScanIncrement, lengthApplication, lengthSnapshotPosition,
-                                           lengthStart, lengthStop};
-  const auto check = [this, lengths] { check_readable_positions(lengths, btnOk); };
-  for (QLineEdit* length : lengths) connect(length, &QLineEdit::textChanged, this, check);
-  check();
+  check_readable_positions_on_change(
+      {lengthScanIncrement, lengthApplication, lengthSnapshotPosition, lengthStart, lengthStop}, btnOk);
   groupSnapshotPosition->setVisible(settings().show_cll_snapshot_position());
   groupScanIncrement->setVisible(true);
   adjustSize();

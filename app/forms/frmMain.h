@@ -342,12 +342,13 @@ class TformMain : public QMainWindow {
   int save_filter_index() const;
 
   QLabel* m_status_panels[8] = {};
-
- protected:
-  void changeEvent(QEvent* event) override;
   // Whether the save dialog has been accepted at least once; until then
   // Save decides the template by the file's extension.
   bool m_save_dialog_used = false;
+
+ protected:
+  // A change of the window's font sizes the status panels again.
+  void changeEvent(QEvent* event) override;
 };
 
 extern TformMain* formMain;
