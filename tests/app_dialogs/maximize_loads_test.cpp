@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QEvent>
+#include <QMessageBox>
 #include <QObject>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -256,6 +258,16 @@ TEST_F(MaximizeLoads, NothingPassesNotEvenZero) {
   EXPECT_EQ(dialog->editBottomLive->text(), "0");
   EXPECT_EQ(dialog->editBottomDead->text(), "5");
   EXPECT_TRUE(enabled(*dialog, "btnMaximizeLoads"));
+
+  // For a person to look at: the box as the program shows it, and the
+  // Advanced page after the search.
+  const QString folder = QStringLiteral(BRINDLAST_REVIEW_DIR "/dialogs");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QMessageBox box(QMessageBox::Warning, dialogs.boxes[0].caption, dialogs.boxes[0].text, QMessageBox::Ok);
+  box.show();
+  EXPECT_TRUE(box.grab().save(folder + "/maximize_loads_nothing_passes_box.png"));
+  dialog->tabs->setCurrentWidget(dialog->tabAdvanced);
+  EXPECT_TRUE(dialog->grab().save(folder + "/maximize_loads_nothing_passes_advanced.png"));
 
   ASSERT_TRUE(press(*dialog, "btnOk"));
   EXPECT_EQ(standard().top_live(), 40);
