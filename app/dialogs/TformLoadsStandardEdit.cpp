@@ -7,10 +7,14 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "analysis/structure_failures.h"
+#include "analysis/structure_plane_frame.h"
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/input_rules.h"
 #include "app/dialogs/main_window_link.h"
@@ -19,6 +23,8 @@
 #include "stdplus/state_manager.h"
 #include "vcl/SysUtils.h"
 #include "vcl/qt/Application.h"
+#include "vcl/qt/convert.h"
+#include "vcl/qt/dialogs.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TVexSpinEdit.h"
 #include "vex_bcb/guarded.h"
@@ -49,6 +55,45 @@ class buttons_off {
  private:
   std::vector<std::pair<QWidget*, bool>> m_states;
 };
+
+// Calls its function when it goes out of scope, also by an exception.
+class at_scope_end {
+ public:
+  explicit at_scope_end(std::function<void()> action) : m_action(std::move(action)) {}
+  ~at_scope_end() { m_action(); }
+  at_scope_end(const at_scope_end&) = delete;
+  at_scope_end& operator=(const at_scope_end&) = delete;
+
+ private:
+  std::function<void()> m_action;
+};
+
+// The names of the four loads, as OK names them.
+const char* const load_names[] = {"Top Chord Live Load", "Top Chord Dead Load", "Bottom Chord Live Load",
+                                  "Bottom Chord Dead Load"};
+
+std::string failure_text(const std::string& pass, const structure::failure& failure) {
+  std::string text = pass + " pass: ";
+  if (const auto* member = dynamic_cast<const structure::member_failure*>(&failure))
+    text += "Member " + std::to_string(member->member_index()) + ": ";
+  return text + failure.message();
+}
+
+// The first failure of the solved joist, with its pass: the first reported
+// one in pass order, else the first of all; empty without failures.
+std::string first_failure(const brindlast::brindlast& joist) {
+  const structure::failure* first = nullptr;
+  std::string first_pass;
+  for (const auto& pass : joist.passes())
+    for (auto it = pass->failures_begin(); it != pass->failures_end(); ++it) {
+      if ((*it)->reported()) return failure_text(pass->name(), **it);
+      if (first == nullptr) {
+        first = *it;
+        first_pass = pass->name();
+      }
+    }
+  return first != nullptr ? failure_text(first_pass, *first) : std::string();
+}
 
 // The place of load in the joist's load list; -1 when it is not there.
 int index_in(const brindlast::brindlast& joist, const brindlast::load_spec* load) {
@@ -203,7 +248,7 @@ void TformLoadsStandardEdit::btnOkClick() {
   }
 }
 
-bool TformLoadsStandardEdit::analyze_joist() {
+bool TformLoadsStandardEdit::analyze_once() {
   brindlast::brindlast& joist = current_joist();
   try {
     joist.analyze();
@@ -230,40 +275,78 @@ void TformLoadsStandardEdit::find_load_again() {
   throw std::runtime_error("The standard load is no longer in the joist.");
 }
 
+bool TformLoadsStandardEdit::analyze_joist() {
+  bool passed = false;
+  run_busy([this, &passed] { passed = analyze_once(); });
+  return passed;
+}
+
 void TformLoadsStandardEdit::btnMaximizeLoadsClick() {
   if (!m_rebuild) throw std::runtime_error("can't maximize loads from this version of the software.  sorry");
   if (m_searching) return;
   const int which = chosen_load();
-  const long double start = load_value(which);
   const int steps = spinMaxIterations->GetValue();
   if (steps < 0) throw EInvalidOperation("TProgressBar property out of range");
+  pbAutomaticLoading->setMaximum(steps);
+  pbAutomaticLoading->setMinimum(0);
+  const std::optional<std::string> failure = search(which, steps);
+  if (!failure) {
+    show_load(which);
+    return;
+  }
+  // Without a failure the joist had no pass to analyse (its rebuild
+  // failed).
+  std::string text = std::string("No ") + load_names[which] + " passes: ";
+  text += failure->empty() ? "at 0 psf the joist has no passes to analyse."
+                           : "the joist fails already at 0 psf.\nFirst failure, " + *failure;
+  vcl::message_box(vcl::to_QString(text), QStringLiteral("Maximize Loads"), vcl::MsgButtons::Ok,
+                   vcl::MsgIcon::Warning);
+}
+
+std::optional<std::string> TformLoadsStandardEdit::search(int which, int steps) {
+  const long double start = load_value(which);
   long double low = 0;
   long double high = 30 * start;
   if (high == 0) high = 5000;
-  pbAutomaticLoading->setMaximum(steps);
-  pbAutomaticLoading->setMinimum(0);
 
   stdplus::state_manager<bool> running(m_searching, true);
-  buttons_off off{btnOk, AlignedButton1, btnMaximizeLoads};
+  buttons_off off{btnOk, AlignedButton1};
+  // Maximize Loads comes back only while its load is still in the joist.
+  btnMaximizeLoads->setEnabled(false);
+  const at_scope_end offer_again([this] { btnMaximizeLoads->setEnabled(m_index >= 0); });
   m_searched = true;
+  bool passed = false;
   for (int step = 1; step <= steps; ++step) {
     const long double mid = (low + high) * 0.5L;
     set_load_value(which, mid);
     pbAutomaticLoading->setValue(step);
     vcl::process_messages();
     m_rebuild();
-    if (analyze_joist())
+    if (analyze_joist()) {
       low = mid;
-    else
+      passed = true;
+    } else {
       high = mid;
+    }
   }
-  if (steps > 0) {
-    // The last step may have failed: the joist is left with the largest
-    // value that passed.
-    set_load_value(which, low);
+  if (steps == 0) return std::nullopt;
+  if (!passed) {
+    // Every step failed. Unless the joist passes with the load at 0, no
+    // value passes: the load gets back its value from before the search.
+    set_load_value(which, 0);
     m_rebuild();
+    if (!analyze_joist()) {
+      std::string failure = first_failure(current_joist());
+      set_load_value(which, start);
+      m_rebuild();
+      return failure;
+    }
   }
-  show_load(which);
+  // The last step may have failed: the joist is left with the largest
+  // value that passed.
+  set_load_value(which, low);
+  m_rebuild();
+  return std::nullopt;
 }
 
 void TformLoadsStandardEdit::show_load(int which) {

@@ -5,12 +5,16 @@
 // and bottom chords) and, on the Advanced page, Maximize Loads: a bisection
 // on one of the four between 0 and 30 times its value (5000 for a zero
 // load) that rebuilds and analyses the main window's current joist at every
-// step, and keeps the largest value that passed.
+// step, and keeps the largest value that passed. When no value passes, not
+// even 0, it says so with the first failure and changes nothing. Its
+// analyses run with the main window busy.
 
 #include <QString>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/dialogs/spec_edit_dialog.h"
 
@@ -78,11 +82,19 @@ class TformLoadsStandardEdit : public spec_edit_dialog {
   QLineEdit* load_edit(int which) const;
   // Writes the spec's value of the load into its box and remembers it.
   void show_load(int which);
-  // Analyses the current joist and answers whether it passed. An analysis
-  // may replace the joist's load objects by copies (the concentrated-live-
-  // load scan does), so m_spec is then pointed at the load in the joist
-  // again, also when the analysis raises.
+  // The bisection on the load. When every step fails and the joist fails
+  // with the load at 0 as well, the load gets back its value from before
+  // the search and the answer is the joist's first failure (an empty text
+  // for a joist without passes); otherwise the load holds the largest value
+  // that passed and there is no answer.
+  std::optional<std::string> search(int which, int steps);
+  // Analyses the current joist with the main window busy and answers
+  // whether it passed.
   bool analyze_joist();
+  // The analysis itself. An analysis may replace the joist's load objects
+  // by copies (the concentrated-live-load scan does), so m_spec is then
+  // pointed at the load in the joist again, also when the analysis raises.
+  bool analyze_once();
   void find_load_again();
 
   brindlast::load_standard* m_spec;

@@ -28,3 +28,10 @@ brindlast::config& current_settings() {
 }
 
 QWidget* main_window_widget() { return link().window ? link().window() : nullptr; }
+
+void run_busy(const std::function<void()>& work) {
+  if (link().busy)
+    link().busy(work);
+  else
+    work();
+}

@@ -3,8 +3,9 @@
 
 // What the spec dialogs reach of the main window: its current joist (the
 // stock length that positions are checked against, the joist that Maximize
-// Loads analyses), its settings and the window itself, over which the
-// dialogs open. The main window installs the link when it registers the
+// Loads analyses), its settings, the window itself, over which the dialogs
+// open, and its busy state, in which Maximize Loads analyses as the Analyze
+// command does. The main window installs the link when it registers the
 // dialogs; the dialogs sit in a library below the window and never name it.
 
 #include <functional>
@@ -20,6 +21,8 @@ struct main_window_link {
   std::function<brindlast::brindlast*()> joist;
   std::function<brindlast::config*()> settings;
   std::function<QWidget*()> window;
+  // Runs the work with the window busy.
+  std::function<void(const std::function<void()>& work)> busy;
 };
 
 // Replaces the link; an empty member counts as absent.
@@ -33,5 +36,11 @@ brindlast::brindlast& current_joist();
 brindlast::config& current_settings();
 // The main window, or null.
 QWidget* main_window_widget();
+// Runs the work with the main window busy, as during its Analyze command:
+// its commands refuse to act, and a change of the joist's loads (the
+// concentrated-live-load scan makes one at every position) does not
+// rebuild the joist. Without a main window the work just runs. An
+// exception from the work passes on, the window idle again.
+void run_busy(const std::function<void()>& work);
 
 #endif

@@ -192,6 +192,13 @@ class TformMain : public QMainWindow {
   // the floating windows. Busy meanwhile; every state it changes is put
   // back on every exit. Ignored while busy.
   void actJoistAnalyzeExecute(QObject* sender);
+  // Runs work that analyses the joist with the window busy, as Analyze
+  // runs its analysis: the commands refuse to act and a change of the
+  // joist's loads (a concentrated-live-load scan makes one at every
+  // position) does not rebuild. For the standard loads dialog's Maximize
+  // Loads, modal over the window, which therefore keeps its look. The
+  // flag is put back on every exit.
+  void RunBusy(const std::function<void()>& work);
   void actJoistAnalyzeCancelExecute(QObject* sender);
   bool IsCancelRequested() const { return m_cancel_requested; }
   void ShowCancelAction();

@@ -117,6 +117,11 @@ void TformMain::actJoistAnalyzeExecute(QObject*) {
   if (actOptionDisplayNodeOutputs->isChecked()) m_node_window->show();
 }
 
+void TformMain::RunBusy(const std::function<void()>& work) {
+  stdplus::state_manager<bool> busy(m_busy, true);
+  work();
+}
+
 void TformMain::AddBusyCursors(QWidget* control, std::vector<std::shared_ptr<auto_cursor>>& cursors) {
   if (control == nullptr) return;
   cursors.push_back(std::make_shared<auto_cursor>(control));

@@ -10,6 +10,12 @@
 void register_spec_dialogs() {
   set_main_window_link({[]() -> brindlast::brindlast* { return formMain ? formMain->m_joist.get() : nullptr; },
                         []() -> brindlast::config* { return formMain ? formMain->m_config : nullptr; },
-                        []() -> QWidget* { return formMain; }});
+                        []() -> QWidget* { return formMain; },
+                        [](const std::function<void()>& work) {
+                          if (formMain)
+                            formMain->RunBusy(work);
+                          else
+                            work();
+                        }});
   register_dialog_hooks();
 }

@@ -1,3 +1,7 @@
+#include <QDir>
+#include <QEvent>
+#include <QMessageBox>
+#include <QObject>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -15,6 +19,18 @@
 #include "vex_bcb/TVexSpinEdit.h"
 
 namespace {
+
+// Counts the main window's rebuilds: each clears the status message, which
+// rewrites the status bar's hint (a ToolTipChange event, sent at every
+// write).
+class RebuildCounter : public QObject {
+ public:
+  int rebuilds = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ToolTipChange) ++rebuilds;
+    return false;
+  }
+};
 
 class MaximizeLoads : public test_support::DialogTest {
  protected:
@@ -46,6 +62,14 @@ class MaximizeLoads : public test_support::DialogTest {
     joist().analyze();
     EXPECT_TRUE(joist().no_failures());
     EXPECT_TRUE(dialogs.errors().empty());
+  }
+
+  // Adds a concentrated-live-load scan of the magnitude (lbs), 3 ft apart.
+  void add_scan(long double magnitude) {
+    auto scan = std::make_unique<brindlast::advanced_concentrated_live_load>();
+    scan->set_magnitude(magnitude);
+    scan->set_scan_increment("3'");
+    joist().add_advanced(std::move(scan));
   }
 
   int rebuilds = 0;
@@ -197,8 +221,141 @@ TEST_F(MaximizeLoads, LoadGoneFromTheJoistEndsTheSearch) {
   ASSERT_EQ(error_texts().size(), 1u);
   EXPECT_EQ(error_texts()[0], "The standard load is no longer in the joist.");
   EXPECT_EQ(joist().loads_count(), 0);
+  // There is nothing left to search: the button stays off, and a second
+  // press repeats nothing.
+  EXPECT_FALSE(enabled(*dialog, "btnMaximizeLoads"));
+  child<QAbstractButton>(*dialog, "btnMaximizeLoads")->click();
+  EXPECT_EQ(error_texts().size(), 1u);
+  EXPECT_FALSE(enabled(*dialog, "btnMaximizeLoads"));
+  EXPECT_TRUE(enabled(*dialog, "btnOk") && enabled(*dialog, "AlignedButton1"));
   EXPECT_TRUE(press(*dialog, "btnOk"));
   EXPECT_EQ(joist().loads_count(), 0);
+}
+
+// A scan of 20,000 lbs fails whatever the live load, 0 included (its pass
+// holds the dead loads and the patch alone): the search says so with the
+// first failure and changes nothing; OK stores what the boxes held.
+TEST_F(MaximizeLoads, NothingPassesNotEvenZero) {
+  add_scan(20000);
+  auto dialog = dialog_on_the_joist();
+  open(*dialog);
+  type(dialog->editTopDead, QStringLiteral("12"));
+  dialog->spinMaxIterations->SetValue(4);
+  rebuilds = 0;
+  dialog->btnMaximizeLoads->click();
+  ASSERT_TRUE(dialogs.errors().empty()) << error_texts().front();
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].caption, "Maximize Loads");
+  EXPECT_EQ(dialogs.boxes[0].icon, vcl::MsgIcon::Warning);
+  EXPECT_EQ(dialogs.boxes[0].text,
+            "No Top Chord Live Load passes: the joist fails already at 0 psf.\n"
+            "First failure, DL pass: Concentrated Live Load Fails");
+  // Four steps, the try at 0, and the joist rebuilt with the load as it was.
+  EXPECT_EQ(rebuilds, 6);
+  EXPECT_EQ(standard().top_live(), 40);
+  EXPECT_EQ(dialog->editTopLive->text(), "40");
+  EXPECT_EQ(dialog->editTopDead->text(), "12");
+  EXPECT_EQ(dialog->editBottomLive->text(), "0");
+  EXPECT_EQ(dialog->editBottomDead->text(), "5");
+  EXPECT_TRUE(enabled(*dialog, "btnMaximizeLoads"));
+
+  // For a person to look at: the box as the program shows it, and the
+  // Advanced page after the search.
+  const QString folder = QStringLiteral(BRINDLAST_REVIEW_DIR "/dialogs");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QMessageBox box(QMessageBox::Warning, dialogs.boxes[0].caption, dialogs.boxes[0].text, QMessageBox::Ok);
+  box.show();
+  EXPECT_TRUE(box.grab().save(folder + "/maximize_loads_nothing_passes_box.png"));
+  dialog->tabs->setCurrentWidget(dialog->tabAdvanced);
+  EXPECT_TRUE(dialog->grab().save(folder + "/maximize_loads_nothing_passes_advanced.png"));
+
+  ASSERT_TRUE(press(*dialog, "btnOk"));
+  EXPECT_EQ(standard().top_live(), 40);
+  EXPECT_EQ(standard().top_dead(), 12);
+}
+
+// A joist left without passes (a rebuild that failed) fails every step and
+// names no failure.
+TEST_F(MaximizeLoads, NothingToAnalyse) {
+  auto dialog = dialog_on_the_joist();
+  open(*dialog);
+  dialog->m_rebuild = [this] { joist().passes().clear(); };
+  dialog->radioLoadingItems[1]->setChecked(true);
+  dialog->spinMaxIterations->SetValue(2);
+  dialog->btnMaximizeLoads->click();
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].text,
+            "No Top Chord Dead Load passes: at 0 psf the joist has no passes to analyse.");
+  EXPECT_EQ(standard().top_dead(), 10);
+  EXPECT_EQ(dialog->editTopDead->text(), "10");
+}
+
+// When every step fails but the joist passes with the load at 0, 0 is the
+// largest value known to pass, and the search ends there without a word.
+TEST_F(MaximizeLoads, PassingOnlyAtZeroGivesZero) {
+  ASSERT_FALSE(passes_with(600));
+  ASSERT_TRUE(passes_with(0));
+  standard().set_top_live(40);
+  auto dialog = dialog_on_the_joist();
+  open(*dialog);
+  dialog->spinMaxIterations->SetValue(1);  // the one step tries 600
+  dialog->btnMaximizeLoads->click();
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(standard().top_live(), 0);
+  EXPECT_EQ(dialog->editTopLive->text(), "0");
+  ASSERT_TRUE(press(*dialog, "btnOk"));
+  EXPECT_EQ(standard().top_live(), 0);
+}
+
+// The scan changes the joist's loads at every position; during the search
+// the window is busy and does not rebuild for that: the window rebuilds
+// only when the search asks. The value found is the one that a bisection
+// of the same steps finds with the window idle, where every scan position
+// rebuilds it.
+TEST_F(MaximizeLoads, ScanPositionsDoNotRebuildTheWindow) {
+  add_scan(300);
+  auto dialog = dialog_on_the_joist();
+  open(*dialog);
+  dialog->spinMaxIterations->SetValue(6);
+  RebuildCounter counter;
+  window->StatusBar->installEventFilter(&counter);
+  bool busy_in_analyses = true;
+  dialog->m_rebuild = [&] {
+    ++rebuilds;
+    window->UpdateJoistFromControlsNoThrow();
+  };
+  // Every rebuild but the one after the search precedes an analysis; the
+  // flag is checked when the scan asks for the loads of a position.
+  joist().set_on_loads_changed([&](void*) {
+    if (!window->m_busy) busy_in_analyses = false;
+    window->OnLoadsChanged();
+  });
+  dialog->btnMaximizeLoads->click();
+  window->StatusBar->removeEventFilter(&counter);
+  joist().set_on_loads_changed([this](void*) { window->OnLoadsChanged(); });
+  ASSERT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(rebuilds, 7);
+  EXPECT_EQ(counter.rebuilds, rebuilds);
+  EXPECT_TRUE(busy_in_analyses);
+  EXPECT_FALSE(window->m_busy);
+  const long double found = standard().top_live();
+
+  // The bisection again, with the window idle.
+  counter.rebuilds = 0;
+  window->StatusBar->installEventFilter(&counter);
+  long double low = 0;
+  long double high = 1200;
+  for (int step = 0; step < 6; ++step) {
+    const long double mid = (low + high) / 2;
+    (passes_with(mid) ? low : high) = mid;
+  }
+  window->StatusBar->removeEventFilter(&counter);
+  EXPECT_EQ(found, low);
+  EXPECT_GT(found, 0);
+  // 1200 / 2^6 apart: 6 steps, each one rebuild and a scan of 4 positions
+  // (0, 3, 6 and 9 ft of the 13 ft joist, the patch 2.5 ft long), each a
+  // rebuild when the window is idle.
+  EXPECT_EQ(counter.rebuilds, 6 * (1 + 4));
 }
 
 TEST_F(MaximizeLoads, CancelRestoresTheOpeningValue) {
