@@ -158,6 +158,15 @@ std::unique_ptr<brindlast::brindlast> matrix_joist(bool with_failures = true);
 // top chord live load when asked.
 std::unique_ptr<brindlast::brindlast> analysed_new_joist(long double top_live = 40);
 
+// The new joist with a concentrated-live-load scan of its defaults, after
+// its analysis (the scan fails).
+std::unique_ptr<brindlast::brindlast> analysed_new_joist_with_scan();
+
+// The new joist of 20' (12", three joists at 12", standard loads) on its
+// simple support pair with a pin at 10' as well when asked, after its
+// analysis.
+std::unique_ptr<brindlast::brindlast> analysed_twenty_foot_joist(bool pin_at_ten_feet);
+
 // --- lines as text -----------------------------------------------------------------
 
 // One report line in the form of the expected files:
