@@ -101,6 +101,20 @@ TEST(DeflectionSpans, LengthByPositionOnTheFrame) {
   }
 }
 
+// A beam with E I = 1e8 from a pin at 0 over a roller at 120 to its end
+// at x, held there as asked.
+structure::plane_frame two_member_beam(double x, restraint end) {
+  structure::plane_frame beam;
+  add_material(beam, "m", 1.0e8);
+  add_section(beam, "s", 1.0e4, 1.0);
+  add_node(beam, 0, 0, pin);
+  add_node(beam, 120, 0, roller);
+  add_node(beam, x, 0, end);
+  add_member(beam, 0, 1);
+  add_member(beam, 1, 2);
+  return beam;
+}
+
 // A beam solved with the in-span values and the deflection check.
 structure::plane_frame solved(structure::plane_frame f, const char* name, long double criterion,
                               long double length) {
@@ -144,14 +158,7 @@ double dy_at(const structure::system& s, std::uint32_t member, double local_x) {
 // 120 / 0.216 = 555.6, so L/556, failing L/600 with the ratio 0.216 / (120
 // / 600) = 1.08; on the whole 240 it would be L/1111 and pass.
 TEST(DeflectionSpans, TwoSpanBeamIsJudgedOnTheSpanBetweenSupports) {
-  structure::plane_frame beam;
-  add_material(beam, "m", 1.0e8);
-  add_section(beam, "s", 1.0e4, 1.0);
-  add_node(beam, 0, 0, pin);
-  add_node(beam, 120, 0, roller);
-  add_node(beam, 240, 0, roller);
-  add_member(beam, 0, 1);
-  add_member(beam, 1, 2);
+  structure::plane_frame beam = two_member_beam(240, roller);
   add_uniform(beam, 0, -20);
   add_uniform(beam, 1, -20);
   const structure::plane_frame f = solved(beam, "DL", 600, 240);
@@ -178,14 +185,7 @@ TEST(DeflectionSpans, TwoSpanBeamIsJudgedOnTheSpanBetweenSupports) {
 // whole beam it would be L/833 and pass). The back span lifts at most
 // P a l^2 / (9 sqrt(3) E I) = 0.111, L/1083 on its 120: it passes.
 TEST(DeflectionSpans, OverhangIsJudgedOnTwiceItsLength) {
-  structure::plane_frame beam;
-  add_material(beam, "m", 1.0e8);
-  add_section(beam, "s", 1.0e4, 1.0);
-  add_node(beam, 0, 0, pin);
-  add_node(beam, 120, 0, roller);
-  add_node(beam, 150, 0);
-  add_member(beam, 0, 1);
-  add_member(beam, 1, 2);
+  structure::plane_frame beam = two_member_beam(150, free_node);
   add_joint_load(beam, 2, 0, -400);
   const structure::plane_frame f = solved(beam, "L", 360, 150);
 

@@ -39,11 +39,16 @@ void analyse(brindlast::brindlast& joist) {
 
 }  // namespace
 
-std::unique_ptr<brindlast::brindlast> analysed_new_joist_with_scan() {
+std::unique_ptr<brindlast::brindlast> analysed_new_joist_with(
+    std::unique_ptr<brindlast::advanced_spec> modification) {
   auto joist = new_joist("12'");
-  joist->add_advanced(std::make_unique<brindlast::advanced_concentrated_live_load>());
+  joist->add_advanced(std::move(modification));
   analyse(*joist);
   return joist;
+}
+
+std::unique_ptr<brindlast::brindlast> analysed_new_joist_with_scan() {
+  return analysed_new_joist_with(std::make_unique<brindlast::advanced_concentrated_live_load>());
 }
 
 std::unique_ptr<brindlast::brindlast> analysed_twenty_foot_joist(bool pin_at_ten_feet) {

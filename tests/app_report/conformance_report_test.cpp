@@ -15,14 +15,10 @@
 #include "analysis/structure_failures.h"
 #include "analysis/structure_post_processor_in_span.h"
 #include "app/report/compose_report.h"
-#include "common/scoped_env.h"
-#include "common/temp_folder.h"
 #include "joist/advanced_concentrated_live_load.h"
 #include "joist/advanced_deflection_criteria.h"
 #include "joist/brindlast.h"
-#include "joist/load_standard.h"
 #include "joist/pass_codes.h"
-#include "joist/support_simple.h"
 #include "report_fixture.h"
 
 namespace {
@@ -139,20 +135,9 @@ TEST(ConformanceReport, NewJoistWithAFailingScan) {
 // The new joist judged at L/5000 in the live-load pass: that pass alone
 // fails, and the conformance statements of the DL pass are denied.
 TEST(ConformanceReport, NewJoistFailingOnlyInTheLivePass) {
-  auto joist = std::make_unique<brindlast::brindlast>();
-  joist->set_depth("12\"");
-  joist->set_span("12'");
-  joist->set_spacing("12\"");
-  joist->set_quantity(3);
-  joist->add_support(std::make_unique<brindlast::support_simple>());
-  joist->add_load(std::make_unique<brindlast::load_standard>());
   auto criteria = std::make_unique<brindlast::advanced_deflection_criteria>();
   criteria->set_l_denominator(5000);
-  joist->add_advanced(std::move(criteria));
-  joist->regenerate("");
-  const test_support::temp_folder home("conformance_live");
-  const test_support::scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
-  joist->analyze();
+  const auto joist = analysed_new_joist_with(std::move(criteria));
   for (const auto& pass : joist->passes())
     EXPECT_EQ(pass->failures_begin() == pass->failures_end(), pass->name() != "L") << pass->name();
 
