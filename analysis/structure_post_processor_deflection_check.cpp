@@ -1,10 +1,14 @@
 #include "analysis/structure_post_processor_deflection_check.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <locale>
 #include <sstream>
 #include <utility>
+#include <vector>
 
+#include "analysis/deflection_spans.h"
 #include "analysis/structure_system.h"
 #include "stdplus/round_to_multiple.h"
 
@@ -13,6 +17,31 @@ namespace structure {
 namespace {
 
 long double whole(long double value) { return stdplus::round_to_multiple(value, 1.0L); }
+
+// The limit of one zone of the frame: its L, the allowed deflection L/n,
+// and the deflection at or below which a point passes without a division.
+struct zone_limit {
+  long double length;
+  long double allowed;
+  double clearly_passing;
+};
+
+zone_limit limit_of(long double length, long double criterion, long double limit_ratio) {
+  zone_limit limit{length, length / criterion, -1.0};
+  // L / d only grows as d shrinks, so what holds at this d holds below it.
+  // Kept as the largest double not above it, since deflections are
+  // doubles; not used (negative) when it does not hold there.
+  if (length > 0.0L && limit_ratio + 1.0L > 0.0L) {
+    const long double d = length / (limit_ratio + 1.0L);
+    const long double q = length / d;
+    if (d > 0.0L && q >= 0.0L && !(limit_ratio > q + 0.5L)) {
+      limit.clearly_passing = static_cast<double>(d);
+      if (static_cast<long double>(limit.clearly_passing) > d)
+        limit.clearly_passing = std::nextafter(limit.clearly_passing, 0.0);
+    }
+  }
+  return limit;
+}
 
 }  // namespace
 
@@ -30,22 +59,16 @@ void post_processor_deflection_check::process(structure::system& the_system) {
   }
 
   // The limit is judged on whole L/ ratios; the failure's ratio (demand over
-  // limit) uses the unrounded criterion.
+  // limit) uses the unrounded criterion. L is the span of the point.
   const long double limit_ratio = whole(m_criterion);
-  const long double allowed = m_length / m_criterion;
-  // Points that deflect at most this much pass without a division: L / d
-  // only grows as d shrinks, so what holds at this d holds below it. Kept
-  // as the largest double not above it, since deflections are doubles; not
-  // used (negative) when it does not hold there.
-  double clearly_passing = -1.0;
-  if (m_length > 0.0L && limit_ratio + 1.0L > 0.0L) {
-    const long double d = m_length / (limit_ratio + 1.0L);
-    const long double q = m_length / d;
-    if (d > 0.0L && q >= 0.0L && !(limit_ratio > q + 0.5L)) {
-      clearly_passing = static_cast<double>(d);
-      if (static_cast<long double>(clearly_passing) > d)
-        clearly_passing = std::nextafter(clearly_passing, 0.0);
-    }
+  const deflection_spans spans(the_system, m_length);
+  std::vector<zone_limit> limits;
+  limits.reserve(spans.zone_count());
+  double clearly_passing_everywhere = std::numeric_limits<double>::infinity();
+  for (std::size_t z = 0; z < spans.zone_count(); ++z) {
+    limits.push_back(limit_of(spans.zone_length(z), m_criterion, limit_ratio));
+    clearly_passing_everywhere =
+        std::min(clearly_passing_everywhere, limits.back().clearly_passing);
   }
 
   for (auto m = the_system.members_begin(); m != the_system.members_end(); ++m) {
@@ -53,16 +76,18 @@ void post_processor_deflection_check::process(structure::system& the_system) {
     m_governing = nullptr;
     for (auto p = m->in_spans_begin(); p != m->in_spans_end(); ++p) {
       const double magnitude = std::fabs(p->dy());
-      if (magnitude == 0.0 || magnitude <= clearly_passing) continue;
+      if (magnitude == 0.0 || magnitude <= clearly_passing_everywhere) continue;
+      const zone_limit& limit = limits[spans.zone_of(deflection_spans::point_x(*m, p->local_x()))];
+      if (magnitude <= limit.clearly_passing) continue;
       const long double d = magnitude;
       // For q >= 0, whole(q) is floor(q + 0.5), and with a whole limit
       // "limit > floor(y)" is "limit > y": most points pass without rounding.
-      const long double q = m_length / d;
+      const long double q = limit.length / d;
       if (q >= 0.0L && !(limit_ratio > q + 0.5L)) continue;
       const long double actual_ratio = whole(q);
       if (!(limit_ratio > actual_ratio)) continue;
 
-      const long double ratio = d / allowed;
+      const long double ratio = d / limit.allowed;
       std::ostringstream text;
       text.imbue(std::locale::classic());
       text << m_name << " deflection exceeds L/" << limit_ratio << " (Actual: L/" << actual_ratio

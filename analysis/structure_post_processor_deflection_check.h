@@ -2,12 +2,15 @@
 #define ANALYSIS_STRUCTURE_POST_PROCESSOR_DEFLECTION_CHECK_H
 
 // The deflection check: the deflection at every in-span result point of
-// every member against the limit L/n, L being the joist's span and n the
-// deflection criterion. It adds one note naming the criterion and records a
-// member failure at each point whose deflection exceeds the limit; of each
-// member only the failure with the largest ratio is reported. It reads the
-// deflections that the in-span values check wrote, so it runs after it.
-// Inches.
+// every member against the limit L/n, n being the deflection criterion and
+// L the span of the point (deflection_spans): the distance between the
+// vertical supports on either side of it, the given length (the joist's
+// span) where those are the frame's two ends, twice the overhang beyond
+// the outermost support. It adds one note naming the criterion and records
+// a member failure at each point whose deflection exceeds the limit; of
+// each member only the failure with the largest ratio is reported. It
+// reads the deflections that the in-span values check wrote, so it runs
+// after it. Inches.
 
 #include <string>
 
@@ -20,8 +23,9 @@ class member_failure;
 
 class post_processor_deflection_check : public post_processor {
  public:
-  // The name starts every failure text (the pass name); the length is set
-  // separately and is 0 until then.
+  // The name starts every failure text (the pass name); the length (L of a
+  // span between the frame's two ends) is set separately and is 0 until
+  // then.
   post_processor_deflection_check(std::string name, long double criterion);
   post_processor_deflection_check(const post_processor_deflection_check&) = default;
   post_processor_deflection_check& operator=(const post_processor_deflection_check&) = default;

@@ -1,5 +1,7 @@
 #include "analysis/tpi_2002_post_processor.h"
 
+#include "analysis/conformance_lines.h"
+
 namespace structure {
 
 namespace {
@@ -7,8 +9,8 @@ namespace {
 const tpi_plate_checks::edition tpi_2002 = {
     "analysis/tpi_2002_post_processor",
     false,
-    "- Product application conforms to ANSI/TPI 1-2002 (Truss Plate Institute)",
-    "- Product application does not conform to ANSI/TPI 1-2002 (Truss Plate Institute)",
+    conformance_lines::tpi_2002_conforms,
+    conformance_lines::tpi_2002_does_not_conform,
 };
 
 }  // namespace

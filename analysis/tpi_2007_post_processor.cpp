@@ -1,5 +1,7 @@
 #include "analysis/tpi_2007_post_processor.h"
 
+#include "analysis/conformance_lines.h"
+
 namespace structure {
 
 namespace {
@@ -7,8 +9,8 @@ namespace {
 const tpi_plate_checks::edition tpi_2007 = {
     "analysis/tpi_2007_post_processor",
     true,
-    "- Product application conforms to ANSI/TPI 1-2014 (Truss Plate Institute)",
-    "- Product application does not conform to ANSI/TPI 1-2014 (Truss Plate Institute)",
+    conformance_lines::tpi_2014_conforms,
+    conformance_lines::tpi_2014_does_not_conform,
 };
 
 }  // namespace

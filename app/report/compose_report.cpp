@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "analysis/conformance_lines.h"
 #include "analysis/structure_pass_code.h"
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_post_processor_end_section.h"
@@ -211,10 +212,24 @@ class composer {
 
   void design_considerations() {
     report_sections sections(m_lines);
+    // A joist that fails in any pass, the scan's included, conforms to
+    // nothing: a pass's statements that it conforms give way to the lines
+    // that deny them, in their place.
+    const bool fails = !m_joist.no_failures();
     for (const pass_ptr& pass : m_joist.passes()) {
       if (has(pass->pass_code(), no_deflection_or_notes)) continue;
-      sections.PrintDesignConsiderations("Design Considerations [" + pass->name() + "]",
-                                         pass->messages_begin(), pass->messages_end());
+      const std::string title = "Design Considerations [" + pass->name() + "]";
+      if (!fails) {
+        sections.PrintDesignConsiderations(title, pass->messages_begin(), pass->messages_end());
+        continue;
+      }
+      structure::system::message_list messages(pass->messages_begin(), pass->messages_end());
+      for (auto& message : messages) {
+        if (message.first != structure::system::priority_conformance) continue;
+        if (const char* denial = structure::conformance_lines::denial_of(message.second))
+          message.second = denial;
+      }
+      sections.PrintDesignConsiderations(title, messages.cbegin(), messages.cend());
     }
   }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iomanip>
 
+#include "analysis/deflection_spans.h"
 #include "analysis/structure_pass_code.h"
 #include "analysis/structure_post_processor_in_span.h"
 #include "analysis/structure_post_processor_nds_2001.h"
@@ -73,8 +74,12 @@ void result_tables::PrintMaximumDeflections(const std::string& name, const struc
   if (!m_verbose && (!has(code, deflection_row) || has(code, no_deflection_or_notes))) return;
 
   const long double d = post->max_deflection();
-  const long double span_ratio = d != 0 ? std::fabs(joist.span() / d) : 0.0L;
   const structure::member& the_member = member_of(pass, post->max_deflection_member());
+  // L is the span in which the point lies, as the deflection check takes it.
+  const long double x =
+      structure::deflection_spans::point_x(the_member, post->max_deflection_local_x());
+  const long double length = structure::deflection_spans(pass, joist.span()).length_at(x);
+  const long double span_ratio = d != 0 ? std::fabs(length / d) : 0.0L;
   {
     report_fields::row text;
     text << " " << std::setw(5) << name << " y:" << member_nodes(the_member) << std::setw(5)

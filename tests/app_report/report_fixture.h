@@ -31,6 +31,7 @@
 #include "analysis/structure_post_processor_nds_2001.h"
 #include "analysis/tpi_2007_post_processor.h"
 #include "app/report/text_entry.h"
+#include "joist/advanced_spec.h"
 #include "joist/brindlast.h"
 #include "joist/edit_hooks.h"
 #include "joist/find_post_processor.h"
@@ -157,6 +158,18 @@ std::unique_ptr<brindlast::brindlast> matrix_joist(bool with_failures = true);
 // standard loads, three joists at 12") after its analysis; with another
 // top chord live load when asked.
 std::unique_ptr<brindlast::brindlast> analysed_new_joist(long double top_live = 40);
+
+// The new joist with one advanced modification, after its analysis (a
+// scan rebuilds it with the built-in templates).
+std::unique_ptr<brindlast::brindlast> analysed_new_joist_with(
+    std::unique_ptr<brindlast::advanced_spec> modification);
+// The same with a concentrated-live-load scan of its defaults (it fails).
+std::unique_ptr<brindlast::brindlast> analysed_new_joist_with_scan();
+
+// The new joist of 20' (12", three joists at 12", standard loads) on its
+// simple support pair with a pin at 10' as well when asked, after its
+// analysis.
+std::unique_ptr<brindlast::brindlast> analysed_twenty_foot_joist(bool pin_at_ten_feet);
 
 // --- lines as text -----------------------------------------------------------------
 

@@ -1,0 +1,203 @@
+// The span a deflection is measured against: between neighbouring vertical
+// supports their distance, the whole span where those are the frame's two
+// ends, twice the overhang beyond the outermost support; and the deflection
+// check judging a solved two-span beam and an overhanging beam by it.
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analysis/deflection_spans.h"
+#include "analysis/structure_failures.h"
+#include "analysis/structure_post_processor_deflection_check.h"
+#include "analysis/structure_post_processor_in_span.h"
+#include "solver_frames.h"
+
+namespace {
+
+using namespace solver_frames;
+using structure::deflection_spans;
+
+struct support_node {
+  double x, y;
+  restraint held;
+};
+
+struct span_case {
+  const char* label;
+  std::vector<support_node> nodes;
+  long double whole_span;
+  // x of a point -> the L it is judged against.
+  std::vector<std::pair<long double, long double>> lengths;
+};
+
+constexpr long double tiny = 1e-7L;  // rounding, well inside a millionth
+
+TEST(DeflectionSpans, LengthByPositionOnTheFrame) {
+  const span_case cases[] = {
+      {"two_end_supports_take_the_whole_span",
+       {{0, 0, pin}, {0, 10, free_node}, {240, 0, roller}, {240, 10, free_node}},
+       250,
+       {{120, 250}, {0, 250}, {240, 250}, {-tiny, 250}, {240 + tiny, 250}}},
+      {"equal_spans",
+       {{0, 0, pin}, {120, 0, roller}, {240, 0, roller}},
+       240,
+       {{60, 120}, {120, 120}, {180, 120}}},
+      // At an interior support the shorter span of the two, also a hair
+      // beside it; away from it each span its own.
+      {"unequal_spans",
+       {{0, 0, pin}, {100, 0, roller}, {240, 0, roller}},
+       240,
+       {{50, 100}, {100, 100}, {100 + tiny, 100}, {100 - tiny, 100}, {100.001L, 140}, {150, 140}}},
+      // One overhang: the span keeps its distance (its right support is not
+      // the frame's end), the overhang takes twice its 60.
+      {"right_overhang",
+       {{0, 0, pin}, {180, 0, roller}, {240, 0, free_node}},
+       240,
+       {{90, 180}, {180, 180}, {200, 120}, {240, 120}}},
+      {"both_overhangs",
+       {{0, 0, free_node}, {30, 0, pin}, {210, 0, roller}, {240, 10, free_node}},
+       240,
+       {{10, 60}, {30, 180}, {120, 180}, {230, 60}}},
+      // A lone support: both sides are overhangs; at the support the
+      // shorter of them.
+      {"fixed_end_alone",
+       {{0, 0, fixed}, {60, 0, free_node}},
+       60,
+       {{30, 120}, {0, 120}, {60, 120}}},
+      {"lone_support_between_overhangs",
+       {{0, 0, free_node}, {40, 0, fixed}, {100, 0, free_node}},
+       100,
+       {{20, 80}, {40, 80}, {70, 120}}},
+      {"no_vertical_support",
+       {{0, 0, {true, false, true}}, {240, 0, free_node}},
+       240,
+       {{0, 240}, {120, 240}}},
+      // Only a vertical restraint makes a support; supports on both chords
+      // at one x are one support; a top-chord support counts.
+      {"horizontal_only_is_no_support",
+       {{0, 0, pin}, {120, 0, {true, false, false}}, {240, 0, roller}},
+       240,
+       {{60, 240}, {120, 240}}},
+      {"top_and_bottom_at_one_x",
+       {{0, 0, pin}, {0, 10, roller}, {120, 0, roller}, {120, 10, roller}, {240, 0, roller}},
+       240,
+       {{60, 120}, {120, 120}, {200, 120}}},
+      {"top_chord_support",
+       {{0, 0, pin}, {96, 10, roller}, {240, 0, roller}},
+       240,
+       {{48, 96}, {200, 144}}},
+  };
+  for (const span_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    structure::plane_frame f;
+    for (const support_node& n : c.nodes) add_node(f, n.x, n.y, n.held);
+    const deflection_spans spans(f, c.whole_span);
+    for (const auto& [x, length] : c.lengths)
+      EXPECT_EQ(spans.length_at(x), length) << "x " << static_cast<double>(x);
+  }
+}
+
+// A beam with E I = 1e8 from a pin at 0 over a roller at 120 to its end
+// at x, held there as asked.
+structure::plane_frame two_member_beam(double x, restraint end) {
+  structure::plane_frame beam;
+  add_material(beam, "m", 1.0e8);
+  add_section(beam, "s", 1.0e4, 1.0);
+  add_node(beam, 0, 0, pin);
+  add_node(beam, 120, 0, roller);
+  add_node(beam, x, 0, end);
+  add_member(beam, 0, 1);
+  add_member(beam, 1, 2);
+  return beam;
+}
+
+// A beam solved with the in-span values and the deflection check.
+structure::plane_frame solved(structure::plane_frame f, const char* name, long double criterion,
+                              long double length) {
+  f.add_post_processor(structure::post_processor_in_span());
+  structure::post_processor_deflection_check check(name, criterion);
+  check.set_length(length);
+  f.add_post_processor(check);
+  std::ostringstream log;
+  f.set_log(&log);
+  f.analyze();
+  f.set_log(nullptr);
+  return f;
+}
+
+std::vector<const structure::member_failure*> failures_of(const structure::system& s) {
+  std::vector<const structure::member_failure*> found;
+  for (auto f = s.failures_begin(); f != s.failures_end(); ++f)
+    if (const auto* m = dynamic_cast<const structure::member_failure*>(*f)) found.push_back(m);
+  return found;
+}
+
+const structure::member_failure* failure_at(const structure::system& s, std::uint32_t member,
+                                            double local_x) {
+  for (const auto* f : failures_of(s))
+    if (f->member_index() == member && f->local_x() == local_x) return f;
+  return nullptr;
+}
+
+double dy_at(const structure::system& s, std::uint32_t member, double local_x) {
+  const structure::member& m = s.member_at(member);
+  for (auto p = m.in_spans_begin(); p != m.in_spans_end(); ++p)
+    if (p->local_x() == local_x) return p->dy();
+  ADD_FAILURE() << "no point at " << local_x;
+  return 0;
+}
+
+// Two spans of 120 on a pin and two rollers, E I = 1e8, 20 lb/in down on
+// both. Mid-span of each span deflects w l^4 / (192 E I) = 20 * 120^4 /
+// 1.92e10 = 0.216 (the simple span's 5 w l^4 / 384 E I less the 3 w l^4 /
+// 384 E I that the support moment w l^2 / 8 takes back). Judged on L = 120:
+// 120 / 0.216 = 555.6, so L/556, failing L/600 with the ratio 0.216 / (120
+// / 600) = 1.08; on the whole 240 it would be L/1111 and pass.
+TEST(DeflectionSpans, TwoSpanBeamIsJudgedOnTheSpanBetweenSupports) {
+  structure::plane_frame beam = two_member_beam(240, roller);
+  add_uniform(beam, 0, -20);
+  add_uniform(beam, 1, -20);
+  const structure::plane_frame f = solved(beam, "DL", 600, 240);
+
+  const double w = 20, l = 120, EI = 1.0e8;
+  for (std::uint32_t member : {0u, 1u}) {
+    SCOPED_TRACE(member);
+    EXPECT_TRUE(near_rel(dy_at(f, member, 60), -w * l * l * l * l / (192 * EI), 1e-9));
+    const structure::member_failure* mid = failure_at(f, member, 60);
+    ASSERT_NE(mid, nullptr);
+    EXPECT_EQ(mid->message(), "DL deflection exceeds L/600 (Actual: L/556)");
+    EXPECT_TRUE(near_rel(static_cast<double>(mid->ratio()), 0.216 / (120.0 / 600), 1e-9));
+  }
+  // Each span reports its own worst point.
+  int reported = 0;
+  for (const auto* failure : failures_of(f)) reported += failure->reported();
+  EXPECT_EQ(reported, 2);
+}
+
+// A pin at 0, a roller at 120 and an overhang of a = 30 with 400 lb down
+// at its tip, E I = 1e8. The tip deflects P a^2 (l + a) / (3 E I) = 400 *
+// 900 * 150 / 3e8 = 0.18, judged on L = 2 a = 60: 60 / 0.18 = 333.3, so
+// L/333 against L/360, ratio 0.18 / (60 / 360) = 1.08 (on the 150 of the
+// whole beam it would be L/833 and pass). The back span lifts at most
+// P a l^2 / (9 sqrt(3) E I) = 0.111, L/1083 on its 120: it passes.
+TEST(DeflectionSpans, OverhangIsJudgedOnTwiceItsLength) {
+  structure::plane_frame beam = two_member_beam(150, free_node);
+  add_joint_load(beam, 2, 0, -400);
+  const structure::plane_frame f = solved(beam, "L", 360, 150);
+
+  EXPECT_TRUE(near_rel(f.node_at(2).displacement_y(), -0.18, 1e-9));
+  const std::vector<const structure::member_failure*> failures = failures_of(f);
+  ASSERT_FALSE(failures.empty());
+  for (const auto* failure : failures) EXPECT_EQ(failure->member_index(), 1u);
+  const structure::member_failure* tip = failure_at(f, 1, 30);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->reported());
+  EXPECT_EQ(tip->message(), "L deflection exceeds L/360 (Actual: L/333)");
+  EXPECT_TRUE(near_rel(static_cast<double>(tip->ratio()), 0.18 / (60.0 / 360), 1e-9));
+}
+
+}  // namespace
