@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -183,6 +185,17 @@ TEST_F(CllEditDialog, AnIncrementTheScanWouldRefuseKeepsOkOff) {
     EXPECT_EQ(ok, accepted);
     EXPECT_EQ(spec.scan_increment(), accepted ? r.increment : "1.0\"");
   }
+
+  // For review: the dialog refusing an increment that asks for too many
+  // positions.
+  advanced_concentrated_live_load shown;
+  edit(shown, [](TformAdvancedConcentratedLiveLoad& d) {
+    d.lengthScanIncrement->setText(QStringLiteral("0.001"));
+    const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
+    QDir().mkpath(dir);
+    EXPECT_TRUE(d.grab().save(dir + QStringLiteral("/cll_dialog_refused_increment.png")));
+    d.btnCancel->click();
+  });
 
   // Leaving the snapshot position alone brings the refusal back.
   advanced_concentrated_live_load spec;
