@@ -50,15 +50,13 @@ long double total_trim(long double span_inches) {
   return (stock - feet) * 12.0L;
 }
 
-// Writes a trim the window computed. A zero trim reads "0", as the New
-// joist, a joist file and the length edit's own zero rule give it, so that
-// the fields and the report show one text for it; any other value is
-// written in the length edit's fixed form (6.0000).
+// Writes a trim the window computed, in the length edit's fixed form
+// (6.0000), except that a trim that form shows as zero reads "0", as the
+// New joist, a joist file and the length edit's own zero rule give it: the
+// fields and the report show one text for it.
 void set_trim(vex_bcb::TVexLengthEdit* edit, long double inches) {
-  if (std::fabs(inches) < 0.0001L)
-    edit->SetLengthSpec("0");
-  else
-    edit->SetLength(inches);
+  edit->SetLength(inches);
+  if (edit->GetLength() == 0) edit->SetLengthSpec("0");
 }
 
 }  // namespace
