@@ -1,5 +1,6 @@
 #include "joist/advanced_concentrated_live_load.h"
 
+#include <cmath>
 #include <limits>
 #include <locale>
 #include <memory>
@@ -244,13 +245,8 @@ void advanced_concentrated_live_load::before_analysis(brindlast& joist) {
   progress->show_patch(m_magnitude, m_application_length);
   host.process_messages();
 
-  const long double side = length_field("Application Length", m_application_length);
-  const long double increment = length_field("Scan Increment", m_scan_increment);
-  long double snapshot = length_field("Snapshot Position", m_snapshot_position);
-  // An increment of zero would repeat one position for ever, a side of
-  // zero leaves the patch's pressure undefined.
-  if (!(increment > 0)) refuse("the scan increment must be greater than zero.");
-  if (!(side > 0)) refuse("the application area side length must be greater than zero.");
+  const long double span = length_field("Span", joist.span_text());
+  const positions where = plan(span);
   std::string message;
   joist.validate(message);
   if (!message.empty()) refuse(message);
@@ -264,23 +260,51 @@ void advanced_concentrated_live_load::before_analysis(brindlast& joist) {
   if (!frame) throw std::runtime_error("The joist has no template frame");
 
   scan run(*this, joist, host, *progress, *frame);
-  const long double span = length_field("Span", joist.span_text());
-  if (snapshot < 0) snapshot = span / 2 - side / 2;
   m_failed = false;
   m_maxima = maxima_type{};
-  long double start = length_field("Scan Start", m_scan_start);
-  long double stop = length_field("Scan Stop", m_scan_stop);
-  if (stop < 0) stop = std::numeric_limits<long double>::infinity();
-  const long double limit = span - side;
-  start = fitted(start, limit);
-  stop = fitted(stop, limit);
-  snapshot = fitted(snapshot, limit);
-  if (start > stop) std::swap(start, stop);
-  if (m_only_snapshot_position) start = stop = snapshot;
-
-  run.run(start, stop, increment, side, snapshot, span);
+  run.run(where.start, where.stop, where.increment, where.side, where.snapshot, span);
   run.restore();
   host.process_messages();
+}
+
+auto advanced_concentrated_live_load::plan(long double span) const -> positions {
+  positions where;
+  where.side = length_field("Application Length", m_application_length);
+  where.increment = length_field("Scan Increment", m_scan_increment);
+  where.snapshot = length_field("Snapshot Position", m_snapshot_position);
+  // An increment of zero would repeat one position for ever, a side of
+  // zero leaves the patch's pressure undefined.
+  if (!(where.increment > 0)) refuse("the scan increment must be greater than zero.");
+  if (!(where.side > 0)) refuse("the application area side length must be greater than zero.");
+  long double start = length_field("Scan Start", m_scan_start);
+  long double stop = length_field("Scan Stop", m_scan_stop);
+  if (where.snapshot < 0) where.snapshot = span / 2 - where.side / 2;
+  if (stop < 0) stop = std::numeric_limits<long double>::infinity();
+  const long double limit = span - where.side;
+  start = fitted(start, limit);
+  stop = fitted(stop, limit);
+  where.snapshot = fitted(where.snapshot, limit);
+  if (start > stop) std::swap(start, stop);
+  if (m_only_snapshot_position) {
+    // One position, and the scan ends there: the increment is never added.
+    where.start = where.stop = where.snapshot;
+    return where;
+  }
+  where.start = start;
+  where.stop = stop;
+  // The scan steps by adding the increment; one lost in the rounding at
+  // either end of the range (the positions farthest from 0) would stop the
+  // scan from moving on.
+  if (!(start + where.increment > start && stop + where.increment > stop))
+    refuse("the scan increment \"" + m_scan_increment +
+           "\" is too small to move the patch from one position to the next.");
+  const long double count = std::floor((stop - start) / where.increment) + 1;
+  if (count > max_positions)
+    refuse((stdplus::format("the scan increment \"%s\" asks for %.0f positions, more than the "
+                            "%.0f one scan may take.") %
+            m_scan_increment % count % max_positions)
+               .str());
+  return where;
 }
 
 void advanced_concentrated_live_load::on_regenerate() {

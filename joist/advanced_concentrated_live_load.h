@@ -73,13 +73,33 @@ class advanced_concentrated_live_load : public advanced_spec {
   // The scan. Cancelled by the user, and after the single snapshot position
   // (whose report the host previews), it restores the joist and ends the
   // analysis with stdplus::silent. Refused before anything changes, with
-  // std::runtime_error "Cannot run test because " and the reason: an
-  // increment or side length of zero or below, or a joist whose specs do
-  // not fit it (the validation message). A text that does not parse raises
-  // the length parser's error. Whatever ends the scan, an error included,
-  // the joist gets its own loads back and is rebuilt through the host, and
-  // the progress display is closed.
+  // std::runtime_error "Cannot run test because " and the reason: the
+  // refusals of plan(), or a joist whose specs do not fit it (the
+  // validation message). A text that does not parse raises the length
+  // parser's error. Whatever ends the scan, an error included, the joist
+  // gets its own loads back and is rebuilt through the host, and the
+  // progress display is closed.
   void before_analysis(brindlast& joist) override;
+
+  // The most positions one scan visits: each is a pass built and solved.
+  static constexpr long double max_positions = 100000;
+  // Where a scan puts the patch, in inches: from start to stop, increment
+  // apart, with the side length of the patch and the snapshot position.
+  struct positions {
+    long double start = 0;
+    long double stop = 0;
+    long double increment = 0;
+    long double side = 0;
+    long double snapshot = 0;
+  };
+  // The positions of this scan on a joist of the given span (inches). A
+  // text that is not a length raises the length field's error. Refused
+  // with std::runtime_error "Cannot run test because " and the reason: an
+  // increment or side length of zero or below; and, unless the snapshot
+  // position alone is scanned, an increment too small to move the patch
+  // from one position to the next, or one that asks for more than
+  // max_positions positions (the message names the count and the limit).
+  positions plan(long double span) const;
   // Clears the failure of the last scan, unless a scan is under way.
   void on_regenerate() override;
   // Stage 6 of the passes of dead and live loads: the report note with the

@@ -211,11 +211,12 @@ class brindlast {
   void create_pass(const structure::plane_frame& frame, structure::pass_code_type code,
                    const std::string& name);
   // Cuts the pass frame to the joist's trims. Raises std::runtime_error
-  // "Full-trim applied for non-even span" / "Trim does not add up" when the
-  // trims do not add up to the stock length less the span, "Left trim is
-  // less than zero", "Left trim is greater than twelve" and the same for the
-  // right trim. A trim of 12 removes the end's two extreme chord nodes with
-  // their members; a smaller one moves them to the cut.
+  // "Full-trim applied for non-even span" (with a full trim) or
+  // trims_do_not_add_up() when the trims do not add up to the stock length
+  // less the span, "Left trim is less than zero", "Left trim is greater
+  // than twelve" and the same for the right trim. A trim of 12 removes the
+  // end's two extreme chord nodes with their members; a smaller one moves
+  // them to the cut.
   void apply_full_trim(structure::plane_frame& frame) const;
   // Every support in list order.
   void apply_support_specs(structure::plane_frame& frame);
@@ -297,6 +298,11 @@ class brindlast {
 
  private:
   void fire(const notification_callback& callback) const;
+  // "Trim does not add up: the left and right trims must add up to 2\" (the
+  // stock length 192\" of J1216 less the span 190\"), not 6\" + 5\" = 11\"":
+  // what the trims must add up to, the template's stock length and the span
+  // it comes from, and the trims given, in inches.
+  std::string trims_do_not_add_up() const;
 
   bool m_embedded_template = false;
   std::string m_floor_x;

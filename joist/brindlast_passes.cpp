@@ -30,6 +30,7 @@
 #include "joist/right_most_bottom_node.h"
 #include "joist/right_most_top_node.h"
 #include "joist/template_fault.h"
+#include "stdplus/to_string.h"
 #include "vcl/Classes.h"
 
 namespace brindlast {
@@ -241,9 +242,10 @@ void brindlast::apply_full_trim(structure::plane_frame& frame) const {
   const long double stock = m_stock_length;
   const long double left = m_left_trim;
   const long double right = m_right_trim;
-  if (!(std::fabs(left + right - (stock - m_span)) <= 0.0001L))
-    throw std::runtime_error(has_full_trim() ? "Full-trim applied for non-even span"
-                                             : "Trim does not add up");
+  if (!(std::fabs(left + right - (stock - m_span)) <= 0.0001L)) {
+    if (has_full_trim()) throw std::runtime_error("Full-trim applied for non-even span");
+    throw std::runtime_error(trims_do_not_add_up());
+  }
   if (left != 0) {
     if (left < 0) throw std::runtime_error("Left trim is less than zero");
     if (left > 12) throw std::runtime_error("Left trim is greater than twelve");
@@ -256,6 +258,15 @@ void brindlast::apply_full_trim(structure::plane_frame& frame) const {
     trim_end(frame, right == 12, static_cast<double>(stock - right), right_most_top_node,
              right_most_bottom_node);
   }
+}
+
+std::string brindlast::trims_do_not_add_up() const {
+  const auto inches = [](long double value) { return stdplus::to_string(value) + "\""; };
+  return "Trim does not add up: the left and right trims must add up to " +
+         inches(m_stock_length - m_span) + " (the stock length " + inches(m_stock_length) +
+         " of " + stock_name() + " less the span " + inches(m_span) + "), not " +
+         inches(m_left_trim) + " + " + inches(m_right_trim) + " = " +
+         inches(m_left_trim + m_right_trim);
 }
 
 void brindlast::apply_support_specs(structure::plane_frame& frame) {

@@ -138,12 +138,20 @@ void TformLoadConcentratedEdit::cboCdChange() {
 
 void TformLoadConcentratedEdit::btnOkClick() {
   const std::string position = editLength->text().toStdString();
-  const long double live = read_magnitude(editLiveMagnitude->text(), "Vertical Live Load");
-  const long double dead = read_magnitude(editDeadMagnitude->text(), "Vertical Dead Load");
-  const long double horizontal_live = read_magnitude(editHorzLiveMagnitude->text(), "Horizontal Live Load");
-  const long double horizontal_dead = read_magnitude(editHorzDeadMagnitude->text(), "Horizontal Dead Load");
-  const long double couple_live = read_magnitude(editCoupleLiveMagnitude->text(), "Couple Live Load");
-  const long double couple_dead = read_magnitude(editCoupleDeadMagnitude->text(), "Couple Dead Load");
+  // Each box named as labelled: "Load" rather than "Live Load" with a Cd
+  // other than 1.
+  const long double live =
+      read_magnitude(editLiveMagnitude->text(), magnitude_field(tabsLoadSet, tabVerticalLoad, lblVertLiveLoad));
+  const long double dead =
+      read_magnitude(editDeadMagnitude->text(), magnitude_field(tabsLoadSet, tabVerticalLoad, lblDeadMagnitude));
+  const long double horizontal_live = read_magnitude(
+      editHorzLiveMagnitude->text(), magnitude_field(tabsLoadSet, tabHorizontalLoad, lblHorzLiveLoad));
+  const long double horizontal_dead = read_magnitude(
+      editHorzDeadMagnitude->text(), magnitude_field(tabsLoadSet, tabHorizontalLoad, lblHorzDeadMagnitude));
+  const long double couple_live = read_magnitude(
+      editCoupleLiveMagnitude->text(), magnitude_field(tabsLoadSet, tabCoupleLoad, lblCoupleLiveLoad));
+  const long double couple_dead = read_magnitude(
+      editCoupleDeadMagnitude->text(), magnitude_field(tabsLoadSet, tabCoupleLoad, lblCoupleDeadMagnitude));
   const std::string cd_text = cboCd->currentText().toStdString();
   // Above 1.6, and 0 or below (which the passes would divide by), is refused.
   brindlast::duration_factor_of(cd_text);

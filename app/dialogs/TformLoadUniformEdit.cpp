@@ -84,10 +84,16 @@ void TformLoadUniformEdit::cboCdChange() {
 void TformLoadUniformEdit::btnOkClick() {
   const std::string from = editFrom->text().toStdString();
   const std::string to = editTo->text().toStdString();
-  const long double live = read_magnitude(editLiveMagnitude->text(), "Vertical Live Load");
-  const long double dead = read_magnitude(editDeadMagnitude->text(), "Vertical Dead Load");
-  const long double horizontal_live = read_magnitude(editHorzLiveMagnitude->text(), "Horizontal Live Load");
-  const long double horizontal_dead = read_magnitude(editHorzDeadMagnitude->text(), "Horizontal Dead Load");
+  // Each box named as labelled: "Load" rather than "Live Load" with a Cd
+  // other than 1.
+  const long double live =
+      read_magnitude(editLiveMagnitude->text(), magnitude_field(tabsLoadSet, tabVerticalLoad, lblLiveMagnitude));
+  const long double dead =
+      read_magnitude(editDeadMagnitude->text(), magnitude_field(tabsLoadSet, tabVerticalLoad, lblDeadMagnitude));
+  const long double horizontal_live = read_magnitude(
+      editHorzLiveMagnitude->text(), magnitude_field(tabsLoadSet, tabHorizontalLoad, lblHorzLiveMagnitude));
+  const long double horizontal_dead = read_magnitude(
+      editHorzDeadMagnitude->text(), magnitude_field(tabsLoadSet, tabHorizontalLoad, lblHorzDeadMagnitude));
   const std::string cd_text = cboCd->currentText().toStdString();
   brindlast::duration_factor_of(cd_text);  // the check set_cd_text makes, before anything is written
   write_positions(*m_spec, from, to);

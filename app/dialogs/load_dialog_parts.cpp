@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_controls.h"
@@ -30,4 +31,11 @@ void offer_dead_load(QLineEdit* dead, QLabel* dead_label, bool offered) {
 bool carries_load(const QLineEdit* live, const QLineEdit* dead) {
   return read_leading_number(live->text().toStdString()) != 0 ||
          read_leading_number(dead->text().toStdString()) != 0;
+}
+
+std::string magnitude_field(const QTabWidget* tabs, QWidget* page, const QLabel* label) {
+  QString name = tabs->tabText(tabs->indexOf(page)) + QLatin1Char(' ') + label->text();
+  const qsizetype unit = name.indexOf(QStringLiteral(" ("));
+  if (unit >= 0) name.truncate(unit);
+  return name.toStdString();
 }

@@ -2,13 +2,15 @@
 #define APP_DIALOGS_LOAD_DIALOG_PARTS_H
 
 // Pieces that the load dialogs build alike: a page of a load-set tab with
-// its live and dead rows, and the dead-load rows that a Cd other than 1
-// hides.
+// its live and dead rows, the dead-load rows that a Cd other than 1 hides,
+// and the names of the magnitude boxes in errors.
 
 #include <QString>
+#include <string>
 
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 class QWidget;
 
 // A tab page holding the two labelled magnitude rows.
@@ -21,5 +23,11 @@ void offer_dead_load(QLineEdit* dead, QLabel* dead_label, bool offered);
 
 // The leading number of each text is not 0.
 bool carries_load(const QLineEdit* live, const QLineEdit* dead);
+
+// A magnitude box's name in an error, as the dialog labels it now: the
+// caption of its load-set tab and its label, without the unit ("Vertical
+// Live Load", with a Cd other than 1 "Vertical Load"; "Couple Live Load"
+// for "Live Load (ft*lb)").
+std::string magnitude_field(const QTabWidget* tabs, QWidget* page, const QLabel* label);
 
 #endif

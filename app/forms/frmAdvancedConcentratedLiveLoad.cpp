@@ -3,14 +3,18 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <cmath>
+#include <exception>
 
 #include "app/dialogs/input_rules.h"
 #include "app/forms/frmMain.h"
 #include "config/config.h"
 #include "joist/advanced_concentrated_live_load.h"
+#include "joist/brindlast.h"
 #include "joist/edit_hooks.h"
+#include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
@@ -123,16 +127,57 @@ TformAdvancedConcentratedLiveLoad::TformAdvancedConcentratedLiveLoad(brindlast::
   ckOnlyAtSnapshotPosition->setChecked(spec.only_snapshot_position());
   lengthStart->SetLengthSpec(spec.scan_start());
   lengthStop->SetLengthSpec(spec.scan_stop());
-  // Every length goes to the scan as typed; one it cannot read (the empty
-  // text too) would stop each analysis, so it turns red and OK goes off.
-  check_readable_positions_on_change(
-      {lengthScanIncrement, lengthApplication, lengthSnapshotPosition, lengthStart, lengthStop}, btnOk);
+  for (vex_bcb::TVexLengthEdit* field :
+       {lengthScanIncrement, lengthApplication, lengthSnapshotPosition, lengthStart, lengthStop})
+    connect(field, &QLineEdit::textChanged, this, [this] { check_lengths(); });
+  connect(ckOnlyAtSnapshotPosition, &QCheckBox::toggled, this, [this] { check_lengths(); });
+  check_lengths();
   groupSnapshotPosition->setVisible(settings().show_cll_snapshot_position());
   groupScanIncrement->setVisible(true);
   adjustSize();
 
   // Centred on the main window.
   if (formMain) move(formMain->frameGeometry().center() - rect().center());
+}
+
+void TformAdvancedConcentratedLiveLoad::check_lengths() {
+  // Every length goes to the scan as typed; one it cannot read (the empty
+  // text too) would stop each analysis, so it turns red and OK goes off.
+  check_readable_positions({lengthScanIncrement, lengthApplication, lengthSnapshotPosition, lengthStart, lengthStop},
+                           btnOk);
+  bool ok = btnOk->isEnabled();
+  const auto refuse = [&ok](QLineEdit* field) {
+    show_valid(field, false);
+    ok = false;
+  };
+  // The side and the increment must be lengths above zero.
+  for (vex_bcb::TVexLengthEdit* field : {lengthApplication, lengthScanIncrement})
+    if (readable_position(field->text()) && !(field->GetLength() > 0)) refuse(field);
+  // With all readable, the scan's own plan on the joist's span decides the
+  // increment: too small to move the patch, or too many positions. The
+  // reason shows as the increment's hint.
+  QString why;
+  if (ok && formMain != nullptr) {
+    brindlast::advanced_concentrated_live_load probe(*m_spec);
+    write_lengths(probe);
+    try {
+      static_cast<void>(probe.plan(formMain->m_joist->span()));
+    } catch (const std::exception& e) {
+      why = vcl::to_QString(e.what());
+      refuse(lengthScanIncrement);
+    }
+  }
+  lengthScanIncrement->setToolTip(why);
+  btnOk->setEnabled(ok);
+}
+
+void TformAdvancedConcentratedLiveLoad::write_lengths(brindlast::advanced_concentrated_live_load& spec) const {
+  spec.set_scan_increment(lengthScanIncrement->GetLengthSpec().str());
+  spec.set_application_length(lengthApplication->GetLengthSpec().str());
+  spec.set_snapshot_position(lengthSnapshotPosition->GetLengthSpec().str());
+  spec.set_only_snapshot_position(ckOnlyAtSnapshotPosition->isChecked());
+  spec.set_scan_start(lengthStart->GetLengthSpec().str());
+  spec.set_scan_stop(lengthStop->GetLengthSpec().str());
 }
 
 void TformAdvancedConcentratedLiveLoad::btnOkClick(QObject*) {

@@ -5,8 +5,12 @@
 // Load"): side length and magnitude of the patch, snapshot position (shown
 // when the setting Show CLL Snapshot Position is on) with its only-there
 // switch, start and stop positions and the scan increment. The constructor
-// fills the controls from the spec; OK writes them all back, unchecked (the
-// scan refuses what it cannot use); Cancel leaves the spec as it was.
+// fills the controls from the spec; OK writes them all back; Cancel leaves
+// the spec as it was. A length the scan would refuse turns red and keeps
+// OK off: one that is not a length, a side length or increment that is not
+// above zero, and an increment that the scan's plan refuses on the main
+// window's joist (too small to move the patch, or too many positions; the
+// reason is the increment's hint).
 
 #include <QDialog>
 
@@ -32,6 +36,8 @@ class TformAdvancedConcentratedLiveLoad : public QDialog {
 
   void btnOkClick(QObject* sender);
   void btnCancelClick(QObject* sender);
+  // Colours the lengths and enables OK by the rules above.
+  void check_lengths();
 
   vex_bcb::TVexLengthEdit* lengthApplication;
   vex_bcb::TVexSpinCombo* spinMagnitude;
@@ -46,6 +52,9 @@ class TformAdvancedConcentratedLiveLoad : public QDialog {
   vex_bcb::TAlignedButton* btnCancel;
 
  private:
+  // The lengths and the only-there switch as the dialog holds them.
+  void write_lengths(brindlast::advanced_concentrated_live_load& spec) const;
+
   brindlast::advanced_concentrated_live_load* m_spec;  // not owned
 };
 

@@ -50,6 +50,15 @@ long double total_trim(long double span_inches) {
   return (stock - feet) * 12.0L;
 }
 
+// Writes a trim the window computed, in the length edit's fixed form
+// (6.0000), except that a trim that form shows as zero reads "0", as the
+// New joist, a joist file and the length edit's own zero rule give it: the
+// fields and the report show one text for it.
+void set_trim(vex_bcb::TVexLengthEdit* edit, long double inches) {
+  edit->SetLength(inches);
+  if (edit->GetLength() == 0) edit->SetLengthSpec("0");
+}
+
 }  // namespace
 
 void TformMain::FormCreate(QObject*) {
@@ -120,11 +129,11 @@ void TformMain::editSpanChange(QObject*) {
   stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
   const long double trim = total_trim(editSpan->GetLength());
   if (trim >= 12.0L) {
-    editTrimLeft->SetLength(trim / 2.0L);
-    editTrimRight->SetLength(trim / 2.0L);
+    set_trim(editTrimLeft, trim / 2.0L);
+    set_trim(editTrimRight, trim / 2.0L);
   } else {
-    editTrimLeft->SetLength(0.0L);
-    editTrimRight->SetLength(trim);
+    set_trim(editTrimLeft, 0.0L);
+    set_trim(editTrimRight, trim);
   }
   show_normal(editTrimLeft);
   show_normal(editTrimRight);
@@ -145,7 +154,7 @@ void TformMain::editTrimChange(QObject* sender) {
   const long double t = edited->GetLength();
   const long double total = total_trim(editSpan->GetLength());
   const long double rest = std::max(0.0L, std::min(12.0L, total - t));
-  other->SetLength(rest);
+  set_trim(other, rest);
   const bool mismatch = std::fabs(t + rest - total) >= 1e-6L;
   bool wrong = t < 0.0L || t > 12.0L || mismatch;
   try {
@@ -224,6 +233,10 @@ void TformMain::UpdateJoistFromControls() {
     ShowStatusMessage(std::string("<ERROR: ") + e.what() + ">");
     show_wrong(editSpan);
     show_wrong(cboDepth);
+    // No model and no span from inputs the joist refused (often a text
+    // still being typed): the panels stay empty until a rebuild succeeds.
+    StatusPanel(1)->clear();
+    StatusPanel(3)->clear();
     PaintFrame->update();
     throw;
   }

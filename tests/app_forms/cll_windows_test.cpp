@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -98,19 +101,26 @@ TEST_F(CllEditDialog, OkWritesEveryFieldBackAndCancelNone) {
 }
 
 // The lengths go to the scan as typed: each one emptied or made unreadable
-// turns red and keeps OK off, so the dialog stays open; any readable length
-// passes.
-TEST_F(CllEditDialog, UnreadableLengthsKeepOkOff) {
+// turns red and keeps OK off, so the dialog stays open. Any readable
+// position passes; the side length and the increment must be above zero.
+TEST_F(CllEditDialog, LengthsTheScanCannotUseKeepOkOff) {
   using L = vex_bcb::TVexLengthEdit * TformAdvancedConcentratedLiveLoad::*;
   using D = TformAdvancedConcentratedLiveLoad;
   const L fields[] = {&D::lengthScanIncrement, &D::lengthApplication, &D::lengthSnapshotPosition, &D::lengthStart,
                       &D::lengthStop};
-  const std::pair<const char*, bool> texts[] = {
-      {"", false}, {"x", false}, {"1'2'", false}, {"12'", true}, {"-3", true}};
+  struct text_row {
+    const char* text;
+    bool position;  // accepted in a position field
+    bool positive;  // accepted as the side length or the increment
+  };
+  const text_row texts[] = {{"", false, false},   {"x", false, false}, {"1'2'", false, false},
+                            {"12'", true, true},  {"-3", true, false}, {"0", true, false},
+                            {"0'0", true, false}, {"0.5", true, true}};
   for (const L field : fields) {
-    for (const auto& row : texts) {
-      const char* const text = row.first;
-      const bool readable = row.second;
+    const bool must_be_positive = field == &D::lengthScanIncrement || field == &D::lengthApplication;
+    for (const text_row& row : texts) {
+      const char* const text = row.text;
+      const bool readable = must_be_positive ? row.positive : row.position;
       advanced_concentrated_live_load spec;
       const bool accepted = edit(spec, [&](D& d) {
         (d.*field)->setText(QString::fromLatin1(text));
@@ -125,6 +135,79 @@ TEST_F(CllEditDialog, UnreadableLengthsKeepOkOff) {
       EXPECT_EQ(accepted, readable) << text;
     }
   }
+  EXPECT_TRUE(dialogs.errors().empty());
+}
+
+// The increment is also held to the scan's own plan on the main window's
+// joist (the New joist: 12', so the 30" patch travels 0 to 114"): one too
+// small to move the patch, or one that asks for more positions than a scan
+// takes, is red with the reason as its hint and keeps OK off.
+TEST_F(CllEditDialog, AnIncrementTheScanWouldRefuseKeepsOkOff) {
+  struct row {
+    const char* increment;
+    const char* start;
+    const char* stop;
+    bool only_snapshot;
+    const char* reason;  // "" when accepted
+  };
+  const row rows[] = {
+      {"1\"", "-1.0", "-1.0", false, ""},
+      {"1e-30", "-1.0", "-1.0", false, "\"1e-30\" is too small to move the patch"},
+      {"1e-300", "-1.0", "-1.0", false, "\"1e-300\" is too small to move the patch"},
+      // The snapshot position alone never steps.
+      {"1e-30", "-1.0", "-1.0", true, ""},
+      // 1/1024" over 114": 116737 positions; over 99999 / 1024" exactly the
+      // most a scan takes, 100000.
+      {"0.0009765625", "-1.0", "-1.0", false, "asks for 116737 positions, more than the 100000"},
+      {"0.0009765625", "0", "97.6552734375", false, ""},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::string(r.increment) + " " + r.start + " " + r.stop);
+    const bool accepted = !*r.reason;
+    advanced_concentrated_live_load spec;
+    const bool ok = edit(spec, [&](TformAdvancedConcentratedLiveLoad& d) {
+      d.ckOnlyAtSnapshotPosition->setChecked(r.only_snapshot);
+      d.lengthStart->setText(QString::fromLatin1(r.start));
+      d.lengthStop->setText(QString::fromLatin1(r.stop));
+      d.lengthScanIncrement->selectAll();
+      QTest::keyClicks(d.lengthScanIncrement, QString::fromLatin1(r.increment));
+      EXPECT_EQ(red(d.lengthScanIncrement), !accepted);
+      EXPECT_EQ(d.btnOk->isEnabled(), accepted);
+      const std::string hint = d.lengthScanIncrement->toolTip().toStdString();
+      if (accepted)
+        EXPECT_EQ(hint, "");
+      else
+        EXPECT_NE(hint.find(r.reason), std::string::npos) << hint;
+      for (QWidget* other : {d.lengthApplication, d.lengthSnapshotPosition, d.lengthStart, d.lengthStop})
+        EXPECT_TRUE(normal(other));
+      QTest::keyClick(&d, Qt::Key_Return);
+    });
+    EXPECT_EQ(ok, accepted);
+    EXPECT_EQ(spec.scan_increment(), accepted ? r.increment : "1.0\"");
+  }
+
+  // For review: the dialog refusing an increment that asks for too many
+  // positions.
+  advanced_concentrated_live_load shown;
+  edit(shown, [](TformAdvancedConcentratedLiveLoad& d) {
+    d.lengthScanIncrement->setText(QStringLiteral("0.001"));
+    const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
+    QDir().mkpath(dir);
+    EXPECT_TRUE(d.grab().save(dir + QStringLiteral("/cll_dialog_refused_increment.png")));
+    d.btnCancel->click();
+  });
+
+  // Leaving the snapshot position alone brings the refusal back.
+  advanced_concentrated_live_load spec;
+  edit(spec, [](TformAdvancedConcentratedLiveLoad& d) {
+    d.ckOnlyAtSnapshotPosition->setChecked(true);
+    d.lengthScanIncrement->setText(QStringLiteral("1e-30"));
+    EXPECT_TRUE(d.btnOk->isEnabled());
+    d.ckOnlyAtSnapshotPosition->setChecked(false);
+    EXPECT_TRUE(red(d.lengthScanIncrement));
+    EXPECT_FALSE(d.btnOk->isEnabled());
+    d.btnCancel->click();
+  });
   EXPECT_TRUE(dialogs.errors().empty());
 }
 

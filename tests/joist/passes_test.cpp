@@ -399,7 +399,15 @@ TEST_F(Passes, TrimErrorsLeaveNoPasses) {
     const char* message;
   };
   const trims table[] = {
-      {"190", "6", "5", false, "Trim does not add up"},  // 11 is not 192 - 190
+      // 190" is cut from the 16' stock of J1216 (192"): the trims must add
+      // up to 192 - 190 = 2, and 6 + 5 = 11.
+      {"190", "6", "5", false,
+       "Trim does not add up: the left and right trims must add up to 2\" (the stock length "
+       "192\" of J1216 less the span 190\"), not 6\" + 5\" = 11\""},
+      // 11'6" = 138" from the 12' stock (144"): 6 wanted, 2.5 + 1 = 3.5 given.
+      {"11'6\"", "2.5", "1", false,
+       "Trim does not add up: the left and right trims must add up to 6\" (the stock length "
+       "144\" of J1212 less the span 138\"), not 2.5\" + 1\" = 3.5\""},
       {"121", "0", "0", true, "Full-trim applied for non-even span"},
       {"120", "-1", "1", false, "Left trim is less than zero"},
       {"120", "13", "-13", false, "Left trim is greater than twelve"},

@@ -19,6 +19,7 @@
 #include <system_error>
 #include <vector>
 
+#include "joist/advanced_concentrated_live_load.h"
 #include "joist/brindlast.h"
 #include "joist/load_standard.h"
 #include "joist/register_spec_types.h"
@@ -91,11 +92,13 @@ class Program : public ::testing::Test {
   }
 
   // Runs the program with the arguments (no display, unless platform names
-  // one) and collects what it writes.
-  run_result run(const std::string& arguments, const char* platform = nullptr) const {
+  // one) and collects what it writes. With a time limit a run that lasts
+  // longer is ended and its status is 124.
+  run_result run(const std::string& arguments, const char* platform = nullptr, int time_limit_seconds = 0) const {
     const fs::path out = m_folder / "stdout.txt";
     const fs::path err = m_folder / "stderr.txt";
     std::ostringstream command;
+    if (time_limit_seconds > 0) command << "timeout -k 5 " << time_limit_seconds << " ";
     command << "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
     if (platform) command << " QT_QPA_PLATFORM=" << platform;
     if (const char* locale = std::getenv("BRINDLAST_TEST_LOCALE")) command << " LC_ALL=" << locale;
@@ -160,6 +163,30 @@ TEST_F(Program, AMissingStylesheetEndsTheFullOutputAnalysisWithItsError) {
   const run_result r = run("-analyze='" + save_new_joist("new.jdf") + "'");
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.err.find("Brindlast Selector: "), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(failure_log()));
+}
+
+// A scan whose increment cannot move the patch would never end: the batch
+// run refuses it at once, says why and analyses nothing.
+TEST_F(Program, AScanIncrementThatCannotAdvanceEndsTheBatchRunWithItsMessage) {
+  brindlast::brindlast joist;
+  joist.set_span("12'");
+  joist.set_depth("12\"");
+  joist.add_support(std::make_unique<brindlast::support_simple>());
+  joist.add_load(std::make_unique<brindlast::load_standard>());
+  auto scan = std::make_unique<brindlast::advanced_concentrated_live_load>();
+  scan->set_scan_increment("1e-30");
+  joist.add_advanced(std::move(scan));
+  const std::string path = (program().parent_path() / "scan.jdf").string();
+  brindlast::save_joist(path, joist, false);
+  ASSERT_NE(read_file(path).find("scan_increment=1e-30"), std::string::npos);
+
+  const run_result r = run("-analyze='" + path + "'", nullptr, 120);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("Brindlast Selector: Cannot run test because the scan increment \"1e-30\" is too small "
+                       "to move the patch from one position to the next.\n"),
+            std::string::npos)
+      << r.err;
   EXPECT_FALSE(fs::exists(failure_log()));
 }
 
