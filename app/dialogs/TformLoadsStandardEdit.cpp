@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/dialogs/input_rules.h"
 #include "app/dialogs/main_window_link.h"
 #include "joist/brindlast.h"
+#include "joist/input_limits.h"
 #include "joist/load_standard.h"
 #include "stdplus/state_manager.h"
 #include "vcl/SysUtils.h"
@@ -238,7 +240,8 @@ void TformLoadsStandardEdit::btnMaximizeLoadsClick() {
   const int steps = spinMaxIterations->GetValue();
   if (steps < 0) throw EInvalidOperation("TProgressBar property out of range");
   long double low = 0;
-  long double high = 30 * start;
+  // The search stays within the loads a joist takes (joist/input_limits.h).
+  long double high = std::clamp(30 * start, -brindlast::largest_load_magnitude, brindlast::largest_load_magnitude);
   if (high == 0) high = 5000;
   pbAutomaticLoading->setMaximum(steps);
   pbAutomaticLoading->setMinimum(0);
