@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "common/error_text.h"
+#include "document_text.h"
 #include "joist/CD.h"
 #include "joist/brindlast.h"
 #include "joist/open_joist.h"
@@ -17,14 +17,8 @@
 
 namespace {
 
+using document_text::document_of;
 using test_support::error_text;
-
-stdplus::ini_mem document_of(const std::string& text) {
-  std::istringstream in(text);
-  stdplus::ini_mem document;
-  document.read(in);
-  return document;
-}
 
 TEST(ListedTwice, AKindHeldOnceIsRefusedByName) {
   brindlast::register_spec_types();

@@ -7,10 +7,10 @@
 
 #include <climits>
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "common/error_text.h"
+#include "document_text.h"
 #include "joist/brindlast.h"
 #include "joist/load_concentrated.h"
 #include "joist/load_linearly_variable.h"
@@ -28,20 +28,9 @@ namespace {
 using brindlast::number_field;
 using brindlast::read_joist;
 using brindlast::whole_number_field;
+using document_text::document_of;
+using document_text::text_of;
 using test_support::error_text;
-
-stdplus::ini_mem document_of(const std::string& text) {
-  std::istringstream in(text);
-  stdplus::ini_mem document;
-  document.read(in);
-  return document;
-}
-
-std::string text_of(const brindlast::brindlast& joist, bool with_template) {
-  stdplus::ini_mem document;
-  brindlast::write_joist(document, joist, with_template);
-  return brindlast::joist_file_text(document);
-}
 
 TEST(NumberFields, ANumberIsReadWhole) {
   struct row {
