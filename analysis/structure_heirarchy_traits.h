@@ -14,8 +14,9 @@
 // property_extracting_visitor its attributes in order, child_visiting_visitor
 // walks its children in their fixed order.
 //
-// Every visitor dispatches on the element's exact class; pairs that are not
-// listed here fail with the framework's unrecognised-host error.
+// Every visitor dispatches on the element's exact class. A child whose pair
+// with its parent is not listed here is refused (refuse_child):
+//   <node> cannot hold <member>
 
 #include <iosfwd>
 #include <memory>
@@ -112,6 +113,9 @@ class property_setting_visitor : public stdplus::visitor<node>,
   std::string m_value;
 };
 
+// Raises std::runtime_error "<parent's tag> cannot hold <child's tag>".
+[[noreturn]] void refuse_child(const stdplus::has_rtti& parent, const stdplus::has_rtti& child);
+
 // Attaches a finished child to the parent that accepts this visitor. Owns
 // the child and destroys it afterwards: every parent stores a copy or clone.
 // Parents without a visit here take no children.
@@ -133,6 +137,9 @@ class child_adding_visitor : public stdplus::visitor<plane_frame>,
   void visit(results& parent) override;
   void visit(plate& parent) override;
   void visit(plate_tpi95& parent) override;
+  // A parent that takes no children.
+  void do_visit_unrecognized(stdplus::has_rtti& host) override;
+  void do_visit_unrecognized(const stdplus::has_rtti& host) override;
 
  private:
   void add_to_system(structure::system& parent);
@@ -161,7 +168,7 @@ class system_child_adding_visitor : public stdplus::visitor<node>,
   void visit(post_processor& child) override;
 
   // Every check dispatches on its own class; the checks are recognised here
-  // by their common base. Anything else raises the framework's error.
+  // by their common base. Anything else is refused.
   void do_visit_unrecognized(stdplus::has_rtti& host) override;
 
  private:
@@ -178,6 +185,8 @@ class node_child_adding_visitor : public stdplus::visitor<load_joint>,
   void visit(load_joint& child) override;
   void visit(plate_tpi95& child) override;
   void visit(splice_plate_tpi95& child) override;
+  // A child of another kind is refused.
+  void do_visit_unrecognized(stdplus::has_rtti& host) override;
 
  private:
   node* m_parent;
@@ -195,6 +204,8 @@ class member_child_adding_visitor : public stdplus::visitor<load_concentrated>,
   void visit(load_linearly_variable& child) override;
   void visit(load_uniform& child) override;
   void visit(in_span& child) override;
+  // A child of another kind is refused.
+  void do_visit_unrecognized(stdplus::has_rtti& host) override;
 
  private:
   member* m_parent;
@@ -206,6 +217,8 @@ class plate_child_adding_visitor : public stdplus::visitor<member_plate> {
   explicit plate_child_adding_visitor(plate* parent) : m_parent(parent) {}
 
   void visit(member_plate& child) override;
+  // A child of another kind is refused.
+  void do_visit_unrecognized(stdplus::has_rtti& host) override;
 
  private:
   plate* m_parent;
@@ -227,6 +240,8 @@ class results_child_adding_visitor : public stdplus::visitor<beam>,
   void visit(grid& child) override;
   void visit(space_truss& child) override;
   void visit(space_frame& child) override;
+  // A child of another kind is refused.
+  void do_visit_unrecognized(stdplus::has_rtti& host) override;
 
  private:
   results* m_parent;

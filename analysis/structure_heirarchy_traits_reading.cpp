@@ -23,6 +23,7 @@
 #include "analysis/structure_space_truss.h"
 #include "analysis/structure_system.h"
 #include "stdplus/demangle.h"
+#include "stdplus/excerpt.h"
 #include "stdplus/runtime_check.h"
 #include "stdplus/to_string.h"
 
@@ -51,8 +52,10 @@ bool property_setting_visitor::set_property(const char* name, E& e, Setter sette
 }
 
 void property_setting_visitor::refuse(const stdplus::has_rtti& host, const char* reason) const {
-  throw std::runtime_error("Error setting property \"" + m_name + "\" to value \"" + m_value +
-                           "\" - " + reason + "Class Name:" + stdplus::type_name(typeid(host)));
+  // A document is untrusted: a name or value may be megabytes long.
+  throw std::runtime_error("Error setting property \"" + stdplus::excerpt(m_name) +
+                           "\" to value \"" + stdplus::excerpt(m_value) + "\" - " + reason +
+                           "Class Name:" + stdplus::type_name(typeid(host)));
 }
 
 void property_setting_visitor::do_visit_unrecognized(stdplus::has_rtti& host) {
@@ -381,6 +384,23 @@ void property_setting_visitor::visit(load_linearly_variable& e) {
 // ---------------------------------------------------------------------------
 // child_adding_visitor and the parent-specific visitors
 
+namespace {
+
+// The tag that names the element in a document.
+std::string tag_of(const stdplus::has_rtti& host) {
+  const auto* e = dynamic_cast<const element*>(&host);
+  if (e == nullptr) return stdplus::type_name(typeid(host));
+  traits_extracting_visitor names;
+  e->accept(names);
+  return names.name();
+}
+
+}  // namespace
+
+void refuse_child(const stdplus::has_rtti& parent, const stdplus::has_rtti& child) {
+  throw std::runtime_error("<" + tag_of(parent) + "> cannot hold <" + tag_of(child) + ">");
+}
+
 child_adding_visitor::child_adding_visitor(std::unique_ptr<element> child)
     : m_child(std::move(child)) {
   STDPLUS_RUNTIME_CHECK(m_child);
@@ -418,6 +438,13 @@ void child_adding_visitor::visit(plate& parent) {
 
 void child_adding_visitor::visit(plate_tpi95& parent) { visit(static_cast<plate&>(parent)); }
 
+void child_adding_visitor::do_visit_unrecognized(stdplus::has_rtti& host) {
+  refuse_child(host, *m_child);
+}
+void child_adding_visitor::do_visit_unrecognized(const stdplus::has_rtti& host) {
+  refuse_child(host, *m_child);
+}
+
 void system_child_adding_visitor::visit(node& child) { m_parent->add_node(child); }
 void system_child_adding_visitor::visit(member& child) { m_parent->add_member(child); }
 void system_child_adding_visitor::visit(material_steel& child) { m_parent->add_material(child); }
@@ -437,13 +464,21 @@ void system_child_adding_visitor::do_visit_unrecognized(stdplus::has_rtti& host)
     visit(*check);
     return;
   }
-  stdplus::base_visitor<void>::do_visit_unrecognized(host);
+  refuse_child(*m_parent, host);
+}
+
+void node_child_adding_visitor::do_visit_unrecognized(stdplus::has_rtti& host) {
+  refuse_child(*m_parent, host);
 }
 
 void node_child_adding_visitor::visit(load_joint& child) { m_parent->add_load(child); }
 void node_child_adding_visitor::visit(plate_tpi95& child) { m_parent->set_plate(child); }
 void node_child_adding_visitor::visit(splice_plate_tpi95& child) {
   m_parent->set_splice_plate(child);
+}
+
+void member_child_adding_visitor::do_visit_unrecognized(stdplus::has_rtti& host) {
+  refuse_child(*m_parent, host);
 }
 
 void member_child_adding_visitor::visit(load_concentrated& child) { m_parent->add_load(child); }
@@ -453,7 +488,15 @@ void member_child_adding_visitor::visit(load_linearly_variable& child) {
 void member_child_adding_visitor::visit(load_uniform& child) { m_parent->add_load(child); }
 void member_child_adding_visitor::visit(in_span& child) { m_parent->add_in_span(child); }
 
+void plate_child_adding_visitor::do_visit_unrecognized(stdplus::has_rtti& host) {
+  refuse_child(*m_parent, host);
+}
+
 void plate_child_adding_visitor::visit(member_plate& child) { m_parent->add_member_plate(child); }
+
+void results_child_adding_visitor::do_visit_unrecognized(stdplus::has_rtti& host) {
+  refuse_child(*m_parent, host);
+}
 
 void results_child_adding_visitor::visit(beam& child) { m_parent->set_system(child); }
 void results_child_adding_visitor::visit(plane_truss& child) { m_parent->set_system(child); }

@@ -4,6 +4,7 @@
 
 #include "joist/edit_hooks.h"
 #include "joist/single_instance.h"
+#include "joist/spec_keys.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/to_string.h"
 
@@ -22,7 +23,7 @@ void CD::on_insert(brindlast& joist, advanced_list::iterator first, advanced_lis
 }
 
 void CD::read(const stdplus::ini_mem& document, const std::string& section) {
-  m_cd = stdplus::ini_read<double>(document, section, "Cd", 1.0);
+  m_cd = static_cast<double>(read_number_key(document, section, "Cd", 1.0));
 }
 
 void CD::write(stdplus::ini_mem& document, const std::string& section) const {

@@ -27,7 +27,7 @@ class CD : public advanced_spec {
   void on_insert(brindlast& joist, advanced_list::iterator first,
                  advanced_list::iterator last) override;
   void apply(structure::plane_frame&, brindlast&, structure::pass_code_type, int) override {}
-  // Key Cd (default 1; a text that does not start with a number reads 1).
+  // Key Cd, a number (default 1).
   void read(const stdplus::ini_mem& document, const std::string& section) override;
   int type_id() const override { return id; }
   void write(stdplus::ini_mem& document, const std::string& section) const override;

@@ -128,7 +128,7 @@ std::unique_ptr<load_cll> advanced_concentrated_live_load::scan::patch(long doub
   load->set_to((stdplus::format("%0.2f") % (x + m_side)).str());
   // The pass of the scan admits dead loads alone, so the patch is one.
   load->set_live_magnitude(0);
-  load->set_dead_magnitude(m_pressure);
+  load->set_pressure(m_pressure);
   load->set_pounds_per_linear_foot(false);
   return load;
 }
@@ -337,7 +337,7 @@ void advanced_concentrated_live_load::apply(structure::plane_frame& frame, brind
 
 void advanced_concentrated_live_load::read(const stdplus::ini_mem& document,
                                            const std::string& section) {
-  m_magnitude = read_number_key(document, section, "magnitude", m_magnitude);
+  m_magnitude = read_magnitude_key(document, section, "magnitude", m_magnitude);
   m_scan_increment = stdplus::ini_read(document, section, "scan_increment", m_scan_increment);
   m_application_length =
       stdplus::ini_read(document, section, "application_length", m_application_length);

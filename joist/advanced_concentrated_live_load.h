@@ -20,6 +20,7 @@
 #include <string>
 
 #include "joist/advanced_spec.h"
+#include "joist/input_limits.h"
 #include "stdplus/silent.h"
 
 namespace brindlast {
@@ -116,8 +117,12 @@ class advanced_concentrated_live_load : public advanced_spec {
   void check_length(const brindlast&, std::string&) const override {}
 
   // Total weight of the patch, lbs.
+  // The magnitude setters refuse a value beyond the limits of
+  // input_limits.h and then change nothing.
   long double magnitude() const { return m_magnitude; }
-  void set_magnitude(long double value) { m_magnitude = value; }
+  void set_magnitude(long double value) {
+    m_magnitude = checked_magnitude("magnitude", value);
+  }
   // Step between positions (a length text).
   const std::string& scan_increment() const { return m_scan_increment; }
   void set_scan_increment(const std::string& value) { m_scan_increment = value; }

@@ -1,5 +1,6 @@
 #include "joist/advanced_deflection_criteria.h"
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -8,8 +9,10 @@
 #include "analysis/structure_post_processor_deflection_check.h"
 #include "joist/edit_hooks.h"
 #include "joist/find_post_processor.h"
+#include "joist/number_field.h"
 #include "joist/pass_codes.h"
 #include "joist/single_instance.h"
+#include "joist/spec_keys.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/to_string.h"
 
@@ -39,9 +42,15 @@ std::string application_name(int application) {
   }
 }
 
+// A denominator from 0 to what the dialog's box (an int) holds, so that
+// every value read converts to it.
 void read_denominator(const stdplus::ini_mem& document, const std::string& section,
                       const std::string& key, long double& value) {
-  value = stdplus::ini_read<long double>(document, section, key, value);
+  if (!document.has_key(section, key)) return;
+  const std::string text = document.get(section, key, "");
+  const long double read = extended_number_field(key, text);
+  check_limits(key, text, read, 0, INT_MAX);
+  value = read;
 }
 
 }  // namespace
@@ -103,7 +112,8 @@ void advanced_deflection_criteria::read(const stdplus::ini_mem& document,
   read_denominator(document, section, "dl_denominator", m_dl_denominator);
   read_denominator(document, section, "t_denominator", m_t_denominator);
   read_denominator(document, section, "l_denominator", m_l_denominator);
-  m_application = stdplus::ini_read<int>(document, section, "application", m_application);
+  m_application = static_cast<int>(read_whole_key(document, section, "application", m_application,
+                                                   INT_MIN, INT_MAX));
 }
 
 void advanced_deflection_criteria::write(stdplus::ini_mem& document,

@@ -52,8 +52,9 @@ class advanced_deflection_criteria : public advanced_spec {
   // Expected pass to be one of : d,dl,dlt,l".
   void apply(structure::plane_frame& frame, brindlast& joist, structure::pass_code_type pass_code,
              int stage) override;
-  // Keys dl_denominator, t_denominator, l_denominator and application; a
-  // missing key or a text that does not read keeps the value.
+  // Keys dl_denominator, t_denominator, l_denominator (numbers from 0 to
+  // the largest int) and application (a whole number); a missing key keeps
+  // the value, any other text raises the error of spec_keys.h.
   void read(const stdplus::ini_mem& document, const std::string& section) override;
   int type_id() const override { return id; }
   void write(stdplus::ini_mem& document, const std::string& section) const override;

@@ -10,9 +10,12 @@
 #include "analysis/structure_plane_frame.h"
 #include "joist/advanced_order.h"
 #include "joist/full_trim.h"
+#include "joist/input_limits.h"
+#include "joist/number_field.h"
 #include "stdplus/length.h"
 #include "stdplus/load_text_lines.h"
 #include "stdplus/runtime_check.h"
+#include "stdplus/to_string.h"
 
 namespace brindlast {
 
@@ -73,6 +76,7 @@ void brindlast::set_on_advanced_changed(notification_callback callback) {
 
 void brindlast::set_depth(const std::string& text) {
   const long double value = stdplus::parse_length_specification(text);
+  check_limits("Depth", text, value, smallest_depth, largest_depth, "\"");
   m_depth_text = text;
   m_depth = value;
 }
@@ -117,8 +121,15 @@ void brindlast::set_spacing(const std::string& text) {
   const long double value = text.empty() ? 12.0L : stdplus::parse_length_specification(text);
   // Every reader of the spacing divides by it or scales loads with it.
   if (!(value > 0)) throw std::runtime_error("Spacing must be greater than zero");
+  check_limits("Spacing", text, value, 0, largest_spacing, "\"");
   m_spacing_text = text;
   m_spacing = value;
+}
+
+void brindlast::set_orientation(long double value) {
+  check_limits("Orientation", stdplus::to_string(value), value, smallest_orientation,
+               largest_orientation);
+  m_orientation = value;
 }
 
 std::string brindlast::stock_name() const {

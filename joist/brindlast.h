@@ -102,6 +102,9 @@ class brindlast {
   void set_on_advanced_changed(notification_callback callback);
 
   // --- general inputs ---------------------------------------------------------
+  // A depth outside smallest_depth to largest_depth (input_limits.h) raises
+  //   Depth "<text>" is less than 1"   (or: is more than 120")
+  // and changes nothing.
   void set_depth(const std::string& text);
   std::string depth_text() const { return m_depth_text; }
   // The depth; a 12 in joist that has passes answers the highest node of
@@ -124,8 +127,10 @@ class brindlast {
   void set_quantity(unsigned quantity) { m_quantity = quantity; }
   unsigned quantity() const { return m_quantity; }
   // An empty text gives 12.0; a value of zero or below is refused with
-  // std::runtime_error "Spacing must be greater than zero" and nothing
-  // changes. The text is stored as given.
+  // std::runtime_error "Spacing must be greater than zero", one above
+  // largest_spacing (input_limits.h) with
+  //   Spacing "<text>" is more than 120"
+  // and nothing changes. The text is stored as given.
   void set_spacing(const std::string& text);
   std::string spacing_text() const { return m_spacing_text; }
   long double spacing() const { return m_spacing; }
@@ -140,7 +145,9 @@ class brindlast {
   std::string floor_x() const { return m_floor_x; }
   void set_floor_y(const std::string& text) { m_floor_y = text; }
   std::string floor_y() const { return m_floor_y; }
-  void set_orientation(long double value) { m_orientation = value; }
+  // A value beyond the limits of input_limits.h (NaN too) raises the error
+  // of number_field.h's check_limits and changes nothing.
+  void set_orientation(long double value);
   long double orientation() const { return m_orientation; }
   bool within_span(long double x) const { return x <= m_span; }
 
@@ -187,8 +194,10 @@ class brindlast {
                    std::unique_ptr<structure::plane_frame>& frame);
   // Reads one plane-frame document from a file (source_file) or resource
   // (source_resource). Never null: a source that yields no element raises
-  // exception_template_not_found with the name; another root raises
-  // std::bad_cast. A resource is read once; later calls copy the frame read
+  // exception_template_not_found with the name; a document that does not
+  // read, or whose root is no plane frame, raises std::runtime_error naming
+  // the template (template_reader.h): The template file "<path>" is not a
+  // plane frame. A resource is read once; later calls copy the frame read
   // then. A file is read at every call.
   static std::unique_ptr<structure::plane_frame> load_frame(const std::string& name, int source);
 

@@ -10,18 +10,15 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
-#include <typeinfo>
 
-#include "analysis/structure_element_factory.h"
-#include "analysis/structure_heirarchy_traits.h"
 #include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
 #include "joist/exception_template_not_found.h"
+#include "joist/template_reader.h"
 #include "stdplus/files.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/length.h"
 #include "stdplus/windows/resource_stream.h"
-#include "stdplus/xml/reader.h"
 #include "vcl/native_path.h"
 
 namespace brindlast {
@@ -63,11 +60,11 @@ std::unique_ptr<structure::plane_frame> read_frame(const std::string& name, int 
   // A file that cannot be opened, or an empty one, holds no element.
   if (!in->good() || in->peek() == std::istream::traits_type::eof())
     throw exception_template_not_found(name);
-  std::unique_ptr<structure::element> root = stdplus::xml::read(*in, element_factory());
-  if (!root) throw exception_template_not_found(name);
-  structure::plane_frame& frame = dynamic_cast<structure::plane_frame&>(*root);
-  root.release();
-  return std::unique_ptr<structure::plane_frame>(&frame);
+  const std::string what = source == source_resource ? "The built-in template \"" + name + "\""
+                                                     : "The template file \"" + name + "\"";
+  std::unique_ptr<structure::plane_frame> frame = read_plane_frame(*in, what);
+  if (!frame) throw exception_template_not_found(name);
+  return frame;
 }
 
 // The built-in templates never change while the program runs, and reading

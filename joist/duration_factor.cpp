@@ -11,6 +11,10 @@ long double duration_factor_of(const std::string& cd_text) {
   // Compared with the double nearest to 1.6, so that a text "1.6" passes.
   if (value > 1.6) throw std::runtime_error("Cd values higher than 1.6 are not supported.");
   if (!(value > 0)) throw std::runtime_error("Cd values must be greater than zero.");
+  // The passes that apply Cd divide the loads by it: a tiny one would make
+  // them endless.
+  if (value < smallest_duration_factor)
+    throw std::runtime_error("Cd values lower than 0.5 are not supported.");
   return value;
 }
 

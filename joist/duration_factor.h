@@ -15,8 +15,12 @@ namespace brindlast {
 // above 1.6 (1.6 itself passes), and
 //   "Cd values must be greater than zero."
 // for 0 or below, which covers a text that does not begin with a number:
-// the passes that apply Cd divide the loads by it.
+// the passes that apply Cd divide the loads by it. Above 0 and below
+// smallest_duration_factor (no load duration is that long) it raises
+//   "Cd values lower than 0.5 are not supported."
 long double duration_factor_of(const std::string& cd_text);
+
+inline constexpr long double smallest_duration_factor = 0.5L;
 
 }  // namespace brindlast
 

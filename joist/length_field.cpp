@@ -1,11 +1,13 @@
 #include "joist/length_field.h"
 
+#include "stdplus/excerpt.h"
+
 namespace brindlast {
 
 stdplus::invalid_length_specification not_a_length(std::string_view field,
                                                    const std::string& text) {
   std::string message(field);
-  message.append(" \"").append(text).append("\" is not a length");
+  message.append(" \"").append(stdplus::excerpt(text)).append("\" is not a length");
   return stdplus::invalid_length_specification(message);
 }
 

@@ -11,7 +11,8 @@
 
 namespace brindlast {
 
-// The error for a text of the field that is not a length:
+// The error for a text of the field that is not a length (the text cut to a
+// readable length, stdplus/excerpt.h):
 //   <field> "<text>" is not a length
 stdplus::invalid_length_specification not_a_length(std::string_view field,
                                                    const std::string& text);

@@ -26,6 +26,9 @@ class load_cll : public load_uniform {
   std::string location_text() const override;
   // The dead magnitude in whole psf: "320 psf".
   std::string magnitude_text() const override;
+  // The patch's pressure in psf, its dead magnitude: the scan's load over
+  // the patch's area, which may lie beyond the limits of a load typed in.
+  void set_pressure(long double psf) { store_dead_magnitude(psf); }
 };
 
 }  // namespace brindlast

@@ -93,13 +93,13 @@ void load_concentrated::apply(structure::plane_frame& frame, brindlast& joist,
 }
 
 void load_concentrated::read(const stdplus::ini_mem& document, const std::string& section) {
-  const long double older = read_number_key(document, section, "Magnitude", 0);
-  m_live_magnitude = read_number_key(document, section, "LiveMagnitude", older);
-  m_dead_magnitude = read_number_key(document, section, "DeadMagnitude", 0);
-  m_horizontal_live_magnitude = read_number_key(document, section, "HorizontalLiveMagnitude", 0);
-  m_horizontal_dead_magnitude = read_number_key(document, section, "HorizontalDeadMagnitude", 0);
-  m_couple_live_magnitude = read_number_key(document, section, "CoupleLiveMagnitude", 0);
-  m_couple_dead_magnitude = read_number_key(document, section, "CoupleDeadMagnitude", 0);
+  const long double older = read_magnitude_key(document, section, "Magnitude", 0);
+  m_live_magnitude = read_magnitude_key(document, section, "LiveMagnitude", older);
+  m_dead_magnitude = read_magnitude_key(document, section, "DeadMagnitude", 0);
+  m_horizontal_live_magnitude = read_magnitude_key(document, section, "HorizontalLiveMagnitude", 0);
+  m_horizontal_dead_magnitude = read_magnitude_key(document, section, "HorizontalDeadMagnitude", 0);
+  m_couple_live_magnitude = read_magnitude_key(document, section, "CoupleLiveMagnitude", 0);
+  m_couple_dead_magnitude = read_magnitude_key(document, section, "CoupleDeadMagnitude", 0);
   m_position = stdplus::ini_read(document, section, "Position", "");
   m_point = read_flag_key(document, section, "Point");
   m_end = read_end_key(document, section, m_end);

@@ -15,6 +15,7 @@
 
 #include "joist/chord_type.h"
 #include "joist/end_type.h"
+#include "joist/input_limits.h"
 #include "joist/load_spec.h"
 
 namespace brindlast {
@@ -56,18 +57,32 @@ class load_concentrated : public load_spec {
   void set_end(end_type value) { m_end = value; }
   chord_type chord() const { return m_chord; }
   void set_chord(chord_type value) { m_chord = value; }
+  // The magnitude setters refuse a value beyond the limits of
+  // input_limits.h and then change nothing.
   long double live_magnitude() const { return m_live_magnitude; }
-  void set_live_magnitude(long double value) { m_live_magnitude = value; }
+  void set_live_magnitude(long double value) {
+    m_live_magnitude = checked_magnitude("LiveMagnitude", value);
+  }
   long double dead_magnitude() const { return m_dead_magnitude; }
-  void set_dead_magnitude(long double value) { m_dead_magnitude = value; }
+  void set_dead_magnitude(long double value) {
+    m_dead_magnitude = checked_magnitude("DeadMagnitude", value);
+  }
   long double horizontal_live_magnitude() const { return m_horizontal_live_magnitude; }
-  void set_horizontal_live_magnitude(long double value) { m_horizontal_live_magnitude = value; }
+  void set_horizontal_live_magnitude(long double value) {
+    m_horizontal_live_magnitude = checked_magnitude("HorizontalLiveMagnitude", value);
+  }
   long double horizontal_dead_magnitude() const { return m_horizontal_dead_magnitude; }
-  void set_horizontal_dead_magnitude(long double value) { m_horizontal_dead_magnitude = value; }
+  void set_horizontal_dead_magnitude(long double value) {
+    m_horizontal_dead_magnitude = checked_magnitude("HorizontalDeadMagnitude", value);
+  }
   long double couple_live_magnitude() const { return m_couple_live_magnitude; }
-  void set_couple_live_magnitude(long double value) { m_couple_live_magnitude = value; }
+  void set_couple_live_magnitude(long double value) {
+    m_couple_live_magnitude = checked_magnitude("CoupleLiveMagnitude", value);
+  }
   long double couple_dead_magnitude() const { return m_couple_dead_magnitude; }
-  void set_couple_dead_magnitude(long double value) { m_couple_dead_magnitude = value; }
+  void set_couple_dead_magnitude(long double value) {
+    m_couple_dead_magnitude = checked_magnitude("CoupleDeadMagnitude", value);
+  }
   bool point() const { return m_point; }
   bool distributed() const { return !m_point; }
   void set_point(bool value) { m_point = value; }

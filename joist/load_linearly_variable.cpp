@@ -56,12 +56,12 @@ void load_linearly_variable::apply_to_member(structure::member& the_member, brin
 
 void load_linearly_variable::read(const stdplus::ini_mem& document, const std::string& section) {
   load_continuous::read(document, section);
-  const long double start = read_number_key(document, section, "StartMagnitude", 0);
-  m_start_live_magnitude = read_number_key(document, section, "StartLiveMagnitude", start);
-  const long double finish = read_number_key(document, section, "EndMagnitude", 0);
-  m_end_live_magnitude = read_number_key(document, section, "EndLiveMagnitude", finish);
-  m_start_dead_magnitude = read_number_key(document, section, "StartDeadMagnitude", 0);
-  m_end_dead_magnitude = read_number_key(document, section, "EndDeadMagnitude", 0);
+  const long double start = read_magnitude_key(document, section, "StartMagnitude", 0);
+  m_start_live_magnitude = read_magnitude_key(document, section, "StartLiveMagnitude", start);
+  const long double finish = read_magnitude_key(document, section, "EndMagnitude", 0);
+  m_end_live_magnitude = read_magnitude_key(document, section, "EndLiveMagnitude", finish);
+  m_start_dead_magnitude = read_magnitude_key(document, section, "StartDeadMagnitude", 0);
+  m_end_dead_magnitude = read_magnitude_key(document, section, "EndDeadMagnitude", 0);
   m_pounds_per_linear_foot = read_flag_key(document, section, "PoundsPerLinearFoot");
 }
 

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "joist/input_limits.h"
 #include "joist/load_continuous.h"
 
 namespace brindlast {
@@ -39,14 +40,24 @@ class load_linearly_variable : public load_continuous {
   void apply_to_member(structure::member& the_member, brindlast& joist,
                        structure::pass_code_type pass_code, long double& largest_cd) override;
 
+  // The magnitude setters refuse a value beyond the limits of
+  // input_limits.h and then change nothing.
   long double start_live_magnitude() const { return m_start_live_magnitude; }
-  void set_start_live_magnitude(long double value) { m_start_live_magnitude = value; }
+  void set_start_live_magnitude(long double value) {
+    m_start_live_magnitude = checked_magnitude("StartLiveMagnitude", value);
+  }
   long double end_live_magnitude() const { return m_end_live_magnitude; }
-  void set_end_live_magnitude(long double value) { m_end_live_magnitude = value; }
+  void set_end_live_magnitude(long double value) {
+    m_end_live_magnitude = checked_magnitude("EndLiveMagnitude", value);
+  }
   long double start_dead_magnitude() const { return m_start_dead_magnitude; }
-  void set_start_dead_magnitude(long double value) { m_start_dead_magnitude = value; }
+  void set_start_dead_magnitude(long double value) {
+    m_start_dead_magnitude = checked_magnitude("StartDeadMagnitude", value);
+  }
   long double end_dead_magnitude() const { return m_end_dead_magnitude; }
-  void set_end_dead_magnitude(long double value) { m_end_dead_magnitude = value; }
+  void set_end_dead_magnitude(long double value) {
+    m_end_dead_magnitude = checked_magnitude("EndDeadMagnitude", value);
+  }
   bool pounds_per_linear_foot() const { return m_pounds_per_linear_foot; }
   void set_pounds_per_linear_foot(bool value) { m_pounds_per_linear_foot = value; }
 

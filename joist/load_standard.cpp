@@ -61,10 +61,10 @@ void load_standard::apply(structure::plane_frame& frame, brindlast& joist,
 }
 
 void load_standard::read(const stdplus::ini_mem& document, const std::string& section) {
-  m_top_live = read_number_key(document, section, "TopLive", 0);
-  m_top_dead = read_number_key(document, section, "TopDead", 0);
-  m_bottom_live = read_number_key(document, section, "BottomLive", 0);
-  m_bottom_dead = read_number_key(document, section, "BottomDead", 0);
+  m_top_live = read_magnitude_key(document, section, "TopLive", 0);
+  m_top_dead = read_magnitude_key(document, section, "TopDead", 0);
+  m_bottom_live = read_magnitude_key(document, section, "BottomLive", 0);
+  m_bottom_dead = read_magnitude_key(document, section, "BottomDead", 0);
 }
 
 void load_standard::write(stdplus::ini_mem& document, const std::string& section) const {

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "joist/input_limits.h"
 #include "joist/load_spec.h"
 
 namespace brindlast {
@@ -39,14 +40,24 @@ class load_standard : public load_spec {
   void check_length(const brindlast& joist, std::string& message) const override;
   bool temporary() const override { return false; }
 
+  // The magnitude setters refuse a value beyond the limits of
+  // input_limits.h and then change nothing.
   long double top_live() const { return m_top_live; }
-  void set_top_live(long double value) { m_top_live = value; }
+  void set_top_live(long double value) {
+    m_top_live = checked_magnitude("TopLive", value);
+  }
   long double top_dead() const { return m_top_dead; }
-  void set_top_dead(long double value) { m_top_dead = value; }
+  void set_top_dead(long double value) {
+    m_top_dead = checked_magnitude("TopDead", value);
+  }
   long double bottom_live() const { return m_bottom_live; }
-  void set_bottom_live(long double value) { m_bottom_live = value; }
+  void set_bottom_live(long double value) {
+    m_bottom_live = checked_magnitude("BottomLive", value);
+  }
   long double bottom_dead() const { return m_bottom_dead; }
-  void set_bottom_dead(long double value) { m_bottom_dead = value; }
+  void set_bottom_dead(long double value) {
+    m_bottom_dead = checked_magnitude("BottomDead", value);
+  }
 
   // The psf that a pass puts on each chord: the live part with the live
   // bit 0x2, plus the dead part with the dead bit 0x1.

@@ -66,11 +66,11 @@ void load_uniform::apply_to_member(structure::member& the_member, brindlast& joi
 
 void load_uniform::read(const stdplus::ini_mem& document, const std::string& section) {
   load_continuous::read(document, section);
-  const long double older = read_number_key(document, section, "Magnitude", 0);
-  m_live_magnitude = read_number_key(document, section, "LiveMagnitude", older);
-  m_dead_magnitude = read_number_key(document, section, "DeadMagnitude", 0);
-  m_horizontal_live_magnitude = read_number_key(document, section, "HorizontalLiveMagnitude", 0);
-  m_horizontal_dead_magnitude = read_number_key(document, section, "HorizontalDeadMagnitude", 0);
+  const long double older = read_magnitude_key(document, section, "Magnitude", 0);
+  m_live_magnitude = read_magnitude_key(document, section, "LiveMagnitude", older);
+  m_dead_magnitude = read_magnitude_key(document, section, "DeadMagnitude", 0);
+  m_horizontal_live_magnitude = read_magnitude_key(document, section, "HorizontalLiveMagnitude", 0);
+  m_horizontal_dead_magnitude = read_magnitude_key(document, section, "HorizontalDeadMagnitude", 0);
   if (document.has_key(section, "Cd_Text"))
     set_cd_text(stdplus::ini_read(document, section, "Cd_Text", ""));
   else

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "joist/input_limits.h"
 #include "joist/load_continuous.h"
 
 namespace brindlast {
@@ -36,14 +37,24 @@ class load_uniform : public load_continuous {
   void apply_to_member(structure::member& the_member, brindlast& joist,
                        structure::pass_code_type pass_code, long double& largest_cd) override;
 
+  // The magnitude setters refuse a value beyond the limits of
+  // input_limits.h and then change nothing.
   long double live_magnitude() const { return m_live_magnitude; }
-  void set_live_magnitude(long double value) { m_live_magnitude = value; }
+  void set_live_magnitude(long double value) {
+    m_live_magnitude = checked_magnitude("LiveMagnitude", value);
+  }
   long double dead_magnitude() const { return m_dead_magnitude; }
-  void set_dead_magnitude(long double value) { m_dead_magnitude = value; }
+  void set_dead_magnitude(long double value) {
+    m_dead_magnitude = checked_magnitude("DeadMagnitude", value);
+  }
   long double horizontal_live_magnitude() const { return m_horizontal_live_magnitude; }
-  void set_horizontal_live_magnitude(long double value) { m_horizontal_live_magnitude = value; }
+  void set_horizontal_live_magnitude(long double value) {
+    m_horizontal_live_magnitude = checked_magnitude("HorizontalLiveMagnitude", value);
+  }
   long double horizontal_dead_magnitude() const { return m_horizontal_dead_magnitude; }
-  void set_horizontal_dead_magnitude(long double value) { m_horizontal_dead_magnitude = value; }
+  void set_horizontal_dead_magnitude(long double value) {
+    m_horizontal_dead_magnitude = checked_magnitude("HorizontalDeadMagnitude", value);
+  }
   long double cd() const { return m_cd; }
   const std::string& cd_text() const { return m_cd_text; }
   // Stores the text and its leading number as the Cd; a number above 1.6,
@@ -52,6 +63,11 @@ class load_uniform : public load_continuous {
   void set_cd_text(const std::string& text);
   bool pounds_per_linear_foot() const { return m_pounds_per_linear_foot; }
   void set_pounds_per_linear_foot(bool value) { m_pounds_per_linear_foot = value; }
+
+ protected:
+  // The dead magnitude without the limits: the scan's patch spreads a
+  // concentrated load over a small square (load_cll).
+  void store_dead_magnitude(long double value) { m_dead_magnitude = value; }
 
  private:
   long double m_live_magnitude = 0;

@@ -10,6 +10,7 @@
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_plates.h"
 #include "joist/edit_hooks.h"
+#include "joist/spec_keys.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/to_string.h"
 
@@ -68,10 +69,9 @@ void multiple_ply::apply(structure::plane_frame& frame, brindlast&,
 }
 
 void multiple_ply::read(const stdplus::ini_mem& document, const std::string& section) {
-  // Read signed: a negative count must not wrap to a huge one, and none
-  // below one ply makes sense.
-  const int value = stdplus::ini_read<int>(document, section, "Plies", 2);
-  m_plies = value < 1 ? 2u : static_cast<unsigned>(value);
+  // One ply reads as one (nothing is widened); none below one, or beyond
+  // any joist, makes sense.
+  m_plies = static_cast<unsigned>(read_whole_key(document, section, "Plies", 2, 1, largest_plies));
 }
 
 void multiple_ply::write(stdplus::ini_mem& document, const std::string& section) const {

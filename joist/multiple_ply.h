@@ -17,6 +17,8 @@ namespace brindlast {
 class multiple_ply : public advanced_spec {
  public:
   static constexpr int id = 1;
+  // More plies than a joist file may hold: no joist is built of more.
+  static constexpr int largest_plies = 100;
 
   multiple_ply* clone() const override { return new multiple_ply(*this); }
   std::string name() const override;
@@ -31,8 +33,8 @@ class multiple_ply : public advanced_spec {
   // the note of the dl passes.
   void apply(structure::plane_frame& frame, brindlast& joist, structure::pass_code_type pass_code,
              int stage) override;
-  // Key Plies. A value below 1, or a text without an integer, reads as 2;
-  // 1 stays 1 (nothing is scaled).
+  // Key Plies (missing: 2), a whole number from 1 (nothing is scaled) to
+  // largest_plies; any other text raises the error of spec_keys.h.
   void read(const stdplus::ini_mem& document, const std::string& section) override;
   int type_id() const override { return id; }
   void write(stdplus::ini_mem& document, const std::string& section) const override;

@@ -6,20 +6,26 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
+#include <limits>
+#include <new>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
-#include "analysis/structure_element_factory.h"
-#include "analysis/structure_heirarchy_traits.h"
 #include "analysis/structure_member.h"
 #include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
 #include "joist/brindlast_description_file_format.h"
+#include "joist/input_limits.h"
 #include "joist/length_field.h"
+#include "joist/number_field.h"
+#include "joist/spec_keys.h"
+#include "joist/template_reader.h"
 #include "stdplus/ini_mem.h"
-#include "stdplus/xml/reader.h"
+#include "stdplus/silent.h"
 #include "vcl/native_path.h"
 
 namespace brindlast {
@@ -27,9 +33,24 @@ namespace {
 
 namespace format = brindlast_description_file_format;
 
+const std::string template_section(format::template_section);
+
 std::string item_section(std::string_view list, std::size_t index) {
   std::string name(list);
   return name.append("/").append(std::to_string(index));
+}
+
+// An error met in a section, prefixed with the section's name so that the
+// key it names can be found: [Loads/0] LiveMagnitude "5,000" is not a number
+template <class Step>
+auto in_section(std::string_view section, Step step) {
+  try {
+    return step();
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw std::runtime_error("[" + std::string(section) + "] " + e.what());
+  }
 }
 
 // Items are read by index, so item 10 comes from key "10" and section
@@ -38,10 +59,15 @@ template <class Create, class Add>
 void read_list(const stdplus::ini_mem& document, std::string_view list, Create create, Add add) {
   std::vector<std::string> keys;
   section_keys(document, list, keys);
+  const std::string list_name(list);
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    const int type_id = stdplus::ini_read(document, list, std::to_string(i), -1);
-    auto item = create(type_id);
-    item->read(document, item_section(list, i));
+    auto item = in_section(list, [&] {
+      const auto type_id =
+          read_whole_key(document, list_name, std::to_string(i), -1, INT_MIN, INT_MAX);
+      return create(static_cast<int>(type_id));
+    });
+    const std::string section = item_section(list, i);
+    in_section(section, [&] { item->read(document, section); });
     add(std::move(item));
   }
 }
@@ -64,8 +90,10 @@ bool line_number(const std::string& key, unsigned long long& number) {
 // key beyond any frame's length is refused rather than joined.
 std::string template_text(const stdplus::ini_mem& document) {
   if (!document.has_section(format::template_section)) return std::string();
-  const auto count =
-      stdplus::ini_read(document, format::template_section, format::lines_count, 0ULL);
+  const auto count = in_section(template_section, [&] {
+    return static_cast<unsigned long long>(read_whole_key(
+        document, template_section, std::string(format::lines_count), 0, 0, LLONG_MAX));
+  });
   unsigned long long end = 0;  // one past the last line present
   for (const auto& [key, value] : document.section(format::template_section)) {
     unsigned long long number;
@@ -79,31 +107,45 @@ std::string template_text(const stdplus::ini_mem& document) {
   return text;
 }
 
+// A constant of the template: a number (missing: 0), or "inf", which the
+// program writes for a per-depth constant that its general settings lacked
+// and which reads back as that infinity.
 double template_constant(const stdplus::ini_mem& document, std::string_view key) {
-  return stdplus::ini_read(document, format::template_section, key, 0.0);
+  const std::string name(key);
+  if (document.get(template_section, name, "") == "inf")
+    return std::numeric_limits<double>::infinity();
+  return static_cast<double>(read_number_key(document, template_section, name, 0.0L));
 }
 
 void read_template(const stdplus::ini_mem& document, brindlast& joist) {
-  std::istringstream text(template_text(document));
-  const double perimeter_of_adhesion = template_constant(document, format::perimeter_of_adhesion);
-  const double shear_stress_allowable = template_constant(document, format::shear_stress_allowable);
-  const double shear_flow_constant = template_constant(document, format::shear_flow_constant);
-  const double osb_depth = template_constant(document, format::osb_depth);
-  const double web_depth = template_constant(document, format::web_depth);
-  const double node_depth = template_constant(document, format::node_depth);
-  // Held in one byte, as the joist holds it.
-  const auto length_flag = static_cast<std::uint8_t>(
-      stdplus::ini_read(document, format::template_section, format::length_flag, 0));
+  if (!document.has_section(template_section))
+    throw std::runtime_error(
+        "The joist file holds no template: an archive keeps its template under [Template]");
+  const std::string text = template_text(document);
+  const auto [perimeter_of_adhesion, shear_stress_allowable, shear_flow_constant, osb_depth,
+              web_depth, node_depth, length_flag] = in_section(template_section, [&] {
+    // The length flag is held in one byte, as the joist holds it.
+    const long long flag =
+        read_whole_key(document, template_section, std::string(format::length_flag), 0, 0, 255);
+    return std::tuple(template_constant(document, format::perimeter_of_adhesion),
+                      template_constant(document, format::shear_stress_allowable),
+                      template_constant(document, format::shear_flow_constant),
+                      template_constant(document, format::osb_depth),
+                      template_constant(document, format::web_depth),
+                      template_constant(document, format::node_depth),
+                      static_cast<std::uint8_t>(flag));
+  });
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+    throw std::runtime_error("The joist file's template is empty");
 
-  std::unique_ptr<structure::element> root = stdplus::xml::read(text, element_factory());
-  auto* frame = dynamic_cast<structure::plane_frame*>(root.get());
-  if (!frame) throw std::runtime_error("The joist file's template is not a plane frame");
+  std::istringstream in(text);
+  std::unique_ptr<structure::plane_frame> frame = read_plane_frame(in, "The joist file's template");
+  if (!frame) throw std::runtime_error("The joist file's template is empty");
   // Every later use of the frame looks its members' nodes up by index.
   for (auto m = frame->members_begin(); m != frame->members_end(); ++m)
     if (m->from() >= frame->nodes_count() || m->to() >= frame->nodes_count())
       throw std::runtime_error("The joist file's template has a member whose node does not exist");
-  root.release();
-  joist.set_template(std::unique_ptr<structure::plane_frame>(frame), perimeter_of_adhesion,
+  joist.set_template(std::move(frame), perimeter_of_adhesion,
                      shear_stress_allowable, shear_flow_constant, osb_depth, web_depth,
                      node_depth, length_flag);
 }
@@ -169,7 +211,15 @@ std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_te
   // (or one of blank lines) is the default joist.
   if (!has_joist_section(document) && bytes.find_first_not_of(" \t\r\n") != std::string::npos)
     throw std::runtime_error("The file \"" + file_name + "\" is not a joist file");
-  std::unique_ptr<brindlast> joist = read_joist(document, with_template);
+  std::unique_ptr<brindlast> joist;
+  try {
+    joist = read_joist(document, with_template);
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& e) {
+    // What is wrong inside the file, after the file's name.
+    throw std::runtime_error("Could not read file \"" + file_name + "\": " + e.what());
+  }
   joist->set_file_name(file_name);
   return joist;
 }
@@ -192,7 +242,9 @@ std::unique_ptr<brindlast> read_joist(const stdplus::ini_mem& document, bool wit
     }
   };
   length(format::depth, "12\"", &brindlast::set_depth);
-  const unsigned quantity = stdplus::ini_read(document, format::general, format::quantity, 1u);
+  const std::string general(format::general);
+  const auto quantity = static_cast<unsigned>(
+      read_whole_key(document, general, std::string(format::quantity), 1, 0, UINT_MAX));
   joist->set_quantity(quantity == 0 ? 1 : quantity);
   length(format::spacing, "12\"", &brindlast::set_spacing);
   length(format::span, "4'", &brindlast::set_span);
@@ -200,7 +252,15 @@ std::unique_ptr<brindlast> read_joist(const stdplus::ini_mem& document, bool wit
   length(format::right_trim, "0", &brindlast::set_right_trim);
   joist->set_floor_x(text(format::floor_x, "0"));
   joist->set_floor_y(text(format::floor_y, "0"));
-  joist->set_orientation(stdplus::ini_read(document, format::general, format::orientation, 0.0L));
+  if (document.has_key(general, format::orientation)) {
+    const std::string orientation = text(format::orientation, "0");
+    const long double value = extended_number_field(format::orientation, orientation);
+    check_limits(format::orientation, orientation, value, smallest_orientation,
+                 largest_orientation);
+    joist->set_orientation(value);
+  } else {
+    joist->set_orientation(0);
+  }
 
   brindlast& target = *joist;
   read_list(
@@ -212,7 +272,17 @@ std::unique_ptr<brindlast> read_joist(const stdplus::ini_mem& document, bool wit
   read_list(
       document, format::advanced,
       [](int id) { return CreateAdvancedSpec(AdvancedSpecFactory(), id); },
-      [&](auto item) { target.add_advanced(std::move(item)); });
+      [&](auto item) {
+        // A second modification of a kind held once would take the first
+        // away again, as adding it in the window does.
+        const std::string kind = item->name();
+        try {
+          target.add_advanced(std::move(item));
+        } catch (const stdplus::silent&) {
+          throw std::runtime_error("\"" + kind +
+                                   "\" is listed twice in [Advanced]; a joist holds it only once");
+        }
+      });
 
   if (with_template) read_template(document, *joist);
   return joist;

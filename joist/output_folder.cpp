@@ -13,6 +13,8 @@ std::string output_folder() {
 
 std::string cll_snapshot_path() { return output_folder() + "cll.out.xml"; }
 
+std::string failure_log_path() { return output_folder() + "BrindlastSelector.failure.log"; }
+
 void make_output_folder() noexcept {
   try {
     stdplus::create_directory(output_folder(), false);

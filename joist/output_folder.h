@@ -17,6 +17,10 @@ std::string output_folder();
 // followed by "cll.out.xml".
 std::string cll_snapshot_path();
 
+// The failure log of the last analysis: output_folder() followed by
+// "BrindlastSelector.failure.log".
+std::string failure_log_path();
+
 // Creates the folder when it is missing, before an analysis writes its
 // outputs; a folder that cannot be made is left to the writers, which skip
 // their files silently.

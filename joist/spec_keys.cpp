@@ -1,42 +1,73 @@
 #include "joist/spec_keys.h"
 
-#include <algorithm>
+#include <stdexcept>
 
+#include "joist/input_limits.h"
+#include "joist/number_field.h"
+#include "stdplus/excerpt.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/to_string.h"
 
 namespace brindlast {
 namespace {
 
-std::uint8_t read_byte(const stdplus::ini_mem& document, const std::string& section,
-                       const std::string& key, std::uint8_t default_value) {
-  const unsigned long value =
-      stdplus::ini_read<unsigned long>(document, section, key, default_value);
-  return static_cast<std::uint8_t>(std::min<unsigned long>(value, 255));
+// The key's text, or nothing when the key is missing.
+const std::string* key_text(const stdplus::ini_mem& document, const std::string& section,
+                            const std::string& key) {
+  if (!document.has_key(section, key)) return nullptr;
+  return &document.section(section).at(key);
+}
+
+// 0 or 1; a missing key gives the default.
+bool read_zero_or_one(const stdplus::ini_mem& document, const std::string& section,
+                      const std::string& key, bool default_value) {
+  const std::string* text = key_text(document, section, key);
+  if (!text) return default_value;
+  try {
+    return whole_number_field(key, *text, 0, 1) == 1;
+  } catch (const std::runtime_error&) {
+    throw std::runtime_error(key + " \"" + stdplus::excerpt(*text) + "\" is not 0 or 1");
+  }
 }
 
 }  // namespace
 
 long double read_number_key(const stdplus::ini_mem& document, const std::string& section,
                             const std::string& key, long double default_value) {
-  return stdplus::ini_read<double>(document, section, key, static_cast<double>(default_value));
+  const std::string* text = key_text(document, section, key);
+  return text ? number_field(key, *text) : default_value;
+}
+
+long double read_magnitude_key(const stdplus::ini_mem& document, const std::string& section,
+                               const std::string& key, long double default_value) {
+  const std::string* text = key_text(document, section, key);
+  return text ? checked_magnitude(key, *text, number_field(key, *text)) : default_value;
+}
+
+long long read_whole_key(const stdplus::ini_mem& document, const std::string& section,
+                         const std::string& key, long long default_value, long long low,
+                         long long high) {
+  const std::string* text = key_text(document, section, key);
+  return text ? whole_number_field(key, *text, low, high) : default_value;
 }
 
 bool read_flag_key(const stdplus::ini_mem& document, const std::string& section,
                    const std::string& key) {
-  return stdplus::ini_read<bool>(document, section, key, false);
+  return read_zero_or_one(document, section, key, false);
 }
 
 end_type read_end_key(const stdplus::ini_mem& document, const std::string& section,
                       end_type default_value) {
-  return static_cast<end_type>(
-      read_byte(document, section, "End", static_cast<std::uint8_t>(default_value)));
+  return read_zero_or_one(document, section, "End", default_value == end_type::right)
+             ? end_type::right
+             : end_type::left;
 }
 
 chord_type read_chord_key(const stdplus::ini_mem& document, const std::string& section,
                           chord_type default_value) {
-  return static_cast<chord_type>(
-      read_byte(document, section, "Chord", static_cast<std::uint8_t>(default_value)));
+  return read_zero_or_one(document, section, "Chord", default_value == chord_type::top)
+             ? chord_type::top
+             : chord_type::bottom;
 }
 
 void read_from_to_keys(const stdplus::ini_mem& document, const std::string& section,

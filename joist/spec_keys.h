@@ -2,9 +2,13 @@
 #define JOIST_SPEC_KEYS_H
 
 // How the support, load and advanced-modification kinds read and write
-// their keys in a section of a joist file. A missing key, or one whose
-// text does not read, takes the default: joist files are exchanged between
-// users and are never trusted.
+// their keys in a section of a joist file. A missing key takes the default.
+// A key that is present must hold what the program writes there, wholly:
+// joist files are exchanged between users and written by hand, and a value
+// read as something else would be analysed without a word. Anything else
+// raises std::runtime_error naming the key and quoting its text
+// (number_field.h):
+//   LiveMagnitude "5,000" is not a number
 
 #include <cstdint>
 #include <string>
@@ -18,17 +22,22 @@ class ini_mem;
 
 namespace brindlast {
 
-// A number read by stream extraction of a double (leading blanks skipped,
-// the rest of the text ignored).
+// A finite decimal number, read as a double (number_field).
 long double read_number_key(const stdplus::ini_mem& document, const std::string& section,
                             const std::string& key, long double default_value);
-// A truth value: "1" is true; "0", a missing key and any text that does
-// not read as 0 or 1 give false.
+// A load magnitude: a number within the limits of input_limits.h.
+long double read_magnitude_key(const stdplus::ini_mem& document, const std::string& section,
+                               const std::string& key, long double default_value);
+// A whole number from low to high (whole_number_field).
+long long read_whole_key(const stdplus::ini_mem& document, const std::string& section,
+                         const std::string& key, long long default_value, long long low,
+                         long long high);
+// A truth value: "1" is true, "0" false (blanks around them allowed); a
+// missing key is false. Any other text raises
+//   <key> "<text>" is not 0 or 1
 bool read_flag_key(const stdplus::ini_mem& document, const std::string& section,
                    const std::string& key);
-// An unsigned number held in one byte, as the end and chord are stored. A
-// value beyond a byte is held as 255, so that it stays out of range rather
-// than wrapping onto a valid value.
+// The end and the chord under "End" and "Chord": 0 or 1, as a flag.
 end_type read_end_key(const stdplus::ini_mem& document, const std::string& section,
                       end_type default_value);
 chord_type read_chord_key(const stdplus::ini_mem& document, const std::string& section,

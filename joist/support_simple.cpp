@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "joist/edit_hooks.h"
+#include "joist/length_field.h"
 #include "joist/spec_keys.h"
 #include "joist/support_pin.h"
 #include "joist/support_roller.h"
@@ -21,6 +22,9 @@ std::string support_simple::restraint_text() const { return "Pin @ Left , Roller
 bool support_simple::edit() { return run_edit_hook(*this); }
 
 void support_simple::apply(structure::plane_frame& frame, brindlast& joist) {
+  // The pair is placed through a pin and a roller, whose errors name their
+  // own field: an inset that is no length is named as the inset here.
+  length_field("Inset", m_inset);
   support_pin pin;
   pin.set_position(m_inset);
   pin.set_bearing(m_bearing);

@@ -23,7 +23,8 @@ class support_simple : public support_spec {
   // The dialog of the kind (edit_hooks.h).
   bool edit() override;
   // Applies a pin measured from the left end, then a roller measured from
-  // the right end (support_positioned::apply).
+  // the right end (support_positioned::apply). An inset that is no length
+  // raises Inset "<text>" is not a length.
   void apply(structure::plane_frame& frame, brindlast& joist) override;
   // Keys Inset, Bearing, SquashLeft, SquashRight.
   void read(const stdplus::ini_mem& document, const std::string& section) override;

@@ -2,15 +2,16 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
+
+#include "stdplus/runtime_check.h"
 
 namespace brindlast {
 
 void rethrow_template_fault(bool embedded_template) {
   try {
     throw;
-  } catch (const std::runtime_error& e) {
-    if (embedded_template && std::string_view(e.what()).starts_with("Runtime failure: ("))
+  } catch (const stdplus::runtime_check_failure& e) {
+    if (embedded_template)
       throw std::runtime_error(std::string("The joist file's template is broken: ") + e.what());
     throw;
   }

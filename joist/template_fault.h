@@ -9,7 +9,7 @@
 namespace brindlast {
 
 // Called inside a catch block: rethrows the exception being handled. An
-// internal check's failure ("Runtime failure: (...") becomes, when
+// internal check's failure (stdplus::runtime_check_failure) becomes, when
 // embedded_template is true, std::runtime_error
 //   The joist file's template is broken: <the check's text>
 [[noreturn]] void rethrow_template_fault(bool embedded_template);

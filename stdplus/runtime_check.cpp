@@ -12,7 +12,7 @@ void runtime_check_failed(const char* condition, const char* file, long line) {
   text += "(";
   text += std::to_string(line);
   text += "):";
-  throw std::runtime_error(text);
+  throw runtime_check_failure(text);
 }
 
 }  // namespace stdplus

@@ -1,17 +1,26 @@
 #ifndef STDPLUS_RUNTIME_CHECK_H
 #define STDPLUS_RUNTIME_CHECK_H
 
-// Internal consistency checks. A false condition raises std::runtime_error
-// with the text
+// Internal consistency checks. A false condition raises
+// stdplus::runtime_check_failure (a std::runtime_error) with the text
 //   "Runtime failure: (<condition>) Location:<source path>(<line>):"
 // The source path is relative to the repository root (the build maps the
 // root away from __FILE__).
 
+#include <stdexcept>
 #include <string>
 
 namespace stdplus {
 
-// Builds the text and raises std::runtime_error with it.
+// The failure of an internal check: a fault of the program or of data it
+// trusted, never a message for the user. Callers that can say what is
+// wrong in the user's words catch this type.
+class runtime_check_failure : public std::runtime_error {
+ public:
+  explicit runtime_check_failure(const std::string& text) : std::runtime_error(text) {}
+};
+
+// Builds the text and raises runtime_check_failure with it.
 [[noreturn]] void runtime_check_failed(const char* condition, const char* file, long line);
 
 }  // namespace stdplus

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 #include "app/dialogs/input_rules.h"
 #include "app/dialogs/main_window_link.h"
 #include "joist/brindlast.h"
+#include "joist/input_limits.h"
 #include "joist/load_standard.h"
 #include "stdplus/state_manager.h"
 #include "vcl/SysUtils.h"
@@ -306,7 +308,8 @@ void TformLoadsStandardEdit::btnMaximizeLoadsClick() {
 std::optional<std::string> TformLoadsStandardEdit::search(int which, int steps) {
   const long double start = load_value(which);
   long double low = 0;
-  long double high = 30 * start;
+  // The search stays within the loads a joist takes (joist/input_limits.h).
+  long double high = std::clamp(30 * start, -brindlast::largest_load_magnitude, brindlast::largest_load_magnitude);
   if (high == 0) high = 5000;
 
   stdplus::state_manager<bool> running(m_searching, true);

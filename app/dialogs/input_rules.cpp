@@ -12,6 +12,7 @@
 
 #include "app/dialogs/main_window_link.h"
 #include "joist/brindlast.h"
+#include "joist/input_limits.h"
 #include "stdplus/length.h"
 #include "vcl/Graphics.h"
 #include "vcl/qt/convert.h"
@@ -120,5 +121,5 @@ long double read_magnitude(const QString& text, std::string_view field) {
   long double value = 0;
   in >> value;
   if (in.fail() || in.peek() != std::char_traits<char>::eof()) throw not_a_number(field, text);
-  return value;
+  return brindlast::checked_magnitude(field, number, value);
 }

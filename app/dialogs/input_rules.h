@@ -76,7 +76,9 @@ class not_a_number : public boost::bad_lexical_cast {
 
 // A magnitude text of the named field read on OK: the whole text must be
 // one number (trailing blanks allowed), with a decimal point in any locale.
-// Raises not_a_number otherwise.
+// Raises not_a_number otherwise, and the joist's error for a magnitude
+// beyond its limits (joist/input_limits.h):
+//   <field> "<text>" is more than 1000000
 long double read_magnitude(const QString& text, std::string_view field);
 
 #endif

@@ -26,8 +26,10 @@
 #include "app/forms/frmAdvancedConcentratedLiveLoad.h"
 #include "app/forms/frmMain.h"
 #include "app/forms/spec_dialogs.h"
+#include "joist/output_folder.h"
 #include "joist/register_spec_types.h"
 #include "stdplus/command_line.h"
+#include "stdplus/files.h"
 #include "stdplus/retain_freed_memory.h"
 #include "stdplus/windows/version_info.h"
 #include "vcl/SysUtils.h"
@@ -91,6 +93,23 @@ void choose_platform(int argc, char** argv) {
     }
 }
 
+// A script judges a batch run by its failure log: the log of an earlier run
+// goes before anything else is done, so that a run that ends before its
+// analysis (a file that cannot be read, a joist that does not validate)
+// leaves none behind to be read as its own.
+void remove_earlier_failure_log(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (names_option(argv[i], "-analyze")) {
+      try {
+        const std::string log = brindlast::failure_log_path();
+        if (stdplus::file_exists(log)) stdplus::file_delete(log);
+      } catch (const std::exception&) {
+        // No data folder: no log of an earlier run either.
+      }
+      return;
+    }
+}
+
 // An archive is named ".jaf" in any letter case.
 bool is_archive(const std::string& path) {
   const std::string::size_type dot = path.find_last_of('.');
@@ -137,6 +156,7 @@ int main(int argc, char** argv) {
     unreadable = std::current_exception();
   }
   choose_platform(argc, argv);
+  remove_earlier_failure_log(argc, argv);
 
   RegisterSpecTypes();
   vcl::Application application(argc, argv);

@@ -343,6 +343,9 @@ class TformMain : public QMainWindow {
   void show_caption();
   // Fills the General page from the joist.
   void fill_general_page();
+  // When the depth box shows a depth of the joist's that is not one of the
+  // depths offered, the warning that says so; else empty.
+  QString depth_not_offered_text() const;
   // Fits the first pass into the drawing (with no pass, nothing).
   void FitDrawing();
   int open_filter_index() const;

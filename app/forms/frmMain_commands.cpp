@@ -80,13 +80,18 @@ void TformMain::actJoistOpenExecute(QObject*) {
 }
 
 // The message comes after the rebuild, which clears the status bar; a
-// rebuild that fails leaves its error there instead.
+// rebuild that fails leaves its error there instead. A depth that is not
+// offered is kept and shown, with a warning before the rebuild that may
+// fail for want of its template.
 void TformMain::LoadJoistFile(const AnsiString& path, bool archive) {
   stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
   std::unique_ptr<brindlast::brindlast> joist = brindlast::open_joist(path.str(), archive);
   SetJoist(std::move(joist));
   update();
   UpdateInputsEnabled();
+  const QString depth_warning = depth_not_offered_text();
+  if (!depth_warning.isEmpty())
+    vcl::message_box(depth_warning, vcl::application_title(), vcl::MsgButtons::Ok, vcl::MsgIcon::Warning);
   UpdateJoistFromControls();
   ShowStatusMessage("File Opened:" + m_joist->file_name());
 }

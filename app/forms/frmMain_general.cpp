@@ -42,6 +42,41 @@ void set_colors(QWidget* control, TColor color, TColor font) {
 void show_normal(QWidget* control) { set_colors(control, clWindow, clWindowText); }
 void show_wrong(QWidget* control) { set_colors(control, clRed, clBlack); }
 
+// An item of the depth box that shows a joist's own depth, not one of the
+// depths offered, carries this mark in its data.
+constexpr int depth_not_offered = Qt::UserRole;
+
+// The offered item of the depth's length ("16", "16.0\"" and "1'4\"" all
+// select "16\""); -1 when none is.
+int offered_depth_index(const QComboBox& box, const std::string& depth_text) {
+  long double depth = 0;
+  try {
+    depth = stdplus::parse_length_specification(depth_text);
+  } catch (const stdplus::invalid_length_specification&) {
+    return -1;
+  }
+  for (int i = 0; i < box.count(); ++i) {
+    if (box.itemData(i, depth_not_offered).toBool()) continue;
+    if (stdplus::parse_length_specification(vcl::to_AnsiString(box.itemText(i)).str()) == depth) return i;
+  }
+  return -1;
+}
+
+// Shows the depth in the box. A depth that is not offered gets an item of
+// its own text after the offered ones, so that the rebuild keeps it and a
+// save writes it; it goes when another joist is shown.
+void select_depth(QComboBox& box, const std::string& depth_text) {
+  for (int i = box.count() - 1; i >= 0; --i)
+    if (box.itemData(i, depth_not_offered).toBool()) box.removeItem(i);
+  int index = offered_depth_index(box, depth_text);
+  if (index < 0) {
+    box.addItem(vcl::to_QString(depth_text));
+    index = box.count() - 1;
+    box.setItemData(index, true, depth_not_offered);
+  }
+  box.setCurrentIndex(index);
+}
+
 // The total trim in inches of a span given in inches: the span is cut from
 // the stock length, the span rounded up to whole even feet.
 long double total_trim(long double span_inches) {
@@ -110,7 +145,7 @@ void TformMain::show_caption() {
 void TformMain::fill_general_page() {
   editProject->setText(vcl::to_QString(m_joist->project()));
   editDescription->setText(vcl::to_QString(m_joist->description()));
-  cboDepth->setCurrentIndex(cboDepth->findText(vcl::to_QString(m_joist->depth_text())));
+  select_depth(*cboDepth, m_joist->depth_text());
   spinJoistCount->SetValue(static_cast<int>(m_joist->quantity()));
   if (!m_joist->spacing_text().empty())
     cboSpacing->setEditText(vcl::to_QString(m_joist->spacing_text()));
@@ -121,7 +156,18 @@ void TformMain::fill_general_page() {
   editTrimRight->SetLengthSpec(m_joist->right_trim_text());
   editFloorX->SetLengthSpec(m_joist->floor_x());
   editFloorY->SetLengthSpec(m_joist->floor_y());
+  // The joist holds its orientation within the range of an int.
   spinFloorOrientation->SetValue(static_cast<int>(std::trunc(m_joist->orientation())));
+}
+
+QString TformMain::depth_not_offered_text() const {
+  if (!cboDepth->currentData(depth_not_offered).toBool()) return QString();
+  QStringList offered;
+  for (int i = 0; i < cboDepth->count(); ++i)
+    if (!cboDepth->itemData(i, depth_not_offered).toBool()) offered << cboDepth->itemText(i);
+  return QStringLiteral("The file \"") + vcl::to_QString(m_joist->file_name()) + QStringLiteral("\" has the depth ") +
+         cboDepth->currentText() + QStringLiteral(", which is not one of the depths offered: ") +
+         offered.join(QStringLiteral(", ")) + QStringLiteral(".");
 }
 
 void TformMain::editSpanChange(QObject*) {

@@ -202,10 +202,25 @@ TEST(XmlModelReader, RefusedProperties) {
        "Error setting property \"Lu\" to value \"x\" - Invalid value - Class Name:structure::cross_section_w"},
   };
   for (const error_case& c : cases) EXPECT_EQ(error_of(c.document), c.message) << c.document;
+
+  // A name or value of megabytes is quoted by its first 40 bytes.
+  const std::string digits(5'000'000, '9');
+  EXPECT_EQ(error_of("<node x='" + digits + "'/>"),
+            "Error setting property \"x\" to value \"" + digits.substr(0, 40) +
+                "...\" - Invalid value - Class Name:structure::node");
+  const std::string name(1'000'000, 'q');
+  EXPECT_EQ(error_of("<node " + name + "='1'/>"), "Error setting property \"" + name.substr(0, 40) +
+                                                     "...\" to value \"1\" - Class Name:structure::node");
 }
 
 // ---------------------------------------------------------------------------
 // Child attachment
+
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
 
 TEST(XmlModelReader, AttachesChildrenInDocumentOrder) {
   auto frame = read_as<plane_frame>(
@@ -278,33 +293,35 @@ TEST(XmlModelReader, ResultsTakeTheirLastSystem) {
   }
 }
 
-std::string unrecognized(const char* visitor, const char* host) {
-  return std::string("do_visit_unrecognized( has_rtti& ). visitor-type=\"structure::heirarchy_traits::") +
-         visitor + "\".  host-type=\"structure::" + host + "\".";
+// A child refused by its parent, named by their tags.
+std::string refused(const char* parent, const char* child) {
+  return std::string("<") + parent + "> cannot hold <" + child + ">";
 }
 
 TEST(XmlModelReader, RefusedChildren) {
   struct child_case {
-    const char* document;
+    std::string document;
     std::string message;
   };
   const child_case cases[] = {
-      {"<member><load_joint/></member>", unrecognized("member_child_adding_visitor", "load_joint")},
-      {"<node><member_plate/></node>", unrecognized("node_child_adding_visitor", "member_plate")},
+      {"<member><load_joint/></member>", refused("member", "load_joint")},
+      {"<node><member_plate/></node>", refused("node", "member_plate")},
       {"<splice_plate_tpi95><member_plate/></splice_plate_tpi95>",
-       unrecognized("child_adding_visitor", "splice_plate_tpi95")},
-      {"<plane_truss><node/></plane_truss>", unrecognized("child_adding_visitor", "plane_truss")},
-      {"<grid><node/></grid>", unrecognized("child_adding_visitor", "grid")},
-      {"<space_truss><node/></space_truss>", unrecognized("child_adding_visitor", "space_truss")},
-      {"<space_frame><node/></space_frame>", unrecognized("child_adding_visitor", "space_frame")},
-      {"<plane_frame><plane_frame/></plane_frame>", unrecognized("system_child_adding_visitor", "plane_frame")},
-      {"<plane_frame><load_joint/></plane_frame>", unrecognized("system_child_adding_visitor", "load_joint")},
-      {"<plane_frame><in_span/></plane_frame>", unrecognized("system_child_adding_visitor", "in_span")},
-      {"<results><node/></results>", unrecognized("results_child_adding_visitor", "node")},
-      {"<plate_tpi95><node/></plate_tpi95>", unrecognized("plate_child_adding_visitor", "node")},
-      {"<material_wood><node/></material_wood>", unrecognized("child_adding_visitor", "material_wood")},
-      {"<post_processor_in_span><node/></post_processor_in_span>",
-       unrecognized("child_adding_visitor", "post_processor_in_span")},
+       refused("splice_plate_tpi95", "member_plate")},
+      {"<plane_truss><node/></plane_truss>", refused("plane_truss", "node")},
+      {"<grid><node/></grid>", refused("grid", "node")},
+      {"<space_truss><node/></space_truss>", refused("space_truss", "node")},
+      {"<space_frame><node/></space_frame>", refused("space_frame", "node")},
+      {"<plane_frame><plane_frame/></plane_frame>", refused("plane_frame", "plane_frame")},
+      {"<plane_frame><load_joint/></plane_frame>", refused("plane_frame", "load_joint")},
+      {"<plane_frame><in_span/></plane_frame>", refused("plane_frame", "in_span")},
+      {"<results><node/></results>", refused("results", "node")},
+      {"<plate_tpi95><node/></plate_tpi95>", refused("plate_tpi95", "node")},
+      {"<material_wood><node/></material_wood>", refused("material_wood", "node")},
+      {"<post_processor_in_span><node/></post_processor_in_span>", refused("post_processor_in_span", "node")},
+      // Nested as deep as the reader takes: the innermost pair is refused.
+      {"<plane_frame>" + repeated("<node>", 30) + repeated("</node>", 30) + "</plane_frame>",
+       refused("node", "node")},
       {"<plane_frame>\n<node>\n<Node/></node></plane_frame>",
        "Unknown object type id (\"Node\") passed to factory"},
       {"<plane_frame><node></member></plane_frame>", "Expected </node>.  Found </member>"},

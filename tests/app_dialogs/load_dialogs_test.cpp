@@ -199,8 +199,8 @@ TEST_F(LoadDialogs, RejectedMagnitudeWritesNothing) {
 }
 
 // A magnitude that does not read as a number (a decimal comma, nothing
-// typed) stops OK with an error that names the box's field, in every load
-// dialog.
+// typed), or lies beyond the joist's limits, stops OK with an error that
+// names the box's field, in every load dialog.
 TEST_F(LoadDialogs, RejectedMagnitudeNamesItsField) {
   enum kind { standard, uniform, variable, concentrated };
   struct row {
@@ -228,12 +228,15 @@ TEST_F(LoadDialogs, RejectedMagnitudeNamesItsField) {
       {concentrated, "editCoupleLiveMagnitude", "Couple Live Load"},
       {concentrated, "editCoupleDeadMagnitude", "Couple Dead Load"},
   };
-  const auto field_error = [](const char* field, const char* typed) {
-    return *typed ? std::string(field) + " \"" + typed + "\" is not a number"
-                  : std::string(field) + " is empty";
+  const auto field_error = [](const char* field, const std::string& typed) {
+    if (typed.empty()) return std::string(field) + " is empty";
+    const std::string quoted = std::string(field) + " \"" + typed + "\" ";
+    if (typed == "2e6") return quoted + "is more than 1000000";
+    if (typed == "-1e308") return quoted + "is less than -1000000";
+    return quoted + "is not a number";
   };
   for (const row& r : rows) {
-    for (const char* typed : {"1,500", ""}) {
+    for (const char* typed : {"1,500", "", "2e6", "-1e308"}) {
       SCOPED_TRACE(std::string(r.box) + " \"" + typed + "\"");
       brindlast::load_standard standard_spec;
       brindlast::load_uniform uniform_spec;

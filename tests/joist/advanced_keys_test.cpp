@@ -227,14 +227,12 @@ TEST(AdvancedKinds, MissingKeysGiveTheDefaults) {
   custom.read(empty, section);
   EXPECT_EQ(custom.message(), "");
 
-  // The deflection criteria keep their values for a missing or unreadable key.
+  // The deflection criteria keep their values for a missing key.
   brindlast::advanced_deflection_criteria criteria;
   criteria.set_application(3);
   criteria.set_t_denominator(180);
   stdplus::ini_mem partial;
-  partial.set(section, "l_denominator", "abc");
-  partial.set(section, "dl_denominator", "300 ft");
-  partial.set(section, "application", "x");
+  partial.set(section, "dl_denominator", "300");
   criteria.read(partial, section);
   EXPECT_EQ(criteria.application(), 3);
   EXPECT_EQ(criteria.dl_denominator(), 300);
@@ -259,74 +257,79 @@ TEST(AdvancedKinds, MissingKeysGiveTheDefaults) {
   EXPECT_EQ(scan.scan_stop(), "-1.0");
 }
 
+// A key that is present must hold what the kind writes there, wholly; any
+// other text is refused with the key and the text, never read as another
+// value.
 TEST(AdvancedKinds, ValuesThatDoNotRead) {
-  struct plies_row {
+  brindlast::register_spec_types();
+  struct row {
+    int id;
+    const char* key;
     const char* text;
-    unsigned plies;
+    const char* error;  // nullptr: the text reads
   };
-  // Read signed: nothing below one ply, nothing wrapped to a huge count.
-  const plies_row plies_table[] = {{"1", 1},  {"3", 3},    {"3 plies", 3}, {"2.9", 2},
-                                   {"0", 2},  {"-1", 2},   {"-3", 2},      {"x", 2},
-                                   {"", 2},   {"99999999999", 2}};
-  for (const plies_row& r : plies_table) {
+  const row table[] = {
+      // Plies: 1 reads as one ply (nothing is widened).
+      {1, "Plies", "1", nullptr},
+      {1, "Plies", "3", nullptr},
+      {1, "Plies", "100", nullptr},
+      {1, "Plies", "3 plies", "Plies \"3 plies\" is not a whole number"},
+      {1, "Plies", "2.9", "Plies \"2.9\" is not a whole number"},
+      {1, "Plies", "0", "Plies \"0\" is less than 1"},
+      {1, "Plies", "-3", "Plies \"-3\" is less than 1"},
+      {1, "Plies", "", "Plies \"\" is not a whole number"},
+      {1, "Plies", "99999999999", "Plies \"99999999999\" is more than 100"},
+      {0, "End", "1", nullptr},
+      {0, "End", "x", "End \"x\" is not 0 or 1"},
+      {0, "End", "2", "End \"2\" is not 0 or 1"},
+      {0, "End", "", "End \"\" is not 0 or 1"},
+      {4, "Chord", "1", nullptr},
+      {4, "Chord", "-1", "Chord \"-1\" is not 0 or 1"},
+      {9, "Cd", "1.15", nullptr},
+      {9, "Cd", "1.25 Construction", "Cd \"1.25 Construction\" is not a number"},
+      {9, "Cd", "abc", "Cd \"abc\" is not a number"},
+      {10, "dl_denominator", "300 ft", "dl_denominator \"300 ft\" is not a number"},
+      // The dialog's boxes hold an int: a denominator beyond one is refused
+      // before the dialog would convert it.
+      {10, "dl_denominator", "2147483647", nullptr},
+      {10, "t_denominator", "1e308", "t_denominator \"1e308\" is more than 2147483647"},
+      {10, "l_denominator", "-360", "l_denominator \"-360\" is less than 0"},
+      {10, "l_denominator", "abc", "l_denominator \"abc\" is not a number"},
+      {10, "application", "x", "application \"x\" is not a whole number"},
+      {11, "magnitude", "1e3", nullptr},
+      {11, "magnitude", "300 lbs", "magnitude \"300 lbs\" is not a number"},
+      {11, "magnitude", "", "magnitude \"\" is not a number"},
+      {11, "magnitude", "1e308", "magnitude \"1e308\" is more than 1000000"},
+      {11, "only_snapshot_position", "1 yes", "only_snapshot_position \"1 yes\" is not 0 or 1"},
+      {11, "only_snapshot_position", "2", "only_snapshot_position \"2\" is not 0 or 1"},
+  };
+  for (const row& r : table) {
+    SCOPED_TRACE(std::string(r.key) + "=" + r.text);
     stdplus::ini_mem document;
-    document.set(section, "Plies", r.text);
-    brindlast::multiple_ply modification;
-    modification.read(document, section);
-    EXPECT_EQ(modification.plies(), r.plies) << '"' << r.text << '"';
+    document.set(section, r.key, r.text);
+    auto modification = CreateAdvancedSpec(AdvancedSpecFactory(), r.id);
+    const keys before = written(*modification);
+    const std::string error = error_text([&] { modification->read(document, section); });
+    if (r.error) {
+      EXPECT_EQ(error, r.error);
+      continue;
+    }
+    EXPECT_EQ(error, "no exception");
+    // What reads is written back as the kind writes it.
+    const keys after = written(*modification);
+    EXPECT_NE(after, before);
   }
 
-  struct end_row {
-    const char* text;
-    end_type end;
-  };
-  const end_row end_table[] = {{"1", end_type::right}, {"0", end_type::left},
-                               {"x", end_type::left}, {"", end_type::left}};
-  for (const end_row& r : end_table) {
-    stdplus::ini_mem document;
-    document.set(section, "End", r.text);
-    document.set(section, "Chord", r.text);
-    brindlast::gusset gusset;
-    gusset.set_end(end_type::right);
-    gusset.read(document, section);
-    EXPECT_EQ(gusset.end(), r.end) << '"' << r.text << '"';
-    brindlast::missing_member missing;
-    missing.read(document, section);
-    EXPECT_EQ(static_cast<int>(missing.chord()), static_cast<int>(r.end)) << '"' << r.text << '"';
-  }
-
-  struct cd_row {
-    const char* text;
-    double cd;
-  };
-  const cd_row cd_table[] = {{"1.15", 1.15}, {"1.25 Construction", 1.25}, {"abc", 1.0}, {"", 1.0}};
-  for (const cd_row& r : cd_table) {
-    stdplus::ini_mem document;
-    document.set(section, "Cd", r.text);
-    brindlast::CD modification;
-    modification.set_cd(2.0);
-    modification.read(document, section);
-    EXPECT_EQ(modification.cd(), r.cd) << '"' << r.text << '"';
-  }
-
-  struct scan_row {
-    const char* magnitude;
-    const char* only;
-    long double read_magnitude;
-    bool read_only;
-  };
-  const scan_row scan_table[] = {{"1500", "1", 1500, true},   {"300 lbs", "0", 300, false},
-                                 {"abc", "x", 2000, false},   {"", "2", 2000, false},
-                                 {"1e3", "1 yes", 1000, true}};
-  for (const scan_row& r : scan_table) {
-    stdplus::ini_mem document;
-    document.set(section, "magnitude", r.magnitude);
-    document.set(section, "only_snapshot_position", r.only);
-    brindlast::advanced_concentrated_live_load modification;
-    modification.read(document, section);
-    EXPECT_EQ(modification.magnitude(), r.read_magnitude) << '"' << r.magnitude << '"';
-    EXPECT_EQ(modification.only_snapshot_position(), r.read_only) << '"' << r.only << '"';
-  }
+  // The values that read, as the kinds hold them.
+  stdplus::ini_mem document;
+  document.set(section, "Plies", "1");
+  brindlast::multiple_ply plies;
+  plies.read(document, section);
+  EXPECT_EQ(plies.plies(), 1u);
+  document.set(section, "magnitude", "1e3");
+  brindlast::advanced_concentrated_live_load scan;
+  scan.read(document, section);
+  EXPECT_EQ(scan.magnitude(), 1000);
 }
 
 }  // namespace

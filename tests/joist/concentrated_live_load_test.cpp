@@ -33,7 +33,6 @@
 #include "joist/scan_host.h"
 #include "advanced_fixture.h"
 #include "scan_fixture.h"
-#include "stdplus/ini_mem.h"
 #include "stdplus/length.h"
 #include "stdplus/silent.h"
 
@@ -371,15 +370,14 @@ TEST_F(Scan, APatchOnACutChordNamesItsPosition) {
 TEST_F(Scan, AnErrorInAPositionLeavesTheJoistWithItsOwnLoadsAndPassesItOn) {
   advanced_concentrated_live_load* spec = nullptr;
   auto joist = joist_with_scan(spec);
-  // A concentrated load read from a file with an End of 2: no pass can be
-  // built with it, although it validates.
-  stdplus::ini_mem document;
-  document.set("Loads/1", "Position", "5'");
-  document.set("Loads/1", "DeadMagnitude", "100");
-  document.set("Loads/1", "Point", "1");
-  document.set("Loads/1", "End", "2");
+  // A concentrated load measured from an end that is neither: no pass can
+  // be built with it, although it validates. (A joist file cannot hold it;
+  // only code can make it.)
   auto bad = std::make_unique<brindlast::load_concentrated>();
-  bad->read(document, "Loads/1");
+  bad->set_position("5'");
+  bad->set_dead_magnitude(100);
+  bad->set_point(true);
+  bad->set_end(static_cast<brindlast::end_type>(2));
   joist->add_load(std::move(bad));
   scripted_host host(*joist);
   const brindlast::scoped_scan_host install(host);

@@ -45,7 +45,6 @@
 #include "scan_fixture.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/length.h"
-#include "stdplus/silent.h"
 
 namespace {
 
@@ -158,20 +157,45 @@ TEST_F(JoistFiles, AnEmptyDocumentIsTheDefaultJoist) {
   EXPECT_EQ(text_of(*opened, false), golden("empty_document.jdf"));
 }
 
-TEST_F(JoistFiles, GeneralKeysFallBackAsAStreamReadsThem) {
+// The general numbers read whole: a quantity of 0 reads as 1, and a text
+// that is not wholly a number of its kind is refused with its key and text.
+TEST_F(JoistFiles, GeneralNumberKeys) {
   struct read_case {
     const char* line;
     unsigned quantity;
     long double orientation;
+    const char* error;  // nullptr: the line reads
   };
   const read_case cases[] = {
-      {"Quantity=0", 1, 0},          {"Quantity=many", 1, 0},     {"Quantity=7 joists", 7, 0},
-      {"Quantity= 12", 12, 0},       {"Orientation=abc", 1, 0},   {"Orientation=90.5 deg", 1, 90.5L},
-      {"Orientation=-1e-3", 1, -0.001L},
+      {"Quantity=0", 1, 0, nullptr},
+      {"Quantity= 12", 12, 0, nullptr},
+      {"Quantity=4294967295", 4294967295u, 0, nullptr},
+      {"Quantity=many", 0, 0, "Quantity \"many\" is not a whole number"},
+      {"Quantity=7 joists", 0, 0, "Quantity \"7 joists\" is not a whole number"},
+      {"Quantity=7.0", 0, 0, "Quantity \"7.0\" is not a whole number"},
+      {"Quantity=-1", 0, 0, "Quantity \"-1\" is less than 0"},
+      {"Quantity=4294967296", 0, 0, "Quantity \"4294967296\" is more than 4294967295"},
+      {"Orientation=-1e-3", 1, -0.001L, nullptr},
+      {"Orientation=2147483647", 1, 2147483647.0L, nullptr},
+      {"Orientation=-2147483648", 1, -2147483648.0L, nullptr},
+      {"Orientation=abc", 0, 0, "Orientation \"abc\" is not a number"},
+      {"Orientation=90.5 deg", 0, 0, "Orientation \"90.5 deg\" is not a number"},
+      {"Orientation=NaN", 0, 0, "Orientation \"NaN\" is not a number"},
+      // Read as a long double, as the joist holds it.
+      {"Orientation=1e5000", 0, 0, "Orientation \"1e5000\" is not a finite number"},
+      // Converted to the window's orientation box (an int) only within its
+      // range.
+      {"Orientation=1e308", 0, 0, "Orientation \"1e308\" is more than 2147483647"},
+      {"Orientation=-2147483649", 0, 0, "Orientation \"-2147483649\" is less than -2147483648"},
   };
   for (const read_case& c : cases) {
     SCOPED_TRACE(c.line);
-    const auto joist = read_joist(document_of(std::string("[General]\n") + c.line + "\n"), false);
+    const stdplus::ini_mem document = document_of(std::string("[General]\n") + c.line + "\n");
+    if (c.error) {
+      EXPECT_EQ(error_text([&] { read_joist(document, false); }), c.error);
+      continue;
+    }
+    const auto joist = read_joist(document, false);
     EXPECT_EQ(joist->quantity(), c.quantity);
     EXPECT_EQ(joist->orientation(), c.orientation);
   }
@@ -306,8 +330,9 @@ TEST_F(JoistFiles, ModificationsWithoutKeysAndKindsHeldOnce) {
   ASSERT_EQ(reopened->advanced_count(), 1);
   EXPECT_NE(dynamic_cast<brindlast::full_trim*>(reopened->advanced(0)), nullptr);
 
-  // A second full trim ends the read quietly.
-  EXPECT_THROW(read_joist(document_of("[Advanced]\n0=5\n1=5\n"), false), stdplus::silent);
+  // A second full trim is refused (every kind held once: listed_twice_test.cpp).
+  EXPECT_EQ(error_text([&] { read_joist(document_of("[Advanced]\n0=5\n1=5\n"), false); }),
+            "\"Full Trim\" is listed twice in [Advanced]; a joist holds it only once");
 }
 
 TEST_F(JoistFiles, WhatASetterFactoryOrItemRaisesEndsTheRead) {
@@ -316,9 +341,11 @@ TEST_F(JoistFiles, WhatASetterFactoryOrItemRaisesEndsTheRead) {
     const char* error;
   };
   const error_case cases[] = {
-      {"[Supports]\n0=99\n", "Unknown object type id (99) passed to factory"},
-      {"[Loads]\n0=uniform\n", "Unknown object type id (-1) passed to factory"},
-      {"[Advanced]\n1=5\n", "Unknown object type id (-1) passed to factory"},
+      // The errors of a list and of an item's keys name their section.
+      {"[Supports]\n0=99\n", "[Supports] Unknown object type id (99) passed to factory"},
+      {"[Loads]\n0=uniform\n", "[Loads] 0 \"uniform\" is not a whole number"},
+      {"[Advanced]\n1=5\n", "[Advanced] Unknown object type id (-1) passed to factory"},
+      {"[Loads]\n0=0\n[Loads/0]\nTopLive=5,000\n", "[Loads/0] TopLive \"5,000\" is not a number"},
       {"[General]\nSpan=12 feet\n", "Span \"12 feet\" is not a length"},
       {"[General]\nDepth=deep\n", "Depth \"deep\" is not a length"},
       {"[General]\nLeftTrim=6\"x\n", "LeftTrim \"6\"x\" is not a length"},
@@ -400,7 +427,9 @@ TEST_F(JoistFiles, ArchiveTemplateFaults) {
     const char* error;
   };
   const fault_case cases[] = {
-      {{}, "Expected '<'"},
+      {{}, "The joist file's template is empty"},
+      {{"", " "}, "The joist file's template is empty"},
+      {{"plane_frame"}, "The joist file's template cannot be read: Expected '<'"},
       {{"<node>", "</node>"}, "The joist file's template is not a plane frame"},
       {{"<beam>", "</beam>"}, "The joist file's template is not a plane frame"},
       // Members whose nodes are looked up by index later: refused here.
@@ -417,9 +446,11 @@ TEST_F(JoistFiles, ArchiveTemplateFaults) {
     const auto document = archive_document(c.lines, std::to_string(c.lines.size()));
     EXPECT_EQ(error_text([&] { read_joist(document, true); }), c.error);
   }
-  // A description file opened as an archive.
+  // A description file opened as an archive: the error names the file.
   const std::string path = m_folder.write("plain.jdf", golden("new_joist.jdf"));
-  EXPECT_EQ(error_text([&] { open_joist(path, true); }), "Expected '<'");
+  EXPECT_EQ(error_text([&] { open_joist(path, true); }),
+            "Could not read file \"" + path +
+                "\": The joist file holds no template: an archive keeps its template under [Template]");
 
   // An archive of a joist without a template frame writes nothing.
   const auto joist = make_new_joist("12\"", "12'");

@@ -168,10 +168,14 @@ TEST(Joist, NominalDepthRoundsUpAndStaysWithinInt) {
   EXPECT_EQ(joist.nominal_depth(), 12);
   joist.set_depth("14");
   EXPECT_EQ(joist.nominal_depth(), 14);
-  joist.set_depth("99999999999999999999");
-  EXPECT_EQ(joist.nominal_depth(), INT_MAX);
-  joist.set_depth("-99999999999999999999");
-  EXPECT_EQ(joist.nominal_depth(), INT_MIN);
+  joist.set_depth("120");
+  EXPECT_EQ(joist.nominal_depth(), 120);
+  // A depth beyond what any truss is built to never reaches it.
+  for (const char* depth : {"99999999999999999999", "-99999999999999999999"}) {
+    EXPECT_ANY_THROW(joist.set_depth(depth)) << depth;
+    EXPECT_EQ(joist.depth_text(), "120");
+    EXPECT_EQ(joist.nominal_depth(), 120);
+  }
 }
 
 // A pass whose highest node lies at the given y.

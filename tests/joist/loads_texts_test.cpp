@@ -56,8 +56,8 @@ TEST(LoadTexts, FactoryMakesEveryKindWithItsNameAndDefaults) {
 TEST(LoadTexts, MagnitudeTexts) {
   brindlast::load_standard standard;
   standard.set_top_live(12.5);
-  standard.set_bottom_dead(1234567);
-  EXPECT_EQ(standard.magnitude_text(), "Live:12.5 psf top,0 btm Dead:10 psf top,1.23457e+06 btm");
+  standard.set_bottom_dead(999999.7L);  // six significant digits: 1e+06
+  EXPECT_EQ(standard.magnitude_text(), "Live:12.5 psf top,0 btm Dead:10 psf top,1e+06 btm");
 
   brindlast::load_uniform uniform;
   uniform.set_live_magnitude(40);
@@ -343,7 +343,7 @@ TEST(LoadTexts, OlderKeysAndMissingKeysReadAsTheirDefaults) {
   document.set("Uniform", "To", "4'");
   document.set("Uniform", "Magnitude", "25");
   document.set("Uniform", "Cd", "1.15");
-  document.set("Uniform", "PoundsPerLinearFoot", "yes");
+  document.set("Uniform", "PoundsPerLinearFoot", "0");
   brindlast::load_uniform uniform;
   uniform.read(document, "Uniform");
   EXPECT_EQ(uniform.live_magnitude(), 25);
@@ -358,10 +358,16 @@ TEST(LoadTexts, OlderKeysAndMissingKeysReadAsTheirDefaults) {
   EXPECT_FALSE(written.has_key("Uniform", "Cd"));
   EXPECT_FALSE(written.has_key("Uniform", "Magnitude"));
   document.set("Uniform", "LiveMagnitude", "30");
-  document.set("Uniform", "DeadMagnitude", "ten");
   uniform.read(document, "Uniform");
   EXPECT_EQ(uniform.live_magnitude(), 30);
   EXPECT_EQ(uniform.dead_magnitude(), 0);
+  // A key that is present holds a number, wholly.
+  document.set("Uniform", "DeadMagnitude", "ten");
+  EXPECT_EQ(error_text([&] { uniform.read(document, "Uniform"); }), "DeadMagnitude \"ten\" is not a number");
+  document.set("Uniform", "DeadMagnitude", "0");
+  document.set("Uniform", "PoundsPerLinearFoot", "yes");
+  EXPECT_EQ(error_text([&] { uniform.read(document, "Uniform"); }),
+            "PoundsPerLinearFoot \"yes\" is not 0 or 1");
 
   brindlast::load_uniform empty;
   empty.read(stdplus::ini_mem(), "Nothing");

@@ -173,6 +173,15 @@ TEST(Supports, SimpleSupportPinsTheLeftEndAndRollsTheRightEnd) {
   EXPECT_FALSE(left->squash_block());
   EXPECT_FALSE(right->restrain_x());
   EXPECT_TRUE(right->squash_block());
+
+  // An inset that is no length is named as the inset, not as the position
+  // the pair is placed at; a bearing as the bearing.
+  j1212 bad;
+  simple.m_inset = "abc";
+  EXPECT_EQ(error_text([&] { simple.apply(*bad.frame, *bad.joist); }), "Inset \"abc\" is not a length");
+  simple.m_inset = "0\"";
+  simple.m_bearing = "wide";
+  EXPECT_EQ(error_text([&] { simple.apply(*bad.frame, *bad.joist); }), "Bearing \"wide\" is not a length");
 }
 
 TEST(Supports, KindsSetTheirRestraintsAndBearing) {
@@ -357,42 +366,47 @@ TEST(Supports, KeysFromAFileTakeTheirDefaultsAndBadValuesStayRefused) {
   EXPECT_EQ(roller.end(), end_type::right);
   EXPECT_TRUE(roller.squash());
 
+  // A flag is 0 or 1 (blanks around it allowed).
   struct text {
     const char* value;
     bool squash;
   };
-  for (const text& t : {text{"yes", false}, text{"2", false}, text{"0", false}, text{"", false},
-                        text{" 1", true}}) {
+  for (const text& t : {text{"0", false}, text{" 1", true}, text{"1\t", true}}) {
     document.set("Supports/3", "Squash", t.value);
     brindlast::support_pin pin;
     pin.read(document, "Supports/3");
     EXPECT_EQ(pin.squash(), t.squash) << t.value;
   }
 
-  // An End or Chord other than 0 and 1 is refused where it is used, never
-  // wrapped onto a valid value.
-  j1212 t;
-  document.set("Supports/4", "Position", "2'");
-  for (const char* value : {"2", "256", "-1"}) {
-    SCOPED_TRACE(value);
-    document.set("Supports/4", "End", value);
-    document.set("Supports/4", "Chord", value);
+  // Any other text, and an End or Chord other than 0 and 1, is refused as
+  // it is read: none is read as another value, none wrapped onto a valid
+  // one.
+  struct refusal {
+    const char* key;
+    const char* value;
+  };
+  for (const refusal& r : {refusal{"Squash", "yes"}, refusal{"Squash", "2"}, refusal{"Squash", ""},
+                           refusal{"End", "2"}, refusal{"End", "256"}, refusal{"End", "-1"},
+                           refusal{"End", "right"}, refusal{"End", "99999999999999999999"},
+                           refusal{"Chord", "2"}, refusal{"Chord", "1.0"}}) {
+    SCOPED_TRACE(std::string(r.key) + "=" + r.value);
+    stdplus::ini_mem bad;
+    bad.set("Supports/4", r.key, r.value);
     brindlast::support_pin pin;
-    pin.read(document, "Supports/4");
-    EXPECT_NE(static_cast<int>(pin.end()), 0);
-    EXPECT_NE(static_cast<int>(pin.end()), 1);
-    EXPECT_EQ(error_text([&] { pin.description(); }), "unrecognized end_type");
-    EXPECT_EQ(error_text([&] { pin.apply(*t.frame, *t.joist); }), "position off joist");
-    pin.set_end(end_type::left);
-    EXPECT_EQ(error_text([&] { pin.description(); }), "unrecognized chord_type");
+    EXPECT_EQ(error_text([&] { pin.read(bad, "Supports/4"); }),
+              std::string(r.key) + " \"" + r.value + "\" is not 0 or 1");
   }
-  // A text that does not read as a number takes the default.
-  for (const char* value : {"right", "99999999999999999999"}) {
-    document.set("Supports/5", "End", value);
-    brindlast::support_pin words;
-    words.read(document, "Supports/5");
-    EXPECT_EQ(words.end(), end_type::left) << value;
-  }
+
+  // An end made in code that is neither is still refused where it is used.
+  j1212 t;
+  brindlast::support_pin pin;
+  pin.set_position("2'");
+  pin.set_end(static_cast<end_type>(2));
+  EXPECT_EQ(error_text([&] { pin.description(); }), "unrecognized end_type");
+  EXPECT_EQ(error_text([&] { pin.apply(*t.frame, *t.joist); }), "position off joist");
+  pin.set_end(end_type::left);
+  pin.set_chord(static_cast<chord_type>(2));
+  EXPECT_EQ(error_text([&] { pin.description(); }), "unrecognized chord_type");
 }
 
 }  // namespace

@@ -174,17 +174,23 @@ TEST(TemplateSelection, BrokenTemplateFilesLeaveTheConstantsAlone) {
   const std::vector<long double> before = constants_of(*joist);
   const std::string good = test_support::temp_folder::read_file(folder.path("J1210.frame"));
 
+  // The errors name the template file and say what is wrong with it.
+  const std::string file = "The template file \"" + folder.path("J1210.frame") + "\"";
   struct row {
     const char* what;
     std::string text;
     const std::type_info& error;
+    std::string message;
   };
   const row rows[] = {
-      {"empty", "", typeid(brindlast::exception_template_not_found)},
-      {"truncated", good.substr(0, good.size() / 2), typeid(std::runtime_error)},
-      {"not markup", "plane_frame", typeid(std::runtime_error)},
-      {"wrong root", "<beam>\n</beam>\n", typeid(std::bad_cast)},
-      {"unknown element", "<joist>\n</joist>\n", typeid(std::runtime_error)},
+      {"empty", "", typeid(brindlast::exception_template_not_found),
+       "No template file for selected span and depth. (" + folder.path("J1210.frame") + ")"},
+      {"truncated", good.substr(0, good.size() / 2), typeid(std::runtime_error),
+       file + " cannot be read: XML Error(Line - "},
+      {"not markup", "plane_frame", typeid(std::runtime_error), file + " cannot be read: Expected '<'"},
+      {"wrong root", "<beam>\n</beam>\n", typeid(std::runtime_error), file + " is not a plane frame"},
+      {"unknown element", "<joist>\n</joist>\n", typeid(std::runtime_error),
+       file + " cannot be read: Unknown object type id (\"joist\") passed to factory"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -194,9 +200,8 @@ TEST(TemplateSelection, BrokenTemplateFilesLeaveTheConstantsAlone) {
       joist->build_model(folder.path(), frame);
       ADD_FAILURE() << "read";
     } catch (const std::exception& e) {
-      if (r.error != typeid(std::runtime_error)) {
-        EXPECT_EQ(typeid(e), r.error) << e.what();
-      }
+      EXPECT_EQ(typeid(e), r.error) << e.what();
+      EXPECT_EQ(std::string(e.what()).substr(0, r.message.size()), r.message);
     }
     EXPECT_EQ(frame, nullptr);
     EXPECT_EQ(constants_of(*joist), before);
@@ -241,8 +246,9 @@ TEST(TemplateSelection, LengthsOutsideTheTemplatesHaveNoTemplate) {
   const row rows[] = {
       {"12\"", "-10'", "No template file for selected span and depth. (J1200)"},
       {"12\"", "99999999999999'", "No template file for selected span and depth. (J12357913940)"},
-      {"-12\"", "10'", "No template file for selected span and depth. (J-1210)"},
-      {"9999999999999", "10'", "No template file for selected span and depth. (J999999999999910)"},
+      // The depths at the joist's limits have no template either.
+      {"1\"", "10'", "No template file for selected span and depth. (J0110)"},
+      {"120", "10'", "No template file for selected span and depth. (J12010)"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.span);

@@ -21,3 +21,10 @@ TEST(RuntimeCheck, TextNamesConditionSourceAndLine) {
   }
   EXPECT_NO_THROW(STDPLUS_RUNTIME_CHECK(true));
 }
+
+// The check's own type, so that callers tell it from every other error by
+// its type, not by its text; it stays a std::runtime_error for the rest.
+TEST(RuntimeCheck, RaisesItsOwnType) {
+  EXPECT_THROW(STDPLUS_RUNTIME_CHECK(false), stdplus::runtime_check_failure);
+  EXPECT_THROW(STDPLUS_RUNTIME_CHECK_AT(false, "a.cpp", 1), std::runtime_error);
+}

@@ -1,0 +1,46 @@
+#ifndef JOIST_NUMBER_FIELD_H
+#define JOIST_NUMBER_FIELD_H
+
+// Numbers of a named input, read strictly: the whole text must be one
+// number, so that "5,000" is refused rather than read as 5. The errors name
+// the input and quote its text (cut to a readable length), as the length
+// inputs' do:
+//   LiveMagnitude "5,000" is not a number
+
+#include <string_view>
+
+namespace brindlast {
+
+// A decimal number, as the program writes one: an optional sign, digits
+// with an optional decimal point, an optional exponent; blanks and tabs
+// around it are allowed. It is read as a double, as the joist files'
+// numbers have always been; a number too small for one reads as zero.
+// Raises std::runtime_error
+//   <field> "<text>" is not a number          (any other text, "NaN" included)
+//   <field> "<text>" is not a finite number   ("inf", or too large for a double)
+long double number_field(std::string_view field, std::string_view text);
+// The same, read to the precision of a long double rather than of a double.
+long double extended_number_field(std::string_view field, std::string_view text);
+
+// A whole number (an optional sign and digits, blanks and tabs around it)
+// from low to high. Raises std::runtime_error
+//   <field> "<text>" is not a whole number
+//   <field> "<text>" is less than <low>
+//   <field> "<text>" is more than <high>
+long long whole_number_field(std::string_view field, std::string_view text, long long low,
+                             long long high);
+
+// Raises std::runtime_error when value lies outside [low, high], the limit
+// followed by unit ("\"" for inches), or is NaN ("is not a number"):
+//   <field> "<text>" is less than <low><unit>
+//   <field> "<text>" is more than <high><unit>
+void check_limits(std::string_view field, std::string_view text, long double value,
+                  long double low, long double high, std::string_view unit = {});
+
+// The text of a limit in a message: a whole number in plain digits
+// (1000000, not 1e+06), any other as to_string writes it.
+std::string limit_text(long double limit);
+
+}  // namespace brindlast
+
+#endif

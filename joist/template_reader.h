@@ -1,0 +1,33 @@
+#ifndef JOIST_TEMPLATE_READER_H
+#define JOIST_TEMPLATE_READER_H
+
+// Reading a structural template (a plane-frame document) from a template
+// file, a built-in resource or a joist archive, with errors that say which
+// template is at fault and cut the reader's text to a readable length.
+
+#include <cstddef>
+#include <istream>
+#include <memory>
+#include <string>
+
+namespace structure {
+class plane_frame;
+}
+
+namespace brindlast {
+
+// The longest text of the XML reader's error that a message quotes.
+inline constexpr std::size_t template_error_length = 200;
+
+// The plane frame of the document in the stream; null when the stream holds
+// no element. what names the template at the start of a sentence
+// ("The template file \"/t/J1210.frame\"", "The joist file's template").
+// Raises std::runtime_error
+//   <what> cannot be read: <the reader's error, cut>
+//   <what> is not a plane frame
+std::unique_ptr<structure::plane_frame> read_plane_frame(std::istream& in,
+                                                         const std::string& what);
+
+}  // namespace brindlast
+
+#endif

@@ -1,0 +1,23 @@
+#ifndef STDPLUS_EXCERPT_H
+#define STDPLUS_EXCERPT_H
+
+// A text quoted in a message, cut to a readable length: a value read from a
+// file may be megabytes long, and a message shows only its start.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace stdplus {
+
+// The longest excerpt, in bytes, before the "..." that marks a cut.
+inline constexpr std::size_t excerpt_length = 40;
+
+// The text itself when it holds at most limit bytes; otherwise its first
+// limit bytes (fewer, so as not to split a UTF-8 character) followed by
+// "...".
+std::string excerpt(std::string_view text, std::size_t limit = excerpt_length);
+
+}  // namespace stdplus
+
+#endif

@@ -1,0 +1,182 @@
+// What the window's File Open makes of a joist file's input: a depth given
+// in another form of an offered length selects that item; a depth that is
+// not offered is kept, shown and saved, with a warning that names it and
+// the depths offered; a file that lists a modification held once twice is
+// refused with its message, and the joist shown stays.
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+
+#include "common/modal_user.h"
+#include "joist/save_joist.h"
+#include "main_window_fixture.h"
+#include "vcl/qt/Action.h"
+#include "vex_bcb/TVexLengthEdit.h"
+
+namespace {
+
+using OpenedFileInput = test_support::MainWindowTest;
+
+// Answers the next file dialog with a file name and its first filter (the
+// kind by the extension).
+test_support::modal_user choose(const std::string& file) {
+  return test_support::modal_user([file](QDialog& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromStdString(file));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+}
+
+// A description file of a 20' joist with the depth text and a project.
+std::string joist_file(const test_support::temp_folder& folder, const std::string& name, const std::string& depth) {
+  return folder.write(name, "[General]\r\nDepth=" + depth +
+                                "\r\nProject=Read on\r\nSpan=20'\r\n[Loads]\r\n0=0\r\n[Supports]\r\n0=0\r\n");
+}
+
+std::vector<QString> items(const QComboBox& box) {
+  std::vector<QString> texts;
+  for (int i = 0; i < box.count(); ++i) texts.push_back(box.itemText(i));
+  return texts;
+}
+
+const std::vector<QString> offered{"12\"", "14\"", "16\"", "18\""};
+
+// The texts of the error displays, without the kind that the exception
+// bridge appends ("  [" ... "]").
+std::vector<std::string> error_texts(const test_support::DialogRecorder& dialogs) {
+  std::vector<std::string> texts;
+  for (const QString& error : dialogs.errors())
+    texts.push_back(error.section(QStringLiteral("  ["), 0, 0).toStdString());
+  return texts;
+}
+
+TEST_F(OpenedFileInput, ADepthIsMatchedByItsLength) {
+  for (const char* depth : {"16", "16\"", "16.0\"", "1'4\"", "16 in"}) {
+    SCOPED_TRACE(depth);
+    const std::string file = joist_file(folder, "depth.jdf", depth);
+    {
+      auto user = choose(file);
+      window->actJoistOpen->trigger();
+    }
+    EXPECT_TRUE(dialogs.boxes.empty()) << dialogs.boxes.front().text.toStdString();
+    EXPECT_EQ(window->cboDepth->currentIndex(), 2);
+    EXPECT_EQ(items(*window->cboDepth), offered);
+    EXPECT_EQ(joist().depth(), 16.0L);
+    EXPECT_EQ(joist().stock_name(), "J1620");
+    EXPECT_EQ(window->editProject->text(), "Read on");
+    EXPECT_EQ(panel(7).toStdString(), "File Opened:" + file);
+  }
+}
+
+TEST_F(OpenedFileInput, ADepthThatIsNotOfferedIsNamedKeptAndSaved) {
+  // A folder whose templates offer the depth 20" as well.
+  const test_support::temp_folder templates("templates_20");
+  for (const auto& entry : std::filesystem::directory_iterator(BRINDLAST_TEMPLATE_DIR))
+    std::filesystem::copy(entry.path(), templates.dir());
+  for (const char* feet : {"20", "22", "24"})
+    std::filesystem::copy(templates.path(std::string("J16") + feet + ".frame"),
+                          templates.path(std::string("J20") + feet + ".frame"));
+
+  const std::string file = joist_file(folder, "deep.jdf", "20\"");
+  const std::string warning = "The file \"" + file +
+                              "\" has the depth 20\", which is not one of the depths offered: 12\", 14\", 16\", 18\".";
+  // Without a template of that depth: the warning, then the rebuild's error
+  // (the built-in templates have none).
+  {
+    auto user = choose(file);
+    window->actJoistOpen->trigger();
+  }
+  ASSERT_EQ(dialogs.boxes.size(), 2u);
+  EXPECT_EQ(dialogs.boxes[0].text.toStdString(), warning);
+  EXPECT_EQ(dialogs.boxes[0].icon, vcl::MsgIcon::Warning);
+  EXPECT_EQ(error_texts(dialogs), std::vector<std::string>{"No template file for selected span and depth. (J2020)"});
+  EXPECT_EQ(window->cboDepth->currentText(), "20\"");
+  EXPECT_EQ(joist().depth_text(), "20\"");
+  // The rest of the file is read and shown.
+  EXPECT_EQ(window->editProject->text(), "Read on");
+  EXPECT_EQ(window->editSpan->text(), "20'");
+  EXPECT_TRUE(panel(7).startsWith("<ERROR: ")) << panel(7).toStdString();
+
+  // With one: the warning alone; the depth stays through a save.
+  settings->set_template_files(templates.path());
+  dialogs.boxes.clear();
+  window->LoadJoistFile(AnsiString(file), false);
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].text.toStdString(), warning);
+  EXPECT_EQ(joist().stock_name(), "J2020");
+  EXPECT_EQ(items(*window->cboDepth), (std::vector<QString>{"12\"", "14\"", "16\"", "18\"", "20\""}));
+  const std::string saved = folder.path("saved.jdf");
+  window->SaveJoistFile(saved);
+  EXPECT_NE(test_support::temp_folder::read_file(saved).find("\r\nDepth=20\"\r\n"), std::string::npos);
+
+  // Another depth chosen from the list is saved; the next joist shown has
+  // the offered depths only.
+  window->cboDepth->setCurrentIndex(1);
+  window->cboDepthChange(window->cboDepth);
+  window->SaveJoistFile(saved);
+  EXPECT_NE(test_support::temp_folder::read_file(saved).find("\r\nDepth=14\"\r\n"), std::string::npos);
+  window->actJoistNew->trigger();
+  EXPECT_EQ(items(*window->cboDepth), offered);
+  EXPECT_EQ(window->cboDepth->currentIndex(), 0);
+}
+
+TEST_F(OpenedFileInput, AModificationListedTwiceIsRefusedByName) {
+  const std::string file =
+      folder.write("flipped.jdf", "[General]\r\nSpan=14'\r\n[Advanced]\r\n0=2\r\n1=2\r\n");
+  window->editProject->setText("Kept");
+  const brindlast::brindlast* before = window->m_joist.get();
+  {
+    auto user = choose(file);
+    window->actJoistOpen->trigger();
+  }
+  EXPECT_EQ(error_texts(dialogs),
+            std::vector<std::string>{"Could not read file \"" + file +
+                                     "\": \"Flip Joist\" is listed twice in [Advanced]; a joist holds it only once"});
+  EXPECT_EQ(window->m_joist.get(), before);
+  EXPECT_EQ(joist().span_text(), "12'");
+  EXPECT_EQ(window->editProject->text(), "Kept");
+}
+
+// With a template folder that lacks the file's template, the error names
+// the template of the file's joist (not the one the window showed before).
+TEST_F(OpenedFileInput, AMissingTemplateIsTheFilesOwn) {
+  settings->set_template_files(folder.path("no templates"));
+  const std::string file = joist_file(folder, "file.jdf", "16\"");
+  try {
+    window->LoadJoistFile(AnsiString(file), false);
+    ADD_FAILURE() << "opened";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "No template file for selected span and depth. (" +
+                                         folder.path("no templates") + "/J1620.frame)");
+  }
+  EXPECT_EQ(window->editProject->text(), "Read on");
+}
+
+// For review: the General page with a depth that is not offered.
+TEST_F(OpenedFileInput, ReviewPictureOfADepthNotOffered) {
+  // Without a template of its depth the rebuild fails, as the status bar
+  // shows.
+  EXPECT_ANY_THROW(window->LoadJoistFile(AnsiString(joist_file(folder, "deep.jdf", "20\"")), false));
+  window->resize(760, 480);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->cboDepth->showPopup();
+  QTest::qWait(50);
+  const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
+  QDir().mkpath(dir);
+  EXPECT_TRUE(window->grab().save(dir + QStringLiteral("/depth_not_offered.png")));
+  QWidget* popup = window->cboDepth->view()->window();
+  EXPECT_TRUE(popup->grab().save(dir + QStringLiteral("/depth_not_offered_list.png")));
+  window->cboDepth->hidePopup();
+}
+
+}  // namespace

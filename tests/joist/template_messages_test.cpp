@@ -1,0 +1,99 @@
+// What is wrong with an archive's template, said in the user's terms: the
+// joist file, the template and the fault, its texts cut to a readable
+// length; and an internal check that an archived template trips, told from
+// any other error by its type.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "common/error_text.h"
+#include "common/temp_folder.h"
+#include "joist/brindlast.h"
+#include "joist/open_joist.h"
+#include "joist/register_spec_types.h"
+#include "joist/template_fault.h"
+#include "stdplus/ini_mem.h"
+#include "stdplus/runtime_check.h"
+
+namespace {
+
+using test_support::error_text;
+
+// A document whose "Template" holds the lines under their numbers.
+stdplus::ini_mem archive_document(const std::vector<std::string>& lines) {
+  stdplus::ini_mem document;
+  document.set("Template", "LinesCount", std::to_string(lines.size()));
+  for (std::size_t j = 0; j < lines.size(); ++j) document.set("Template", std::to_string(j), lines[j]);
+  return document;
+}
+
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
+TEST(TemplateMessages, WhatIsWrongWithAnArchivesTemplate) {
+  brindlast::register_spec_types();
+  const std::string digits(5'000'000, '9');
+  struct row {
+    const char* what;
+    stdplus::ini_mem document;
+    std::string error;
+  };
+  const row rows[] = {
+      {"no template section", stdplus::ini_mem(),
+       "The joist file holds no template: an archive keeps its template under [Template]"},
+      {"nested as deep as the reader goes",
+       archive_document({"<plane_frame>", repeated("<node>", 30), repeated("</node>", 30), "</plane_frame>"}),
+       "The joist file's template cannot be read: <node> cannot hold <node>"},
+      {"a value of megabytes",
+       archive_document({"<plane_frame>", "<node", "x=\"" + digits + "\"/>", "</plane_frame>"}),
+       "The joist file's template cannot be read: Error setting property \"x\" to value \"" +
+           digits.substr(0, 40) + "...\" - Invalid value - Class Name:structure::node"},
+      {"an element of megabytes", archive_document({"<plane_frame>", "<" + std::string(1'000'000, 'n') + "/>"}),
+       "The joist file's template cannot be read: Unknown object type id (\"" + std::string(175, 'n') +
+           "..."},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    EXPECT_EQ(error_text([&] { brindlast::read_joist(r.document, true); }), r.error);
+  }
+}
+
+TEST(TemplateMessages, TheFileIsNamed) {
+  brindlast::register_spec_types();
+  const test_support::temp_folder folder("template_messages");
+  const std::string path = folder.write(
+      "broken.jaf", "[General]\r\nSpan=12'\r\n[Template]\r\n0=<plane_frame>\r\n1=<beam/>\r\nLinesCount=2\r\n");
+  EXPECT_EQ(error_text([&] { brindlast::open_joist(path, true); }),
+            "Could not read file \"" + path +
+                "\": The joist file's template cannot be read: <plane_frame> cannot hold <beam>");
+}
+
+// A check is known by its type: a text that merely looks like one passes
+// unchanged, a check of an archived joist is the file's fault.
+template <class Error>
+std::string rethrown(const Error& thrown, bool embedded) {
+  return error_text([&] {
+    try {
+      throw thrown;
+    } catch (...) {
+      brindlast::rethrow_template_fault(embedded);
+    }
+  });
+}
+
+TEST(TemplateMessages, AnInternalCheckIsToldByItsType) {
+  const char* const text = "Runtime failure: (m > 0) Location:analysis/x(1):";
+  const stdplus::runtime_check_failure check(text);
+  const std::runtime_error lookalike(text);
+  EXPECT_EQ(rethrown(check, true), std::string("The joist file's template is broken: ") + text);
+  EXPECT_EQ(rethrown(check, false), text);
+  EXPECT_EQ(rethrown(lookalike, true), text);
+}
+
+}  // namespace
