@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <locale>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -133,6 +134,7 @@ TEST(SolverSquashBlock, IndexIsTruncatedAndMustNameANode) {
       ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
       std::ostringstream expected;
+      expected.imbue(std::locale::classic());
       expected << "Node 2 names squash-block bearing node " << bad
                << ", which is not a node of the structure.";
       EXPECT_EQ(e.what(), expected.str());
