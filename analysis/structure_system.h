@@ -272,7 +272,7 @@ class system : public element, public stdplus::cloneable<system> {
   std::vector<bool> m_restraint_list;
   std::vector<std::uint32_t> m_cumulative_restraint_list;
   std::vector<std::uint32_t> m_held_freedoms;
-  std::vector<bool> m_bending_at_node;
+  std::vector<unsigned char> m_bending_at_node;
   node_list m_nodes;
   member_list m_members;
   std::uint32_t m_unknowns = 0;

@@ -75,7 +75,7 @@ void system::reset_outputs() {
 }
 
 bool system::has_bending_member(const node& the_node) const {
-  return the_node.index() < m_bending_at_node.size() && m_bending_at_node[the_node.index()];
+  return the_node.index() < m_bending_at_node.size() && m_bending_at_node[the_node.index()] != 0;
 }
 
 void system::add_held_restraint(std::uint32_t dof) {
@@ -91,11 +91,11 @@ void system::initialize_restraint_lists() {
   m_cumulative_restraint_list.reserve(static_cast<std::size_t>(dof_per_node()) * m_nodes.size());
   // The nodes that a member with bending stiffness meets; a member that
   // names no node is refused when it is superimposed.
-  m_bending_at_node.assign(m_nodes.size(), false);
+  m_bending_at_node.assign(m_nodes.size(), 0);
   for (const member& m : m_members) {
     if (m.beta() == 0.0) continue;
-    if (m.from() < m_nodes.size()) m_bending_at_node[m.from()] = true;
-    if (m.to() < m_nodes.size()) m_bending_at_node[m.to()] = true;
+    if (m.from() < m_nodes.size()) m_bending_at_node[m.from()] = 1;
+    if (m.to() < m_nodes.size()) m_bending_at_node[m.to()] = 1;
   }
   for (const node& n : m_nodes) add_node_restraints(n);
 
@@ -222,9 +222,11 @@ node* bearing_of(std::vector<node>& nodes, const node& the_node) {
 // is an output of this step: it is rebuilt from zero on every solve.
 void system::transfer_squash_block_loads() {
   for (const node& n : m_nodes)
-    if (node* bearing = bearing_of(m_nodes, n)) bearing->surcharge_y() = 0.0;
+    if (n.has_squash_link())
+      if (node* bearing = bearing_of(m_nodes, n)) bearing->surcharge_y() = 0.0;
 
   for (node& n : m_nodes) {
+    if (!n.has_squash_link()) continue;
     node* bearing = bearing_of(m_nodes, n);
     if (!bearing) continue;
     double& load = n.total_load_y();
@@ -310,6 +312,7 @@ void system::calculate_support_reactions() {
 
   std::vector<const node*> credited;
   for (const node& n : m_nodes) {
+    if (!n.has_squash_link()) continue;
     node* bearing = bearing_of(m_nodes, n);
     if (!bearing) continue;
     if (std::find(credited.begin(), credited.end(), bearing) != credited.end()) continue;
