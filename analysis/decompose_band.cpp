@@ -30,21 +30,27 @@ inline void subtract_scaled(double* __restrict target, const double* __restrict 
   if (c < count) target[c] -= u * source[c];
 }
 
-[[noreturn]] __attribute__((noinline, cold)) void non_positive_pivot(double sum) {
-  throw std::runtime_error(
-      "<analysis/decompose_band> - decompose_band(...)\n(sum == " + stdplus::to_string(sum) +
-      ") <= 0\n\nThis is typically caused by a structure that does not have enough supports.  "
-      "Try configuring the structure to have one pin and one roller.");
+[[noreturn]] __attribute__((noinline, cold)) void refuse_pivot(std::size_t row, double sum) {
+  throw non_positive_pivot(row, sum);
 }
 
 }  // namespace
+
+non_positive_pivot::non_positive_pivot(std::size_t row, double pivot)
+    : std::runtime_error(
+          "<analysis/decompose_band> - decompose_band(...)\n(sum == " + stdplus::to_string(pivot) +
+          ") <= 0\n\nThis is typically caused by a structure that does not have enough supports.  "
+          "Try configuring the structure to have one pin and one roller."),
+      m_row(row),
+      m_pivot(pivot) {}
 
 // Row i is reduced by the rows above it that reach it (at most m - 1 of
 // them), then scaled by the reciprocal square root of its pivot. For every
 // element the products are subtracted one by one, nearest row first, from the
 // element itself; the loops run row-above by row-above so that the innermost
 // loop walks two contiguous rows. The pivot is reduced first, on its own, so
-// that a failing row is left unchanged.
+// that a failing row is left unchanged. Column 0 still holds the row's own
+// diagonal entry when its pivot is judged.
 void decompose_band(stdplus::array2d& band) {
   const std::size_t n = band.rows();
   const std::size_t m = band.columns();
@@ -60,7 +66,7 @@ void decompose_band(stdplus::array2d& band) {
       const double u = band[i - k][k];
       sum -= u * u;
     }
-    if (!(sum > 0.0)) non_positive_pivot(sum);
+    if (!(sum > relative_pivot_tolerance * row[0])) refuse_pivot(i, sum);
     const double t = 1.0 / std::sqrt(sum);
     row[0] = t;
 

@@ -11,6 +11,11 @@ bool node::is_restrained() const noexcept {
          m_restrain_rotate_y || m_restrain_rotate_z;
 }
 
+std::optional<std::uint32_t> node::squash_link() const noexcept {
+  if (!(m_squash_idx >= 0.0 && m_squash_idx < 4294967296.0)) return std::nullopt;
+  return static_cast<std::uint32_t>(m_squash_idx);
+}
+
 structure::plate* node::plate() {
   structure::plate* p = m_plate.get();
   if (p && m_system) p->set_system(m_system);

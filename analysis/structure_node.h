@@ -7,6 +7,7 @@
 // nodes by value; a node's index is its position there.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "analysis/structure_component.h"
@@ -71,6 +72,15 @@ class node : public component {
 
   // True when any of the six restraint flags is set.
   bool is_restrained() const noexcept;
+
+  // How squash_idx is read, by the solver and by the node inserts and
+  // removals alike. has_squash_link: squash_idx is not -1.0 (the value
+  // for none). squash_link: the node position it names, squash_idx
+  // truncated toward zero, for a value from 0 to below 2^32; nullopt for
+  // any other value (-1.0, another negative value, NaN, too large), which
+  // names no node: a link that has one of those values is broken.
+  bool has_squash_link() const noexcept { return m_squash_idx != -1.0; }
+  std::optional<std::uint32_t> squash_link() const noexcept;
 
   // Joint loads, in the order they were added; add_load stores a copy.
   void add_load(const load_joint& the_load) { m_loads.push_back(the_load); }

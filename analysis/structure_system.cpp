@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "stdplus/runtime_check.h"
@@ -71,26 +71,18 @@ void system::renumber_members() noexcept {
 
 namespace {
 
-// The node position a squash link names (its value truncated toward zero),
-// or -1 where the node has no link (-1.0) or the link names no position.
-long long squash_position(const node& the_node) {
-  const double link = the_node.squash_idx();
-  if (!(link >= 0.0)) return -1;
-  if (link >= 4294967296.0) return std::numeric_limits<long long>::max();
-  return static_cast<long long>(std::trunc(link));
-}
-
 // Keeps the node's squash link on the same bearing node when a node is
-// inserted at the position.
+// inserted at the position. A link that names no node is left as it is.
 void shift_squash_link(node& the_node, std::uint32_t inserted) noexcept {
-  if (squash_position(the_node) >= inserted) the_node.set_squash_idx(the_node.squash_idx() + 1.0);
+  const std::optional<std::uint32_t> position = the_node.squash_link();
+  if (position && *position >= inserted) the_node.set_squash_idx(the_node.squash_idx() + 1.0);
 }
 
 // The same when the node at the position is removed; a link to it goes.
 void drop_squash_link(node& the_node, std::uint32_t removed) noexcept {
-  const long long position = squash_position(the_node);
-  if (position < 0 || position < removed) return;
-  the_node.set_squash_idx(position == removed ? -1.0 : the_node.squash_idx() - 1.0);
+  const std::optional<std::uint32_t> position = the_node.squash_link();
+  if (!position || *position < removed) return;
+  the_node.set_squash_idx(*position == removed ? -1.0 : the_node.squash_idx() - 1.0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,26 @@
 #include "stdplus/ptr_vector.h"
 
 namespace structure {
+
+// A degree of freedom that the structure does not hold, found while it is
+// solved: the decomposition met no positive pivot there (the text is the
+// decomposition's own message), or a load acts on a rotation that no member
+// resists. node_index and freedom (the degree of freedom within the node:
+// 0 x, 1 y, 2 rotation in a plane frame) say where.
+class unstable_freedom : public std::runtime_error {
+ public:
+  enum class cause { no_stiffness, unresisted_load };
+  unstable_freedom(const std::string& text, std::uint32_t node_index, unsigned freedom, cause why)
+      : std::runtime_error(text), m_node_index(node_index), m_freedom(freedom), m_cause(why) {}
+  std::uint32_t node_index() const noexcept { return m_node_index; }
+  unsigned freedom() const noexcept { return m_freedom; }
+  cause why() const noexcept { return m_cause; }
+
+ private:
+  std::uint32_t m_node_index;
+  unsigned m_freedom;
+  cause m_cause;
+};
 
 class system : public element, public stdplus::cloneable<system> {
  public:
@@ -191,11 +212,19 @@ class system : public element, public stdplus::cloneable<system> {
 
   // --- analysis ------------------------------------------------------------
   // Runs the solution steps, then every check in insertion order, then
-  // marks the system analysed. An exception leaves it partly solved.
+  // marks the system analysed. An exception leaves it partly solved; a
+  // degree of freedom that the structure does not hold raises
+  // unstable_freedom.
   void analyze();
 
-  // Working data of the last solution (empty in a copy).
+  // Working data of the last solution (empty in a copy). The restraint
+  // list holds the nodes' restraints and, besides, the degrees of freedom
+  // that the solver holds itself (held_freedoms): a rotation that no member
+  // resists, at a node that only pin-ended members meet. Such a rotation
+  // carries no load, so holding it changes no other result; the node's own
+  // restraint flags stay as they are.
   const std::vector<bool>& restraint_list() const noexcept { return m_restraint_list; }
+  const std::vector<std::uint32_t>& held_freedoms() const noexcept { return m_held_freedoms; }
   const std::vector<std::uint32_t>& cumulative_restraint_list() const noexcept {
     return m_cumulative_restraint_list;
   }
@@ -210,6 +239,11 @@ class system : public element, public stdplus::cloneable<system> {
   // Appends one restraint flag to the restraint lists (the kinds'
   // add_node_restraints call it once per degree of freedom).
   void add_restraint(bool flag);
+  // For add_node_restraints: whether a member with bending stiffness (a
+  // beta other than 0) meets the node, and the restraint of a degree of
+  // freedom that the solver holds although the node does not.
+  bool has_bending_member(const node& the_node) const;
+  void add_held_restraint(std::uint32_t dof);
 
   // The solution steps that analyze runs, in order.
   void reset_outputs();                      // 1
@@ -237,6 +271,8 @@ class system : public element, public stdplus::cloneable<system> {
   std::ostream* m_log = nullptr;
   std::vector<bool> m_restraint_list;
   std::vector<std::uint32_t> m_cumulative_restraint_list;
+  std::vector<std::uint32_t> m_held_freedoms;
+  std::vector<unsigned char> m_bending_at_node;
   node_list m_nodes;
   member_list m_members;
   std::uint32_t m_unknowns = 0;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -25,8 +26,6 @@ namespace {
 
 // Largest vertical load that one squash block carries to its bearing.
 constexpr double squash_block_capacity = 8500.0;
-
-bool names_bearing(const node& the_node) { return the_node.squash_idx() != -1.0; }
 
 }  // namespace
 
@@ -75,18 +74,40 @@ void system::reset_outputs() {
   log() << "Finished resetting outputs." << std::endl;
 }
 
+bool system::has_bending_member(const node& the_node) const {
+  return the_node.index() < m_bending_at_node.size() && m_bending_at_node[the_node.index()] != 0;
+}
+
+void system::add_held_restraint(std::uint32_t dof) {
+  m_held_freedoms.push_back(dof);
+  add_restraint(true);
+}
+
 void system::initialize_restraint_lists() {
   log() << "Initializing Restraint Lists " << std::flush;
   m_restraint_list.clear();
   m_cumulative_restraint_list.clear();
+  m_held_freedoms.clear();
   m_cumulative_restraint_list.reserve(static_cast<std::size_t>(dof_per_node()) * m_nodes.size());
+  // The nodes that a member with bending stiffness meets; a member that
+  // names no node is refused when it is superimposed.
+  m_bending_at_node.assign(m_nodes.size(), 0);
+  for (const member& m : m_members) {
+    if (m.beta() == 0.0) continue;
+    if (m.from() < m_nodes.size()) m_bending_at_node[m.from()] = 1;
+    if (m.to() < m_nodes.size()) m_bending_at_node[m.to()] = 1;
+  }
   for (const node& n : m_nodes) add_node_restraints(n);
 
   std::ostream& out = log();
   out << std::endl << std::endl << "Cumulative Restraint List:" << std::endl;
   if (out)
     for (std::uint32_t c : m_cumulative_restraint_list) out << stdplus::to_string(c) << ' ';
-  out << std::endl << "Restraint Lists Initialized." << std::endl;
+  out << std::endl;
+  for (std::uint32_t d : m_held_freedoms)
+    out << "Node " << stdplus::to_string(d / dof_per_node())
+        << " rotation restrained: only pin-ended members meet it." << std::endl;
+  out << "Restraint Lists Initialized." << std::endl;
 }
 
 void system::initialize_unknowns() {
@@ -143,9 +164,22 @@ void system::assemble_stiffness() {
   log() << "Joint stiffness matrix assembled." << std::endl;
 }
 
+// A pivot that is not positive is reported with the degree of freedom of
+// its row: the free numbers rise with the degrees of freedom, so the row is
+// the free one with that many free ones before it.
 void system::decompose_stiffness() {
   log() << "Decomposing joint stiffness matrix" << std::endl;
-  decompose_band(m_stiffness);
+  try {
+    decompose_band(m_stiffness);
+  } catch (const non_positive_pivot& e) {
+    for (std::size_t d = 0; d < m_restraint_list.size(); ++d) {
+      if (m_restraint_list[d] || d - m_cumulative_restraint_list[d] != e.row()) continue;
+      throw unstable_freedom(e.what(), static_cast<std::uint32_t>(d / dof_per_node()),
+                             static_cast<unsigned>(d % dof_per_node()),
+                             unstable_freedom::cause::no_stiffness);
+    }
+    throw;
+  }
   log() << "Joint stiffness matrix decomposed." << std::endl;
 }
 
@@ -163,17 +197,22 @@ void system::calculate_total_loads() {
 
 namespace {
 
-// The bearing node that a squash-block node names (its squash_idx truncated
-// toward zero). An index that is no node of the system is refused by name.
-node& bearing_of(std::vector<node>& nodes, const node& the_node) {
-  const double position = std::trunc(the_node.squash_idx());
-  if (!(position >= 0.0 && position < static_cast<double>(nodes.size()))) {
+// The bearing that a squash-block node hands its load to: the node its
+// link names, when that node is held vertically; null when the node has no
+// link, or names one that nothing holds vertically (a block there would
+// carry the load out of the frame to no support, so the frame keeps it).
+// A link that names no node of the system is refused by name.
+node* bearing_of(std::vector<node>& nodes, const node& the_node) {
+  if (!the_node.has_squash_link()) return nullptr;
+  const std::optional<std::uint32_t> position = the_node.squash_link();
+  if (!position || *position >= nodes.size()) {
     throw std::runtime_error("Node " + stdplus::to_string(the_node.index()) +
                              " names squash-block bearing node " +
                              stdplus::to_string(the_node.squash_idx()) +
                              ", which is not a node of the structure.");
   }
-  return nodes[static_cast<std::size_t>(position)];
+  node& bearing = nodes[*position];
+  return bearing.restrain_y() ? &bearing : nullptr;
 }
 
 }  // namespace
@@ -183,15 +222,18 @@ node& bearing_of(std::vector<node>& nodes, const node& the_node) {
 // is an output of this step: it is rebuilt from zero on every solve.
 void system::transfer_squash_block_loads() {
   for (const node& n : m_nodes)
-    if (names_bearing(n)) bearing_of(m_nodes, n).surcharge_y() = 0.0;
+    if (n.has_squash_link())
+      if (node* bearing = bearing_of(m_nodes, n)) bearing->surcharge_y() = 0.0;
 
   for (node& n : m_nodes) {
-    if (!names_bearing(n)) continue;
+    if (!n.has_squash_link()) continue;
+    node* bearing = bearing_of(m_nodes, n);
+    if (!bearing) continue;
     double& load = n.total_load_y();
     const double moved = std::min(std::fabs(load), squash_block_capacity);
     const double sign = load >= 0.0 ? -1.0 : 1.0;
     load += sign * moved;
-    bearing_of(m_nodes, n).surcharge_y() += sign * moved;
+    bearing->surcharge_y() += sign * moved;
   }
 }
 
@@ -208,6 +250,18 @@ void system::build_combined_loads() {
     const double value = total_joint_load(static_cast<unsigned>(d));
     m_combined_loads[q] = value;
     if (out) out << stdplus::to_string(q) << ' ' << stdplus::to_string(value) << std::endl;
+  }
+  // A rotation that the solver holds because no member resists it cannot
+  // carry a moment: a load there makes the structure a mechanism.
+  for (std::uint32_t d : m_held_freedoms) {
+    const double moment = total_joint_load(d);
+    if (moment == 0.0) continue;
+    const std::uint32_t at = d / dof_per_node();
+    throw unstable_freedom("Node " + stdplus::to_string(at) + " carries a moment of " +
+                               stdplus::to_string(moment) +
+                               ", but no member resists its rotation: only pin-ended members "
+                               "meet it.",
+                           at, d % dof_per_node(), unstable_freedom::cause::unresisted_load);
   }
   log() << "Combined joint load list built." << std::endl;
 }
@@ -258,11 +312,12 @@ void system::calculate_support_reactions() {
 
   std::vector<const node*> credited;
   for (const node& n : m_nodes) {
-    if (!names_bearing(n)) continue;
-    node& bearing = bearing_of(m_nodes, n);
-    if (std::find(credited.begin(), credited.end(), &bearing) != credited.end()) continue;
-    credited.push_back(&bearing);
-    bearing.reaction_y() += bearing.surcharge_y();
+    if (!n.has_squash_link()) continue;
+    node* bearing = bearing_of(m_nodes, n);
+    if (!bearing) continue;
+    if (std::find(credited.begin(), credited.end(), bearing) != credited.end()) continue;
+    credited.push_back(bearing);
+    bearing->reaction_y() += bearing->surcharge_y();
   }
   log() << "Support reactions determined." << std::endl;
 }

@@ -244,7 +244,9 @@ class brindlast {
 
   // --- analysis -------------------------------------------------------------------
   // Appends the length check of every support, load and advanced spec, in
-  // that order; an empty text afterwards means the joist can be analysed.
+  // that order, then (once there are passes) a line for each thing the
+  // supports fail to hold (stability.h); an empty text afterwards means the
+  // joist can be analysed.
   void validate(std::string& message) const;
   // Creates the output folder when it is missing, runs every advanced
   // spec's before-analysis work, then solves every pass in turn (the count
@@ -257,7 +259,9 @@ class brindlast {
   // pass; a log that cannot be opened is lost silently.
   void analyze_pass(std::shared_ptr<structure::plane_frame>& pass);
   // Solves the pass itself, as analyze_pass solves its copy, with the same
-  // log. For a pass that nothing else reads and that is dropped when the
+  // log. A support set that cannot hold the joist is refused before the
+  // solve, and a frame that the solver finds unstable is reported by the
+  // place on the joist where it gives way (stability.h). For a pass that nothing else reads and that is dropped when the
   // solve fails, which would leave it half solved: the concentrated-live-
   // load scan's pass of one position, built for the solve alone.
   void solve_pass(structure::plane_frame& pass);

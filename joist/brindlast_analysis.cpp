@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <fstream>
 #include <locale>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "analysis/structure_failures.h"
 #include "analysis/structure_plane_frame.h"
@@ -12,6 +15,7 @@
 #include "joist/output_folder.h"
 #include "joist/pass_document.h"
 #include "joist/pass_log.h"
+#include "joist/stability.h"
 #include "joist/template_fault.h"
 #include "stdplus/windows/special_folder.h"
 #include "vcl/native_path.h"
@@ -22,6 +26,10 @@ void brindlast::validate(std::string& message) const {
   for (const support_spec* spec : m_supports) spec->check_length(*this, message);
   for (const load_spec* spec : m_loads) spec->check_length(*this, message);
   for (const advanced_spec* spec : m_advanced) spec->check_length(*this, message);
+  // Every pass has the same supports: the first one speaks for all.
+  if (!m_passes.empty())
+    for (const std::string& fault : support_set_faults(*m_passes.front()))
+      message += "\n  " + fault;
 }
 
 void brindlast::analyze() {
@@ -44,12 +52,24 @@ void brindlast::analyze_pass(std::shared_ptr<structure::plane_frame>& pass) {
   pass = std::move(solved);
 }
 
+// A support set that cannot hold the joist is refused before anything is
+// solved; a frame that the solver finds unstable all the same is reported
+// by the place on the joist where it gives way.
 void brindlast::solve_pass(structure::plane_frame& pass) {
+  const std::vector<std::string> faults = support_set_faults(pass);
+  if (!faults.empty()) {
+    std::string text = faults.front();
+    for (std::size_t i = 1; i < faults.size(); ++i) text += "\n" + faults[i];
+    throw std::runtime_error(text);
+  }
   pass_log log(stdplus::windows::special_folder_path(CSIDL_LOCAL_APPDATA) +
                "BrindlastSelector.pass.log");
   pass.set_log(&log);
   try {
     pass.analyze();
+  } catch (const structure::unstable_freedom& e) {
+    pass.set_log(nullptr);
+    throw std::runtime_error(unstable_joist_message(*this, pass, e));
   } catch (...) {
     pass.set_log(nullptr);
     throw;

@@ -1,6 +1,7 @@
 #include "joist/support_custom.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "joist/spec_keys.h"
 
@@ -19,6 +20,14 @@ std::string support_custom::restraint_text() const {
   append(m_fix_rotation, "rotation");
   append(m_fix_vertical, "vertical");
   return text;
+}
+
+void support_custom::apply(structure::plane_frame& frame, brindlast& joist) {
+  if (!m_fix_horizontal && !m_fix_vertical && !m_fix_rotation)
+    throw std::runtime_error("The custom support \"" + description() +
+                             "\" fixes nothing: a support must fix horizontal movement, "
+                             "vertical movement or rotation.");
+  support_positioned::apply(frame, joist);
 }
 
 void support_custom::read(const stdplus::ini_mem& document, const std::string& section) {

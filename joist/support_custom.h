@@ -17,6 +17,10 @@ class support_custom : public support_positioned {
   // "rotation", "vertical"), joined by ", "; empty when none is set.
   std::string restraint_text() const override;
   int type_id() const override { return id; }
+  // As every positioned support; a support that fixes nothing carries
+  // nothing and is refused (a file can hold one):
+  //   The custom support "<description>" fixes nothing: ...
+  void apply(structure::plane_frame& frame, brindlast& joist) override;
   // The base's keys, then FixHorizontal, FixVertical, FixRotation.
   void read(const stdplus::ini_mem& document, const std::string& section) override;
   void write(stdplus::ini_mem& document, const std::string& section) const override;

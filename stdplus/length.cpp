@@ -1,8 +1,11 @@
 #include "stdplus/length.h"
 
 #include <cmath>
+#include <string>
 
 #include <boost/spirit/include/classic_core.hpp>
+
+#include "stdplus/to_string.h"
 
 namespace stdplus {
 
@@ -121,6 +124,21 @@ long double parse_length_specification(std::string_view text) {
   const long double inches = grammar.total_inches();
   if (!std::isfinite(inches)) throw invalid_length_specification();
   return inches;
+}
+
+std::string length_text(long double inches) {
+  // Whole hundredths, so that 11.999 rounds up to the next foot. The texts
+  // of the numbers are the classic locale's, whatever the user's. A length
+  // no joist has (not finite, or beyond whole feet in 64 bits) is written
+  // in inches.
+  if (!(std::fabs(inches) < 1e15L)) return to_string(inches) + "\"";
+  const long double hundredths = std::round(std::fabs(inches) * 100.0L);
+  const long double feet = std::floor(hundredths / 1200.0L);
+  const long double rest = hundredths - feet * 1200.0L;
+  std::string text = inches < 0 && hundredths != 0 ? "-" : "";
+  if (feet != 0 || rest == 0) text += std::to_string(static_cast<long long>(feet)) + "'";
+  if (rest != 0) text += to_string(static_cast<double>(rest / 100.0L)) + "\"";
+  return text;
 }
 
 }  // namespace stdplus

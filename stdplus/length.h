@@ -28,6 +28,13 @@ class invalid_length_specification : public std::runtime_error {
 // that is not finite (a zero denominator, a number too large for a double).
 long double parse_length_specification(std::string_view text);
 
+// The feet-inch text of a length in inches, as a user would type it and the
+// parser reads it back: whole feet with the feet mark, then the inches left
+// with the inch mark, to a hundredth of an inch and without trailing
+// zeros; the feet part alone for whole feet, the inches alone below a foot.
+// 45 gives 3'9", 72 gives 6', 6.5 gives 6.5", 0 gives 0'.
+std::string length_text(long double inches);
+
 }  // namespace stdplus
 
 #endif

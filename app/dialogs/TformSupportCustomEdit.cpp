@@ -28,6 +28,10 @@ TformSupportCustomEdit::TformSupportCustomEdit(brindlast::support_custom* spec)
   ckHorizontal = make_check("ckHorizontal", QStringLiteral("Horizontal"));
   ckVertical = make_check("ckVertical", QStringLiteral("Vertical"));
   ckRotation = make_check("ckRotation", QStringLiteral("Rotation"));
+  lblRestraintNeeded = make_label(
+      "lblRestraintNeeded",
+      QStringLiteral("Check at least one restraint: a support that fixes nothing carries nothing."));
+  lblRestraintNeeded->setWordWrap(true);
 
   auto* left = new QVBoxLayout;
   left->setSpacing(5);
@@ -50,6 +54,7 @@ TformSupportCustomEdit::TformSupportCustomEdit(brindlast::support_custom* spec)
   columns->addLayout(left, 1);
   columns->addLayout(right);
   m_rows->addLayout(columns);
+  m_rows->addWidget(lblRestraintNeeded);
   m_inputs->setMinimumSize(261, 155);
   add_buttons(AlignedButton2, "AlignedButton2", AlignedButton1, "AlignedButton1",
               [this] { AlignedButton2Click(); });
@@ -64,9 +69,25 @@ TformSupportCustomEdit::TformSupportCustomEdit(brindlast::support_custom* spec)
   ckHorizontal->setChecked(m_spec->fix_horizontal());
   ckVertical->setChecked(m_spec->fix_vertical());
   ckRotation->setChecked(m_spec->fix_rotation());
+  for (QCheckBox* box : {ckHorizontal, ckVertical, ckRotation})
+    connect(box, &QCheckBox::toggled, this, vex_bcb::guarded_slot([this] { ckRestraintClick(); }));
+  check_inputs();
 }
 
-void TformSupportCustomEdit::editLengthChange() { check_position(editLength, AlignedButton2); }
+void TformSupportCustomEdit::editLengthChange() { check_inputs(); }
+
+void TformSupportCustomEdit::ckRestraintClick() { check_inputs(); }
+
+bool TformSupportCustomEdit::any_restraint() const {
+  return ckHorizontal->isChecked() || ckVertical->isChecked() || ckRotation->isChecked();
+}
+
+void TformSupportCustomEdit::check_inputs() {
+  check_position(editLength, AlignedButton2);
+  const bool restrained = any_restraint();
+  if (!restrained) AlignedButton2->setEnabled(false);
+  lblRestraintNeeded->setVisible(!restrained);
+}
 
 void TformSupportCustomEdit::AlignedButton2Click() {
   const std::string position = editLength->text().toStdString();

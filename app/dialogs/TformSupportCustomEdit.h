@@ -2,8 +2,9 @@
 #define APP_DIALOGS_TFORMSUPPORTCUSTOMEDIT_H
 
 // "Support Properties" of a custom support: position, end, chord and
-// bearing at the left, the three restraints at the right. Neither the
-// bearing nor the restraints are checked.
+// bearing at the left, the three restraints at the right. The bearing is
+// not checked; OK stays off until at least one restraint is checked, and
+// the line under the columns says why.
 
 #include "app/dialogs/spec_edit_dialog.h"
 
@@ -24,6 +25,8 @@ class TformSupportCustomEdit : public spec_edit_dialog {
   explicit TformSupportCustomEdit(brindlast::support_custom* spec);
 
   void editLengthChange();
+  // Any restraint box changed.
+  void ckRestraintClick();
   void AlignedButton2Click();
 
   QLabel* Label1;
@@ -36,10 +39,17 @@ class TformSupportCustomEdit : public spec_edit_dialog {
   QCheckBox* ckHorizontal;
   QCheckBox* ckVertical;
   QCheckBox* ckRotation;
+  // "Check at least one restraint: ...", shown while none is checked.
+  QLabel* lblRestraintNeeded;
   vex_bcb::TAlignedButton* AlignedButton2;
   vex_bcb::TAlignedButton* AlignedButton1;
 
  private:
+  bool any_restraint() const;
+  // The position check, then OK off and the reason shown while no
+  // restraint is checked.
+  void check_inputs();
+
   brindlast::support_custom* m_spec;
 };
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "stdplus/to_string.h"
+
 namespace {
 
 using stdplus::array2d;
@@ -127,6 +129,38 @@ TEST(DecomposeBand, NonPositivePivotRaisesWithItsValue) {
       {{{nan, 0}, {1, 0}}, "nan"},                 // NaN stiffness
   };
   for (const Case& c : cases) EXPECT_EQ(pivot_error(band_from_rows(c.rows)), expected_error(c.pivot)) << c.pivot;
+}
+
+// K = d [[1, 1], [1, 1 + r]]: the second pivot is d r, the fraction r /
+// (1 + r) of its diagonal. A pivot at or below 1e-8 of its diagonal is no
+// pivot, at any scale of d; the error carries the row and the pivot.
+TEST(DecomposeBand, PivotsTinyBesideTheirDiagonalAreRefused) {
+  struct Case {
+    double ratio;
+    bool refused;
+  };
+  const Case cases[] = {{1e-15, true}, {1e-9, true}, {5e-9, true}, {2e-8, false}, {1e-4, false}};
+  for (const double d : {1e-6, 1.0, 1e9}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(d) + " " + std::to_string(c.ratio));
+      array2d band = band_from_rows({{d, d}, {d * (1 + c.ratio), 0}});
+      if (!c.refused) {
+        decompose_band(band);
+        EXPECT_NEAR(1.0 / (band(1, 0) * band(1, 0)), d * c.ratio, 1e-6 * d * c.ratio);
+        continue;
+      }
+      try {
+        decompose_band(band);
+        ADD_FAILURE() << "no error";
+      } catch (const non_positive_pivot& e) {
+        EXPECT_EQ(e.row(), 1u);
+        EXPECT_NEAR(e.pivot(), d * c.ratio, 1e-6 * d + 1e-3 * d * c.ratio);
+        EXPECT_EQ(std::string(e.what()), expected_error(stdplus::to_string(e.pivot())));
+      }
+    }
+  }
+  // A pivot of about 1e-9 of its diagonal, written as the message has it.
+  EXPECT_EQ(pivot_error(band_from_rows({{1, 1}, {1 + 1e-9, 0}})), expected_error("1e-09"));
 }
 
 TEST(DecomposeBand, FailureLeavesTheFailingRowAndTheRestUnchanged) {

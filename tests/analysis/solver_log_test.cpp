@@ -56,7 +56,7 @@ TEST(SolverLog, RestraintListDumpOfPinAndFreeNode) {
   add_section(f, "s", 1.0, 1.0);
   add_node(f, 0, 0, pin);
   add_node(f, 10, 0);
-  add_member(f, 0, 1, 0.0);  // pin-ended: the first pivot is exactly 0
+  add_member(f, 0, 1);  // a bar on a pin alone turns about it
   std::ostringstream log;
   f.set_log(&log);
   EXPECT_THROW(f.analyze(), std::runtime_error);

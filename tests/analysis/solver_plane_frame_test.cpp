@@ -341,14 +341,26 @@ TEST(SolverPlaneFrame, UnstableModelsStopInTheDecomposition) {
     EXPECT_FALSE(f.analysed());
   }
   {
-    SCOPED_TRACE("node held only by pin-ended members");
+    // The middle node's rotation, which no member resists, is held by the
+    // solver; its vertical movement, which two pin-ended bars in one line
+    // cannot stop, fails the decomposition with a pivot of 0.
+    SCOPED_TRACE("node held only by pin-ended members in one line");
     structure::plane_frame f = three_node_beam(0.0);
     f.node_at(0).set_restrain_rotate_z(true);
     f.node_at(2).set_restrain_rotate_z(true);
     std::ostringstream log;
     f.set_log(&log);
-    EXPECT_EQ(error_text(f).rfind("<analysis/decompose_band> - decompose_band(...)\n(sum == 0) <= 0", 0),
-              0u);
+    try {
+      f.analyze();
+      ADD_FAILURE() << "no error";
+    } catch (const structure::unstable_freedom& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(
+                    "<analysis/decompose_band> - decompose_band(...)\n(sum == 0) <= 0", 0),
+                0u);
+      EXPECT_EQ(e.node_index(), 1u);
+      EXPECT_EQ(e.freedom(), 1u);
+      EXPECT_EQ(e.why(), structure::unstable_freedom::cause::no_stiffness);
+    }
   }
 }
 

@@ -2,6 +2,9 @@
 // of its vertical load straight to that bearing; the frame carries the
 // rest, and the bearing's reaction gets the transferred load back.
 
+#include <cmath>
+#include <cstdint>
+#include <locale>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -119,7 +122,8 @@ TEST(SolverSquashBlock, IndexIsTruncatedAndMustNameANode) {
   analyze(f);
   EXPECT_DOUBLE_EQ(f.node_at(3).surcharge_y(), 100);
 
-  for (double bad : {4.0, -2.0, 1.0e12}) {
+  // -1.0 is no link; any other value that names no node is a broken link.
+  for (double bad : {4.0, -2.0, -0.5, 1.0e12}) {
     SCOPED_TRACE(bad);
     structure::plane_frame g = beam_with_two_loaded_nodes();
     g.node_at(2).set_squash_idx(bad);
@@ -130,10 +134,69 @@ TEST(SolverSquashBlock, IndexIsTruncatedAndMustNameANode) {
       ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
       std::ostringstream expected;
+      expected.imbue(std::locale::classic());
       expected << "Node 2 names squash-block bearing node " << bad
                << ", which is not a node of the structure.";
       EXPECT_EQ(e.what(), expected.str());
     }
+  }
+}
+
+// The solver and the node inserts and removals read a link by one rule:
+// -1.0 is none, a value from 0 up names the node at its truncated
+// position, anything else names no node. A link between -1 and 0 is
+// neither read as node 0 nor renumbered.
+TEST(SolverSquashBlock, OneRuleReadsALinkEverywhere) {
+  struct row {
+    double link;
+    bool has_link;
+    long long names;  // -1: no node
+  };
+  const double nan = std::nan("");
+  for (const row r : {row{-1.0, false, -1}, row{0.0, true, 0}, row{-0.0, true, 0},
+                      row{3.7, true, 3}, row{-0.5, true, -1}, row{-2.0, true, -1},
+                      row{nan, true, -1}, row{5.0e9, true, -1}}) {
+    SCOPED_TRACE(r.link);
+    structure::node n;
+    n.set_squash_idx(r.link);
+    EXPECT_EQ(n.has_squash_link(), r.has_link);
+    EXPECT_EQ(n.squash_link().has_value(), r.names >= 0);
+    if (r.names >= 0) {
+      EXPECT_EQ(*n.squash_link(), static_cast<std::uint32_t>(r.names));
+    }
+
+    // A node inserted in front moves a link that names a node, and only
+    // such a link.
+    structure::plane_frame f = beam_with_two_loaded_nodes();
+    f.node_at(2).set_squash_idx(r.link);
+    f.insert_node_sorted(structure::node());  // at x 0, y 0: after node 0
+    const double moved = f.node_at(3).squash_idx();
+    if (r.names >= 1) {
+      EXPECT_EQ(moved, r.link + 1.0);
+    } else if (std::isnan(r.link)) {
+      EXPECT_TRUE(std::isnan(moved));
+    } else {
+      EXPECT_EQ(moved, r.link);
+    }
+  }
+}
+
+// A link to a node that nothing holds vertically moves nothing: there is
+// no support below to take the load, so the frame keeps it and the real
+// supports carry it (statics: 5000 at x 25 of 100 gives 3750 and 1250).
+TEST(SolverSquashBlock, ALinkToANodeNotHeldVerticallyMovesNothing) {
+  for (const bool held_horizontally : {false, true}) {
+    SCOPED_TRACE(held_horizontally);
+    structure::plane_frame f = beam_with_two_loaded_nodes();
+    add_joint_load(f, 1, 0, -5000);
+    f.node_at(2).set_restrain_x(held_horizontally);
+    f.node_at(1).set_squash_idx(2.0);
+    analyze(f);
+    EXPECT_DOUBLE_EQ(f.node_at(1).total_load_y(), -5000);
+    EXPECT_EQ(f.node_at(2).surcharge_y(), 0);
+    EXPECT_EQ(f.node_at(2).reaction_y(), 0);
+    EXPECT_TRUE(near_rel(f.node_at(0).reaction_y(), 3750));
+    EXPECT_TRUE(near_rel(f.node_at(3).reaction_y(), 1250));
   }
 }
 

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QPushButton>
 
 #include "app/forms/TListView.h"
@@ -60,6 +61,9 @@ TEST_F(AddActions, EachOpensItsDialog) {
               edit->setText(QStringLiteral("2'"));
           if (auto* to = dialog.findChild<vex_bcb::TVexLengthEdit*>(QStringLiteral("editTo")))
             to->setText(QStringLiteral("4'"));
+          // A custom support must fix at least one direction.
+          if (auto* vertical = dialog.findChild<QCheckBox*>(QStringLiteral("ckVertical")))
+            vertical->setChecked(true);
           QPushButton* ok = default_button(dialog);
           ok->click();
           EXPECT_FALSE(dialog.isVisible()) << ok->objectName().toStdString();

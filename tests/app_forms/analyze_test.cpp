@@ -28,6 +28,7 @@
 #include "common/scoped_env.h"
 #include "joist/advanced_concentrated_live_load.h"
 #include "joist/support_pin.h"
+#include "joist/support_roller.h"
 #include "main_window_fixture.h"
 #include "stdplus/silent.h"
 #include "vcl/qt/Action.h"
@@ -130,6 +131,29 @@ TEST_F(AnalyzeCommand, ASupportBeyondTheSpanStopsWithTheWarningAndAnalysesNothin
   EXPECT_FALSE(fs::exists(output()));
   for (const auto& pass : joist().passes()) EXPECT_FALSE(pass->analysed()) << pass->name();
   expect_idle(before);
+}
+
+// A support set that cannot hold the joist is refused the same way, with
+// what it misses: here a single roller lets the joist slide and turn.
+TEST_F(AnalyzeCommand, SupportsThatCannotHoldTheJoistStopWithTheWarning) {
+  joist().erase_support(joist().supports_begin());
+  auto roller = std::make_unique<brindlast::support_roller>();
+  roller->set_position("6'");
+  joist().add_support(std::move(roller));
+  modal_user preview([](QDialog& dialog) { dialog.reject(); });
+
+  window->actJoistAnalyzeExecute(window.get());
+
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].text,
+            "Analysis cannot continue due to the following:"
+            "\n  The supports do not hold the joist horizontally: at least one support must fix "
+            "horizontal movement (a pin)."
+            "\n  The supports do not stop the joist turning: two supports at different places must "
+            "fix vertical movement, or one support must fix rotation (a fixed support).");
+  EXPECT_EQ(dialogs.boxes[0].caption, "Warning");
+  EXPECT_EQ(preview.runs, 0);
+  for (const auto& pass : joist().passes()) EXPECT_FALSE(pass->analysed()) << pass->name();
 }
 
 TEST_F(AnalyzeCommand, FullOutputWritesTheDumpsAndTheStylesheetAndOpensTheDlDump) {

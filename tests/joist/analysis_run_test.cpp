@@ -140,17 +140,20 @@ TEST_F(AnalysisRun, APassLogThatCannotBeOpenedIsLostAndTheAnalysisGoesOn) {
 TEST_F(AnalysisRun, ASolverErrorEndsTheRunAndKeepsTheLogWrittenBeforeIt) {
   const auto joist = make_new_joist("12\"", "12'");
   joist->regenerate("");
-  // The "D" pass loses its supports: its stiffness matrix is singular.
+  // The "D" pass gets a node that no member holds: its stiffness matrix is
+  // singular, though its supports hold the joist.
   structure::plane_frame& d = *joist->passes()[1];
-  for (auto n = d.nodes_begin(); n != d.nodes_end(); ++n) {
-    n->set_restrain_x(false);
-    n->set_restrain_y(false);
-  }
+  structure::node loose;
+  loose.set_x(30);
+  loose.set_y(5);
+  d.add_node(loose);
   const std::string expected_log = log_of(d);
   const structure::plane_frame* unsolved_d = joist->passes()[1].get();
 
   const std::string error = test_support::error_text([&] { joist->analyze(); });
-  EXPECT_NE(error.find("does not have enough supports"), std::string::npos) << error;
+  EXPECT_EQ(error,
+            "The joist is not stable at the top chord node at 2'6\": the members there do not "
+            "hold it horizontally.");
   EXPECT_TRUE(joist->passes()[0]->analysed());
   EXPECT_EQ(joist->passes()[1].get(), unsolved_d);
   EXPECT_FALSE(joist->passes()[1]->analysed());

@@ -468,7 +468,12 @@ TEST_F(JoistFiles, ArchiveTemplateFaults) {
 // members) fails one of the model's internal checks; for a joist from an
 // archive the error says that the file's template is at fault.
 TEST_F(JoistFiles, ArchiveTemplateThatTheModelRefuses) {
-  const std::vector<std::string> lines = lines_of(printed(small_frame()));
+  // The template's own restraints hold it (a pin and a roller), so the
+  // solve is reached.
+  structure::plane_frame frame = small_frame();
+  frame.node_at(0).set_restrain_x(true);
+  frame.node_at(0).set_restrain_y(true);
+  const std::vector<std::string> lines = lines_of(printed(frame));
   const auto joist = read_joist(archive_document(lines, std::to_string(lines.size())), true);
   joist->regenerate("");
   const std::string error = error_text([&] { joist->analyze(); });

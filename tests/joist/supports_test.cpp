@@ -202,11 +202,14 @@ TEST(Supports, KindsSetTheirRestraintsAndBearing) {
          return std::make_unique<brindlast::support_fixed>();
        },
        true, true, true},
-      // A custom support with no flag still sets the bearing length.
+      // A custom support sets its own flags, cleared ones included (one
+      // with no flag at all is refused when it is applied).
       {[]() -> std::unique_ptr<brindlast::support_positioned> {
-         return std::make_unique<brindlast::support_custom>();
+         auto custom = std::make_unique<brindlast::support_custom>();
+         custom->set_fix_horizontal(true);
+         return custom;
        },
-       false, false, false},
+       true, false, false},
   };
   for (const kind& k : table) {
     j1212 t;

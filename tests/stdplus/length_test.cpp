@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -128,6 +129,29 @@ TEST(length_text, is_read_within_its_bounds) {
   EXPECT_EQ(parse_length_specification(std::string_view(text).substr(0, 5)), 30);
   EXPECT_THROW(parse_length_specification(std::string_view(text).substr(0, 6)),
                invalid_length_specification);
+}
+
+// A length written back as feet and inches: whole feet alone, inches alone
+// below a foot, a hundredth of an inch at most, and the parser reads the
+// text back as the length to that hundredth.
+TEST(length_text, writes_feet_and_inches) {
+  struct row {
+    long double inches;
+    const char* text;
+  };
+  const row rows[] = {{45, "3'9\""},   {72, "6'"},        {6.5L, "6.5\""},
+                      {0, "0'"},       {47, "3'11\""},    {148.75L, "12'4.75\""},
+                      {11.999L, "1'"}, {0.004L, "0'"},    {-30, "-2'6\""},
+                      {0.126L, "0.13\""}, {1e16L, "1e+16\""}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.text);
+    const std::string text = stdplus::length_text(r.inches);
+    EXPECT_EQ(text, r.text);
+    if (std::fabs(r.inches) < 1e15L) {
+      EXPECT_NEAR(static_cast<double>(parse_length_specification(text)),
+                  static_cast<double>(r.inches), 0.005);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,393 @@
+// Whether a joist can be analysed at all: the support set is checked before
+// a pass is solved, a squash block moves load only onto a support that
+// holds it vertically, a custom support that fixes nothing is refused, a
+// node that only pin-ended members meet is analysed, and a frame that is
+// still unstable is reported by its place on the joist.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
+#include "analysis/structure_post_processor_nds_2001.h"
+#include "common/error_text.h"
+#include "common/scoped_env.h"
+#include "common/temp_folder.h"
+#include "joist/find_post_processor.h"
+#include "joist/load_concentrated.h"
+#include "joist/load_standard.h"
+#include "joist/load_uniform.h"
+#include "joist/missing_member.h"
+#include "joist/missing_web.h"
+#include "joist/open_joist.h"
+#include "joist/register_spec_types.h"
+#include "joist/save_joist.h"
+#include "joist/stability.h"
+#include "joist/support_custom.h"
+#include "joist/support_fixed.h"
+#include "joist/support_pin.h"
+#include "joist/support_roller.h"
+#include "joist/support_simple.h"
+#include "joist_fixture.h"
+#include "stdplus/ini_mem.h"
+
+namespace {
+
+using brindlast::chord_type;
+using brindlast::end_type;
+using joist_fixture::make_joist;
+using joist_fixture::make_new_joist;
+using joist_fixture::settings_guard;
+using test_support::error_text;
+using test_support::scoped_env;
+using test_support::temp_folder;
+
+const std::string sliding =
+    "The supports do not hold the joist horizontally: at least one support must fix horizontal "
+    "movement (a pin).";
+const std::string lifting =
+    "The supports do not hold the joist vertically: at least one support must fix vertical "
+    "movement (a pin or a roller).";
+const std::string turning =
+    "The supports do not stop the joist turning: two supports at different places must fix "
+    "vertical movement, or one support must fix rotation (a fixed support).";
+const std::string squash_note =
+    "- Apply #2 or better S.Y.P. squash block matching depth of joice to both faces as shown.";
+
+// Runs with the built-in templates and the data home in a fresh folder.
+class JoistStability : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { brindlast::register_spec_types(); }
+  void SetUp() override { settings_guard::settings().set_template_files(""); }
+
+  settings_guard m_settings;
+  temp_folder m_home{"joist_stability"};
+  scoped_env m_data_home{"XDG_DATA_HOME", m_home.path().c_str()};
+};
+
+template <class Support>
+std::unique_ptr<Support> support(const std::string& position, end_type end = end_type::left,
+                                 chord_type chord = chord_type::bottom) {
+  auto spec = std::make_unique<Support>();
+  spec->set_position(position);
+  spec->set_end(end);
+  spec->set_chord(chord);
+  return spec;
+}
+
+std::unique_ptr<brindlast::support_custom> custom(const std::string& position, bool x, bool y,
+                                                  bool rotation,
+                                                  chord_type chord = chord_type::bottom) {
+  auto spec = support<brindlast::support_custom>(position, end_type::left, chord);
+  spec->set_fix_horizontal(x);
+  spec->set_fix_vertical(y);
+  spec->set_fix_rotation(rotation);
+  return spec;
+}
+
+// A 1000 lb dead point load on the chord at the position.
+std::unique_ptr<brindlast::load_concentrated> point_load(const std::string& position,
+                                                         chord_type chord = chord_type::top) {
+  auto load = std::make_unique<brindlast::load_concentrated>();
+  load->set_position(position);
+  load->set_chord(chord);
+  load->set_point(true);
+  load->set_dead_magnitude(1000);
+  return load;
+}
+
+const structure::node& node_at(const structure::system& pass, double x, double y) {
+  for (auto n = pass.nodes_begin(); n != pass.nodes_end(); ++n)
+    if (n->x() == x && n->y() == y) return *n;
+  throw std::runtime_error("no node at " + std::to_string(x) + ", " + std::to_string(y));
+}
+
+bool has_message(const structure::system& pass, const std::string& text) {
+  for (auto m = pass.messages_begin(); m != pass.messages_end(); ++m)
+    if (m->second == text) return true;
+  return false;
+}
+
+// Each support set of a 12 ft joist with the standard loads: the sets that
+// cannot hold the joist are refused, before the Analyze command goes on
+// (validate) and before any pass is solved, with what they miss; the others
+// are analysed.
+TEST_F(JoistStability, SupportSetsThatCannotHoldTheJoistAreRefused) {
+  struct set_case {
+    const char* name;
+    std::function<void(brindlast::brindlast&)> add;
+    std::vector<std::string> missing;
+  };
+  using brindlast::support_fixed;
+  using brindlast::support_pin;
+  using brindlast::support_roller;
+  const auto two_rollers = [](brindlast::brindlast& j) {
+    j.add_support(support<support_roller>("0'"));
+    j.add_support(support<support_roller>("0'", end_type::right));
+  };
+  const set_case cases[] = {
+      {"two rollers", two_rollers, {sliding}},
+      {"two rollers and a horizontal load",
+       [&](brindlast::brindlast& j) {
+         two_rollers(j);
+         auto push = std::make_unique<brindlast::load_uniform>();
+         push->set_from("0'");
+         push->set_to("12'");
+         push->set_chord(chord_type::top);
+         push->set_horizontal_dead_magnitude(20);
+         j.add_load(std::move(push));
+       },
+       {sliding}},
+      {"one roller", [](brindlast::brindlast& j) { j.add_support(support<support_roller>("0'")); },
+       {sliding, turning}},
+      {"a pin alone", [](brindlast::brindlast& j) { j.add_support(support<support_pin>("6'")); },
+       {turning}},
+      {"a custom support that fixes both directions, alone",
+       [](brindlast::brindlast& j) { j.add_support(custom("6'", true, true, false)); }, {turning}},
+      {"a pin and a custom vertical support above it",
+       [](brindlast::brindlast& j) {
+         j.add_support(support<support_pin>("4'"));
+         j.add_support(custom("4'", false, true, false, chord_type::top));
+       },
+       {turning}},
+      {"a custom support that fixes rotation alone",
+       [](brindlast::brindlast& j) { j.add_support(custom("6'", false, false, true)); },
+       {sliding, lifting}},
+      {"no support", [](brindlast::brindlast&) {}, {sliding, lifting, turning}},
+      // Sets that hold the joist.
+      {"a pin and a roller",
+       [](brindlast::brindlast& j) { j.add_support(std::make_unique<brindlast::support_simple>()); },
+       {}},
+      {"a fixed end alone, the joist a cantilever",
+       [](brindlast::brindlast& j) { j.add_support(support<support_fixed>("0'")); }, {}},
+      {"a fixed end and a roller",
+       [](brindlast::brindlast& j) {
+         j.add_support(support<support_fixed>("0'"));
+         j.add_support(support<support_roller>("0'", end_type::right));
+       },
+       {}},
+      {"interior supports",
+       [](brindlast::brindlast& j) {
+         j.add_support(std::make_unique<brindlast::support_simple>());
+         j.add_support(support<support_roller>("6'"));
+         j.add_support(support<support_roller>("9'"));
+       },
+       {}},
+      // Held horizontally at two heights: the couple stops the turning.
+      {"a pin and a horizontal hold above it",
+       [](brindlast::brindlast& j) {
+         j.add_support(support<support_pin>("4'"));
+         j.add_support(custom("4'", true, false, false, chord_type::top));
+       },
+       {}},
+  };
+  for (const set_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto joist = make_joist("12\"", "12'");
+    joist->set_spacing("16\"");
+    joist->add_load(std::make_unique<brindlast::load_standard>());
+    c.add(*joist);
+    joist->regenerate("");
+
+    std::string reasons, refusal;
+    for (const std::string& line : c.missing) {
+      reasons += "\n  " + line;
+      refusal += (refusal.empty() ? "" : "\n") + line;
+    }
+    std::string message;
+    joist->validate(message);
+    EXPECT_EQ(message, reasons);
+    if (c.missing.empty()) {
+      EXPECT_NO_THROW(joist->analyze());
+      for (const auto& pass : joist->passes()) EXPECT_TRUE(pass->analysed()) << pass->name();
+    } else {
+      EXPECT_EQ(error_text([&] { joist->analyze(); }), refusal);
+      for (const auto& pass : joist->passes()) EXPECT_FALSE(pass->analysed()) << pass->name();
+    }
+  }
+}
+
+// A squash block on a custom support that fixes horizontal movement but not
+// vertical: there is no support below to take the load, so the 1000 lb over
+// it stays in the frame and the pin and the roller carry it, 500 lb each by
+// statics (the load at mid-span; both horizontal holds lie on the bottom
+// chord, so they add no moment). The report still notes the block.
+TEST_F(JoistStability, ASquashBlockOverASupportThatFixesNothingVerticallyMovesNoLoad) {
+  for (const bool vertical : {false, true}) {
+    SCOPED_TRACE(vertical);
+    auto joist = make_joist("12\"", "12'");
+    joist->set_spacing("16\"");
+    joist->add_support(std::make_unique<brindlast::support_simple>());
+    auto block = custom("6'", true, vertical, false);
+    block->set_squash(true);
+    joist->add_support(std::move(block));
+    joist->add_load(point_load("6'"));
+    joist->regenerate("");
+    joist->analyze();
+
+    const structure::plane_frame& dl = *joist->passes().front();
+    ASSERT_EQ(dl.name(), "DL");
+    const structure::node& pin = node_at(dl, 0, 0);
+    const structure::node& roller = node_at(dl, 144, 0);
+    const structure::node& bearing = node_at(dl, 72, 0);
+    const structure::node& over = node_at(dl, 72, 10.375);
+    EXPECT_TRUE(bearing.squash_block());
+    EXPECT_EQ(over.squash_idx(), bearing.index());
+    EXPECT_TRUE(has_message(dl, squash_note));
+    if (!vertical) {
+      EXPECT_EQ(over.total_load_y(), -1000);
+      EXPECT_EQ(bearing.surcharge_y(), 0);
+      EXPECT_EQ(bearing.reaction_y(), 0);
+      EXPECT_NEAR(pin.reaction_y(), 500, 1e-6);
+      EXPECT_NEAR(roller.reaction_y(), 500, 1e-6);
+    } else {
+      // A block on a support that holds vertically carries the load to it.
+      EXPECT_EQ(over.total_load_y(), 0);
+      EXPECT_EQ(bearing.surcharge_y(), 1000);
+      EXPECT_NEAR(bearing.reaction_y(), 1000, 1e-6);
+      EXPECT_NEAR(pin.reaction_y(), 0, 1e-6);
+      EXPECT_NEAR(roller.reaction_y(), 0, 1e-6);
+    }
+  }
+}
+
+// A custom support that fixes nothing carries nothing: a file that holds
+// one opens, but the joist is not rebuilt from it.
+TEST_F(JoistStability, ACustomSupportThatFixesNothingIsRefusedWhenTheJoistIsRebuilt) {
+  auto joist = make_new_joist("12\"", "12'");
+  joist->add_support(custom("6'", false, false, false));
+  stdplus::ini_mem document;
+  brindlast::write_joist(document, *joist, false);
+  const auto reopened = brindlast::read_joist(document, false);
+  ASSERT_EQ(reopened->supports_count(), 2);
+  EXPECT_EQ(error_text([&] { reopened->regenerate(""); }),
+            "The custom support \"Brg:1.75\",@:6' {left/btm}\" fixes nothing: a support must fix "
+            "horizontal movement, vertical movement or rotation.");
+  EXPECT_TRUE(reopened->passes().empty());
+
+  // One fixed direction is enough for the support itself.
+  dynamic_cast<brindlast::support_custom&>(*reopened->support(1)).set_fix_rotation(true);
+  EXPECT_NO_THROW(reopened->regenerate(""));
+}
+
+// The 12'11" joist trimmed 1" at the left and 12" at the right, its top
+// chord cut from 3'5" to 4'1": the top node at 3'11" is left between two
+// pin-ended webs. Its rotation has no stiffness and carries no load, so the
+// joist is analysed; the node is no support anywhere. With 1000 lb on the
+// bottom chord below it (the cut top chord takes no load there), statics
+// gives the reactions: R = P (x - a) / (b - a) at the roller and the rest
+// at the pin, a and b the support nodes' x.
+TEST_F(JoistStability, ANodeThatOnlyPinEndedMembersMeetIsAnalysed) {
+  auto joist = make_joist("12\"", "12'11\"");
+  joist->set_left_trim("1\"");
+  joist->set_right_trim("12\"");
+  joist->set_spacing("16\"");
+  joist->add_support(std::make_unique<brindlast::support_simple>());
+  auto cut = std::make_unique<brindlast::missing_member>();
+  cut->set_from("3'5\"");
+  cut->set_to("4'1\"");
+  cut->set_chord(chord_type::top);
+  joist->add_advanced(std::move(cut));
+  joist->add_load(point_load("3'11\"", chord_type::bottom));
+  joist->regenerate("");
+  ASSERT_NO_THROW(joist->analyze());
+
+  for (const auto& pass : joist->passes()) {
+    SCOPED_TRACE(pass->name());
+    const structure::node& web_node = node_at(*pass, 48, 10.375);
+    EXPECT_EQ(web_node.absolute_x(), 47);  // 3'11"
+    EXPECT_FALSE(web_node.is_restrained());
+    EXPECT_EQ(pass->held_freedoms(), std::vector<std::uint32_t>{3 * web_node.index() + 2});
+    EXPECT_EQ(web_node.displacement_theta_z(), 0);
+
+    const structure::node* pin = nullptr;
+    const structure::node* roller = nullptr;
+    for (auto n = pass->nodes_begin(); n != pass->nodes_end(); ++n) {
+      if (n->restrain_x()) pin = &*n;
+      else if (n->restrain_y()) roller = &*n;
+    }
+    ASSERT_NE(pin, nullptr);
+    ASSERT_NE(roller, nullptr);
+    const double P = pass->name() == "L" ? 0 : 1000;
+    const double a = pin->x(), b = roller->x();
+    EXPECT_NEAR(roller->reaction_y(), P * (48 - a) / (b - a), 1e-6);
+    EXPECT_NEAR(pin->reaction_y(), P * (b - 48) / (b - a), 1e-6);
+    // The checks see two supports, as before.
+    const auto* nds = find_post_processor<structure::post_processor_nds_2001>(*pass);
+    ASSERT_NE(nds, nullptr);
+    EXPECT_EQ(nds->supported_nodes(), (std::vector<int>{static_cast<int>(pin->index()),
+                                                        static_cast<int>(roller->index())}));
+  }
+}
+
+// Where the frame is still unstable, the message names the node by its
+// place on the joist and the modifications that took its members, never
+// the decomposition's text.
+TEST_F(JoistStability, AFrameStillUnstableIsReportedByItsPlaceOnTheJoist) {
+  const std::string cut_chord =
+      " The Missing Member (3'5\" to 4'1\" from left end on top chord) cuts the chord there.";
+  struct unstable_case {
+    const char* name;
+    std::function<void(brindlast::brindlast&)> add;
+    std::string message;
+  };
+  const unstable_case cases[] = {
+      {"both webs cut as well",
+       [](brindlast::brindlast& j) {
+         auto web = std::make_unique<brindlast::missing_web>();
+         web->set_from("3'11\"");
+         web->set_to("3'11\"");
+         j.add_advanced(std::move(web));
+       },
+       "The joist is not stable at the top chord node at 3'11\": the members there do not hold "
+       "it horizontally." +
+           cut_chord + " The Missing Member (3'11\" to 3'11\") cuts a web there."},
+      {"one web cut as well",
+       [](brindlast::brindlast& j) {
+         auto web = std::make_unique<brindlast::missing_web>();
+         web->set_from("4'6\"");
+         web->set_to("4'8\"");
+         j.add_advanced(std::move(web));
+       },
+       "The joist is not stable at the top chord node at 3'11\": the members there do not hold "
+       "it vertically." +
+           cut_chord + " The Missing Member (4'6\" to 4'8\") cuts a web there."},
+  };
+  for (const unstable_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto joist = make_new_joist("12\"", "12'11\"");
+    joist->set_left_trim("1\"");
+    joist->set_right_trim("12\"");
+    auto cut = std::make_unique<brindlast::missing_member>();
+    cut->set_from("3'5\"");
+    cut->set_to("4'1\"");
+    cut->set_chord(chord_type::top);
+    joist->add_advanced(std::move(cut));
+    c.add(*joist);
+    joist->regenerate("");
+    std::string message;
+    joist->validate(message);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(error_text([&] { joist->analyze(); }), c.message);
+  }
+
+  // A moment on a rotation that no member resists (no load of the joist
+  // model can reach such a node: the chord that would carry it is gone).
+  auto joist = make_new_joist("12\"", "12'");
+  joist->regenerate("");
+  const structure::plane_frame& dl = *joist->passes().front();
+  const structure::node& top = node_at(dl, 48, 10.375);
+  const structure::unstable_freedom moment("Node carries a moment", top.index(), 2,
+                                           structure::unstable_freedom::cause::unresisted_load);
+  EXPECT_EQ(brindlast::unstable_joist_message(*joist, dl, moment),
+            "The joist cannot carry the moment at the top chord node at 4': only pin-ended "
+            "members meet there, and none of them resists turning.");
+}
+
+}  // namespace
