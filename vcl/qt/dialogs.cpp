@@ -88,9 +88,8 @@ MsgResult message_box(const QString& text, const QString& caption, MsgButtons bu
     std::fflush(stderr);
     return default_answer(buttons);
   }
-  QMessageBox box(box_icon(icon), caption, text, standard_buttons(buttons), QApplication::activeWindow());
-  if (buttons == MsgButtons::SaveDiscardCancel) box.setDefaultButton(QMessageBox::Save);
-  switch (box.exec()) {
+  const std::unique_ptr<QMessageBox> box = make_message_box(text, caption, buttons, icon);
+  switch (box->exec()) {
     case QMessageBox::Ok: return MsgResult::Ok;
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;
@@ -100,6 +99,14 @@ MsgResult message_box(const QString& text, const QString& caption, MsgButtons bu
     default: break;
   }
   return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+}
+
+std::unique_ptr<QMessageBox> make_message_box(const QString& text, const QString& caption, MsgButtons buttons,
+                                              MsgIcon icon) {
+  auto box = std::make_unique<QMessageBox>(box_icon(icon), caption, text, standard_buttons(buttons),
+                                           QApplication::activeWindow());
+  if (buttons == MsgButtons::SaveDiscardCancel) box->setDefaultButton(QMessageBox::Save);
+  return box;
 }
 
 QString input_box(const QString& caption, const QString& prompt, const QString& value) {

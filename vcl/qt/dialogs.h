@@ -16,9 +16,11 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QDialog;
+class QMessageBox;
 
 namespace vcl {
 
@@ -32,6 +34,10 @@ enum class MsgResult { Ok, Cancel, Yes, No, Save, Discard };
 // (Cancel, or No where there is no Cancel, for the close box).
 MsgResult message_box(const QString& text, const QString& caption, MsgButtons buttons = MsgButtons::Ok,
                       MsgIcon icon = MsgIcon::None);
+// The message box that message_box shows, not yet shown (for a picture of
+// it).
+std::unique_ptr<QMessageBox> make_message_box(const QString& text, const QString& caption, MsgButtons buttons,
+                                              MsgIcon icon);
 // A modal box asking for one line of text; Cancel gives value back.
 QString input_box(const QString& caption, const QString& prompt, const QString& value);
 // The same box, telling Cancel apart: the text entered, nullopt for Cancel.
