@@ -161,6 +161,28 @@ TEST_F(AskToSave, CloseBox) {
   QGuiApplication::setQuitOnLastWindowClosed(true);
 }
 
+// Exit during an analysis (here from its preview) cancels it; the question
+// comes when the analysis has ended, and then the program ends.
+TEST_F(UnsavedChanges, ExitDuringAnAnalysisAsksWhenItHasEnded) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->editProject->setText("Changed");
+  std::size_t asked_while_busy = 0;
+  test_support::modal_user preview([&](QDialog& dialog) {
+    window->actApplicationExitExecute(window->actApplicationExit);
+    asked_while_busy = dialogs.boxes.size();
+    dialog.reject();
+  });
+  dialogs.box_answers = {MsgResult::Discard};
+  window->actJoistAnalyzeExecute(window.get());
+  EXPECT_EQ(preview.runs, 1);
+  EXPECT_EQ(asked_while_busy, 0u);
+  EXPECT_TRUE(window->IsCancelRequested());
+  EXPECT_TRUE(program_ends());
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].text, "Save changes to Untitled?");
+}
+
 // A joist never saved asks for a name; cancelling that dialog, or a save
 // that fails, cancels the command too.
 TEST_F(UnsavedChanges, ASaveThatIsCancelledOrFailsCancelsTheCommand) {
