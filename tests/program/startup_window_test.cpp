@@ -108,17 +108,17 @@ class StartupWindow : public ::testing::Test {
   // shows), once the standard error holds the text; nullopt after a
   // minute without.
   std::optional<fs::path> main_window_shown(const std::string& text) const {
-    for (auto waited = 0ms; waited < 60s; waited += 100ms) {
+    const auto last_picture = [&] {
       std::optional<fs::path> window;
-      if (err().find(text) != std::string::npos)
-        for (const auto& entry : fs::directory_iterator(shots()))
-          if (png_width(entry.path()) >= 800 &&
-              (!window || entry.path() > *window))
-            window = entry.path();
-      if (window) {
-        // The window's painting is flushed: give the last picture a moment.
-        std::this_thread::sleep_for(500ms);
-        return window;
+      for (const auto& entry : fs::directory_iterator(shots()))
+        if (png_width(entry.path()) >= 800 && (!window || entry.path() > *window)) window = entry.path();
+      return window;
+    };
+    for (auto waited = 0ms; waited < 60s; waited += 100ms) {
+      if (err().find(text) != std::string::npos && last_picture()) {
+        // The window paints in steps: its last picture once it has settled.
+        std::this_thread::sleep_for(1s);
+        return last_picture();
       }
       std::this_thread::sleep_for(100ms);
     }
