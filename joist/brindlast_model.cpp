@@ -2,7 +2,6 @@
 // the built-in resources or a template folder.
 
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <locale>
 #include <map>
@@ -19,14 +18,23 @@
 #include "stdplus/ini_mem.h"
 #include "stdplus/length.h"
 #include "stdplus/windows/resource_stream.h"
-#include "vcl/native_path.h"
 
 namespace brindlast {
 namespace {
 
+// A template file is read whole first, so that only a regular file is read
+// and a FIFO never holds the program up. A file that cannot be opened reads
+// as an empty one.
 std::unique_ptr<std::istream> open_source(const std::string& name, int source) {
   if (source == source_resource) return std::make_unique<stdplus::windows::resource_stream>(name);
-  return std::make_unique<std::ifstream>(native_path(name));
+  std::string bytes;
+  try {
+    bytes = stdplus::regular_file_bytes(name);
+  } catch (const stdplus::not_a_regular_file&) {
+    throw;
+  } catch (const std::runtime_error&) {
+  }
+  return std::make_unique<std::istringstream>(std::move(bytes));
 }
 
 // The file of the named template in the folder, "/" separating them as this
@@ -124,7 +132,7 @@ void brindlast::build_model(const std::string& template_folder,
     const std::string general = stdplus::directory_of(path0) + "general.ini";
     if (!stdplus::file_exists(general))
       throw std::runtime_error("File \"" + general + "\" not found.");
-    std::ifstream in(native_path(general));
+    std::istringstream in(stdplus::regular_file_bytes(general));
     settings.read(in);
   } else {
     stdplus::windows::resource_stream in("GENERAL_INI");

@@ -1,11 +1,6 @@
 #include "joist/open_joist.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <limits>
@@ -24,9 +19,9 @@
 #include "joist/number_field.h"
 #include "joist/spec_keys.h"
 #include "joist/template_reader.h"
+#include "stdplus/files.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/silent.h"
-#include "vcl/native_path.h"
 
 namespace brindlast {
 namespace {
@@ -158,71 +153,47 @@ bool has_joist_section(const stdplus::ini_mem& document) {
   return false;
 }
 
-// Closes the descriptor when it goes.
-struct file_descriptor {
-  int fd;
-  ~file_descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
-// The bytes of the named file. Only a regular file is read: a FIFO or a
-// device could keep the reading waiting, or never end it. The kind is
-// looked at before the file is opened, and again on what was opened.
-std::string file_bytes(const std::string& file_name) {
-  const std::string native = native_path(file_name);
-  const auto refuse = [&](const char* what, const char* cause) {
-    throw std::runtime_error(std::string(what) + " file \"" + file_name + "\"" + cause);
-  };
-  struct stat info {};
-  const auto check_kind = [&] {
-    // A folder opens but cannot be read.
-    if (S_ISDIR(info.st_mode)) refuse("Could not read", "");
-    if (!S_ISREG(info.st_mode)) refuse("Could not open", ": it is not a regular file");
-  };
-  if (::stat(native.c_str(), &info) == 0) check_kind();
-  // Not waiting for a writer, should a FIFO take the file's place.
-  const file_descriptor file{::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-  if (file.fd < 0) refuse("Could not open", "");
-  if (::fstat(file.fd, &info) != 0) refuse("Could not read", "");
-  check_kind();
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      refuse("Could not read", "");
-    }
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  return bytes;
-}
-
-}  // namespace
-
-std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_template) {
-  const std::string bytes = file_bytes(file_name);
+// The joist document in the named file. Bytes of another kind of file read
+// as no section at all; an empty file (or one of blank lines) is the
+// default joist.
+stdplus::ini_mem joist_document(const std::string& file_name) {
+  const std::string bytes = stdplus::regular_file_bytes(file_name, max_joist_file_size, "joist file");
   stdplus::ini_mem document;
   std::istringstream in(bytes);
   document.read(in);
-  // Bytes of another kind of file read as no section at all; an empty file
-  // (or one of blank lines) is the default joist.
   if (!has_joist_section(document) && bytes.find_first_not_of(" \t\r\n") != std::string::npos)
     throw std::runtime_error("The file \"" + file_name + "\" is not a joist file");
+  return document;
+}
+
+// The joist the document holds, named after its file; what is wrong inside
+// the file is reported after the file's name.
+std::unique_ptr<brindlast> read_named(const stdplus::ini_mem& document, bool with_template,
+                                      const std::string& file_name) {
   std::unique_ptr<brindlast> joist;
   try {
     joist = read_joist(document, with_template);
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception& e) {
-    // What is wrong inside the file, after the file's name.
     throw std::runtime_error("Could not read file \"" + file_name + "\": " + e.what());
   }
   joist->set_file_name(file_name);
   return joist;
 }
+
+}  // namespace
+
+std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_template) {
+  return read_named(joist_document(file_name), with_template, file_name);
+}
+
+std::unique_ptr<brindlast> open_joist(const std::string& file_name) {
+  const stdplus::ini_mem document = joist_document(file_name);
+  return read_named(document, is_archive(document), file_name);
+}
+
+bool is_archive(const stdplus::ini_mem& document) { return document.has_section(format::template_section); }
 
 std::unique_ptr<brindlast> read_joist(const stdplus::ini_mem& document, bool with_template) {
   auto joist = std::make_unique<brindlast>();

@@ -20,15 +20,24 @@ namespace brindlast {
 class brindlast;
 
 // Reads the file into a new joist named after it. A file that cannot be
-// opened or read raises std::runtime_error "Could not open file "<name>""
-// (or "Could not read file ...", also for a folder); anything but a regular
+// opened or read raises std::runtime_error "Could not open file "<name>":
+// <cause>" (or "Could not read file ...", a folder's cause being "Is a
+// directory"), the cause being the system's text; anything but a regular
 // file (a FIFO, a device) is refused before it is read with "Could not open
-// file "<name>": it is not a regular file". An empty file (or one of blank
-// lines only) gives the default joist; any other file in which none of the
-// sections "General", "Supports", "Loads", "Advanced" and "Template" is
-// found raises "The file "<name>" is not a joist file". What read_joist
-// raises passes on.
+// file "<name>": it is not a regular file", and so is a file longer than
+// max_joist_file_size ("...: it is <n> bytes long, larger than any joist
+// file can be"). An empty file (or one of blank lines) gives the default
+// joist; any other file in which none of the sections "General",
+// "Supports", "Loads", "Advanced" and "Template" is found raises "The file
+// "<name>" is not a joist file". What read_joist raises passes on.
 std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_template);
+
+// The same for a file of the kind its content shows: an archive when it
+// holds the "Template" section, else a description file, whatever its name.
+std::unique_ptr<brindlast> open_joist(const std::string& file_name);
+
+// Whether the document is an archive's: it holds the "Template" section.
+bool is_archive(const stdplus::ini_mem& document);
 
 // A new joist built from the document: the general keys with their
 // defaults, then the supports, loads and advanced modifications, each item
@@ -50,6 +59,11 @@ void section_keys(const stdplus::ini_mem& document, std::string_view section,
 // The most template lines an archive may have; the longest template prints
 // to a few thousand.
 inline constexpr unsigned long long max_template_lines = 1000000;
+
+// The longest joist file that is opened, in bytes. The largest archive the
+// program writes (the longest, deepest joist with a template and thousands
+// of items) is a few megabytes.
+inline constexpr unsigned long long max_joist_file_size = 64ULL << 20;
 
 }  // namespace brindlast
 

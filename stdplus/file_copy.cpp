@@ -40,7 +40,9 @@ bool write_all(int fd, const char* data, ssize_t size) {
 // and no partly written destination left behind. The copy keeps the source's
 // permission bits and modification time.
 bool copy_file(const std::string& source, const std::string& dest, bool fail_if_exists) {
-  const int in = ::open(native_path(source).c_str(), O_RDONLY | O_CLOEXEC);
+  // Not waiting for a writer, should the source be a FIFO: only a regular
+  // file is copied.
+  const int in = ::open(native_path(source).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (in < 0) return false;
   struct stat in_stat {};
   if (::fstat(in, &in_stat) != 0) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <glob.h>
 #include <locale.h>
 #include <string.h>
@@ -84,6 +85,54 @@ bool is_read_only(const std::string& path) {
   if (::stat(native.c_str(), &info) != 0) return false;
   if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
   return ::access(native.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
+}
+
+std::string regular_file_bytes(const std::string& path, std::uintmax_t max_size, std::string_view kind) {
+  const auto refuse = [&](const char* what, const std::string& cause) {
+    throw std::runtime_error(std::string(what) + " file \"" + path + "\": " + cause);
+  };
+  const auto too_large = [&](std::uintmax_t size) {
+    refuse("Could not open", "it is " + std::to_string(size) + " bytes long, larger than any " +
+                                 std::string(kind) + " can be");
+  };
+  struct stat info {};
+  const auto check_kind = [&] {
+    // A folder opens but cannot be read.
+    if (S_ISDIR(info.st_mode)) refuse("Could not read", system_error_text(EISDIR));
+    if (!S_ISREG(info.st_mode))
+      throw not_a_regular_file("Could not open file \"" + path + "\": it is not a regular file");
+  };
+  // The kind is looked at before the file is opened (opening a device may
+  // act on it), and again on what was opened.
+  const std::string native = native_path(path);
+  if (::stat(native.c_str(), &info) == 0) check_kind();
+  // Not waiting for a writer, should a FIFO take the file's place.
+  const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) refuse("Could not open", system_error_text(errno));
+  struct closer {
+    int fd;
+    ~closer() { ::close(fd); }
+  } close_at_end{fd};
+  if (::fstat(fd, &info) != 0) refuse("Could not read", system_error_text(errno));
+  check_kind();
+  const auto size = static_cast<std::uintmax_t>(info.st_size);
+  if (max_size != 0 && size > max_size) too_large(size);
+
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      refuse("Could not read", system_error_text(errno));
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    // A file that grows while it is read.
+    if (max_size != 0 && bytes.size() > max_size) too_large(bytes.size());
+  }
+  return bytes;
 }
 
 std::tm local_time() {

@@ -7,8 +7,11 @@
 // raises std::runtime_error with a fixed text (see check_win32_call.h);
 // system error codes are errno values.
 
+#include <cstdint>
 #include <ctime>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace stdplus {
 
@@ -43,6 +46,25 @@ std::string system_error_text(int error);
 // every user, root included, as a read-only mark does. A path that does not
 // exist is not read-only.
 bool is_read_only(const std::string& path);
+
+// The whole content of a regular file, for a reader that must never wait
+// on what it opens: the file is opened without waiting for a writer (a
+// FIFO) and refused unless it is a regular file. With max_size (bytes, 0
+// for no limit) a longer file is refused before it is read; kind names
+// what the file should be in that refusal. Raises std::runtime_error:
+//   Could not open file "<path>": <the system's text>
+//   Could not open file "<path>": it is not a regular file
+//     (as not_a_regular_file)
+//   Could not open file "<path>": it is <n> bytes long, larger than any
+//     <kind> can be
+//   Could not read file "<path>": <the system's text> (a folder: "Is a
+//     directory")
+class not_a_regular_file : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+std::string regular_file_bytes(const std::string& path, std::uintmax_t max_size = 0,
+                               std::string_view kind = "file");
 
 // The current local time.
 std::tm local_time();

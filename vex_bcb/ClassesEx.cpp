@@ -43,10 +43,13 @@ void TStringListEx::LoadFromFileEx(const AnsiString& file_name, unsigned short m
     case fmOpenReadWrite: flags = O_RDWR; break;
     default: throw EFOpenError(open_error(file_name));
   }
-  const scoped_fd file(::open(native_path(file_name.str()).c_str(), flags | O_CLOEXEC));
+  // Not waiting for a writer, should the name be a FIFO's; only a regular
+  // file is read.
+  const scoped_fd file(::open(native_path(file_name.str()).c_str(), flags | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) throw EFOpenError(open_error(file_name));
   struct stat info{};
   if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode)) throw EFOpenError(open_error(file_name));
+  if (!S_ISREG(info.st_mode)) throw EFOpenError(open_error(file_name) + ": it is not a regular file");
 
   std::string content;
   char buffer[8192];

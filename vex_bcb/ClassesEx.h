@@ -11,8 +11,9 @@ class TStringListEx : public TStringList {
   // Replaces the entries by the lines of the file (split at CR, LF or CR LF).
   // The access part of mode must allow reading (fmOpenRead or
   // fmOpenReadWrite); the file is never created or truncated. Raises
-  // EFOpenError when the file cannot be opened in that mode, EStreamError
-  // when it cannot be read; the entries are unchanged then.
+  // EFOpenError when the file cannot be opened in that mode or is not a
+  // regular file (a FIFO is not waited for), EStreamError when it cannot be
+  // read; the entries are unchanged then.
   void LoadFromFileEx(const AnsiString& file_name, unsigned short mode);
 };
 

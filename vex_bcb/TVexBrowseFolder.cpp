@@ -63,6 +63,15 @@ bool TVexBrowseFolder::Execute() {
     layout->addWidget(edit);
   }
   auto* buttons = new QHBoxLayout;
+  // The result of the no-folder button.
+  constexpr int no_folder = QDialog::Accepted + 1;
+  if (!FNoFolderCaption.IsEmpty()) {
+    auto* none = new QPushButton(vcl::to_QString(FNoFolderCaption), &dialog);
+    none->setObjectName(QStringLiteral("btnNoFolder"));
+    none->setAutoDefault(false);
+    connect(none, &QPushButton::clicked, &dialog, [&dialog] { dialog.done(no_folder); });
+    buttons->addWidget(none);
+  }
   buttons->addStretch(1);
   auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
   ok->setObjectName(QStringLiteral("btnOk"));
@@ -114,7 +123,13 @@ bool TVexBrowseFolder::Execute() {
   connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
   guarded([this] { DialogInitialized(); });
 
-  if (vcl::exec_modal(dialog) != QDialog::Accepted) return false;
+  const int result = vcl::exec_modal(dialog);
+  if (result == no_folder) {
+    FFolder = AnsiString();
+    FDisplayName = AnsiString();
+    return true;
+  }
+  if (result != QDialog::Accepted) return false;
   const QModelIndex item = tree->currentIndex();
   const AnsiString path = GetPathFromIDList(item);
   FFolder = StringAppendDelimiter(path, "/\\", '\\');

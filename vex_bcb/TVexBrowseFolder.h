@@ -8,7 +8,8 @@
 //
 // The dialog (object names): lblInstructions, lblStatus (with
 // bff_SatusText), tvFolders, edtFolder (with bff_EditBox: the selected
-// folder's name, or a name typed by the user), btnOk, btnCancel.
+// folder's name, or a name typed by the user), btnNoFolder (with a
+// NoFolderCaption), btnOk, btnCancel.
 
 #include <QObject>
 #include <QPointer>
@@ -58,6 +59,11 @@ class TVexBrowseFolder : public QObject {
   void SetInstructions(const AnsiString& text) { FInstructions = text; }
   const TVexBrowseFolderFlags& Flags() const { return FFlags; }
   void SetFlags(const TVexBrowseFolderFlags& flags) { FFlags = flags; }
+  // With a caption, the dialog shows a button of that caption beside OK
+  // that confirms no folder at all: Execute then answers true with an
+  // empty Folder and DisplayName. Empty (at first): no such button.
+  const AnsiString& NoFolderCaption() const { return FNoFolderCaption; }
+  void SetNoFolderCaption(const AnsiString& caption) { FNoFolderCaption = caption; }
 
   // Fired with the path of each new selection (empty for an item that is no
   // file-system folder, which also disables OK).
@@ -69,8 +75,8 @@ class TVexBrowseFolder : public QObject {
   std::function<void(TVexBrowseFolder* Sender, const AnsiString& Text)> OnValidateFailed;
 
   // Shows the dialog modally over the active window; true when the user
-  // confirmed a folder, which Folder and DisplayName then give. Cancel
-  // leaves both as they were.
+  // confirmed a folder (or no folder, see NoFolderCaption), which Folder
+  // and DisplayName then give. Cancel leaves both as they were.
   bool Execute();
 
   // For the event handlers, while the dialog is open (no effect otherwise):
@@ -93,6 +99,7 @@ class TVexBrowseFolder : public QObject {
   AnsiString FInitialFolder;
   AnsiString FInstructions = "Browse For Folder";
   TVexBrowseFolderFlags FFlags;
+  AnsiString FNoFolderCaption;
 
   // The open dialog's parts; null when no dialog is open.
   QPointer<QDialog> FDialog;

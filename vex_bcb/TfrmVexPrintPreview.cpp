@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QPrinter>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -212,12 +214,22 @@ void TfrmVexPrintPreview::bind_button(QPushButton* button, QAction* action, int 
 }
 
 bool TfrmVexPrintPreview::CanPrint() {
-  if (vcl::printer_ready(vcl::Printer())) return true;
+  if (vcl::printer_ready(vcl::Printer())) return MayReplaceOutputFile();
   Preview->SelectPrinter();
   if (vcl::printer_ready(vcl::Printer())) return true;
   vcl::message_box(QStringLiteral("No printer is installed or selected, so nothing was printed.") +
                        QString::fromLatin1(print_again_advice),
                    windowTitle(), vcl::MsgButtons::Ok, vcl::MsgIcon::Warning);
+  return false;
+}
+
+bool TfrmVexPrintPreview::MayReplaceOutputFile() {
+  const QString file = vcl::Printer().outputFileName();
+  if (file.isEmpty() || !QFileInfo::exists(file)) return true;
+  if (vcl::message_box(QStringLiteral("The file \"%1\" exists already. Replace it?\n\nNo: choose another file.").arg(file),
+                       windowTitle(), vcl::MsgButtons::YesNo, vcl::MsgIcon::Question) == vcl::MsgResult::Yes)
+    return true;
+  Preview->SelectPrinter();
   return false;
 }
 

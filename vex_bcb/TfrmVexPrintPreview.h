@@ -67,6 +67,10 @@ class TfrmVexPrintPreview : public QDialog {
   // a PDF file); when it leaves no printer either, a message says what to
   // do and the form stays open, so the report is not lost.
   bool CanPrint();
+  // Whether a print to a file may replace the file: asks when the file
+  // exists. No opens the printer selection, to choose another file; the
+  // form then stays open, so the user presses Print again.
+  bool MayReplaceOutputFile();
 
   // What to do when printing cannot start, after the reason.
   static constexpr const char* print_again_advice =

@@ -6,7 +6,9 @@
 // it controls. Its own abort ends it with 255.
 //
 // Options (a value follows "=" or ":"):
-//   -open=FILE               opens the joist file before the loop starts
+//   -open=FILE               opens the joist file before the loop starts (a
+//                            file that cannot be opened is shown, and the
+//                            program starts with its own joist)
 //   -analyze=FILE            opens and analyses the file, then ends (batch)
 //   -version                 writes the product name and version, then ends
 //   -show-floor-parameters   shows the floor position inputs
@@ -14,8 +16,6 @@
 #include <unistd.h>
 
 #include <QByteArray>
-#include <algorithm>
-#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -110,16 +110,6 @@ void remove_earlier_failure_log(int argc, char** argv) {
     }
 }
 
-// An archive is named ".jaf" in any letter case.
-bool is_archive(const std::string& path) {
-  const std::string::size_type dot = path.find_last_of('.');
-  if (dot == std::string::npos) return false;
-  std::string extension = path.substr(dot);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".jaf";
-}
-
 void write_version() {
   const stdplus::windows::version_info info(vcl::to_AnsiString(vcl::exe_name()).str());
   std::string line = info.value("ProductName", "", version_translation) + " build:" +
@@ -131,6 +121,19 @@ void write_version() {
 }
 
 void show_text(const QString& text) { vcl::message_box(text, vcl::application_title(), vcl::MsgButtons::Ok); }
+
+// The three handlers of what escapes the start-up.
+void show_error(const std::exception_ptr& thrown) {
+  try {
+    std::rethrow_exception(thrown);
+  } catch (const Exception&) {
+    vcl::show_exception(std::current_exception());
+  } catch (const std::exception& e) {
+    show_text(QString::fromUtf8(e.what()));
+  } catch (...) {
+    show_text(QStringLiteral("unrecognized exception caught"));
+  }
+}
 
 }  // namespace
 
@@ -165,13 +168,21 @@ int main(int argc, char** argv) {
     TformMain window;
     if (unreadable) std::rethrow_exception(unreadable);
     const stdplus::command_line options(command_text);
+    // A joist file is read as the kind its content shows.
+    const bool batch = options.has("-analyze");
     if (options.has("-open")) {
-      const std::string path = options.value("-open");
-      window.LoadJoistFile(path, is_archive(path));
+      // A file that cannot be opened is no reason not to start: its error
+      // is shown and the window opens with the start-up joist. A batch run
+      // ends after the message.
+      try {
+        window.LoadJoistFile(options.value("-open"));
+      } catch (...) {
+        if (batch) throw;
+        show_error(std::current_exception());
+      }
     }
-    if (options.has("-analyze")) {
-      const std::string path = options.value("-analyze");
-      window.LoadJoistFile(path, is_archive(path));
+    if (batch) {
+      window.LoadJoistFile(options.value("-analyze"));
       // Where it can be seen, the report's preview shows over the window.
       if (QGuiApplication::platformName() != QLatin1String("offscreen")) window.show();
       window.actJoistAnalyzeExecute(&window);
@@ -188,12 +199,8 @@ int main(int argc, char** argv) {
     // After -version the loop only takes the end request.
     if (!vcl::terminated()) window.show();
     vcl::Application::exec();
-  } catch (const Exception&) {
-    vcl::show_exception(std::current_exception());
-  } catch (const std::exception& e) {
-    show_text(QString::fromUtf8(e.what()));
   } catch (...) {
-    show_text(QStringLiteral("unrecognized exception caught"));
+    show_error(std::current_exception());
   }
   return 0;
 }

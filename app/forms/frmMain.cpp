@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
 #include "app/forms/TListView.h"
 #include "app/forms/TPaintBox.h"
@@ -27,7 +28,9 @@
 #include "stdplus/state_manager.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/ActionList.h"
+#include "vcl/qt/Application.h"
 #include "vcl/qt/ImageList.h"
+#include "vcl/qt/dialogs.h"
 #include "vcl/qt/text_fit.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexAboutDialog.h"
@@ -139,6 +142,7 @@ TformMain::TformMain(QWidget* owner, brindlast::config* settings) : QMainWindow(
   dlgFileSave->setNameFilters({QStringLiteral("Joist Description File (*.jdf) (*.jdf)"),
                                QStringLiteral("Joist Archive File (*.jaf) (*.jaf)"),
                                QStringLiteral("Any File (*.*) (*)")});
+  connect(dlgFileSave, &QFileDialog::filterSelected, this, [this] { follow_save_filter(); });
   dlgBrowseForTemplateFolder = new vex_bcb::TVexBrowseFolder(this);
   dlgBrowseForTemplateFolder->setObjectName(QStringLiteral("dlgBrowseForTemplateFolder"));
   dlgBrowseForTemplateFolder->SetInstructions("Browse For Folder");
@@ -156,13 +160,22 @@ TformMain::TformMain(QWidget* owner, brindlast::config* settings) : QMainWindow(
   m_node_window = new TformFloatResultsNode(this);
   m_member_window = new TformFloatResultsMember(this);
   m_config = settings ? settings : &brindlast::config::instance();
+  // A New joist that cannot be built (no template for it in the template
+  // folder, an unreadable folder, a broken general.ini) keeps the error in
+  // the status bar; the window opens all the same, so that the user can
+  // change the folder.
+  std::exception_ptr start_failure;
   {
     stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
     m_input_controls = {editProject, editDescription, spinJoistCount, cboDepth,
                         cboSpacing,  editSpan,        editTrimLeft,   editTrimRight};
     // The New command rebuilds the joist from the controls and sets the
     // inputs' enabled state.
-    actJoistNewExecute(nullptr);
+    try {
+      actJoistNewExecute(nullptr);
+    } catch (const std::exception&) {
+      start_failure = std::current_exception();
+    }
     ApplyConfigToActions();
   }
 
@@ -171,7 +184,16 @@ TformMain::TformMain(QWidget* owner, brindlast::config* settings) : QMainWindow(
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
             [this] { vex_bcb::guarded([&] { UpdateActions(); }); });
 
-  vex_bcb::guarded([&] { FormCreate(this); });
+  if (!start_failure) {
+    vex_bcb::guarded([&] { FormCreate(this); });
+    return;
+  }
+  Pages->setCurrentWidget(TabSheet4);
+  try {
+    std::rethrow_exception(start_failure);
+  } catch (const std::exception& e) {
+    vcl::message_box(QString::fromUtf8(e.what()), vcl::application_title(), vcl::MsgButtons::Ok, vcl::MsgIcon::Error);
+  }
 }
 
 TformMain::~TformMain() {
@@ -373,6 +395,17 @@ void TformMain::build_general_page() {
           vex_bcb::guarded_slot([this] { editTrimChange(editTrimLeft); }));
   connect(editTrimRight, &QLineEdit::textChanged, this,
           vex_bcb::guarded_slot([this] { editTrimChange(editTrimRight); }));
+
+  // Every input the user changes changes the joist (the window's own
+  // writes set the programmatic flag).
+  for (QLineEdit* input : {editProject, editDescription, static_cast<QLineEdit*>(spinJoistCount),
+                           static_cast<QLineEdit*>(spinFloorOrientation), static_cast<QLineEdit*>(editFloorX),
+                           static_cast<QLineEdit*>(editFloorY), static_cast<QLineEdit*>(editSpan),
+                           static_cast<QLineEdit*>(editTrimLeft), static_cast<QLineEdit*>(editTrimRight),
+                           cboSpacing->lineEdit()})
+    connect(input, &QLineEdit::textChanged, this, [this] { MarkModified(); });
+  for (QComboBox* choice : {cboDepth, cboSpacing})
+    connect(choice, &QComboBox::activated, this, [this] { MarkModified(); });
 }
 
 TListView* TformMain::make_list(QWidget* page, QToolBar*& bar, const char* bar_name,

@@ -173,9 +173,33 @@ class TformMain : public QMainWindow {
   void SplitterCanResize(QObject* sender, int& new_size, bool& accept);
   // Opens a joist file (an archive keeps its template and is read-only) and
   // installs it. An error leaves the current joist in place and passes on.
+  // archive: read as an archive, else as a description file.
   void LoadJoistFile(const AnsiString& path, bool archive);
-  // Saves the joist under name; the empty name asks for one.
-  void SaveJoistFile(const std::string& name);
+  // The same for the kind the file's content shows, whatever its name.
+  void LoadJoistFile(const AnsiString& path);
+  // Saves the joist under name; the empty name asks for one. A name that
+  // ends in ".jaf" is saved as an archive and one in ".jdf" as a
+  // description file, whatever the save dialog's filter; the filter decides
+  // for other names. False when the user cancelled the dialog; a failure
+  // raises.
+  bool SaveJoistFile(const std::string& name);
+
+  // Whether the joist has changed since it was made, opened or saved: an
+  // input of the General page, an item added, edited or removed. A
+  // read-only joist never counts as changed.
+  bool Modified() const;
+  // Before the joist is replaced or the program ends: asks "Save changes to
+  // <name>?" when the joist has changed. Save saves it (asking for a name
+  // when it has none), Discard lets it go; true when the command may go on,
+  // false for Cancel and for a save that was cancelled. A failed save
+  // raises.
+  bool QuerySaveChanges();
+  // Whether the window may close (the close box, Exit, the end of the
+  // program): asks as above, once. During an analysis the analysis is
+  // cancelled and the window asks when it has ended (false meanwhile).
+  bool FormCloseQuery();
+  // Runs the Exit asked for during an analysis, once it has ended.
+  void ExitAskedDuringAnalysis();
   // Updates every action, then shows the menu of the active list page.
   void UpdateActions();
 
@@ -339,7 +363,8 @@ class TformMain : public QMainWindow {
   // act_RadioToggle on the action, then stores (checked == stored) through
   // store and writes the settings file.
   void toggle_and_store(vcl::Action* action, void (brindlast::config::*store)(bool), bool stored = true);
-  // "Brindlast Selector [" + the joist's file name + "]".
+  // "Brindlast Selector [" + the joist's file name + "]", with "*" after
+  // the name while the joist has changed.
   void show_caption();
   // Fills the General page from the joist.
   void fill_general_page();
@@ -350,8 +375,25 @@ class TformMain : public QMainWindow {
   void FitDrawing();
   int open_filter_index() const;
   int save_filter_index() const;
+  void follow_save_filter();
+
+  // Marks the joist changed by the user (not while the window writes its
+  // own controls, nor during an analysis) and shows it in the caption.
+  void MarkModified();
+  // Installs an opened joist: the status message, the inputs' state, the
+  // rebuild.
+  void install_opened(std::unique_ptr<brindlast::brindlast> joist);
+  // Whether the folder holds templates: general.ini and .frame files.
+  static bool holds_templates(const std::string& folder);
 
   QLabel* m_status_panels[8] = {};
+  bool m_modified = false;
+  // The user has agreed to close the window: no second question when the
+  // application closes it.
+  bool m_close_confirmed = false;
+  // Exit (or the close box) during an analysis: the window asks when the
+  // analysis has ended.
+  bool m_exit_after_analysis = false;
   // Whether the save dialog has been accepted at least once; until then
   // Save decides the template by the file's extension.
   bool m_save_dialog_used = false;
@@ -359,6 +401,8 @@ class TformMain : public QMainWindow {
  protected:
   // A change of the window's font sizes the status panels again.
   void changeEvent(QEvent* event) override;
+  // Closes only when FormCloseQuery agrees.
+  void closeEvent(QCloseEvent* event) override;
 };
 
 extern TformMain* formMain;

@@ -57,6 +57,12 @@ class inputs_enabled_again {
 // inputs enabled again), the Analyze image back, then every cursor.
 void TformMain::actJoistAnalyzeExecute(QObject*) {
   if (m_busy) return;
+  // An Exit or a close asked for meanwhile comes when every state below has
+  // been put back.
+  struct exit_afterwards {
+    TformMain* window;
+    ~exit_afterwards() { window->ExitAskedDuringAnalysis(); }
+  } exit_asked{this};
   m_cancel_requested = false;
   std::vector<std::shared_ptr<auto_cursor>> cursors;
   AddBusyCursors(this, cursors);

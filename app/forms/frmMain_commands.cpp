@@ -1,11 +1,14 @@
 // The main window's file, option, display and help commands, the drawing
 // area's handlers and the action updates.
 
+#include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <stdexcept>
 
@@ -20,16 +23,19 @@
 #include "joist/brindlast.h"
 #include "joist/open_joist.h"
 #include "joist/save_joist.h"
+#include "stdplus/files.h"
 #include "stdplus/state_manager.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/ActionList.h"
 #include "vcl/qt/Application.h"
 #include "vcl/qt/Canvas.h"
 #include "vcl/qt/convert.h"
+#include "vcl/native_path.h"
 #include "vcl/qt/dialogs.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexAboutDialog.h"
 #include "vex_bcb/TVexBrowseFolder.h"
+#include "vex_bcb/guarded.h"
 
 namespace {
 
@@ -66,17 +72,28 @@ std::string shell_extension(const std::string& path) {
 int TformMain::open_filter_index() const { return filter_index(*dlgFileOpen); }
 int TformMain::save_filter_index() const { return filter_index(*dlgFileSave); }
 
+// A name typed without an extension takes the chosen filter's: ".jaf" for
+// the archive filter, else ".jdf".
+void TformMain::follow_save_filter() {
+  dlgFileSave->setDefaultSuffix(save_filter_index() == 2 ? QStringLiteral("jaf") : QStringLiteral("jdf"));
+}
+
 void TformMain::actJoistOpenExecute(QObject*) {
   if (m_busy) return;
+  if (!QuerySaveChanges()) return;
   if (vcl::exec_modal(*dlgFileOpen) != QDialog::Accepted) return;
   const QStringList files = dlgFileOpen->selectedFiles();
   if (files.isEmpty()) return;
   m_node_window->hide();
   m_member_window->hide();
-  const QString& file = files.front();
-  const int filter = open_filter_index();
-  const bool archive = filter == 3 || (filter != 2 && lower_extension(file) == QLatin1String(".jaf"));
-  LoadJoistFile(vcl::to_AnsiString(file), archive);
+  const AnsiString file = vcl::to_AnsiString(files.front());
+  // The description filter reads any file as a description file (an
+  // archive without its template); otherwise the file's content tells an
+  // archive from a description file, whatever its name.
+  if (open_filter_index() == 2)
+    LoadJoistFile(file, false);
+  else
+    LoadJoistFile(file);
 }
 
 // The message comes after the rebuild, which clears the status bar; a
@@ -85,7 +102,15 @@ void TformMain::actJoistOpenExecute(QObject*) {
 // fail for want of its template.
 void TformMain::LoadJoistFile(const AnsiString& path, bool archive) {
   stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
-  std::unique_ptr<brindlast::brindlast> joist = brindlast::open_joist(path.str(), archive);
+  install_opened(brindlast::open_joist(path.str(), archive));
+}
+
+void TformMain::LoadJoistFile(const AnsiString& path) {
+  stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
+  install_opened(brindlast::open_joist(path.str()));
+}
+
+void TformMain::install_opened(std::unique_ptr<brindlast::brindlast> joist) {
   SetJoist(std::move(joist));
   update();
   UpdateInputsEnabled();
@@ -96,29 +121,75 @@ void TformMain::LoadJoistFile(const AnsiString& path, bool archive) {
   ShowStatusMessage("File Opened:" + m_joist->file_name());
 }
 
-void TformMain::SaveJoistFile(const std::string& given) {
+bool TformMain::SaveJoistFile(const std::string& given) {
   std::string name = given;
   if (name.empty()) {
     if (!m_joist->file_name().empty()) dlgFileSave->selectFile(vcl::to_QString(m_joist->file_name()));
     const QString filter = dlgFileSave->selectedNameFilter();
+    follow_save_filter();
     if (vcl::exec_modal(*dlgFileSave) != QDialog::Accepted || dlgFileSave->selectedFiles().isEmpty()) {
       // The dialog's filter is the one chosen last with OK.
       dlgFileSave->selectNameFilter(filter);
-      return;
+      return false;
     }
     name = vcl::to_AnsiString(dlgFileSave->selectedFiles().front()).str();
     m_save_dialog_used = true;
   }
-  // Until the dialog has been used its first filter says nothing: the
-  // extension decides, so that an archive keeps its template.
+  // The name's extension decides where the user gave one: ".jaf" is an
+  // archive, ".jdf" a description file, so that a file always reopens as
+  // what it is. For other names the dialog's filter decides, once the
+  // dialog has been used (until then its first filter says nothing).
+  const QString extension = lower_extension(vcl::to_QString(name));
   const int filter = m_save_dialog_used ? save_filter_index() : 0;
   const bool with_template =
-      filter == 2 || (filter != 1 && lower_extension(vcl::to_QString(name)) == QLatin1String(".jaf"));
+      extension == QLatin1String(".jaf") || (extension != QLatin1String(".jdf") && filter == 2);
   UpdateJoistFromControls();
   brindlast::save_joist(name, *m_joist, with_template);
+  m_modified = false;
   show_caption();
   ShowStatusMessage("File Saved:" + name);
   UpdateInputsEnabled();
+  return true;
+}
+
+bool TformMain::QuerySaveChanges() {
+  if (!Modified()) return true;
+  const std::string file = m_joist->file_name();
+  const QString name = file.empty() ? QStringLiteral("Untitled") : QFileInfo(vcl::to_QString(file)).fileName();
+  switch (vcl::message_box(QStringLiteral("Save changes to %1?").arg(name), vcl::application_title(),
+                           vcl::MsgButtons::SaveDiscardCancel, vcl::MsgIcon::Question)) {
+    case vcl::MsgResult::Save: return SaveJoistFile(file);
+    case vcl::MsgResult::Discard: return true;
+    default: return false;
+  }
+}
+
+bool TformMain::FormCloseQuery() {
+  if (m_close_confirmed) return true;
+  if (m_busy) {
+    // The joist is the analysis's until it ends: the question comes then.
+    m_exit_after_analysis = true;
+    actJoistAnalyzeCancelExecute(this);
+    return false;
+  }
+  if (!QuerySaveChanges()) return false;
+  m_close_confirmed = true;
+  return true;
+}
+
+void TformMain::ExitAskedDuringAnalysis() {
+  if (!m_exit_after_analysis) return;
+  m_exit_after_analysis = false;
+  QTimer::singleShot(0, this, [this] { vex_bcb::guarded([&] { actApplicationExitExecute(this); }); });
+}
+
+void TformMain::closeEvent(QCloseEvent* event) {
+  bool may_close = false;
+  vex_bcb::guarded([&] { may_close = FormCloseQuery(); });
+  if (may_close)
+    event->accept();
+  else
+    event->ignore();
 }
 
 void TformMain::actJoistSaveExecute(QObject*) {
@@ -144,6 +215,7 @@ void TformMain::actJoistRegenerateExecute(QObject*) {
 }
 
 void TformMain::actApplicationExitExecute(QObject*) {
+  if (!FormCloseQuery()) return;
   actJoistAnalyzeCancelExecute(this);
   vcl::terminate();
 }
@@ -151,7 +223,9 @@ void TformMain::actApplicationExitExecute(QObject*) {
 void TformMain::actApplicationUsersGuideExecute(QObject*) {
   if (m_busy) return;
   const QString path = QFileInfo(vcl::exe_name()).absolutePath() + QStringLiteral("/users_guide.pdf");
-  if (!QFileInfo::exists(path)) throw std::runtime_error("The specified file was not found.");
+  if (!QFileInfo::exists(path))
+    throw std::runtime_error("The specified file was not found: \"" + vcl::to_AnsiString(path).str() +
+                             "\". The User's Guide is the file users_guide.pdf beside the program.");
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
     throw std::runtime_error("There is no application associated with the given filename extension:" +
                              shell_extension(vcl::to_AnsiString(path).str()));
@@ -162,13 +236,36 @@ void TformMain::actApplicationAboutExecute(QObject*) {
   VexAboutDialog->Execute();
 }
 
+// The browser opens at the stored folder (or the user's home when there is
+// none); its "Built-in Templates" button goes back to the program's own
+// templates. A folder without templates is refused with what a template
+// folder holds, and the browser opens again there. The joist is rebuilt
+// with the templates chosen (an error shows in the status bar).
 void TformMain::actApplicationChangeTemplateFolderExecute(QObject*) {
   if (m_busy) return;
-  dlgBrowseForTemplateFolder->SetInitialFolder(m_config->template_files());
-  if (!dlgBrowseForTemplateFolder->Execute()) return;
-  m_config->set_template_files(dlgBrowseForTemplateFolder->Folder().str());
+  std::string folder = m_config->template_files();
+  if (folder.empty() || !stdplus::directory_exists(folder + "/"))
+    folder = vcl::to_AnsiString(QDir::homePath()).str();
+  dlgBrowseForTemplateFolder->SetNoFolderCaption("Built-in Templates");
+  for (;;) {
+    dlgBrowseForTemplateFolder->SetInitialFolder(folder);
+    if (!dlgBrowseForTemplateFolder->Execute()) return;
+    folder = dlgBrowseForTemplateFolder->Folder().str();
+    if (folder.empty() || holds_templates(folder)) break;
+    vcl::message_box(QStringLiteral("The folder \"%1\" holds no joist templates. A template folder holds the file "
+                                    "general.ini and the template files J1204.frame to J1830.frame.")
+                         .arg(vcl::to_QString(native_path(folder))),
+                     vcl::application_title(), vcl::MsgButtons::Ok, vcl::MsgIcon::Warning);
+  }
+  m_config->set_template_files(folder);
   m_config->update_file();
+  UpdateJoistFromControlsNoThrow();
 }
+
+bool TformMain::holds_templates(const std::string& folder) {
+  return stdplus::file_exists(folder + "/general.ini") && stdplus::file_exists(folder + "/J*.frame");
+}
+
 
 void TformMain::actOptionInitialsExecute(QObject*) {
   if (m_busy) return;

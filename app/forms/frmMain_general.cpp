@@ -104,6 +104,8 @@ void TformMain::FormCreate(QObject*) {
 
 void TformMain::actJoistNewExecute(QObject*) {
   if (m_busy) return;
+  // The window's own first joist replaces none.
+  if (m_joist && !QuerySaveChanges()) return;
   stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
   auto joist = std::make_unique<brindlast::brindlast>();
   joist->set_span("12'");
@@ -122,6 +124,7 @@ void TformMain::SetJoist(std::unique_ptr<brindlast::brindlast> joist) {
   m_joist->set_on_advanced_changed([this](void*) { OnAdvancedChanged(); });
   m_joist->set_on_supports_changed([this](void*) { OnSupportsChanged(); });
   m_joist->set_on_loads_changed([this](void*) { OnLoadsChanged(); });
+  m_modified = false;
   show_caption();
 
   const bool rebuild = !m_programmatic_change;
@@ -139,7 +142,15 @@ void TformMain::SetJoist(std::unique_ptr<brindlast::brindlast> joist) {
 
 void TformMain::show_caption() {
   setWindowTitle(QStringLiteral("Brindlast Selector [") + vcl::to_QString(m_joist->file_name()) +
-                 QStringLiteral("]"));
+                 (Modified() ? QStringLiteral("*]") : QStringLiteral("]")));
+}
+
+bool TformMain::Modified() const { return m_modified && m_joist && !m_joist->embedded_template(); }
+
+void TformMain::MarkModified() {
+  if (m_programmatic_change || m_busy || m_modified || !m_joist) return;
+  m_modified = true;
+  show_caption();
 }
 
 void TformMain::fill_general_page() {

@@ -50,20 +50,26 @@ void TformMain::OnAdvancedAdd(QObject* sender) {
 void TformMain::actSupportPropertiesExecute(QObject*) {
   const int index = lvSupports->SelectedIndex();
   if (m_busy || index < 0 || m_joist->embedded_template()) return;
-  if (m_joist->support(index)->edit()) UpdateJoistFromControls();
+  if (!m_joist->support(index)->edit()) return;
+  MarkModified();
+  UpdateJoistFromControls();
 }
 
 void TformMain::actLoadPropertiesExecute(QObject*) {
   const int index = lvLoads->SelectedIndex();
   if (m_busy || index < 0 || m_joist->embedded_template()) return;
-  if (m_joist->load(index)->edit(m_config->advanced_load_commands(), [this] { UpdateJoistFromControlsNoThrow(); }))
-    UpdateJoistFromControls();
+  if (!m_joist->load(index)->edit(m_config->advanced_load_commands(), [this] { UpdateJoistFromControlsNoThrow(); }))
+    return;
+  MarkModified();
+  UpdateJoistFromControls();
 }
 
 void TformMain::actAdvancedPropertiesExecute(QObject*) {
   const int index = lvAdvanced->SelectedIndex();
   if (m_busy || index < 0 || m_joist->embedded_template()) return;
-  if (m_joist->advanced(index)->edit()) UpdateJoistFromControls();
+  if (!m_joist->advanced(index)->edit()) return;
+  MarkModified();
+  UpdateJoistFromControls();
 }
 
 void TformMain::actSupportRemoveExecute(QObject*) {
@@ -154,6 +160,7 @@ void TformMain::actAdvancedEnableIfSelected(QObject* sender) {
 
 void TformMain::OnSupportsChanged() {
   if (m_programmatic_change) return;
+  MarkModified();
   lvSupports->SetItemsCount(m_joist->supports_count());
   lvSupports->Invalidate();
   UpdateJoistFromControls();
@@ -161,6 +168,9 @@ void TformMain::OnSupportsChanged() {
 
 void TformMain::OnLoadsChanged() {
   if (m_programmatic_change) return;
+  // The scan's loads during an analysis are no change (MarkModified
+  // leaves them out).
+  MarkModified();
   lvLoads->SetItemsCount(m_joist->loads_count());
   lvLoads->Invalidate();
   // While an analysis runs only the concentrated-live-load scan changes the
@@ -172,6 +182,7 @@ void TformMain::OnLoadsChanged() {
 
 void TformMain::OnAdvancedChanged() {
   if (m_programmatic_change) return;
+  MarkModified();
   lvAdvanced->SetItemsCount(m_joist->advanced_count());
   lvAdvanced->Invalidate();
   UpdateJoistFromControls();

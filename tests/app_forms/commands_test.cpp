@@ -251,7 +251,9 @@ TEST_F(Commands, UsersGuide) {
   window->actApplicationUsersGuide->trigger();
   ASSERT_EQ(dialogs.errors().size(), 1u);
   // The error display adds the exception's kind after the text.
-  EXPECT_TRUE(dialogs.errors()[0].startsWith("The specified file was not found.  [")) << dialogs.errors()[0].toStdString();
+  EXPECT_TRUE(dialogs.errors()[0].startsWith("The specified file was not found: \"" + guide +
+                                             "\". The User's Guide is the file users_guide.pdf beside the program.  ["))
+      << dialogs.errors()[0].toStdString();
 
   {
     QFile file(guide);
@@ -431,6 +433,8 @@ TEST_F(Commands, AboutRows) {
 TEST_F(Commands, ChangeTemplateFolder) {
   const std::string templates = folder.path("templates");
   QDir().mkpath(QString::fromStdString(templates));
+  for (const char* file : {"general.ini", "J1212.frame"})
+    QFile::copy(QString::fromLatin1(BRINDLAST_TEMPLATE_DIR) + "/" + file, QString::fromStdString(templates) + "/" + file);
   settings->set_template_files(templates);
   test_support::modal_user user([](QDialog& modal) { modal.findChild<QPushButton*>("btnOk")->click(); });
   window->actApplicationChangeTemplateFolder->trigger();

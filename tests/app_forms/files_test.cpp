@@ -44,15 +44,18 @@ TEST_F(Files, FileDialogFilters) {
   EXPECT_EQ(window->dlgFileOpen->selectedNameFilter(), "Brindlast Files (*.jaf, *.jdf)");
 }
 
-// Save As chooses the template by the filter, or by the extension with
-// "Any File"; a later Save keeps the filter in force.
-TEST_F(Files, SaveAsChoosesTheTemplateByFilterAndExtension) {
+// Save As writes an archive for a name ending in ".jaf" and a description
+// file for one ending in ".jdf", whatever the filter, so that every file
+// reopens as what it is; the filter decides for other names. A later Save
+// does the same.
+TEST_F(Files, SaveAsChoosesTheTemplateByExtensionThenFilter) {
   struct row {
     const char* name;
     int filter;
     bool with_template;
   };
-  const row rows[] = {{"a.jaf", 1, false}, {"b.jdf", 2, true}, {"c.jaf", 3, true}, {"d.jdf", 3, false}};
+  const row rows[] = {{"a.jaf", 1, true},  {"b.jdf", 2, false}, {"c.jaf", 3, true}, {"d.jdf", 3, false},
+                      {"e.txt", 2, true},  {"f.txt", 1, false}, {"g.txt", 3, false}};
   for (const row& r : rows) {
     const std::string file = folder.path(r.name);
     {
@@ -65,15 +68,36 @@ TEST_F(Files, SaveAsChoosesTheTemplateByFilterAndExtension) {
     EXPECT_EQ(window->windowTitle().toStdString(), "Brindlast Selector [" + file + "]");
     EXPECT_EQ(panel(7).toStdString(), "File Saved:" + file);
   }
-  // Filter 1 stays in force: a later Save of a ".jaf" name writes no
-  // template.
-  {
-    auto user = choose(folder.path("e.jaf"), 1);
-    window->actJoistSaveAs->trigger();
-  }
-  QFile::remove(QString::fromStdString(folder.path("e.jaf")));
+  // The last filter (3) stays in force for Save: a ".jaf" name is an
+  // archive all the same.
+  joist().set_file_name(folder.path("h.jaf"));
   window->actJoistSave->trigger();
-  EXPECT_FALSE(has_template(folder.path("e.jaf")));
+  EXPECT_TRUE(has_template(folder.path("h.jaf")));
+}
+
+// A name typed without an extension takes the filter's: ".jaf" for the
+// archive filter chosen in the dialog, ".jdf" for the others.
+TEST_F(Files, ANameWithoutExtensionTakesTheFiltersExtension) {
+  struct row {
+    int filter;
+    const char* saved;
+    bool with_template;
+  };
+  for (const row r : {row{2, "plain.jaf", true}, row{1, "plain.jdf", false}}) {
+    test_support::modal_user user([&](QDialog& modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(&modal);
+      ASSERT_NE(dialog, nullptr);
+      // Chosen as the user chooses it: the dialog reports the choice.
+      const QString filter = dialog->nameFilters()[r.filter - 1];
+      dialog->selectNameFilter(filter);
+      emit dialog->filterSelected(filter);
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(folder.path("plain")));
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    window->actJoistSaveAs->trigger();
+    EXPECT_EQ(joist().file_name(), folder.path(r.saved));
+    EXPECT_EQ(has_template(folder.path(r.saved)), r.with_template) << r.saved;
+  }
 }
 
 // Until the save dialog has been used, Save decides by the extension, so
@@ -149,26 +173,37 @@ TEST_F(Files, ArchiveRoundTrip) {
   for (QWidget* input : window->m_input_controls) EXPECT_TRUE(input->isEnabled());
 }
 
-// The open dialog's filter decides the kind: 2 a description, 3 an
-// archive, whatever the extension; 1 and 4 by the extension.
-TEST_F(Files, OpenChoosesTheKindByFilterAndExtension) {
-  const std::string description = folder.path("d.jdf");
-  const std::string archive = folder.path("a.jaf");
-  // Both carry a template, so the kind the window asks for shows.
-  brindlast::save_joist(description, joist(), true);
+// The description filter (2) reads any file as a description file; with
+// the other filters the content tells an archive (it holds the template)
+// from a description file, whatever the name says.
+TEST_F(Files, OpenChoosesTheKindByTheDescriptionFilterOrTheContent) {
+  const std::string archive_named_jdf = folder.path("archive.jdf");
+  const std::string archive = folder.path("archive.jaf");
+  const std::string description_named_jaf = folder.path("description.jaf");
+  brindlast::save_joist(archive_named_jdf, joist(), true);
   brindlast::save_joist(archive, joist(), true);
+  brindlast::save_joist(description_named_jaf, joist(), false);
   struct row {
     const std::string* file;
     int filter;
     bool read_only;
   };
-  const row rows[] = {{&archive, 2, false}, {&description, 3, true}, {&archive, 1, true},
-                      {&description, 1, false}, {&archive, 4, true}};
+  const row rows[] = {{&archive, 2, false},
+                      {&archive_named_jdf, 2, false},
+                      {&archive_named_jdf, 1, true},
+                      {&archive_named_jdf, 3, true},
+                      {&archive, 1, true},
+                      {&archive, 4, true},
+                      {&description_named_jaf, 1, false},
+                      {&description_named_jaf, 3, false},
+                      {&description_named_jaf, 4, false}};
   for (const row& r : rows) {
     auto user = choose(*r.file, r.filter);
     window->actJoistOpen->trigger();
+    EXPECT_EQ(joist().file_name(), *r.file);
     EXPECT_EQ(joist().embedded_template(), r.read_only) << *r.file << " " << r.filter;
   }
+  EXPECT_TRUE(dialogs.errors().empty());
 }
 
 // Through the Open command: the error reaches the error display, the
@@ -195,7 +230,8 @@ TEST_F(Files, OpeningAFileThatCannotBeReadKeepsTheJoist) {
   EXPECT_EQ(joist().span_text(), "12'");
   EXPECT_FALSE(joist().embedded_template());
   EXPECT_EQ(window->editProject->text(), "Kept");
-  EXPECT_EQ(window->windowTitle(), "Brindlast Selector []");
+  // The change is still there to be saved.
+  EXPECT_EQ(window->windowTitle(), "Brindlast Selector [*]");
   EXPECT_FALSE(panel(7).startsWith("File Opened:"));
   for (QWidget* input : window->m_input_controls) EXPECT_TRUE(input->isEnabled());
   // The result windows were hidden before the file was read.

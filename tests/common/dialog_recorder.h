@@ -4,8 +4,9 @@
 // Stands in for the user at the program's message boxes, input boxes and
 // beeps while it lives: records each box and beep, and answers from the
 // queued answers (a message box with none queued answers its first button,
-// an input box keeps its value). The error display is a message box with
-// the Error icon.
+// but the question whether to save changes answers Discard, so that a test
+// that does not look at it goes on; an input box keeps its value). The
+// error display is a message box with the Error icon.
 
 #include <QString>
 #include <deque>
@@ -58,8 +59,12 @@ class DialogRecorder {
         box_answers.pop_front();
         return answer;
       }
-      return buttons == vcl::MsgButtons::Ok || buttons == vcl::MsgButtons::OkCancel ? vcl::MsgResult::Ok
-                                                                                     : vcl::MsgResult::Yes;
+      switch (buttons) {
+        case vcl::MsgButtons::Ok:
+        case vcl::MsgButtons::OkCancel: return vcl::MsgResult::Ok;
+        case vcl::MsgButtons::SaveDiscardCancel: return vcl::MsgResult::Discard;
+        default: return vcl::MsgResult::Yes;
+      }
     };
     h.input_box = [this](const QString& caption, const QString& prompt,
                          const QString& value) -> std::optional<QString> {

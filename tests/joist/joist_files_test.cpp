@@ -739,10 +739,10 @@ TEST_F(JoistFiles, WhatIsNoJoistFileDoesNotOpen) {
 TEST_F(JoistFiles, AFileThatCannotBeReadDoesNotOpen) {
   const std::string missing = m_folder.path("missing.jdf");
   EXPECT_EQ(error_text([&] { open_joist(missing, false); }),
-            "Could not open file \"" + missing + "\"");
+            "Could not open file \"" + missing + "\": No such file or directory");
   const std::string folder = m_folder.path();
   EXPECT_EQ(error_text([&] { open_joist(folder, false); }),
-            "Could not read file \"" + folder + "\"");
+            "Could not read file \"" + folder + "\": Is a directory");
 }
 
 TEST_F(JoistFiles, SectionKeysListsTheKeysInTheDocumentsOrder) {

@@ -98,8 +98,9 @@ class Program : public ::testing::Test {
     const fs::path out = m_folder / "stdout.txt";
     const fs::path err = m_folder / "stderr.txt";
     std::ostringstream command;
-    if (time_limit_seconds > 0) command << "timeout -k 5 " << time_limit_seconds << " ";
-    command << "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+    // A run that would never end fails instead.
+    command << "timeout -k 5 " << (time_limit_seconds > 0 ? time_limit_seconds : 120)
+            << " env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
     if (platform) command << " QT_QPA_PLATFORM=" << platform;
     if (const char* locale = std::getenv("BRINDLAST_TEST_LOCALE")) command << " LC_ALL=" << locale;
     command << " XDG_DATA_HOME='" << data().string() << "' XDG_RUNTIME_DIR='" << m_folder.string() << "' '"
@@ -190,28 +191,18 @@ TEST_F(Program, AScanIncrementThatCannotAdvanceEndsTheBatchRunWithItsMessage) {
   EXPECT_FALSE(fs::exists(failure_log()));
 }
 
-TEST_F(Program, OpenOfAMissingFileShowsItsErrorAndEnds) {
-  const std::string missing = (program().parent_path() / "missing.jdf").string();
-  const run_result r = run("-open='" + missing + "'", "offscreen");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.err.find("Brindlast Selector: Could not open file \"" + missing + "\""), std::string::npos) << r.err;
-}
-
-TEST_F(Program, AnExtensionJafInAnyCaseOpensAnArchive) {
-  // A description file has no template: read as an archive it fails.
+// Both kinds are read as their content shows, whatever the name says (in
+// any letter case).
+TEST_F(Program, TheContentTellsAnArchiveFromADescriptionFile) {
   const std::string description = save_new_joist("new.jdf");
-  const std::string mixed_case = (program().parent_path() / "new.JaF").string();
-  fs::copy_file(description, mixed_case);
-  run_result r = run("-analyze='" + mixed_case + "'");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.err.find("Brindlast Selector: "), std::string::npos) << r.err;
-  EXPECT_FALSE(fs::exists(failure_log()));
-
-  // An archive with its template in mixed case, and the description file.
-  for (const std::string& joist : {save_new_joist("archive.jAF", true), description}) {
+  const std::string description_named_jaf = (program().parent_path() / "new.JaF").string();
+  fs::copy_file(description, description_named_jaf);
+  for (const std::string& joist :
+       {description_named_jaf, save_new_joist("archive.jdf", true), save_new_joist("archive.jAF", true), description}) {
     fs::remove_all(data());
-    r = run("-analyze='" + joist + "'");
+    const run_result r = run("-analyze='" + joist + "'");
     EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "") << joist;
     EXPECT_TRUE(fs::exists(failure_log())) << joist << ": " << r.err;
   }
 }

@@ -31,6 +31,7 @@ QMessageBox::StandardButtons standard_buttons(MsgButtons buttons) {
     case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::SaveDiscardCancel: return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
   }
   return QMessageBox::Ok;
 }
@@ -46,14 +47,24 @@ QMessageBox::Icon box_icon(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-// Qt's offscreen platform shows nothing, so nobody could answer a modal
-// window there: boxes write what they would show to standard error and take
-// their default button, and modal runs answer Cancel, so that a run without
-// a display never waits.
-bool nobody_to_answer() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+// Qt's offscreen and minimal platforms show nothing, so nobody could answer
+// a modal window there: boxes write what they would show to standard error
+// and take their default button, and modal runs answer Cancel, so that a
+// run without a display never waits.
+bool nobody_to_answer() {
+  const QString platform = QGuiApplication::platformName();
+  return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
 
 MsgResult default_answer(MsgButtons buttons) {
-  return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgResult::Ok : MsgResult::Yes;
+  switch (buttons) {
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel: return MsgResult::Ok;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel: return MsgResult::Yes;
+    case MsgButtons::SaveDiscardCancel: return MsgResult::Save;
+  }
+  return MsgResult::Ok;
 }
 
 // A dialog shows a close box only: a window manager may add minimise and
@@ -77,15 +88,25 @@ MsgResult message_box(const QString& text, const QString& caption, MsgButtons bu
     std::fflush(stderr);
     return default_answer(buttons);
   }
-  QMessageBox box(box_icon(icon), caption, text, standard_buttons(buttons), QApplication::activeWindow());
-  switch (box.exec()) {
+  const std::unique_ptr<QMessageBox> box = make_message_box(text, caption, buttons, icon);
+  switch (box->exec()) {
     case QMessageBox::Ok: return MsgResult::Ok;
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;
     case QMessageBox::Cancel: return MsgResult::Cancel;
+    case QMessageBox::Save: return MsgResult::Save;
+    case QMessageBox::Discard: return MsgResult::Discard;
     default: break;
   }
   return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+}
+
+std::unique_ptr<QMessageBox> make_message_box(const QString& text, const QString& caption, MsgButtons buttons,
+                                              MsgIcon icon) {
+  auto box = std::make_unique<QMessageBox>(box_icon(icon), caption, text, standard_buttons(buttons),
+                                           QApplication::activeWindow());
+  if (buttons == MsgButtons::SaveDiscardCancel) box->setDefaultButton(QMessageBox::Save);
+  return box;
 }
 
 QString input_box(const QString& caption, const QString& prompt, const QString& value) {

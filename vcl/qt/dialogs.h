@@ -7,28 +7,37 @@
 // boxes and the beep. Modal forms and dialogs are shown through exec_modal,
 // which a ScopedModalHook takes over in the same way.
 //
-// On Qt's offscreen platform nobody can answer a window: without a hook,
-// a message box writes its caption, ": " and its text to standard error
-// and takes its default button (OK, or Yes), an input box answers Cancel
+// On Qt's offscreen and minimal platforms nobody can answer a window:
+// without a hook, a message box writes its caption, ": " and its text to
+// standard error and takes its default button (OK, Yes or Save), an input
+// box answers Cancel
 // (input_box keeps its value, input_query gives nullopt), and exec_modal
 // answers QDialog::Rejected without showing the dialog.
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QDialog;
+class QMessageBox;
 
 namespace vcl {
 
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// SaveDiscardCancel: the question whether to save changes before they are
+// lost, with Save as its default button.
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class MsgIcon { None, Information, Warning, Error, Question };
-enum class MsgResult { Ok, Cancel, Yes, No };
+enum class MsgResult { Ok, Cancel, Yes, No, Save, Discard };
 
 // A modal message box over the active window; the button that closed it
 // (Cancel, or No where there is no Cancel, for the close box).
 MsgResult message_box(const QString& text, const QString& caption, MsgButtons buttons = MsgButtons::Ok,
                       MsgIcon icon = MsgIcon::None);
+// The message box that message_box shows, not yet shown (for a picture of
+// it).
+std::unique_ptr<QMessageBox> make_message_box(const QString& text, const QString& caption, MsgButtons buttons,
+                                              MsgIcon icon);
 // A modal box asking for one line of text; Cancel gives value back.
 QString input_box(const QString& caption, const QString& prompt, const QString& value);
 // The same box, telling Cancel apart: the text entered, nullopt for Cancel.
@@ -69,7 +78,7 @@ class ScopedDialogHooks {
 int exec_modal(QDialog& dialog);
 
 // Whether exec_modal would answer without showing the dialog to anyone: on
-// the offscreen platform while no ScopedModalHook lives. Work done only for
+// the offscreen or minimal platform while no ScopedModalHook lives. Work done only for
 // what such a dialog would show can be skipped.
 bool modal_run_unseen();
 

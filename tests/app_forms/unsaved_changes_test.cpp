@@ -1,0 +1,350 @@
+// A changed joist is not lost: the caption marks the change, and New, Open,
+// Exit and the close box ask whether to save it first.
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/forms/TListView.h"
+#include "common/modal_user.h"
+#include "joist/save_joist.h"
+#include "main_window_fixture.h"
+#include "vcl/qt/Action.h"
+#include "vcl/qt/Application.h"
+#include "vcl/qt/convert.h"
+#include "vex_bcb/TVexLengthEdit.h"
+#include "vex_bcb/TVexSpinEdit.h"
+
+namespace {
+
+using UnsavedChanges = test_support::MainWindowTest;
+using vcl::MsgResult;
+
+// Closes a window as its close box does: the close comes from the window
+// system to the window's platform window. Whether the window took it.
+bool close_by_user(QWidget* window) {
+  QCloseEvent close;
+  QCoreApplication::sendEvent(window->windowHandle(), &close);
+  return close.isAccepted();
+}
+
+// Whether the program's end has been asked for: the event loop ends at once
+// (0), or only when the test stops waiting (1).
+bool program_ends() {
+  QTimer too_late;
+  too_late.setSingleShot(true);
+  QObject::connect(&too_late, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  too_late.start(300);
+  return QCoreApplication::exec() == 0;
+}
+
+std::string text_of(const std::string& file) { return test_support::temp_folder::read_file(file); }
+
+struct answer_row {
+  bool changed;
+  MsgResult answer;
+};
+
+const answer_row answer_rows[] = {{false, MsgResult::Save}, {true, MsgResult::Save},   {true, MsgResult::Discard},
+                                  {true, MsgResult::Cancel}};
+
+const char* answer_name(MsgResult answer) {
+  return answer == MsgResult::Save ? "Save" : answer == MsgResult::Discard ? "Discard" : "Cancel";
+}
+
+class AskToSave : public UnsavedChanges {
+ protected:
+  // A fresh window whose joist has a file; changed: its project typed in.
+  void prepare(const answer_row& r) {
+    window = std::make_unique<TformMain>(nullptr, settings.get());
+    QFile::remove(QString::fromStdString(work));
+    brindlast::save_joist(work, joist(), false);
+    window->LoadJoistFile(AnsiString(work), false);
+    if (r.changed) window->editProject->setText("Changed");
+    dialogs.boxes.clear();
+    dialogs.box_answers = {r.answer};
+  }
+
+  // The question asked (with the file's name) or none; the file saved or
+  // not; whether the command may have gone on.
+  void expect_question(const answer_row& r) {
+    if (!r.changed) {
+      EXPECT_TRUE(dialogs.boxes.empty());
+    } else {
+      ASSERT_EQ(dialogs.boxes.size(), 1u);
+      EXPECT_EQ(dialogs.boxes[0].text, "Save changes to work.jdf?");
+      EXPECT_EQ(dialogs.boxes[0].caption, vcl::application_title());
+      EXPECT_EQ(dialogs.boxes[0].buttons, vcl::MsgButtons::SaveDiscardCancel);
+    }
+    const bool saved = r.changed && r.answer == MsgResult::Save;
+    EXPECT_EQ(text_of(work).find("Project=Changed") != std::string::npos, saved);
+  }
+  static bool goes_on(const answer_row& r) { return !r.changed || r.answer != MsgResult::Cancel; }
+
+  const std::string work = folder.path("work.jdf");
+};
+
+TEST_F(AskToSave, New) {
+  for (const answer_row& r : answer_rows) {
+    SCOPED_TRACE(std::string(answer_name(r.answer)) + (r.changed ? " changed" : " unchanged"));
+    prepare(r);
+    const brindlast::brindlast* before = window->m_joist.get();
+    window->actJoistNew->trigger();
+    expect_question(r);
+    EXPECT_EQ(window->m_joist.get() != before, goes_on(r));
+    EXPECT_EQ(joist().file_name(), goes_on(r) ? "" : work);
+    EXPECT_EQ(window->Modified(), !goes_on(r));
+  }
+}
+
+TEST_F(AskToSave, Open) {
+  const std::string other = folder.path("other.jdf");
+  brindlast::save_joist(other, joist(), false);
+  for (const answer_row& r : answer_rows) {
+    SCOPED_TRACE(std::string(answer_name(r.answer)) + (r.changed ? " changed" : " unchanged"));
+    prepare(r);
+    test_support::modal_user user([&](QDialog& modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(&modal);
+      ASSERT_NE(dialog, nullptr);
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(other));
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    window->actJoistOpen->trigger();
+    expect_question(r);
+    // Cancel leaves everything as it was: no dialog, the changed joist.
+    EXPECT_EQ(user.runs, goes_on(r) ? 1 : 0);
+    EXPECT_EQ(joist().file_name(), goes_on(r) ? other : work);
+    EXPECT_EQ(window->editProject->text(), goes_on(r) ? "" : "Changed");
+  }
+}
+
+TEST_F(AskToSave, Exit) {
+  for (const answer_row& r : answer_rows) {
+    SCOPED_TRACE(std::string(answer_name(r.answer)) + (r.changed ? " changed" : " unchanged"));
+    prepare(r);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->actApplicationExit->trigger();
+    expect_question(r);
+    EXPECT_EQ(program_ends(), goes_on(r));
+    // The application's closing of its windows asks nothing more.
+    EXPECT_EQ(dialogs.boxes.size(), r.changed ? 1u : 0u);
+    EXPECT_EQ(window->isVisible(), !goes_on(r));
+  }
+}
+
+TEST_F(AskToSave, CloseBox) {
+  // Each row's window is the only one: its close must not end the test.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  for (const answer_row& r : answer_rows) {
+    SCOPED_TRACE(std::string(answer_name(r.answer)) + (r.changed ? " changed" : " unchanged"));
+    prepare(r);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(close_by_user(window.get()), goes_on(r));
+    expect_question(r);
+    EXPECT_EQ(window->isVisible(), !goes_on(r));
+  }
+  QGuiApplication::setQuitOnLastWindowClosed(true);
+}
+
+// Exit during an analysis (here from its preview) cancels it; the question
+// comes when the analysis has ended, and then the program ends.
+TEST_F(UnsavedChanges, ExitDuringAnAnalysisAsksWhenItHasEnded) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->editProject->setText("Changed");
+  std::size_t asked_while_busy = 0;
+  test_support::modal_user preview([&](QDialog& dialog) {
+    window->actApplicationExitExecute(window->actApplicationExit);
+    asked_while_busy = dialogs.boxes.size();
+    dialog.reject();
+  });
+  dialogs.box_answers = {MsgResult::Discard};
+  window->actJoistAnalyzeExecute(window.get());
+  EXPECT_EQ(preview.runs, 1);
+  EXPECT_EQ(asked_while_busy, 0u);
+  EXPECT_TRUE(window->IsCancelRequested());
+  EXPECT_TRUE(program_ends());
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].text, "Save changes to Untitled?");
+}
+
+// A joist never saved asks for a name; cancelling that dialog, or a save
+// that fails, cancels the command too.
+TEST_F(UnsavedChanges, ASaveThatIsCancelledOrFailsCancelsTheCommand) {
+  window->editProject->setText("Changed");
+  const brindlast::brindlast* before = window->m_joist.get();
+  dialogs.box_answers = {MsgResult::Save};
+  {
+    test_support::modal_user cancel([](QDialog& modal) { modal.close(); });
+    window->actJoistNew->trigger();
+    EXPECT_EQ(cancel.runs, 1);
+  }
+  EXPECT_EQ(dialogs.boxes.back().text, "Save changes to Untitled?");
+  EXPECT_EQ(window->m_joist.get(), before);
+  EXPECT_TRUE(window->Modified());
+
+  // A folder cannot be written over.
+  joist().set_file_name(folder.path());
+  dialogs.box_answers = {MsgResult::Save};
+  window->actJoistNew->trigger();
+  ASSERT_EQ(dialogs.errors().size(), 1u);
+  EXPECT_TRUE(dialogs.errors()[0].startsWith(QString::fromStdString("Could not write file \"" + folder.path() + "\"")))
+      << dialogs.errors()[0].toStdString();
+  EXPECT_EQ(window->m_joist.get(), before);
+  EXPECT_TRUE(window->Modified());
+}
+
+// Every change of the joist by the user marks it, and the caption shows
+// it; the analysis, the view options and the program's own writes do not.
+TEST_F(UnsavedChanges, WhatCountsAsAChange) {
+  for (int id = 0; id < 12; ++id) {
+    brindlast::set_support_edit_hook(id, [](brindlast::support_spec&) { return true; });
+    brindlast::set_advanced_edit_hook(id, [](brindlast::advanced_spec&) { return true; });
+  }
+  brindlast::set_load_edit_hook(0, [](brindlast::load_spec&, bool, std::function<void()>) { return true; });
+  struct row {
+    const char* what;
+    std::function<void(TformMain&)> act;
+    bool change;
+  };
+  const row rows[] = {
+      {"project", [](TformMain& w) { w.editProject->setText("P"); }, true},
+      {"description", [](TformMain& w) { w.editDescription->setText("D"); }, true},
+      {"quantity", [](TformMain& w) { w.spinJoistCount->SetValue(5); }, true},
+      {"depth", [](TformMain& w) { QTest::keyClick(w.cboDepth, Qt::Key_Down); }, true},
+      {"spacing", [](TformMain& w) { QTest::keyClick(w.cboSpacing, Qt::Key_Down); }, true},
+      {"span", [](TformMain& w) { w.editSpan->setText("11'"); }, true},
+      {"left trim", [](TformMain& w) { w.editTrimLeft->setText("6\""); }, true},
+      {"add a pin", [](TformMain& w) { w.actSupportPin->trigger(); }, true},
+      {"support properties", [](TformMain& w) {
+         w.lvSupports->SetSelectedIndex(0);
+         w.actSupportProperties->trigger();
+       }, true},
+      {"remove a support", [](TformMain& w) {
+         w.lvSupports->SetSelectedIndex(0);
+         w.actSupportRemove->trigger();
+       }, true},
+      {"load properties", [](TformMain& w) {
+         w.lvLoads->SetSelectedIndex(0);
+         w.actLoadProperties->trigger();
+       }, true},
+      {"flip", [](TformMain& w) { w.actAdvancedFlipBrindlast->trigger(); }, true},
+      {"analysis", [](TformMain& w) { w.actJoistAnalyzeExecute(&w); }, false},
+      {"rebuild", [](TformMain& w) { w.UpdateJoistFromControls(); }, false},
+      {"view switches",
+       [](TformMain& w) {
+         w.actShowNodeNumbers->trigger();
+         w.actShowLoads->trigger();
+         w.actOptionVerboseOutput->trigger();
+         w.actOptionDisplayNodeOutputs->trigger();
+       },
+       false},
+      {"properties cancelled", [](TformMain& w) {
+         brindlast::set_support_edit_hook(0, [](brindlast::support_spec&) { return false; });
+         w.lvSupports->SetSelectedIndex(0);
+         w.actSupportProperties->trigger();
+         brindlast::set_support_edit_hook(0, [](brindlast::support_spec&) { return true; });
+       }, false},
+  };
+  test_support::modal_user nobody([](QDialog& dialog) { dialog.reject(); });
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    window = std::make_unique<TformMain>(nullptr, settings.get());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_FALSE(window->Modified());
+    r.act(*window);
+    EXPECT_EQ(window->Modified(), r.change);
+    EXPECT_EQ(window->windowTitle(), r.change ? "Brindlast Selector [*]" : "Brindlast Selector []");
+  }
+
+  // Saving takes the mark away; so do Open and New.
+  const std::string file = folder.path("saved.jdf");
+  joist().set_file_name(file);
+  window->editProject->setText("Saved");
+  EXPECT_EQ(window->windowTitle().toStdString(), "Brindlast Selector [" + file + "*]");
+  window->actJoistSave->trigger();
+  EXPECT_FALSE(window->Modified());
+  EXPECT_EQ(window->windowTitle().toStdString(), "Brindlast Selector [" + file + "]");
+  window->editProject->setText("Again");
+  window->LoadJoistFile(AnsiString(file), false);
+  EXPECT_FALSE(window->Modified());
+  window->editProject->setText("Again");
+  dialogs.box_answers = {MsgResult::Discard};
+  window->actJoistNew->trigger();
+  EXPECT_FALSE(window->Modified());
+}
+
+// A read-only joist (an archive) never asks.
+TEST_F(UnsavedChanges, AReadOnlyJoistNeverAsks) {
+  const std::string archive = folder.path("archive.jaf");
+  brindlast::save_joist(archive, joist(), true);
+  window->LoadJoistFile(AnsiString(archive));
+  ASSERT_TRUE(joist().embedded_template());
+  // The floor inputs stay enabled for an archive.
+  window->editFloorX->setText("3'");
+  EXPECT_FALSE(window->Modified());
+  EXPECT_EQ(window->windowTitle().toStdString(), "Brindlast Selector [" + archive + "]");
+  window->actJoistNew->trigger();
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_FALSE(joist().embedded_template());
+}
+
+// Pictures for review: the caption with its mark above the window (as a
+// window manager draws it), and the question as the user sees it.
+TEST_F(UnsavedChanges, ReviewPictures) {
+  const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
+  QDir().mkpath(dir);
+  const std::string file = folder.path("floor 2.jdf");
+  brindlast::save_joist(file, joist(), false);
+  window->LoadJoistFile(AnsiString(file), false);
+  window->editProject->setText("Changed");
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QTest::qWait(20);
+  const QPixmap body = window->grab();
+  const int bar = 28;
+  QPixmap picture(body.width(), body.height() + bar);
+  picture.fill(QColor(60, 60, 70));
+  {
+    QPainter painter(&picture);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(8, 0, body.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft, window->windowTitle());
+    painter.drawPixmap(0, bar, body);
+  }
+  EXPECT_TRUE(picture.save(dir + QStringLiteral("/main_window_changed_caption.png")));
+
+  dialogs.box_answers = {MsgResult::Cancel};
+  window->actJoistNew->trigger();
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  const auto& asked = dialogs.boxes[0];
+  const std::unique_ptr<QMessageBox> box = vcl::make_message_box(asked.text, asked.caption, asked.buttons, asked.icon);
+  box->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+  QTest::qWait(20);
+  EXPECT_TRUE(box->grab().save(dir + QStringLiteral("/ask_to_save.png")));
+  ASSERT_NE(box->button(QMessageBox::Save), nullptr);
+  EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Save));
+  EXPECT_NE(box->button(QMessageBox::Discard), nullptr);
+  EXPECT_NE(box->button(QMessageBox::Cancel), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// Through the main window: a save onto what is no regular file, an open of
+// a file too large for a joist file, a FIFO among the template files. Each
+// ends in a message; nothing waits, and the joist stays.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <filesystem>
+
+#include "common/modal_user.h"
+#include "joist/open_joist.h"
+#include "main_window_fixture.h"
+#include "vcl/qt/Action.h"
+#include "vex_bcb/TVexLengthEdit.h"
+
+namespace {
+
+using UnusualFilesInTheWindow = test_support::MainWindowTest;
+
+// Answers the next file dialog with the path typed in its name box.
+test_support::modal_user choose(const std::string& file) {
+  return test_support::modal_user([file](QDialog& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+}
+
+TEST_F(UnusualFilesInTheWindow, EachEndsInAMessage) {
+  ::alarm(120);  // ends the test process should anything wait on a FIFO
+  const std::string fifo = folder.path("fifo.jdf");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Save under the joist's name (the save dialog would ask about a file
+  // that exists).
+  joist().set_file_name(fifo);
+  window->actJoistSave->trigger();
+  ASSERT_EQ(dialogs.errors().size(), 1u);
+  EXPECT_TRUE(dialogs.errors()[0].startsWith(
+      QString::fromStdString("Could not write file \"" + fifo + "\": it is not a regular file")))
+      << dialogs.errors()[0].toStdString();
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+
+  const std::string huge = folder.write("huge.jdf", "[General]\r\n");
+  std::filesystem::resize_file(huge, brindlast::max_joist_file_size + 1);
+  const brindlast::brindlast* before = window->m_joist.get();
+  {
+    auto user = choose(huge);
+    window->actJoistOpen->trigger();
+  }
+  ASSERT_EQ(dialogs.errors().size(), 2u);
+  EXPECT_TRUE(dialogs.errors()[1].startsWith(QString::fromStdString(
+      "Could not open file \"" + huge + "\": it is " + std::to_string(brindlast::max_joist_file_size + 1) +
+      " bytes long, larger than any joist file can be")))
+      << dialogs.errors()[1].toStdString();
+  EXPECT_EQ(window->m_joist.get(), before);
+
+  // A FIFO as the template of the span: the rebuild's error in the status
+  // bar.
+  const QString templates = QString::fromStdString(folder.path("templates"));
+  QDir().mkpath(templates);
+  QFile::copy(QString::fromLatin1(BRINDLAST_TEMPLATE_DIR) + "/general.ini", templates + "/general.ini");
+  const std::string frame = folder.path("templates/J1212.frame");
+  ASSERT_EQ(::mkfifo(frame.c_str(), 0600), 0);
+  settings->set_template_files(templates.toStdString());
+  window->editSpan->setText("11'");
+  EXPECT_EQ(panel(7).toStdString(), "<ERROR: Could not open file \"" + frame + "\": it is not a regular file>");
+  ::alarm(0);
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+// Joist files that are not what their names say, files that are no files,
+// files too large to be joist files, and saves that are killed half way.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/error_text.h"
+#include "common/temp_folder.h"
+#include "joist/advanced_concentrated_live_load.h"
+#include "joist/brindlast.h"
+#include "joist/load_concentrated.h"
+#include "joist/load_uniform.h"
+#include "joist/open_joist.h"
+#include "joist/register_spec_types.h"
+#include "joist/save_joist.h"
+#include "joist/support_pin.h"
+#include "joist_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using brindlast::open_joist;
+using brindlast::save_joist;
+using joist_fixture::make_new_joist;
+using test_support::error_text;
+using test_support::temp_folder;
+
+// Ends the test process should a call wait on a FIFO after all, so that the
+// suite reports it instead of hanging.
+class watchdog {
+ public:
+  watchdog() { ::alarm(60); }
+  ~watchdog() { ::alarm(0); }
+  watchdog(const watchdog&) = delete;
+  watchdog& operator=(const watchdog&) = delete;
+};
+
+// A listening socket at the path: a file system entry that is no file.
+class unix_socket {
+ public:
+  explicit unix_socket(const std::string& path) : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    bound = m_fd >= 0 && ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~unix_socket() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  unix_socket(const unix_socket&) = delete;
+  unix_socket& operator=(const unix_socket&) = delete;
+  bool bound = false;
+
+ private:
+  int m_fd;
+};
+
+std::vector<std::string> entries_of(const temp_folder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.dir())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class UnusualFiles : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { brindlast::register_spec_types(); }
+
+  temp_folder m_folder{"unusual_files"};
+};
+
+// The kind follows the content wherever the name says otherwise: a
+// description file named ".jaf" opens as a description, an archive named
+// ".jdf" as an archive with its own template.
+TEST_F(UnusualFiles, TheContentTellsTheKind) {
+  auto joist = make_new_joist("12\"", "12'");
+  joist->regenerate("");
+  struct row {
+    const char* name;
+    bool archive;
+  };
+  for (const row r : {row{"description.jaf", false}, row{"archive.jdf", true}, row{"description.jdf", false},
+                      row{"archive.jaf", true}, row{"no_extension", true}}) {
+    SCOPED_TRACE(r.name);
+    const std::string path = m_folder.path(r.name);
+    save_joist(path, *joist, r.archive);
+    const auto opened = open_joist(path);
+    EXPECT_EQ(opened->embedded_template(), r.archive);
+    EXPECT_EQ(opened->base_frame() != nullptr, r.archive);
+    EXPECT_EQ(opened->file_name(), path);
+    EXPECT_EQ(opened->span_text(), "12'");
+  }
+}
+
+// The largest archive the program writes: the longest, deepest joist with
+// items of every list, hundreds of them. Its size stays far below the
+// limit of what opens.
+TEST_F(UnusualFiles, TheLargestArchiveIsFarBelowTheLimit) {
+  auto joist = make_new_joist("18\"", "30'");
+  for (int i = 0; i < 200; ++i) {
+    joist->add_support(std::make_unique<brindlast::support_pin>());
+    joist->add_load(std::make_unique<brindlast::load_uniform>());
+    joist->add_load(std::make_unique<brindlast::load_concentrated>());
+  }
+  joist->add_advanced(std::make_unique<brindlast::advanced_concentrated_live_load>());
+  joist->regenerate("");
+  const std::string path = m_folder.path("largest.jaf");
+  save_joist(path, *joist, true);
+  const auto size = fs::file_size(path);
+  RecordProperty("archive_bytes", std::to_string(size));
+  EXPECT_LT(size * 16, brindlast::max_joist_file_size) << size;
+  EXPECT_EQ(open_joist(path)->loads_count(), 401);
+}
+
+// A file longer than any joist file is refused before it is read; the
+// message gives its size. (Sparse: it takes no room on the disk.)
+TEST_F(UnusualFiles, AFileTooLargeForAJoistFileIsRefusedWithItsSize) {
+  const std::string path = m_folder.path("huge.jdf");
+  m_folder.write("huge.jdf", "[General]\r\n");
+  const std::uintmax_t size = brindlast::max_joist_file_size + 1;
+  fs::resize_file(path, size);
+  const std::string expected = "Could not open file \"" + path + "\": it is " + std::to_string(size) +
+                               " bytes long, larger than any joist file can be";
+  EXPECT_EQ(error_text([&] { open_joist(path, false); }), expected);
+  EXPECT_EQ(error_text([&] { open_joist(path); }), expected);
+}
+
+// A FIFO, a socket, or a link to either, is never replaced by a saved file,
+// and nothing is waited for.
+TEST_F(UnusualFiles, SavingOntoWhatIsNoRegularFileIsRefused) {
+  const watchdog guard;
+  const auto joist = make_new_joist("12\"", "12'");
+  joist->set_file_name("before.jdf");
+  const std::string fifo = m_folder.path("fifo.jdf");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string socket = m_folder.path("socket.jdf");
+  const unix_socket listening(socket);
+  ASSERT_TRUE(listening.bound);
+  const std::string link = m_folder.path("link.jdf");
+  fs::create_symlink(fifo, link);
+  for (const std::string& path : {fifo, socket, link}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(error_text([&] { save_joist(path, *joist, false); }),
+              "Could not write file \"" + path + "\": it is not a regular file");
+    EXPECT_EQ(joist->file_name(), "before.jdf");
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_socket(socket));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(entries_of(m_folder), (std::vector<std::string>{"fifo.jdf", "link.jdf", "socket.jdf"}));
+}
+
+// A link to nothing is kept: the save writes the file it names where that
+// can be made. A loop of links, or a link into a missing folder, is refused.
+TEST_F(UnusualFiles, SavingThroughALinkKeepsTheLink) {
+  const auto joist = make_new_joist("12\"", "12'");
+  const std::string dangling = m_folder.path("dangling.jdf");
+  fs::create_symlink("target.jdf", dangling);
+  save_joist(dangling, *joist, false);
+  EXPECT_TRUE(fs::is_symlink(dangling));
+  EXPECT_TRUE(fs::is_regular_file(m_folder.path("target.jdf")));
+  EXPECT_EQ(open_joist(dangling)->span_text(), "12'");
+  EXPECT_EQ(joist->file_name(), dangling);
+
+  const std::string loop_a = m_folder.path("a.jdf");
+  const std::string loop_b = m_folder.path("b.jdf");
+  fs::create_symlink(loop_b, loop_a);
+  fs::create_symlink(loop_a, loop_b);
+  const std::string nowhere = m_folder.path("nowhere.jdf");
+  fs::create_symlink(m_folder.path("missing/target.jdf"), nowhere);
+  struct row {
+    std::string path;
+    const char* cause;
+  };
+  for (const row& r : {row{loop_a, "Too many levels of symbolic links"}, row{nowhere, "No such file or directory"}}) {
+    SCOPED_TRACE(r.path);
+    EXPECT_EQ(error_text([&] { save_joist(r.path, *joist, false); }),
+              "Could not write file \"" + r.path + "\": " + r.cause);
+    EXPECT_TRUE(fs::is_symlink(r.path));
+  }
+  EXPECT_EQ(entries_of(m_folder),
+            (std::vector<std::string>{"a.jdf", "b.jdf", "dangling.jdf", "nowhere.jdf", "target.jdf"}));
+}
+
+// A save killed at any moment leaves the file old or new, and what it may
+// leave beside it goes with the next save in that folder.
+TEST_F(UnusualFiles, KilledSavesLeaveNothingBehind) {
+  auto joist = make_new_joist("18\"", "30'");
+  joist->regenerate("");
+  const std::string path = m_folder.path("joist.jaf");
+  m_folder.write("joist.jaf", "old");
+  save_joist(path, *joist, true);
+  const std::string saved = temp_folder::read_file(path);
+  for (int round = 0; round < 40; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      try {
+        for (;;) save_joist(path, *joist, true);
+      } catch (...) {
+      }
+      ::_exit(1);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + 250 * (round % 8)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(temp_folder::read_file(path), saved) << "round " << round;
+  }
+  save_joist(path, *joist, true);
+  EXPECT_EQ(entries_of(m_folder), std::vector<std::string>{"joist.jaf"});
+}
+
+// What a save that was killed left under a temporary name: removed by the
+// next save in the folder when its process has ended (or, in the form
+// without a process, when it is a minute old); a save still running in
+// another process keeps its file.
+TEST_F(UnusualFiles, LeftoversOfEndedSavesAreRemoved) {
+  const pid_t ended = ::fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string gone = ".brindlast-save-" + std::to_string(ended) + "-3.tmp";
+  const std::string running = ".brindlast-save-" + std::to_string(::getppid()) + "-1.tmp";
+  for (const std::string& name : {gone, running, std::string(".brindlast-save-12345678.tmp"),
+                                  std::string(".brindlast-save-87654321.tmp"), std::string(".brindlast-save-x.tmp"),
+                                  std::string("other.tmp")})
+    m_folder.write(name, "partial");
+  // An hour old.
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(m_folder.path(".brindlast-save-12345678.tmp"), old);
+
+  save_joist(m_folder.path("joist.jdf"), *make_new_joist("12\"", "12'"), false);
+  std::vector<std::string> kept{running, ".brindlast-save-87654321.tmp", ".brindlast-save-x.tmp", "joist.jdf",
+                                "other.tmp"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(entries_of(m_folder), kept);
+}
+
+// A FIFO among the template files, or as the folder's general.ini, ends the
+// regeneration with an error that names it; nothing waits on it.
+TEST_F(UnusualFiles, AFifoInTheTemplateFolderIsRefused) {
+  const watchdog guard;
+  for (const char* name : {"J1210.frame", "general.ini"}) {
+    SCOPED_TRACE(name);
+    const joist_fixture::template_folder_copy folder;
+    folder.remove(name);
+    ASSERT_EQ(::mkfifo(folder.path(name).c_str(), 0600), 0);
+    auto joist = make_new_joist("12\"", "10'");
+    EXPECT_EQ(error_text([&] { joist->regenerate(folder.path()); }),
+              "Could not open file \"" + folder.path(name) + "\": it is not a regular file");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The built program starts with its window although what it was asked to
+// open at start-up fails: a New joist that its template folder cannot build,
+// a file given with -open that cannot be opened. The window's showing is
+// seen through Qt's minimal platform, which saves every window it shows as
+// a picture (QT_DEBUG_BACKINGSTORE) in the program's working folder and,
+// having no display, writes the message boxes to standard error as the
+// offscreen platform does. A settings file that is a FIFO ends the start
+// with its message, never waiting.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The width of a PNG picture, from its header; 0 for anything else.
+unsigned png_width(const fs::path& path) {
+  const std::string bytes = read_file(path);
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return 0;
+  unsigned width = 0;
+  for (int i = 16; i < 20; ++i) width = width << 8 | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+  return width;
+}
+
+// A copy of the program in a folder of its own (its settings file beside
+// it), run without a display.
+class StartupWindow : public ::testing::Test {
+ protected:
+  StartupWindow() {
+    std::string pattern = (fs::current_path() / "startup_XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
+    m_folder = pattern;
+    std::error_code linked;
+    fs::create_hard_link(BRINDLAST_PROGRAM, program(), linked);
+    if (linked) fs::copy_file(BRINDLAST_PROGRAM, program());
+    fs::create_directory(shots());
+  }
+  ~StartupWindow() override {
+    stop();
+    std::error_code ignored;
+    fs::remove_all(m_folder, ignored);
+  }
+
+  fs::path program() const { return m_folder / "BrindlastSelector"; }
+  fs::path settings() const { return m_folder / "BrindlastSelector.ini"; }
+  fs::path shots() const { return m_folder / "shots"; }
+  std::string err() const { return read_file(m_folder / "stderr.txt"); }
+  std::string out() const { return read_file(m_folder / "stdout.txt"); }
+
+  // The shell command that runs the program with the arguments on the
+  // platform, in the folder of the pictures.
+  std::string command(const std::string& arguments, const std::string& platform) const {
+    std::ostringstream text;
+    text << "cd '" << shots().string() << "' && exec timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY"
+         << " QT_QPA_PLATFORM=" << platform << " QT_DEBUG_BACKINGSTORE=1";
+    if (const char* locale = std::getenv("BRINDLAST_TEST_LOCALE")) text << " LC_ALL=" << locale;
+    text << " XDG_DATA_HOME='" << (m_folder / "data").string() << "' XDG_RUNTIME_DIR='" << m_folder.string()
+         << "' '" << program().string() << "' " << arguments << " >'" << (m_folder / "stdout.txt").string()
+         << "' 2>'" << (m_folder / "stderr.txt").string() << "' </dev/null";
+    return text.str();
+  }
+
+  // Starts the program; it runs until it ends or stop ends it.
+  void start(const std::string& arguments) {
+    const std::string shell = command(arguments, "minimal");
+    m_child = ::fork();
+    ASSERT_GE(m_child, 0);
+    if (m_child == 0) {
+      ::execl("/bin/sh", "sh", "-c", shell.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+  }
+  bool running() const { return m_child > 0 && ::waitpid(m_child, nullptr, WNOHANG) == 0; }
+  void stop() {
+    if (m_child <= 0) return;
+    ::kill(m_child, SIGKILL);
+    ::waitpid(m_child, nullptr, 0);
+    m_child = -1;
+  }
+  // Runs the program to its end on the offscreen platform; its status.
+  int run(const std::string& arguments) const {
+    const int raw = std::system(command(arguments, "offscreen").c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+
+  // The last picture of the main window (the largest window the program
+  // shows), once the standard error holds the text; nullopt after a
+  // minute without.
+  std::optional<fs::path> main_window_shown(const std::string& text) const {
+    const auto last_picture = [&] {
+      std::optional<fs::path> window;
+      for (const auto& entry : fs::directory_iterator(shots()))
+        if (png_width(entry.path()) >= 800 && (!window || entry.path() > *window)) window = entry.path();
+      return window;
+    };
+    for (auto waited = 0ms; waited < 60s; waited += 100ms) {
+      if (err().find(text) != std::string::npos && last_picture()) {
+        // The window paints in steps: its last picture once it has settled.
+        std::this_thread::sleep_for(1s);
+        return last_picture();
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+    return std::nullopt;
+  }
+
+  // Keeps the picture for review.
+  static void keep(const fs::path& picture, const std::string& name) {
+    fs::create_directories(BRINDLAST_REVIEW_DIR);
+    fs::copy_file(picture, fs::path(BRINDLAST_REVIEW_DIR) / name, fs::copy_options::overwrite_existing);
+  }
+
+  fs::path m_folder;
+  pid_t m_child = -1;
+};
+
+// The template folder holds no template: the error is shown, then the
+// window opens (its status bar says the same), so that the folder can be
+// changed. With -version the start goes on to its end, status 0.
+TEST_F(StartupWindow, ATemplateFolderWithoutTemplatesStillOpensTheWindow) {
+  const fs::path empty = m_folder / "no_templates";
+  fs::create_directory(empty);
+  std::ofstream(settings()) << "[Folders]\nTemplateFiles=" << empty.string() << "\n";
+  const std::string message =
+      "Brindlast Selector: No template file for selected span and depth. (" + empty.string() + "/J1212.frame)\n";
+
+  start("");
+  const std::optional<fs::path> window = main_window_shown(message);
+  ASSERT_TRUE(window) << err();
+  EXPECT_TRUE(running());
+  keep(*window, "startup_bad_template_folder.png");
+  stop();
+
+  fs::remove_all(shots());
+  fs::create_directory(shots());
+  EXPECT_EQ(run("-version"), 0);
+  EXPECT_EQ(err(), message);
+  EXPECT_NE(out().find(" build:"), std::string::npos) << out();
+}
+
+// A file given with -open that cannot be opened: its message, then the
+// window with the start-up joist; -version after it still runs.
+TEST_F(StartupWindow, AnOpenThatFailsStillOpensTheWindow) {
+  const std::string missing = (m_folder / "missing.jdf").string();
+  const std::string message =
+      "Brindlast Selector: Could not open file \"" + missing + "\": No such file or directory\n";
+
+  start("-open='" + missing + "'");
+  ASSERT_TRUE(main_window_shown(message)) << err();
+  EXPECT_TRUE(running());
+  stop();
+
+  EXPECT_EQ(run("-open='" + missing + "' -version"), 0);
+  EXPECT_EQ(err(), message);
+  EXPECT_NE(out().find(" build:"), std::string::npos) << out();
+}
+
+// A FIFO as the settings file: the start ends with the file's message and
+// status 0 at once.
+TEST_F(StartupWindow, ASettingsFileThatIsAFifoEndsTheStartWithItsMessage) {
+  ASSERT_EQ(::mkfifo(settings().c_str(), 0600), 0);
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(run("-version"), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 60s);
+  EXPECT_EQ(err(), "Brindlast Selector: Cannot open file \"" + settings().string() + "\": it is not a regular file\n");
+  EXPECT_EQ(out(), "");
+}
+
+}  // namespace
