@@ -193,15 +193,18 @@ bool report_page::draw(vcl::Canvas& canvas, int page_number, int width) {
   // the canvas came with, so that the printed header is the preview's and
   // no label or value paints over a rule.
   *c.Pen() = TPen{clBlack, 1, psSolid, pmCopy};
+  // The first row of texts a fiftieth of an inch below the top rule, so
+  // that no tall glyph meets the rule at any resolution.
+  constexpr long double first_row = 0.17L;
   c.Brush()->Style = bsClear;
   set_font(c, serif, 8, styles({fsItalic}));
   c.Font()->Color = clBlack;
   c.Rectangle(0.15L, 0.15L, 7.86L, 0.55L);
-  c.TextAt(0.18L, 0.15L, std::string("Stock"));
-  c.TextAt(0.75L, 0.15L, std::string("Project"));
-  c.TextAt(5.7L, 0.15L, std::string("Qty"));
-  c.TextAt(6.0L, 0.15L, std::string("By"));
-  c.TextAt(6.35L, 0.15L, std::string("Run Time"));
+  c.TextAt(0.18L, first_row, std::string("Stock"));
+  c.TextAt(0.75L, first_row, std::string("Project"));
+  c.TextAt(5.7L, first_row, std::string("Qty"));
+  c.TextAt(6.0L, first_row, std::string("By"));
+  c.TextAt(6.35L, first_row, std::string("Run Time"));
   c.TextAt(0.75L, 0.35L, std::string("Description"));
 
   // Header values, each in its cell: up to the next field, or the box's
@@ -210,7 +213,7 @@ bool report_page::draw(vcl::Canvas& canvas, int page_number, int width) {
   vex_bcb::AnsiString_stream quantity;
   quantity << m_sources.joist_count;
   header_cell(c, 0.18L, 0.35L, 0.75L, joist.stock_name());
-  header_cell(c, 1.35L, 0.15L, 5.6L, joist.project());
+  header_cell(c, 1.35L, first_row, 5.6L, joist.project());
   header_cell(c, 1.35L, 0.35L, 5.6L, joist.description());
   header_cell(c, 5.7L, 0.35L, 6.0L, quantity.str().str());
   header_cell(c, 6.0L, 0.35L, 6.35L, m_sources.initials);
