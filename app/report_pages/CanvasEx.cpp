@@ -12,6 +12,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "vcl/qt/Canvas.h"
 #include "vcl/qt/convert.h"
@@ -83,7 +84,8 @@ QFont CanvasEx::layout_font() const {
   font.setItalic(f.Style.Contains(fsItalic));
   font.setUnderline(f.Style.Contains(fsUnderline));
   font.setStrikeOut(f.Style.Contains(fsStrikeOut));
-  font.setStyleStrategy(QFont::NoAntialias);
+  // Outlines as designed: at this size hints change nothing but the time.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
@@ -111,9 +113,13 @@ long double CanvasEx::LineHeight() const { return QFontMetricsF(layout_font()).h
 const QRawFont& CanvasEx::device_font(const QRawFont& layout) const {
   for (const auto& [key, font] : m_device_fonts)
     if (key == layout) return font;
-  QRawFont font = layout;
-  font.setPixelSize(static_cast<qreal>(layout.pixelSize() * m_pixels_per_inch_y / layout_dpi));
-  m_device_fonts.emplace_back(layout, font);
+  // The same face at the device's size, as the font system keeps it (with
+  // its hints and the glyphs it has drawn before).
+  QFont device(layout.familyName());
+  device.setStyleName(layout.styleName());
+  device.setPixelSize(std::max(1, static_cast<int>(std::lround(layout.pixelSize() * m_pixels_per_inch_y / layout_dpi))));
+  device.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+  m_device_fonts.emplace_back(layout, QRawFont::fromFont(device));
   return m_device_fonts.back().second;
 }
 
@@ -167,9 +173,8 @@ void CanvasEx::Text(const std::string& text) {
   QTextLayout layout(to_text(text));
   lay_out(layout, -1);
   draw_line(layout, 0, m_x, m_y);
-  const Extent extent = TextExtent(text);
-  m_x += extent.width;
-  m_y += extent.height;
+  m_x += layout.lineAt(0).horizontalAdvance() / layout_dpi;
+  m_y += LineHeight();
 }
 
 void CanvasEx::Text(const AnsiString& text) { Text(text.str()); }
@@ -191,11 +196,14 @@ void CanvasEx::TextAtX(long double left, const AnsiString& text) {
 
 void CanvasEx::JustifiedLine(long double left, const std::string& text, long double right) {
   const QString q = to_text(text);
-  const long double width = TextExtent(text).width;
+  QTextLayout whole(q);
+  lay_out(whole, -1);
+  const QTextLine line = whole.lineAt(0);
   const int blanks = static_cast<int>(q.count(QLatin1Char(' ')));
   // The extra width, shared out equally over every blank (a run of blanks
   // takes a share per blank).
-  const long double share = blanks > 0 ? (right - left - width) / blanks : 0;
+  const long double share =
+      blanks > 0 ? (right - left - line.horizontalAdvance() / layout_dpi) / blanks : 0;
   // Each run of non-blanks at its unstretched place plus the shares of the
   // blanks before it.
   int blanks_seen = 0;
@@ -209,8 +217,7 @@ void CanvasEx::JustifiedLine(long double left, const std::string& text, long dou
     }
     qsizetype end = start;
     while (end < q.size() && q[end] != QLatin1Char(' ')) ++end;
-    const long double x =
-        left + TextExtent(q.left(start).toStdString()).width + blanks_seen * share;
+    const long double x = left + line.cursorToX(static_cast<int>(start)) / layout_dpi + blanks_seen * share;
     QTextLayout word(q.mid(start, end - start));
     lay_out(word, -1);
     draw_line(word, 0, x, top);
@@ -219,12 +226,22 @@ void CanvasEx::JustifiedLine(long double left, const std::string& text, long dou
   m_y = top + LineHeight();
 }
 
+const QTextLayout& CanvasEx::paragraph_layout(const std::string& text, long double width) const {
+  const QString key = layout_font().key() + QLatin1Char('|') + QString::number(static_cast<double>(width), 'g', 17) +
+                      QLatin1Char('|') + to_text(text);
+  if (!m_paragraph || key != m_paragraph_key) {
+    QList<QTextLayout::FormatRange> underlined;
+    m_paragraph = std::make_unique<QTextLayout>(shown_paragraph(text, underlined));
+    m_paragraph->setFormats(underlined);
+    lay_out(*m_paragraph, width);
+    m_paragraph_key = key;
+  }
+  return *m_paragraph;
+}
+
 void CanvasEx::Paragraph(long double left, const std::string& text, long double right,
                          long double /*bottom*/, int first, int count) {
-  QList<QTextLayout::FormatRange> underlined;
-  QTextLayout layout(shown_paragraph(text, underlined));
-  layout.setFormats(underlined);
-  lay_out(layout, right - left);
+  const QTextLayout& layout = paragraph_layout(text, right - left);
   const long double height = LineHeight();
   // An empty text still takes one line.
   const int lines = std::max(1, layout.lineCount());
@@ -239,10 +256,7 @@ void CanvasEx::Paragraph(long double left, const std::string& text, long double 
 }
 
 int CanvasEx::ParagraphLines(long double left, const std::string& text, long double right) const {
-  QList<QTextLayout::FormatRange> underlined;
-  QTextLayout layout(shown_paragraph(text, underlined));
-  lay_out(layout, right - left);
-  return std::max(1, layout.lineCount());
+  return std::max(1, paragraph_layout(text, right - left).lineCount());
 }
 
 void CanvasEx::TextRect(long double left, long double top, long double right,

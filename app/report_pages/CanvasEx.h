@@ -21,6 +21,7 @@
 
 #include <QRawFont>
 #include <QString>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,6 +122,9 @@ class CanvasEx {
   void draw_run(QGlyphRun run, long double left, long double baseline);
   // The font of a layout run at the device's size (kept for the page).
   const QRawFont& device_font(const QRawFont& layout) const;
+  // A paragraph laid out at width inches in the present font; the last one
+  // is kept, for it is measured and then drawn.
+  const QTextLayout& paragraph_layout(const std::string& text, long double width) const;
 
   vcl::Canvas* m_canvas;
   long double m_x = 0;
@@ -128,6 +132,8 @@ class CanvasEx {
   long double m_pixels_per_inch_x;
   long double m_pixels_per_inch_y;
   mutable std::vector<std::pair<QRawFont, QRawFont>> m_device_fonts;
+  mutable std::unique_ptr<QTextLayout> m_paragraph;
+  mutable QString m_paragraph_key;
 };
 
 #endif
