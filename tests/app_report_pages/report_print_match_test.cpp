@@ -2,7 +2,8 @@
 // onto a PDF file with margins, at two printer resolutions, every word of
 // the body lies where the preview at its own resolution has drawn it, the
 // preview draws nothing in the body that is not printed, and neither page
-// breaks the header's top rule with a label.
+// breaks the header's top rule with a label. Writes
+// review/report_long_at_*_printed_page1.png.
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,7 @@ class ReportPrintMatch : public print_test::PrinterTest, public report_page_fixt
       const QImage& shown = preview.Page(n);
       const QImage printed = QImage(QString::fromStdString(prefix + "-" + std::to_string(n) + ".png"))
                                  .copy(offset, offset, shown.width(), shown.height());
+      if (n == 1) save(printed, ("report_long_" + name + "_printed_page1.png").c_str());
       EXPECT_TRUE(top_rule_whole(shown, preview_dpi)) << "preview";
       EXPECT_TRUE(top_rule_whole(printed, preview_dpi)) << "printed";
 
