@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -29,6 +30,11 @@ void keep_on_screen(QWidget* window) {
   const int x = std::clamp(frame.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
   const int y = std::clamp(frame.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
   if (x != frame.x() || y != frame.y()) window->move(x, y);
+}
+
+void keep_on_screen_as_shown(QWidget* window) {
+  keep_on_screen(window);
+  QTimer::singleShot(0, window, [window] { keep_on_screen(window); });
 }
 
 QLineEdit* add_value_row(QVBoxLayout* layout, const QString& caption, const char* name) {

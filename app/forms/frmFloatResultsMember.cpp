@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLineEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "analysis/structure_member.h"
@@ -79,9 +78,7 @@ void TformFloatResultsMember::changeEvent(QEvent* event) {
 
 void TformFloatResultsMember::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  keep_on_screen(this);
-  // Again once the window system has put its frame around the window.
-  QTimer::singleShot(0, this, [this] { keep_on_screen(this); });
+  keep_on_screen_as_shown(this);
 }
 
 void TformFloatResultsMember::closeEvent(QCloseEvent* event) {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -112,9 +111,7 @@ void TformFloatResultsNode::changeEvent(QEvent* event) {
 
 void TformFloatResultsNode::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  keep_on_screen(this);
-  // Again once the window system has put its frame around the window.
-  QTimer::singleShot(0, this, [this] { keep_on_screen(this); });
+  keep_on_screen_as_shown(this);
 }
 
 void TformFloatResultsNode::SetNode(const structure::node& node) {
