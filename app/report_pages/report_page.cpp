@@ -65,8 +65,8 @@ std::string run_time_text(const std::tm& now) {
 // of the next one.
 class body_flow {
  public:
-  body_flow(CanvasEx& c, report_store& store, float page_width)
-      : m_c(c), m_store(store), m_column_width(page_width / 2 - 0.5L) {
+  body_flow(CanvasEx& c, vcl::Canvas& canvas, report_store& store, float page_width)
+      : m_c(c), m_canvas(canvas), m_store(store), m_column_width(page_width / 2 - 0.5L) {
     m_left[0] = 0.4L;
     m_left[1] = page_width / 2 + 0.1L;
   }
@@ -113,10 +113,20 @@ class body_flow {
       }
       m_c.SetY(y + gap);
       if (title) continued_title(*title, column);
-      // At least one line goes into an empty column, so that the body moves
-      // on; the clip keeps a line taller than the column off the footer.
       const int count = std::min(wrapped - first, std::max(1, fit));
-      m_c.Paragraph(left, e.text(), right, body_bottom, first, count);
+      if (fit < 1) {
+        // At least one line goes into an empty column, so that the body
+        // moves on; one taller than the column is cut at the column's end.
+        QPainter& painter = *m_canvas.Painter();
+        painter.save();
+        painter.setClipRect(QRect(0, m_c.ToPixelsY(body_top), m_c.ToPixelsX(right) + 1,
+                                  m_c.ToPixelsY(body_bottom) - m_c.ToPixelsY(body_top)),
+                            Qt::IntersectClip);
+        m_c.Paragraph(left, e.text(), right, body_bottom, first, count);
+        painter.restore();
+      } else {
+        m_c.Paragraph(left, e.text(), right, body_bottom, first, count);
+      }
       y = m_c.YInches();
       column_start = false;
       if (first + count < wrapped) {
@@ -177,6 +187,7 @@ class body_flow {
   }
 
   CanvasEx& m_c;
+  vcl::Canvas& m_canvas;
   report_store& m_store;
   long double m_left[2];
   long double m_column_width;
@@ -277,12 +288,7 @@ bool report_page::draw(vcl::Canvas& canvas, int page_number, int width) {
   c.Font()->Color = clBlack;
   c.Brush()->Style = bsSolid;
   c.Brush()->Color = clWhite;
-  QPainter& painter = *canvas.Painter();
-  painter.save();
-  painter.setClipRect(QRect(0, c.ToPixelsY(body_top), width, c.ToPixelsY(body_bottom) - c.ToPixelsY(body_top)),
-                      Qt::IntersectClip);
-  const bool more_pages = body_flow(c, m_store, page_width).run();
-  painter.restore();
+  const bool more_pages = body_flow(c, canvas, m_store, page_width).run();
 
   // Notice line, ending at x 7.85 below the disclaimer.
   set_font(c, serif, 7, styles({fsBold}));

@@ -118,9 +118,11 @@ TEST_F(BodyFit, ATallLineThatDoesNotFitGoesWholeToTheNextColumn) {
     bottom = c.Y();
   });
   EXPECT_TRUE(page_image::same(page, expected, QRect(QPoint(425, 230), QPoint(849, bottom - 1))));
-  // Column 1 ends above where the table would have ended.
-  EXPECT_LT(inked(page, QRect(QPoint(0, 230), QPoint(424, 879))).bottom(),
-            inked(expected, QRect(QPoint(425, 230), QPoint(849, 879))).bottom() + 650);
+  // Column 1 holds the heading and the 45 notes and nothing of the table,
+  // which would have begun right under them.
+  const int notes_end = pixel(2.3L + 46 * line_height("Courier New", 8));
+  EXPECT_FALSE(inked(page, QRect(QPoint(0, notes_end - 12), QPoint(424, notes_end - 1))).isNull());
+  EXPECT_TRUE(inked(page, QRect(QPoint(0, notes_end), QPoint(424, 879))).isNull());
 }
 
 // A line taller than a whole column fills columns and pages, going on under
