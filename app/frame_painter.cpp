@@ -229,15 +229,10 @@ void frame_painter::paint(structure::plane_frame& frame, brindlast::brindlast* j
   if (has_layer(layer_members))
     for (auto m = frame.members_begin(); m != frame.members_end(); ++m) paint_hovered_member(*m);
 
-  // Labels 1/8 device inch high.
-  const int label_height = static_cast<int>(-0.125 * m_label_scale * m_dpi_y);
   TFont& font = *m_canvas->Font();
   if (has_layer(layer_node_numbers)) {
     m_canvas->Brush()->Style = bsClear;
-    font.Color = clBlue;
-    font.Name = "Courier New";
-    font.Height = label_height;
-    font.Style = TFontStyles() << fsBold;
+    set_label_font(clBlue);
     for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) paint_node_number(*n);
   }
   if (has_layer(layer_member_numbers)) {
@@ -245,10 +240,7 @@ void frame_painter::paint(structure::plane_frame& frame, brindlast::brindlast* j
     const TBrush brush = *m_canvas->Brush();
     set_brush(clInfoBk);
     set_pen(clBlack, 1);
-    font.Name = "Courier New";
-    font.Height = label_height;
-    font.Color = clGreen;
-    font.Style = TFontStyles() << fsBold;
+    set_label_font(clGreen);
     for (auto m = frame.members_begin(); m != frame.members_end(); ++m) paint_member_number(*m);
     *m_canvas->Brush() = brush;
     font.Style = style;
@@ -270,6 +262,15 @@ void frame_painter::set_pen(TColor color, int width, TPenStyle style) {
   pen.Color = color;
   pen.Width = width;
   pen.Style = style;
+}
+
+void frame_painter::set_label_font(TColor color) const {
+  // Labels 1/8 device inch high.
+  TFont& font = *m_canvas->Font();
+  font.Name = "Courier New";
+  font.Height = static_cast<int>(-0.125 * m_label_scale * m_dpi_y);
+  font.Color = color;
+  font.Style = TFontStyles() << fsBold;
 }
 
 void frame_painter::set_brush(TColor color, TBrushStyle style) {

@@ -138,6 +138,11 @@ class frame_painter : public stdplus::visitor<structure::load_concentrated>,
   static TPoint pixel_point(long double x, long double y) { return {pixel(x), pixel(y)}; }
   void set_pen(TColor color, int width, TPenStyle style = psSolid);
   void set_brush(TColor color, TBrushStyle style = bsSolid);
+  // The node and member numbers' font, in the colour: "Courier New", bold,
+  // 1/8 device inch high.
+  void set_label_font(TColor color) const;
+  // The height of a node number's text in that font.
+  int node_label_height() const;
   // A line between two pixel points given in floating point.
   void line(long double x1, long double y1, long double x2, long double y2);
   // The line on to a pixel point from the pen position.

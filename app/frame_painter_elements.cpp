@@ -6,9 +6,12 @@
 // and below the centre line, and web ends are pulled in by 0.75 in to meet
 // them. Nodes with y = 0 are on the bottom chord.
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "analysis/structure_plane_frame.h"
 #include "app/frame_painter.h"
@@ -391,12 +394,28 @@ void frame_painter::paint_failures(structure::plane_frame& frame) {
   }
   if (!any) return;
   const QString caption = QStringLiteral("FAILED");
+  // The node numbers under the bottom chord start a label's height below
+  // its lower face; while they are shown the caption stands on a line a
+  // pixel above them, so that it covers none of them.
+  const int labels_top = has_layer(layer_node_numbers)
+                             ? pixel(screen_y(-0.75)) + node_label_height()
+                             : std::numeric_limits<int>::max();
   TFont& font = *m_canvas->Font();
   font.Color = clRed;
   font.SetSize(12);
   const TSize extent = m_canvas->TextExtent(caption);
-  m_canvas->TextOut(pixel(screen_x(failed_caption_x())) - extent.cx / 2, pixel(screen_y(-1.25)),
-                    caption);
+  const int ascent = m_canvas->Painter()->fontMetrics().ascent();
+  const int top = std::min(pixel(screen_y(-1.25)), labels_top - 1 - ascent);
+  m_canvas->TextOut(pixel(screen_x(failed_caption_x())) - extent.cx / 2, top, caption);
+}
+
+int frame_painter::node_label_height() const {
+  TFont& font = *m_canvas->Font();
+  const TFont kept = font;
+  set_label_font(clBlue);
+  const int height = m_canvas->TextExtent(QStringLiteral("0")).cy;
+  font = kept;
+  return height;
 }
 
 void frame_painter::paint_joist_failures() {

@@ -150,9 +150,14 @@ void TVexPrintPreview::Print() {
   const QRect paper = FPrinter->pageLayout().fullRectPixels(FPrinter->resolution());
   log << "Resolution:" << paper.width() << " x " << paper.height() << std::endl;
   vcl::Canvas canvas(&doc.Painter());
+  // The handler gets the page it drew for the preview, the printable area
+  // (whose corner is the canvas's origin), now in printer pixels: the same
+  // page in inches, so the printed page is the preview's.
+  const int width = FPrinter->width();
+  const int height = FPrinter->height();
   for (int number = 1;; ++number) {
     log << "Printing Page " << number << std::endl;
-    if (!DoPrintPage(&canvas, number, paper.width(), paper.height())) break;
+    if (!DoPrintPage(&canvas, number, width, height)) break;
     if (!FPrinter->newPage()) throw EPrinter("A new page could not be started.");
   }
 }

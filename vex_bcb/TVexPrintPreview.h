@@ -64,9 +64,10 @@ class TVexPrintPreview : public QScrollArea {
   // pages again when the user confirms it.
   void SelectPrinter();
   void ConfigurePrinter();
-  // Prints every page on the global printer (see the print log). Raises
-  // EPrinter when there is no printer; an exception from the handler aborts
-  // the job and passes on.
+  // Prints every page on the global printer (see the print log): the
+  // handler draws on the printable area, as for the preview, at the
+  // printer's resolution. Raises EPrinter when there is no printer; an
+  // exception from the handler aborts the job and passes on.
   void Print();
 
   // Moves the vertical scroll position up by delta pixels (down for a

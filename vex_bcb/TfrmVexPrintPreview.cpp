@@ -206,8 +206,10 @@ void TfrmVexPrintPreview::bind_button(QPushButton* button, QAction* action, int 
   connect(action, &QAction::changed, button, follow);
   connect(button, &QPushButton::clicked, this, [this, action, modal_result] {
     action->trigger();
-    bool close = true;
-    if (modal_result == QDialog::Accepted) guarded([&] { close = CanPrint(); });
+    // Print closes only when the printer check says so; an error inside
+    // the check is shown and leaves the preview open.
+    bool close = modal_result != QDialog::Accepted;
+    if (!close) guarded([&] { close = CanPrint(); });
     if (!close) return;
     done(modal_result);
   });

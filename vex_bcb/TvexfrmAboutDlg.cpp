@@ -1,12 +1,10 @@
 #include "vex_bcb/TvexfrmAboutDlg.h"
 
 #include <QHBoxLayout>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPalette>
 #include <QSplitter>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -128,19 +126,18 @@ void TvexfrmAboutDlg::ShowVersionInfo(const stdplus::windows::version_info& info
 
 void TvexfrmAboutDlg::FitTexts() {
   static const int designed[2] = {82, 148};
-  // A cell's text, with the margins that the item delegate draws it within.
-  const QFontMetrics metrics = vlVersionInfo->fontMetrics();
-  const int margins =
-      2 * (vlVersionInfo->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vlVersionInfo) + 1) + 2;
-  int table_width = 2 * vlVersionInfo->frameWidth();
+  // Each column as wide as the view itself sizes it for its texts and its
+  // caption, never below its designed width.
   for (int column = 0; column < 2; ++column) {
-    int width = std::max(designed[column], vlVersionInfo->horizontalHeader()->sectionSizeHint(column));
-    for (int row = 0; row < vlVersionInfo->rowCount(); ++row)
-      width = std::max(width, metrics.horizontalAdvance(vlVersionInfo->item(row, column)->text()) + margins);
-    vlVersionInfo->setColumnWidth(column, width);
-    table_width += width;
+    vlVersionInfo->resizeColumnToContents(column);
+    vlVersionInfo->setColumnWidth(column, std::max(designed[column], vlVersionInfo->columnWidth(column)));
   }
-  vlVersionInfo->setMinimumWidth(table_width);
+  const QHeaderView& header = *vlVersionInfo->horizontalHeader();
+  // The table shows every column and every row, so that no scroll bar takes
+  // room from them.
+  const int frame = 2 * vlVersionInfo->frameWidth();
+  vlVersionInfo->setMinimumSize(frame + header.length(),
+                                frame + header.sizeHint().height() + vlVersionInfo->verticalHeader()->length());
   // The picture's panel keeps its 76 pixels; the rest is the texts' room.
   const int picture = 76;
   const int needed = picture + Splitter1->handleWidth() + GroupPanel3->minimumSizeHint().width();

@@ -49,8 +49,10 @@ class TvexfrmAboutDlg : public QDialog {
   // Sets the value of the row with that key; a key not yet listed gets a
   // new row at the end.
   void SetValue(const QString& key, const QString& value);
-  // Widens the table's columns (never below their designed widths) and the
-  // form until every text shows whole in the font in use.
+  // Sizes the table's columns as the view sizes them for their texts and
+  // captions (never below their designed widths), makes the table tall and
+  // wide enough to show every row and column without a scroll bar, and
+  // widens the form to hold it, in the font in use.
   void FitTexts();
 };
 

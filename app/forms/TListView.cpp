@@ -4,6 +4,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
 
 #include "vex_bcb/guarded.h"
 
@@ -57,6 +60,8 @@ TListView::TListView(QWidget* parent) : QTableView(parent), m_model(new TListMod
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setStretchLastSection(false);
+  // Rows scrolled into view may hold longer texts.
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fit_later(); });
 }
 
 void TListView::AddColumn(const QString& caption, int width) {
@@ -69,6 +74,7 @@ void TListView::SetItemsCount(int count) {
   const int selected = SelectedIndex();
   m_model->set_count(count);
   if (selected >= 0 && selected < m_model->count()) selectRow(selected);
+  fit_later();
 }
 
 int TListView::SelectedIndex() const {
@@ -84,7 +90,54 @@ void TListView::SetSelectedIndex(int index) {
   selectRow(index);
 }
 
-void TListView::Invalidate() { viewport()->update(); }
+void TListView::Invalidate() {
+  viewport()->update();
+  fit_later();
+}
+
+void TListView::fit_later() {
+  if (m_fit_pending) return;
+  m_fit_pending = true;
+  QTimer::singleShot(0, this, [this] {
+    m_fit_pending = false;
+    FitColumns();
+  });
+}
+
+void TListView::FitColumns() {
+  const int columns = m_model->columnCount();
+  if (columns == 0 || !isVisible() || m_fitting) return;
+  m_fitting = true;
+  QHeaderView& header = *horizontalHeader();
+  int used = 0;
+  for (int column = 0; column < columns; ++column) {
+    // The view's own measure of the texts in view, and the caption's.
+    const int needed = std::max(header.sectionSizeHint(column), sizeHintForColumn(column));
+    if (column + 1 < columns) {
+      setColumnWidth(column, needed);
+      used += needed;
+    } else {
+      setColumnWidth(column, std::max(needed, viewport()->width() - used));
+    }
+  }
+  m_fitting = false;
+}
+
+void TListView::showEvent(QShowEvent* event) {
+  QTableView::showEvent(event);
+  fit_later();
+}
+
+void TListView::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) fit_later();
+}
+
+bool TListView::viewportEvent(QEvent* event) {
+  const bool handled = QTableView::viewportEvent(event);
+  if (event->type() == QEvent::Resize) fit_later();
+  return handled;
+}
 
 void TListView::keyPressEvent(QKeyEvent* event) {
   if (OnKeyDown) {

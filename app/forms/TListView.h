@@ -63,6 +63,13 @@ class TListView : public QTableView {
   void SetSelectedIndex(int index);
   // Redraws every visible item, asking OnData again.
   void Invalidate();
+  // Gives each column but the last the width that its caption and the
+  // texts in view need, and the last one the rest of the view, or what its
+  // texts need when that is more (the list then scrolls sideways); so no
+  // text is cut while there is room. Runs by itself, once the event loop
+  // turns, whenever the items, the view's size, its scrolling or the font
+  // change, and when the list shows.
+  void FitColumns();
 
   // Fills the item (its Index is set) with the texts of its columns.
   std::function<void(QObject* sender, TListItem* item)> OnData;
@@ -73,12 +80,21 @@ class TListView : public QTableView {
   QMenu* PopupMenu = nullptr;
 
  protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // FitColumns once the event loop turns (the texts of a change may not be
+  // there yet: the owner may be filling its lists).
+  void fit_later();
+
   TListModel* m_model;
+  bool m_fit_pending = false;
+  bool m_fitting = false;
 };
 
 #endif

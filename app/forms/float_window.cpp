@@ -3,8 +3,11 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/forms/frmMain.h"
 #include "config/config.h"
@@ -14,6 +17,24 @@ void make_float_window(QWidget* window, QWidget* owner, const QString& caption) 
   window->setParent(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint |
                                Qt::WindowTitleHint | Qt::CustomizeWindowHint);
   window->setWindowTitle(caption);
+}
+
+void keep_on_screen(QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize frame_margins = window->frameGeometry().size() - window->size();
+  const QSize size = window->size().boundedTo(area.size() - frame_margins).expandedTo(window->minimumSize());
+  if (size != window->size()) window->resize(size);
+  const QRect frame = window->frameGeometry();
+  const int x = std::clamp(frame.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+  const int y = std::clamp(frame.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+  if (x != frame.x() || y != frame.y()) window->move(x, y);
+}
+
+void keep_on_screen_as_shown(QWidget* window) {
+  keep_on_screen(window);
+  QTimer::singleShot(0, window, [window] { keep_on_screen(window); });
 }
 
 QLineEdit* add_value_row(QVBoxLayout* layout, const QString& caption, const char* name) {

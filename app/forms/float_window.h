@@ -14,6 +14,14 @@ class QWidget;
 // A tool window over owner that stays on top, with a close box only.
 void make_float_window(QWidget* window, QWidget* owner, const QString& caption);
 
+// Moves the window (and makes it smaller, down to its minimum size, when it
+// is larger than the screen) so that its frame lies wholly in the screen's
+// available area.
+void keep_on_screen(QWidget* window);
+// keep_on_screen now, as the window shows, and again once the window system
+// has framed it.
+void keep_on_screen_as_shown(QWidget* window);
+
 // Appends a caption and, under it, a read-only value box named name.
 QLineEdit* add_value_row(QVBoxLayout* layout, const QString& caption, const char* name);
 

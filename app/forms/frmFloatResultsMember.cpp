@@ -1,6 +1,7 @@
 #include "app/forms/frmFloatResultsMember.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -29,8 +30,7 @@ TformFloatResultsMember::TformFloatResultsMember(QWidget* owner) : QWidget(nullp
   editDY = add_value_row(rows, QStringLiteral("dY [in]"), "editDY");
   editCSI = add_value_row(rows, QStringLiteral("CSI  (Combined Stress Index) [ratio]"), "editCSI");
   rows->addStretch();
-  // Every caption shows whole in the font in use.
-  vcl::set_minimum_size_for_content(*GroupPanel1, QSize(180, 255));
+  fit_to_font();
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -64,7 +64,22 @@ void TformFloatResultsMember::SetMember(const structure::member& member, double 
   editCSI->setText(fixed_text(point->csi(), 4));
 }
 
+void TformFloatResultsMember::fit_to_font() {
+  // Every caption shows whole in the font in use.
+  vcl::set_minimum_size_for_content(*GroupPanel1, QSize(180, 255));
+}
+
 void TformFloatResultsMember::FormClose(QObject*) { flip_output_option(false); }
+
+void TformFloatResultsMember::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) fit_to_font();
+}
+
+void TformFloatResultsMember::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  keep_on_screen_as_shown(this);
+}
 
 void TformFloatResultsMember::closeEvent(QCloseEvent* event) {
   if (closed_by_user(event)) vex_bcb::guarded([&] { FormClose(this); });

@@ -40,6 +40,14 @@ class TformFloatResultsMember : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A font change sizes the window's content anew.
+  void changeEvent(QEvent* event) override;
+  // The window opens wholly on the screen.
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // The content's least sizes in the font in use.
+  void fit_to_font();
 };
 
 #endif

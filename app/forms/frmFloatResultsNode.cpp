@@ -1,6 +1,7 @@
 #include "app/forms/frmFloatResultsNode.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +71,6 @@ TformFloatResultsNode::TformFloatResultsNode(QWidget* owner) : QWidget(nullptr) 
   PageControl1->setCurrentWidget(tabPlate);
   // Every tab's caption and every row's caption shows whole.
   PageControl1->setUsesScrollButtons(false);
-  vcl::set_minimum_size_for_content(*PageControl1, QSize(190, 150));
 
   StatusBar = new QWidget;
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -80,9 +80,6 @@ TformFloatResultsNode::TformFloatResultsNode(QWidget* owner) : QWidget(nullptr) 
   for (int i = 0; i < 2; ++i) {
     m_panels[i] = new QLabel;
     m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    // "Node:" and a node number of four digits show whole in the font in use.
-    m_panels[i]->setFixedWidth(
-        std::max(50, vcl::label_width_for(*m_panels[i], i == 0 ? QStringLiteral("Node:") : QStringLiteral("0000"))));
     status->addWidget(m_panels[i]);
   }
   status->addStretch();
@@ -93,8 +90,28 @@ TformFloatResultsNode::TformFloatResultsNode(QWidget* owner) : QWidget(nullptr) 
   layout->setSpacing(0);
   layout->addWidget(PageControl1, 1);
   layout->addWidget(StatusBar);
+  fit_to_font();
   // The smallest size that the content allows.
   resize(0, 0);
+}
+
+void TformFloatResultsNode::fit_to_font() {
+  // Every tab's caption and every row's caption shows whole.
+  vcl::set_minimum_size_for_content(*PageControl1, QSize(190, 150));
+  // "Node:" and a node number of four digits show whole.
+  for (int i = 0; i < 2; ++i)
+    m_panels[i]->setFixedWidth(
+        std::max(50, vcl::label_width_for(*m_panels[i], i == 0 ? QStringLiteral("Node:") : QStringLiteral("0000"))));
+}
+
+void TformFloatResultsNode::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) fit_to_font();
+}
+
+void TformFloatResultsNode::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  keep_on_screen_as_shown(this);
 }
 
 void TformFloatResultsNode::SetNode(const structure::node& node) {

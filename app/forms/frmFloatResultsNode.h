@@ -47,8 +47,15 @@ class TformFloatResultsNode : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A font change sizes the window's content anew.
+  void changeEvent(QEvent* event) override;
+  // The window opens wholly on the screen.
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // The content's least sizes, and the status panels', in the font in use.
+  void fit_to_font();
+
   QLabel* m_panels[2];
 };
 

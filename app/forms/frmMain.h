@@ -14,8 +14,10 @@
 
 #include <QFileDialog>
 #include <QMainWindow>
+#include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,9 @@ class TformMain : public QMainWindow {
   bool m_programmatic_change = false;
   // The printed report's lines and the first line not yet printed.
   report_store m_report;
+  // The report's Run Time: the time its preview opened, so that what is
+  // printed from the preview shows the time the preview showed.
+  std::optional<std::tm> m_report_time;
   bool m_cancel_requested = false;
   bool m_busy = false;
 
@@ -209,6 +214,9 @@ class TformMain : public QMainWindow {
   // controls.
   void VexPrintPreviewDialogPrintPage(QObject* sender, vcl::Canvas* canvas, int page, int width, int height,
                                       bool& more);
+  // Opens the report's print preview, its Run Time now; answers whether
+  // the user chose Print.
+  bool PreviewReport();
 
   // --- analysis -----------------------------------------------------------------
   // Rebuilds, validates, analyses every pass, writes the failure log (and

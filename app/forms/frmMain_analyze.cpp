@@ -110,7 +110,7 @@ void TformMain::actJoistAnalyzeExecute(QObject*) {
   // A print job that cannot start (a file that cannot be written, a printer
   // gone) keeps the report: the message says why, and the preview opens
   // again.
-  while (VexPrintPreviewDialog->Execute()) {
+  while (PreviewReport()) {
     try {
       VexPrintPreviewDialog->Print();
       break;
@@ -142,6 +142,11 @@ void TformMain::actCommercialLiveLoadExecute(QObject*) {
   m_joist->commercial_live_load();
 }
 
+bool TformMain::PreviewReport() {
+  m_report_time = stdplus::local_time();
+  return VexPrintPreviewDialog->Execute();
+}
+
 void TformMain::VexPrintPreviewDialogPrintPage(QObject*, vcl::Canvas* canvas, int page, int width, int,
                                                bool& more) {
   more = false;
@@ -152,7 +157,7 @@ void TformMain::VexPrintPreviewDialogPrintPage(QObject*, vcl::Canvas* canvas, in
   sources.initials = m_config->initials();
   sources.verbose_output = m_config->verbose_output();
   sources.exe_name = vcl::to_AnsiString(vcl::exe_name()).str();
-  sources.now = stdplus::local_time();
+  sources.now = m_report_time ? *m_report_time : stdplus::local_time();
   sources.figure = report_frame_figure(*m_joist);
   more = report_page(m_report, sources).draw(*canvas, page, width);
 }

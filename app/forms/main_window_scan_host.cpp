@@ -9,7 +9,6 @@
 #include "vcl/native_path.h"
 #include "vcl/qt/Application.h"
 #include "vcl/qt/convert.h"
-#include "vex_bcb/TVexPrintPreviewDialog.h"
 
 void main_window_scan_host::process_messages() { vcl::process_messages(); }
 
@@ -23,7 +22,7 @@ void main_window_scan_host::update_joist_from_controls(brindlast::brindlast&) no
   m_window.UpdateJoistFromControlsNoThrow();
 }
 
-void main_window_scan_host::print_preview() { m_window.VexPrintPreviewDialog->Execute(); }
+void main_window_scan_host::print_preview() { m_window.PreviewReport(); }
 
 void main_window_scan_host::open_file(const std::string& path) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(vcl::to_QString(native_path(path))));

@@ -1,6 +1,9 @@
 #include "app/report_pages/report_page.h"
 
+#include <QPainter>
+#include <QRect>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
@@ -41,6 +44,13 @@ TFontStyles styles(std::initializer_list<TFontStyle> list) {
   return s;
 }
 
+// A header value at (left, top), cut short of the cell's right edge (the
+// next field's start) with an ellipsis when it does not fit.
+void header_cell(CanvasEx& c, long double left, long double top, long double right, const std::string& text) {
+  constexpr long double gap = 0.02L;
+  c.TextRect(left, top, right - gap, AnsiString(c.ElidedText(text, right - gap - left)));
+}
+
 std::string run_time_text(const std::tm& now) {
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &now);
@@ -48,11 +58,15 @@ std::string run_time_text(const std::tm& now) {
 }
 
 // The report lines from the first one not yet printed, in two columns from
-// y 2.3 to 8.8; answers whether lines are left for another page.
+// y 2.3 to 8.8; answers whether lines are left for another page. Every line
+// is measured as it is drawn, all its wrapped lines in its own font, and
+// goes to the next column when it does not fit below the lines before it. A
+// line taller than a whole column fills the column and goes on at the top
+// of the next one.
 class body_flow {
  public:
-  body_flow(CanvasEx& c, report_store& store, float page_width)
-      : m_c(c), m_store(store), m_column_width(page_width / 2 - 0.5L) {
+  body_flow(CanvasEx& c, vcl::Canvas& canvas, report_store& store, float page_width)
+      : m_c(c), m_canvas(canvas), m_store(store), m_column_width(page_width / 2 - 0.5L) {
     m_left[0] = 0.4L;
     m_left[1] = page_width / 2 + 0.1L;
   }
@@ -60,56 +74,120 @@ class body_flow {
   bool run() {
     auto& lines = m_store.m_report_lines;
     auto& index = m_store.m_report_line_index;
+    auto& part = m_store.m_report_line_part;
     int column = 0;
     bool column_start = true;
-    m_c.SetY(body_top);
+    long double y = body_top;
     while (index >= 0 && static_cast<std::size_t>(index) < lines.size()) {
       const text_entry& e = lines[static_cast<std::size_t>(index)];
-      TFont* font = m_c.Font();
-      font->Style = e.style();
-      font->SetSize(static_cast<int>(e.size()));
-      font->Color = e.color();
+      set_font_of(e);
+      const long double line_height = m_c.LineHeight();
       // Half a blank's height before a section, except at a column's top.
-      if (e.heading() && !column_start)
-        m_c.SetY(m_c.YInches() + m_c.TextExtent(std::string(" ")).height / 2);
+      const long double gap = e.heading() && !column_start ? line_height / 2 : 0.0L;
       const long double indent = e.heading() ? 0.0L : 0.1L;
-      const long double h = m_c.TextExtent(e.text()).height;
-      if (m_c.YInches() + h >= body_bottom) {
-        m_c.SetY(body_top);
+      const long double left = m_left[column] + indent;
+      const long double right = m_left[column] + m_column_width;
+      const int wrapped = m_c.ParagraphLines(left, e.text(), right);
+      const int first = std::clamp<int>(part, 0, wrapped - 1);
+      // A column that starts in the middle of a section starts with its
+      // title.
+      const text_entry* section = !e.heading() && index != 0 ? section_of(index) : nullptr;
+      const long double title_height =
+          section ? title_lines(*section, column) * title_line_height(*section) : 0.0L;
+      const text_entry* title = column_start ? section : nullptr;
+      set_font_of(e);
+      const long double room = body_bottom - y - gap - (title ? title_height : 0.0L);
+      const int fit = static_cast<int>(std::floor(room / line_height + 1e-9L));
+      if (fit < wrapped - first && !column_start) {
+        // The line does not fit below the lines before it: it starts the
+        // next column, unless it is too tall for a whole column too; then
+        // it fills this one from here and goes on in the next.
+        const long double column_room = body_bottom - body_top - title_height;
+        const bool fits_a_column = (wrapped - first) * line_height <= column_room + 1e-9L;
+        if (fits_a_column || fit < 1) {
+          y = body_top;
+          if (++column == 2) return true;
+          column_start = true;
+          continue;
+        }
+      }
+      m_c.SetY(y + gap);
+      if (title) continued_title(*title, column);
+      const int count = std::min(wrapped - first, std::max(1, fit));
+      if (fit < 1) {
+        // At least one line goes into an empty column, so that the body
+        // moves on; one taller than the column is cut at the column's end.
+        QPainter& painter = *m_canvas.Painter();
+        painter.save();
+        painter.setClipRect(QRect(0, m_c.ToPixelsY(body_top), m_c.ToPixelsX(right) + 1,
+                                  m_c.ToPixelsY(body_bottom) - m_c.ToPixelsY(body_top)),
+                            Qt::IntersectClip);
+        m_c.Paragraph(left, e.text(), right, body_bottom, first, count);
+        painter.restore();
+      } else {
+        m_c.Paragraph(left, e.text(), right, body_bottom, first, count);
+      }
+      y = m_c.YInches();
+      column_start = false;
+      if (first + count < wrapped) {
+        part = first + count;
+        y = body_top;
         if (++column == 2) return true;
         column_start = true;
+        continue;
       }
-      if (column_start && !e.heading() && index != 0) continued_title(column, index);
-      m_c.Paragraph(m_left[column] + indent, e.text(), m_left[column] + m_column_width,
-                    body_bottom);
-      column_start = false;
+      part = 0;
       ++index;
     }
     return false;
   }
 
  private:
-  // The title of the section that a column continues: its nearest heading
-  // above, with " [cont'd]", in the heading's style and size.
-  void continued_title(int column, std::int32_t index) {
+  void set_font_of(const text_entry& e) {
+    TFont* font = m_c.Font();
+    font->Style = e.style();
+    font->SetSize(static_cast<int>(e.size()));
+    font->Color = e.color();
+  }
+
+  // The section that a column continues: the nearest heading above the
+  // line, or none.
+  const text_entry* section_of(std::int32_t index) const {
     const auto& lines = m_store.m_report_lines;
-    for (std::int32_t i = index - 1; i >= 0; --i) {
-      const text_entry& heading = lines[static_cast<std::size_t>(i)];
-      if (!heading.heading()) continue;
-      TFont* font = m_c.Font();
-      const TFontStyles style = font->Style;
-      const int size = font->Size();
-      font->Style = heading.style();
-      font->SetSize(static_cast<int>(heading.size()));
-      m_c.Paragraph(m_left[column], heading.text() + " [cont'd]", m_left[column] + m_column_width,
-                    body_bottom);
-      font->Style = style;
-      font->SetSize(size);
-      return;
-    }
+    for (std::int32_t i = index - 1; i >= 0; --i)
+      if (lines[static_cast<std::size_t>(i)].heading()) return &lines[static_cast<std::size_t>(i)];
+    return nullptr;
+  }
+
+  static std::string continued_text(const text_entry& heading) { return heading.text() + " [cont'd]"; }
+
+  // The continuation title in the heading's style and size (the colour stays
+  // the line's), its height measured the same way.
+  void heading_font(const text_entry& heading) {
+    TFont* font = m_c.Font();
+    font->Style = heading.style();
+    font->SetSize(static_cast<int>(heading.size()));
+  }
+  int title_lines(const text_entry& heading, int column) {
+    heading_font(heading);
+    return m_c.ParagraphLines(m_left[column], continued_text(heading), m_left[column] + m_column_width);
+  }
+  long double title_line_height(const text_entry& heading) {
+    heading_font(heading);
+    return m_c.LineHeight();
+  }
+  void continued_title(const text_entry& heading, int column) {
+    TFont* font = m_c.Font();
+    const TFontStyles style = font->Style;
+    const int size = font->Size();
+    heading_font(heading);
+    m_c.Paragraph(m_left[column], continued_text(heading), m_left[column] + m_column_width, body_bottom);
+    font->Style = style;
+    font->SetSize(size);
   }
 
   CanvasEx& m_c;
+  vcl::Canvas& m_canvas;
   report_store& m_store;
   long double m_left[2];
   long double m_column_width;
@@ -122,27 +200,35 @@ bool report_page::draw(vcl::Canvas& canvas, int page_number, int width) {
   const float page_width = static_cast<float>(width / c.PixelsPerInchX());
   const brindlast::brindlast& joist = *m_sources.joist;
 
-  // Header box and labels, with the pen and brush the canvas came with.
+  // Header box and labels: a black outline and nothing filled, whatever
+  // the canvas came with, so that the printed header is the preview's and
+  // no label or value paints over a rule.
+  *c.Pen() = TPen{clBlack, 1, psSolid, pmCopy};
+  // The first row of texts a fiftieth of an inch below the top rule, so
+  // that no tall glyph meets the rule at any resolution.
+  constexpr long double first_row = 0.17L;
+  c.Brush()->Style = bsClear;
   set_font(c, serif, 8, styles({fsItalic}));
   c.Font()->Color = clBlack;
   c.Rectangle(0.15L, 0.15L, 7.86L, 0.55L);
-  c.TextAt(0.18L, 0.15L, std::string("Stock"));
-  c.TextAt(0.75L, 0.15L, std::string("Project"));
-  c.TextAt(5.7L, 0.15L, std::string("Qty"));
-  c.TextAt(6.0L, 0.15L, std::string("By"));
-  c.TextAt(6.35L, 0.15L, std::string("Run Time"));
+  c.TextAt(0.18L, first_row, std::string("Stock"));
+  c.TextAt(0.75L, first_row, std::string("Project"));
+  c.TextAt(5.7L, first_row, std::string("Qty"));
+  c.TextAt(6.0L, first_row, std::string("By"));
+  c.TextAt(6.35L, first_row, std::string("Run Time"));
   c.TextAt(0.75L, 0.35L, std::string("Description"));
 
-  // Header values; project and description are cut at x 5.6.
+  // Header values, each in its cell: up to the next field, or the box's
+  // right edge; a text too long for its cell ends in an ellipsis.
   set_font(c, serif, 11, styles({fsBold}));
-  c.TextAt(0.18L, 0.35L, joist.stock_name());
-  c.TextRect(1.35L, 0.15L, 5.6L, AnsiString(joist.project()));
-  c.TextRect(1.35L, 0.35L, 5.6L, AnsiString(joist.description()));
   vex_bcb::AnsiString_stream quantity;
   quantity << m_sources.joist_count;
-  c.TextAt(5.7L, 0.35L, quantity.str());
-  c.TextAt(6.0L, 0.35L, m_sources.initials);
-  c.TextAt(6.35L, 0.35L, run_time_text(m_sources.now));
+  header_cell(c, 0.18L, 0.35L, 0.75L, joist.stock_name());
+  header_cell(c, 1.35L, first_row, 5.6L, joist.project());
+  header_cell(c, 1.35L, 0.35L, 5.6L, joist.description());
+  header_cell(c, 5.7L, 0.35L, 6.0L, quantity.str().str());
+  header_cell(c, 6.0L, 0.35L, 6.35L, m_sources.initials);
+  header_cell(c, 6.35L, 0.35L, 7.86L, run_time_text(m_sources.now));
 
   // Figure of the joist.
   const TRect figure{c.ToPixelsX(0.5L), c.ToPixelsY(0.75L),
@@ -170,6 +256,7 @@ bool report_page::draw(vcl::Canvas& canvas, int page_number, int width) {
   if (page_number == 1) {
     compose_report(joist, m_sources.verbose_output, m_store.m_report_lines);
     m_store.m_report_line_index = 0;
+    m_store.m_report_line_part = 0;
   }
 
   // Disclaimer between double rules; every line but a paragraph's last is
@@ -201,14 +288,13 @@ bool report_page::draw(vcl::Canvas& canvas, int page_number, int width) {
   c.Font()->Color = clBlack;
   c.Brush()->Style = bsSolid;
   c.Brush()->Color = clWhite;
-  const bool more_pages = body_flow(c, m_store, page_width).run();
+  const bool more_pages = body_flow(c, canvas, m_store, page_width).run();
 
   // Notice line, ending at x 7.85 below the disclaimer.
   set_font(c, serif, 7, styles({fsBold}));
   c.Font()->Color = clBlack;
   vex_bcb::AnsiString_stream notice;
   notice << notice_lead << m_sources.now.tm_year + 1900 << notice_trail;
-  const int notice_width = canvas.TextExtent(QString::fromStdString(notice.str().str())).cx;
-  c.TextAt(7.85L - notice_width / c.PixelsPerInchX(), disclaimer_end + 0.05L, notice.str());
+  c.TextAt(7.85L - c.TextExtent(notice.str()).width, disclaimer_end + 0.05L, notice.str());
   return more_pages;
 }

@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QImage>
 #include <QString>
+#include <cmath>
 #include <ctime>
 #include <memory>
 
+#include "app/report_pages/CanvasEx.h"
 #include "app/report_pages/report_page.h"
 #include "app_report/report_fixture.h"
 #include "joist/brindlast.h"
@@ -83,18 +85,22 @@ class report_document {
     image.save(QString(BRINDLAST_REVIEW_DIR) + "/" + name);
   }
 
-  // Pixel height of one line of the face at the size, as the canvas sets it.
-  static int line_height(const char* face, int points, TFontStyles style = TFontStyles()) {
+  // The height of one line of the face at the size, inches, as the report
+  // canvas measures it (the same at every resolution).
+  static long double line_height(const char* face, int points, TFontStyles style = TFontStyles()) {
     QImage image = blank(10, 10, 100);
-    int height = 0;
+    long double height = 0;
     page_image::draw(image, [&](vcl::Canvas& canvas) {
       canvas.Font()->Name = face;
       canvas.Font()->SetSize(points);
       canvas.Font()->Style = style;
-      height = canvas.TextExtent("Xg").cy;
+      height = CanvasEx(&canvas).LineHeight();
     });
     return height;
   }
+
+  // The pixel that y inches fall on at 100 pixels per inch.
+  static int pixel(long double y) { return static_cast<int>(std::trunc(y * 100 + 1e-9L)); }
 
   std::unique_ptr<brindlast::brindlast> m_joist;
   report_page_sources m_sources;

@@ -56,13 +56,13 @@ void expect_layout(const QImage& page, bool silver_figure, TColor product_colour
 
   // Product line: rules from x 0.15 to 7.85 at y 2.0 and 2.0 + the build
   // text's height; its text in the figure's last font colour.
-  const int h = report_document::line_height("Courier New", 11);
-  for (int y : {200, 200 + h}) {
+  const int rule = report_document::pixel(2.0L + report_document::line_height("Courier New", 11));
+  for (int y : {200, rule}) {
     EXPECT_TRUE(all_of(page, QRect(QPoint(15, y), QPoint(784, y)), clBlack)) << y;
     EXPECT_EQ(at(page, 14, y), clWhite) << y;
     EXPECT_EQ(at(page, 785, y), clWhite) << y;
   }
-  const QRect product(QPoint(15, 201), QPoint(784, 199 + h));
+  const QRect product(QPoint(15, 201), QPoint(784, rule - 1));
   EXPECT_FALSE(inked(page, product).isNull());
   for (int y = product.top(); y <= product.bottom(); ++y)
     for (int x = product.left(); x <= product.right(); ++x)
@@ -82,7 +82,7 @@ void expect_layout(const QImage& page, bool silver_figure, TColor product_colour
   EXPECT_LE(column2.left(), 437);
   EXPECT_LE(column2.right(), 809);
   EXPECT_GE(column1.top(), 230);
-  EXPECT_TRUE(all_of(page, QRect(QPoint(0, 200 + h + 1), QPoint(849, 229)), clWhite));
+  EXPECT_TRUE(all_of(page, QRect(QPoint(0, rule + 1), QPoint(849, 229)), clWhite));
 
   // Disclaimer between rules at y 9.025 and 9.05, from x 0.25 to 7.85.
   for (int y : {902, 905}) {
@@ -92,9 +92,8 @@ void expect_layout(const QImage& page, bool silver_figure, TColor product_colour
   }
   EXPECT_TRUE(all_of(page, QRect(QPoint(0, 903), QPoint(849, 904)), clWhite));
   // Nine lines of bold 7 point text; the end y is held in single precision.
-  const int end =
-      905 + 9 * report_document::line_height("Times New Roman", 7, TFontStyles() << fsBold);
-  const float end_inches = static_cast<float>(end / 100.0L);
+  const float end_inches =
+      static_cast<float>(9.05L + 9 * report_document::line_height("Times New Roman", 7, TFontStyles() << fsBold));
   const int rule1 = static_cast<int>(std::trunc(end_inches * 100.0L + 1e-9L));
   const int rule2 = static_cast<int>(std::trunc((end_inches + 0.025L) * 100.0L + 1e-9L));
   for (int y : {rule1, rule2}) {
@@ -148,9 +147,9 @@ TEST_F(ReportPage, ALongProjectIsCutAtItsCell) {
   m_joist->set_project(std::string(60, 'W'));
   QImage page;
   render(page, 1);
-  const int h = line_height("Times New Roman", 11);
-  EXPECT_FALSE(inked(page, QRect(QPoint(540, 16), QPoint(559, 14 + h))).isNull());
-  EXPECT_TRUE(inked(page, QRect(QPoint(560, 16), QPoint(569, 14 + h))).isNull());
+  const int bottom = pixel(0.15L + line_height("Times New Roman", 11));
+  EXPECT_FALSE(inked(page, QRect(QPoint(540, 16), QPoint(559, bottom))).isNull());
+  EXPECT_TRUE(inked(page, QRect(QPoint(560, 16), QPoint(569, bottom))).isNull());
 }
 
 // The report of the hand-built joist runs over two pages; page 2 goes on
@@ -217,11 +216,10 @@ TEST_F(ReportBody, AHeadingInsideAColumnGetsHalfABlankAboveIt) {
   QImage expected = blank(page_width, page_height, 100);
   page_image::draw(expected, [&](vcl::Canvas& canvas) {
     canvas.Font()->Name = "Courier New";
-    const int h = canvas.TextExtent(" ").cy;
     CanvasEx c(&canvas);
     c.SetY(2.3L);
     c.Paragraph(0.5L, "first", 4.15L, 8.8L);
-    c.SetY((230 + h + h / 2.0L) / 100);
+    c.SetY(2.3L + 1.5L * c.LineHeight());
     c.Font()->Style = TFontStyles() << fsBold << fsItalic;
     c.Paragraph(0.4L, "Second", 4.15L, 8.8L);
     c.Font()->Style = TFontStyles();

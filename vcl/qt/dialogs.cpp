@@ -1,6 +1,8 @@
 #include "vcl/qt/dialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -78,6 +80,17 @@ void close_box_only(QDialog& dialog) {
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
+// The list that a completer pops up under a name box is a window of its
+// own, not a child of the dialog: one left open when the dialog closes (a
+// path typed and Enter pressed while the folder was still being read) would
+// stay over the main window and take the next key.
+void close_completer_popups(QDialog& dialog) {
+  // (Asking a completer for its list makes one: only when a popup shows.)
+  if (!QApplication::activePopupWidget()) return;
+  for (QCompleter* completer : dialog.findChildren<QCompleter*>())
+    if (QAbstractItemView* popup = completer->popup(); popup && popup->isVisible()) popup->hide();
+}
+
 }  // namespace
 
 MsgResult message_box(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
@@ -141,13 +154,18 @@ bool modal_run_unseen() { return !modal_hook() && nobody_to_answer(); }
 int exec_modal(QDialog& dialog) {
   close_box_only(dialog);
   if (modal_run_unseen()) return QDialog::Rejected;
+  // Hidden with the dialog, also on an exception.
+  struct hide_at_end {
+    QDialog& dialog;
+    bool hide_dialog;
+    ~hide_at_end() {
+      if (hide_dialog) dialog.hide();
+      close_completer_popups(dialog);
+    }
+  } guard{dialog, static_cast<bool>(modal_hook())};
   if (!modal_hook()) return dialog.exec();
   // A copy: the hook may install another one while it runs.
   const ModalHook hook = modal_hook();
-  struct hide_at_end {
-    QDialog& dialog;
-    ~hide_at_end() { dialog.hide(); }
-  } guard{dialog};
   return hook(dialog);
 }
 

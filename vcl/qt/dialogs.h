@@ -72,7 +72,8 @@ class ScopedDialogHooks {
 // (QDialog::Accepted, QDialog::Rejected or the code given to done). While a
 // ScopedModalHook lives, its hook runs instead: it stands in for the user
 // (it may show the dialog, work its controls and close it) and answers the
-// result; the dialog is hidden afterwards, as a modal run ends. A dialog
+// result; the dialog is hidden afterwards, as a modal run ends. A
+// completer's list left open by the dialog closes with it. A dialog
 // that has not chosen its title-bar buttons (Qt::CustomizeWindowHint) gets
 // a close box only, no minimise or maximise.
 int exec_modal(QDialog& dialog);

@@ -1,0 +1,87 @@
+// The spec lists (Supports, Loads, Advanced) give their columns the width
+// their texts need and the last column the rest of the view: no text is
+// cut with an ellipsis while there is room, and a text longer than the
+// view makes the list scroll sideways instead. Writes
+// review/spec_list_columns.png.
+
+#include <QDir>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "app/forms/TListView.h"
+#include "joist/custom_design_consideration.h"
+#include "joist/support_pin.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+using SpecListColumns = test_support::MainWindowTest;
+
+// Every text of the list shows whole, and the last column reaches the
+// view's right edge.
+void expect_whole(TListView& list, const std::string& name) {
+  const int columns = list.model()->columnCount();
+  for (int row = 0; row < list.model()->rowCount(); ++row)
+    for (int column = 0; column < columns; ++column) {
+      const QModelIndex index = list.model()->index(row, column);
+      EXPECT_LE(list.sizeHintForIndex(index).width(), list.columnWidth(column))
+          << name << ": " << index.data().toString().toStdString();
+    }
+  EXPECT_GE(list.columnViewportPosition(columns - 1) + list.columnWidth(columns - 1), list.viewport()->width())
+      << name;
+}
+
+TEST_F(SpecListColumns, ColumnsTakeTheWidthTheirTextsNeedAndTheLastTheRest) {
+  auto pin = std::make_unique<brindlast::support_pin>();
+  pin->set_position("10'");
+  joist().add_support(std::move(pin));
+  auto note = std::make_unique<brindlast::custom_design_consideration>();
+  note->set_message("Joists bear on a steel beam at mid-span; the beam is designed by others");
+  joist().add_advanced(std::move(note));
+  window->UpdateJoistFromControls();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+  const struct {
+    QWidget* page;
+    TListView* list;
+    const char* name;
+  } lists[] = {{window->tabSupports, window->lvSupports, "Supports"},
+               {window->tabLoads, window->lvLoads, "Loads"},
+               {window->tabAdvanced, window->lvAdvanced, "Advanced"}};
+  for (const auto& l : lists) {
+    window->Pages->setCurrentWidget(l.page);
+    QTest::qWait(20);
+    ASSERT_GT(l.list->model()->rowCount(), 0) << l.name;
+    expect_whole(*l.list, l.name);
+    EXPECT_FALSE(l.list->horizontalScrollBar()->isVisible()) << l.name;
+    if (l.list == window->lvLoads) {
+      const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
+      QDir().mkpath(dir);
+      EXPECT_TRUE(window->Pages->grab().save(dir + QStringLiteral("/spec_list_columns.png")));
+    }
+  }
+
+  // A text longer than the view: the list scrolls, and still cuts nothing.
+  auto long_note = std::make_unique<brindlast::custom_design_consideration>();
+  long_note->set_message(std::string(30, 'x') + " " + std::string(200, 'y'));
+  joist().add_advanced(std::move(long_note));
+  window->UpdateJoistFromControls();
+  window->Pages->setCurrentWidget(window->tabAdvanced);
+  QTest::qWait(20);
+  expect_whole(*window->lvAdvanced, "Advanced, a long text");
+  EXPECT_TRUE(window->lvAdvanced->horizontalScrollBar()->isVisible());
+
+  // Narrower: the texts keep their room, the last column the rest.
+  window->resize(window->width() - 200, window->height());
+  QTest::qWait(20);
+  window->Pages->setCurrentWidget(window->tabLoads);
+  QTest::qWait(20);
+  expect_whole(*window->lvLoads, "Loads, narrower");
+}
+
+}  // namespace

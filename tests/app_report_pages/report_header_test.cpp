@@ -1,0 +1,106 @@
+// The header of a report page with long texts: every field stays inside its
+// cell (up to the next field's start, or the box's right edge) and ends in
+// an ellipsis where it is cut. Pages at 100 pixels per inch; writes
+// review/report_header_long_texts.png.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "page_image.h"
+#include "report_page_fixture.h"
+
+namespace {
+
+using page_image::ink_runs;
+
+class ReportHeader : public report_page_fixture::report_page_test {
+ protected:
+  QImage page() {
+    QImage image;
+    render(image, 1);
+    return image;
+  }
+
+  // The pixels that differ between two pages, as one rectangle.
+  static QRect difference(const QImage& a, const QImage& b) {
+    QRect r;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) r |= QRect(x, y, 1, 1);
+    return r;
+  }
+
+  // Whether the field drawn in the area ends in three dots standing on one
+  // line: its last three runs of ink small and level.
+  static bool ends_in_an_ellipsis(const QImage& page, const QRect& area) {
+    const std::vector<QRect> runs = ink_runs(page, area);
+    if (runs.size() < 4) return false;
+    for (std::size_t i = runs.size() - 3; i < runs.size(); ++i)
+      if (runs[i].width() > 3 || runs[i].height() > 3 || runs[i].bottom() != runs.back().bottom()) return false;
+    return true;
+  }
+};
+
+TEST_F(ReportHeader, LongTextsStayInTheirCellsWithAnEllipsis) {
+  const std::string long_text =
+      "A text much longer than any header cell, which goes on and on past the end of its box";
+  // A field set by the setter, its cell (pixels: left, top, right, bottom),
+  // and whether its text is cut.
+  struct field {
+    const char* name;
+    std::function<void(const std::string&)> set;
+    std::string short_text;
+    std::string long_text;
+    QRect cell;
+  };
+  const int value_line = pixel(line_height("Times New Roman", 11, TFontStyles() << fsBold));
+  const field fields[] = {
+      {"project", [&](const std::string& t) { m_joist->set_project(t); }, "", long_text,
+       QRect(QPoint(135, 17), QPoint(557, 17 + value_line))},
+      {"description", [&](const std::string& t) { m_joist->set_description(t); }, "", long_text,
+       QRect(QPoint(135, 35), QPoint(557, 35 + value_line))},
+      {"initials", [&](const std::string& t) { m_sources.initials = t; }, "", "WWWWWWWW",
+       QRect(QPoint(600, 35), QPoint(632, 35 + value_line))},
+      {"quantity", [&](const std::string& t) { m_sources.joist_count = std::stoi(t); }, "1", "123456789",
+       QRect(QPoint(570, 35), QPoint(597, 35 + value_line))},
+  };
+  for (const field& f : fields) {
+    SCOPED_TRACE(f.name);
+    f.set(f.short_text);
+    const QImage without = page();
+    f.set(f.long_text);
+    const QImage with = page();
+    const QRect drawn = difference(without, with);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_TRUE(f.cell.contains(drawn)) << drawn.left() << "," << drawn.top() << " " << drawn.right() << ","
+                                        << drawn.bottom();
+    // Cut, not dropped: the text reaches the cell's end with the dots.
+    EXPECT_GE(drawn.right(), f.cell.right() - 8);
+    EXPECT_TRUE(ends_in_an_ellipsis(with, f.cell));
+    f.set(f.short_text);
+  }
+
+  // All of them long at once, for the review.
+  for (const field& f : fields) f.set(f.long_text);
+  const QImage all = page();
+  save(all.copy(0, 0, 850, 70).scaled(1700, 140), "report_header_long_texts.png");
+  // The box's right edge stands and nothing lies beyond it.
+  EXPECT_TRUE(page_image::all_of(all, QRect(QPoint(785, 15), QPoint(785, 54)), clBlack));
+  EXPECT_TRUE(page_image::inked(all, QRect(QPoint(786, 0), QPoint(849, 70))).isNull());
+}
+
+// Texts that fit show whole, without an ellipsis.
+TEST_F(ReportHeader, TextsThatFitShowWhole) {
+  m_joist->set_project("Sample residence");
+  m_sources.initials = "ABC";
+  const QImage image = page();
+  EXPECT_FALSE(ends_in_an_ellipsis(image, QRect(QPoint(135, 17), QPoint(557, 34))));
+  EXPECT_FALSE(ends_in_an_ellipsis(image, QRect(QPoint(600, 35), QPoint(632, 52))));
+}
+
+}  // namespace
