@@ -74,7 +74,9 @@ TEST_F(TrimText, AZeroTrimReadsTheSameAtStartAfterNewAndAfterOpen) {
     EXPECT_EQ(fields(), zero_fields) << "after Open of " << zero;
     EXPECT_EQ(report(), zero_report) << "after Open of " << zero;
   }
-  EXPECT_TRUE(dialogs.boxes.empty());
+  // No box but New's question whether to save the changed span.
+  for (const auto& box : dialogs.boxes)
+    EXPECT_EQ(box.buttons, vcl::MsgButtons::SaveDiscardCancel) << box.text.toStdString();
 }
 
 // Typing a trim writes the other one: a rest of zero reads "0" as well.

@@ -147,14 +147,18 @@ TEST_F(BatchInput, ADepthNotOfferedIsNamedBeforeItsTemplateIsMissed) {
   EXPECT_FALSE(fs::exists(failure_log()));
 }
 
-TEST_F(BatchInput, AnArchiveWithoutItsTemplateSaysSo) {
+// A file named as an archive is read as the kind its content shows: one
+// without a template is the description file it is, and is analysed.
+TEST_F(BatchInput, AnArchiveNameWithoutATemplateIsReadAsADescriptionFile) {
   leave_an_earlier_log();
   const std::string file = write("plain.jaf", joist_text);
   const auto result = analyze(file);
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "Brindlast Selector: Could not read file \"" + file +
-                            "\": The joist file holds no template: an archive keeps its template under [Template]\n");
-  EXPECT_FALSE(fs::exists(failure_log()));
+  EXPECT_EQ(result.err, "");
+  std::ifstream log(failure_log());
+  std::string first_line;
+  std::getline(log, first_line);
+  EXPECT_EQ(first_line, "DL failures");
 }
 
 }  // namespace
