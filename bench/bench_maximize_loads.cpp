@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
-#include <filesystem>
 
 #include "app/dialogs/TformLoadsStandardEdit.h"
 #include "app/forms/frmMain.h"
@@ -15,15 +14,15 @@
 #include "config/config.h"
 #include "joist/brindlast.h"
 #include "joist/load_standard.h"
+#include "tests/common/temp_folder.h"
 #include "vex_bcb/TVexLengthEdit.h"
 #include "vex_bcb/TVexSpinEdit.h"
 
 namespace {
 
 void BM_MaximizeLoadsLongestJoist(benchmark::State& state) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brindlast_bench_maximize";
-  std::filesystem::create_directories(folder);
-  brindlast::config settings((folder / "BrindlastSelector.ini").string());
+  const test_support::temp_folder folder("bench_maximize");
+  brindlast::config settings(folder.path("BrindlastSelector.ini"));
   TformMain window(nullptr, &settings);
   register_spec_dialogs();
   window.cboDepth->setCurrentIndex(3);
