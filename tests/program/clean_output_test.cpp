@@ -92,13 +92,18 @@ class CleanOutput : public ::testing::Test {
 TEST_F(CleanOutput, ABatchRunWithNothingToSayLeavesStandardErrorEmpty) {
   struct row {
     const char* what;
-    bool with_scan;
+    std::string joist;
     const char* snapshot;
   };
-  for (const row& r : {row{"the New joist", false, "DL.out.xml"}, row{"with a scan", true, "cll.out.xml"}}) {
+  const row rows[] = {
+      {"the New joist", save_joist("new.jdf", false), "DL.out.xml"},
+      {"with a scan", save_joist("scan.jdf", true), "cll.out.xml"},
+      {"the README's sample", BRINDLAST_SAMPLE_JOIST, "DL.out.xml"},
+  };
+  for (const row& r : rows) {
     SCOPED_TRACE(r.what);
     fs::remove_all(m_folder.path("data"));
-    const run_result result = run("-analyze='" + save_joist("joist.jdf", r.with_scan) + "'");
+    const run_result result = run("-analyze='" + r.joist + "'");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out, "");
