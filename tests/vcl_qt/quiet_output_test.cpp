@@ -1,15 +1,20 @@
 // What reaches standard error: with the toolkit's diagnostics filtered, only
 // Qt's critical and fatal messages still do, and the program's own boxes
 // write their texts as before; without a display no document is handed to
-// the desktop, so nothing asks the platform for what it cannot do.
+// the desktop, so nothing asks the platform for what it cannot do. The
+// tests' own home gives Qt a runtime folder it takes without a word.
 
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QObject>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QtGlobal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "vcl/qt/dialogs.h"
@@ -73,6 +78,17 @@ TEST(OpenDocument, WithoutADisplayNothingIsAskedAndAHookAnswersInstead) {
     EXPECT_EQ(vcl::open_document("/data/BrindlastSelector/cll.out.xml"), opens);
     EXPECT_EQ(asked, std::vector<QString>{"/data/BrindlastSelector/cll.out.xml"});
   }
+}
+
+// Qt's own handler is in place here: a runtime folder it had to make in
+// the temporary directory, or one open to others, would make it warn.
+TEST(PrivateHome, QtTakesTheRuntimeFolderInsideTheHomeWithoutAWarning) {
+  testing::internal::CaptureStderr();
+  const std::string runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  const std::string home = std::getenv("HOME");
+  EXPECT_EQ(runtime.rfind(home + "/", 0), 0u) << runtime;
+  EXPECT_EQ(std::filesystem::status(runtime).permissions(), std::filesystem::perms::owner_all);
 }
 
 }  // namespace
