@@ -11,9 +11,12 @@ tools/deps.sh
 build=${1:-build-sanitize}
 jobs=${JOBS:-$(nproc)}
 san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# Under the sanitizers gcc 12 takes values in Boost.Spirit and std::regex for
+# possibly uninitialised that are not: those warnings say nothing here.
+warnings="-Wno-maybe-uninitialized"
 # The benchmarks time nothing useful under the sanitizers.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san" -DBRINDLAST_BENCH=OFF
+  -DCMAKE_CXX_FLAGS="$san $warnings" -DCMAKE_EXE_LINKER_FLAGS="$san" -DBRINDLAST_BENCH=OFF
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
