@@ -4,10 +4,13 @@
 # Usage: ./run.sh [--screenshot FILE] [program options...]
 #
 # On a desktop the program runs there. With no display it runs on a virtual
-# X server (Xvfb), where nothing can be seen; the script says so.
-# --screenshot FILE always runs it there: once the main window shows, the
-# whole screen is saved to FILE (PNG) and the program is ended. With
-# -analyze=FILE the picture waits for the report's print preview.
+# X server (Xvfb), where nothing can be seen; the script says so, and Ctrl-C
+# ends it (status 0). -version opens no window and needs no display.
+# --screenshot FILE always runs it on the virtual server: once the main
+# window shows, the whole screen is saved to FILE (PNG) and the program is
+# ended. With -analyze=FILE the picture waits for the report's print
+# preview, or for the message the program shows instead (a file that cannot
+# be read, a joist that cannot be analysed).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -42,13 +45,39 @@ case "$build" in
   *) program="$PWD/$build/BrindlastSelector" ;;
 esac
 
+# Whether an option is among the arguments, alone or with a value after "="
+# or ":", as the program reads it.
+has_option() {
+  local arg
+  for arg in "${args[@]}"; do
+    case "$arg" in "$1" | "$1="* | "$1:"*) return 0 ;; esac
+  done
+  return 1
+}
+
+# On a desktop; or -version alone, which the program answers without a
+# window (a batch run ignores it).
 if [ -z "$screenshot" ]; then
-  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || { has_option -version && ! has_option -analyze; }; then
     exec "$program" "${args[@]}"
   fi
+fi
+
+# The virtual X server. xvfb-run keeps the server's key in a temporary
+# folder that it leaves behind when Ctrl-C ends it, so the key goes into a
+# folder of the script's own, removed when the script ends.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+virtual_screen=(xvfb-run -a -f "$work/Xauthority" -s "-screen 0 1280x800x24")
+
+if [ -z "$screenshot" ]; then
   echo "No display: the program runs on a virtual screen and shows nothing;" \
-    "give --screenshot FILE for a picture of it." >&2
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$program" "${args[@]}"
+    "Ctrl-C ends it. Give --screenshot FILE for a picture of it." >&2
+  # Ctrl-C reaches the program and the virtual server together; the run
+  # ends with them, as the user asked.
+  trap 'exit 0' INT
+  "${virtual_screen[@]}" "$program" "${args[@]}"
+  exit
 fi
 
 case "$screenshot" in
@@ -60,8 +89,7 @@ mkdir -p "$(dirname "$screenshot")"
 # Inside the virtual server: start the program, wait until the screen shows
 # more than its background, let the window finish painting, take the
 # picture, end the program.
-inner=$(mktemp)
-trap 'rm -f "$inner"' EXIT
+inner=$work/screenshot.sh
 cat >"$inner" <<'SNAP'
 program=$1
 file=$2
@@ -82,10 +110,13 @@ for _ in $(seq 1 150); do
   sleep 0.2
 done
 [ -n "$shown" ] || echo "no window showed; taking the screen as it is" >&2
-# A batch analysis shows its print preview once the analysis is done.
+# A batch analysis shows its print preview once the analysis is done, or a
+# message box instead: SCREENSHOT_WAIT_TITLE holds the titles to wait for,
+# one a line.
 if [ -n "${SCREENSHOT_WAIT_TITLE:-}" ]; then
+  titles=$(printf '%s\n' "$SCREENSHOT_WAIT_TITLE" | sed 's/.*/"&"/')
   for _ in $(seq 1 300); do
-    xwininfo -root -tree 2>/dev/null | grep -qF "\"$SCREENSHOT_WAIT_TITLE\"" && break
+    xwininfo -root -tree 2>/dev/null | grep -qF "$titles" && break
     sleep 0.2
   done
 fi
@@ -95,9 +126,11 @@ kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 echo "screenshot: $file"
 SNAP
+# The preview's title, and those of the message boxes a batch run may show
+# instead: an error, a joist that cannot be analysed, the program's abort.
 wait_title=""
-for arg in "${args[@]}"; do
-  case "$arg" in -analyze=* | -analyze:*) wait_title="Print Preview" ;; esac
-done
+if has_option -analyze; then
+  wait_title=$(printf '%s\n' "Print Preview" "Brindlast Selector" "Warning" "BrindlastSelector")
+fi
 SCREENSHOT_WAIT_TITLE="$wait_title" \
-  xvfb-run -a -s "-screen 0 1280x800x24" bash "$inner" "$program" "$screenshot" "${args[@]}"
+  "${virtual_screen[@]}" bash "$inner" "$program" "$screenshot" "${args[@]}"

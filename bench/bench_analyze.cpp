@@ -27,14 +27,15 @@
 #include "joist/brindlast.h"
 #include "joist/pass_log.h"
 #include "longest_joist.h"
-#include "scratch_folder.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
 // A fresh temporary folder, made once and removed at exit.
 const std::string& scratch() {
-  static const scratch_folder folder("bench_analyze");
-  return folder.path();
+  static const test_support::temp_folder folder("bench_analyze");
+  static const std::string path = folder.path();
+  return path;
 }
 
 // Points the data home at a folder of the scratch folder, made when missing.

@@ -54,7 +54,7 @@
 #include "vex_bcb/TVexPrintPreview.h"
 #include "vex_bcb/TVexPrintPreviewDialog.h"
 #include "vex_bcb/TfrmVexPrintPreview.h"
-#include "scratch_folder.h"
+#include "tests/common/temp_folder.h"
 
 extern char** environ;
 
@@ -66,7 +66,7 @@ namespace fs = std::filesystem;
 // copy (so that the settings file beside it is ours), the joist files, the
 // data home.
 const fs::path& work_folder() {
-  static const scratch_folder scratch("bench_batch");
+  static const test_support::temp_folder scratch("bench_batch");
   static const fs::path folder = [] {
     const fs::path f = scratch.path();
     std::error_code linked;

@@ -15,12 +15,12 @@
 #include "joist/advanced_concentrated_live_load.h"
 #include "joist/brindlast.h"
 #include "longest_joist.h"
-#include "scratch_folder.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
 void set_scratch_data_home() {
-  static const scratch_folder folder("bench_cll");
+  static const test_support::temp_folder folder("bench_cll");
   ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
 }
 

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,17 +25,17 @@
 #include "joist/load_concentrated.h"
 #include "joist/load_uniform.h"
 #include "stdplus/state_manager.h"
+#include "tests/common/temp_folder.h"
 #include "vcl/qt/Application.h"
 #include "vex_bcb/TVexLengthEdit.h"
 
 namespace {
 
-// The settings of the benchmark's window, in a folder of their own, with
-// the template folder given.
+// The settings of the benchmark's window, in a temporary folder of their
+// own (removed at exit), with the template folder given.
 std::string settings_file(const std::string& template_folder) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brindlast_bench_main_window";
-  std::filesystem::create_directories(folder);
-  const std::string file = (folder / "BrindlastSelector.ini").string();
+  static const test_support::temp_folder folder("bench_main_window");
+  const std::string file = folder.path("BrindlastSelector.ini");
   brindlast::config settings(file);
   settings.set_template_files(template_folder);
   settings.update_file();

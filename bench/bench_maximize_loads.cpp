@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
-#include <filesystem>
 #include <memory>
 
 #include "app/dialogs/TformLoadsStandardEdit.h"
@@ -19,6 +18,7 @@
 #include "joist/advanced_concentrated_live_load.h"
 #include "joist/brindlast.h"
 #include "joist/load_standard.h"
+#include "tests/common/temp_folder.h"
 #include "vex_bcb/TVexLengthEdit.h"
 #include "vex_bcb/TVexSpinEdit.h"
 
@@ -45,14 +45,9 @@ void search(benchmark::State& state, TformMain& window) {
   state.counters["top_live_psf"] = static_cast<double>(standard_load(window).top_live());
 }
 
-brindlast::config settings() {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brindlast_bench_maximize";
-  std::filesystem::create_directories(folder);
-  return brindlast::config((folder / "BrindlastSelector.ini").string());
-}
-
 void BM_MaximizeLoadsLongestJoist(benchmark::State& state) {
-  brindlast::config own_settings = settings();
+  const test_support::temp_folder folder("bench_maximize");
+  brindlast::config own_settings(folder.path("BrindlastSelector.ini"));
   TformMain window(nullptr, &own_settings);
   register_spec_dialogs();
   window.cboDepth->setCurrentIndex(3);
@@ -64,7 +59,8 @@ void BM_MaximizeLoadsLongestJoist(benchmark::State& state) {
 BENCHMARK(BM_MaximizeLoadsLongestJoist)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MaximizeLoadsNewJoistWithScan(benchmark::State& state) {
-  brindlast::config own_settings = settings();
+  const test_support::temp_folder folder("bench_maximize");
+  brindlast::config own_settings(folder.path("BrindlastSelector.ini"));
   TformMain window(nullptr, &own_settings);
   register_spec_dialogs();
   auto scan = std::make_unique<brindlast::advanced_concentrated_live_load>();

@@ -9,24 +9,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
-#include <memory>
-#include <sstream>
 #include <string>
 
+#include "fuzz/joist_input.h"
 #include "joist/brindlast.h"
-#include "joist/open_joist.h"
 #include "joist/register_spec_types.h"
 #include "joist/save_joist.h"
 #include "stdplus/ini_mem.h"
 
 namespace {
 
-stdplus::ini_mem document_of(const std::string& text) {
-  std::istringstream in(text);
-  stdplus::ini_mem document;
-  document.read(in);
-  return document;
-}
+using fuzz_support::read_joist_text;
 
 std::string text_of(const brindlast::brindlast& joist, bool with_template) {
   stdplus::ini_mem document;
@@ -34,25 +27,16 @@ std::string text_of(const brindlast::brindlast& joist, bool with_template) {
   return brindlast::joist_file_text(document);
 }
 
-// The joist the text reads into, or null when the read raises.
-std::unique_ptr<brindlast::brindlast> read(const std::string& text, bool with_template) {
-  try {
-    return brindlast::read_joist(document_of(text), with_template);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
-
 void check_round_trip(const brindlast::brindlast& joist, bool with_template) {
   const std::string first = text_of(joist, with_template);
-  const auto again = read(first, with_template);
+  const auto again = read_joist_text(first, with_template);
   if (!with_template) {
     if (!again || text_of(*again, false) != first) std::abort();
     return;
   }
   if (!again) return;
   const std::string second = text_of(*again, true);
-  const auto third = read(second, true);
+  const auto third = read_joist_text(second, true);
   if (!third || text_of(*third, true) != second) std::abort();
 }
 
@@ -66,13 +50,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   for (const bool with_template : {false, true}) {
-    const auto joist = read(text, with_template);
+    const auto joist = read_joist_text(text, with_template);
     if (!joist) continue;
     check_round_trip(*joist, with_template);
     try {
-      joist->regenerate("");
-      std::string message;
-      joist->validate(message);
+      fuzz_support::regenerate_and_validate(*joist);
     } catch (const std::exception&) {
     }
   }

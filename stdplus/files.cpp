@@ -142,11 +142,6 @@ std::tm local_time() {
   return result;
 }
 
-std::string add_trailing_backslash(const std::string& text) {
-  if (!text.empty() && text.back() == '\\') return text;
-  return text + '\\';
-}
-
 std::string directory_of(const std::string& path) {
   const std::size_t last = path.find_last_of("/\\:");
   if (last == std::string::npos) return path;

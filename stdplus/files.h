@@ -1,9 +1,9 @@
 #ifndef STDPLUS_FILES_H
 #define STDPLUS_FILES_H
 
-// File, folder and time helpers. Paths are composed with "\" between
+// File, folder and time helpers. Paths are composed with "/" between
 // folders; every helper hands the operating system the native form
-// (native_path), so "\" and "/" both separate folders. A failed system call
+// (native_path), so a "\" separates folders too. A failed system call
 // raises std::runtime_error with a fixed text (see check_win32_call.h);
 // system error codes are errno values.
 
@@ -68,9 +68,6 @@ std::string regular_file_bytes(const std::string& path, std::uintmax_t max_size 
 
 // The current local time.
 std::tm local_time();
-
-// The text with "\" appended unless it already ends with one.
-std::string add_trailing_backslash(const std::string& text);
 
 // The path up to and including its last "/", "\" or ":"; the whole text when
 // it has none of them.

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing.
+# Installs the Debian packages the build needs, when any is missing, and the
+# locale of the tests' second run.
 # Usage: tools/deps.sh [extra packages...]
+# As root it installs them; otherwise through sudo. A user who has neither
+# is told what is missing and the one command an administrator runs, and the
+# script ends with status 1.
 set -euo pipefail
 packages=(cmake ninja-build g++ libboost-dev libgtest-dev libgmock-dev libbenchmark-dev "$@")
 # The desktop side: Qt 6 Widgets and PrintSupport; the metric twins of
@@ -9,26 +13,52 @@ packages=(cmake ninja-build g++ libboost-dev libgtest-dev libgmock-dev libbenchm
 # a monospace face, whose wider texts the window's panels were not laid out
 # for); the print tests read the PDF files they print with pdfinfo.
 packages+=(qt6-base-dev fonts-liberation fonts-dejavu-core poppler-utils)
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
+# The tests run a second time under a locale with a decimal comma.
+locale_missing=""
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  locale_missing=yes
+  installed locales || missing+=(locales)
+fi
+[ ${#missing[@]} -gt 0 ] || [ -n "$locale_missing" ] || exit 0
+
+# What is to be done, as root.
+steps=()
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  steps+=("apt-get update -qq"
+    "env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ${missing[*]}")
+fi
+[ -z "$locale_missing" ] || steps+=("localedef -i de_DE -c -f UTF-8 de_DE.UTF-8")
+
+# Root runs the steps itself; another user through sudo, when it is there
+# and grants the right (asking for the password only on a terminal).
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1 &&
+    { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
+    SUDO=sudo
+  else
+    [ ${#missing[@]} -eq 0 ] || echo "Missing packages: ${missing[*]}" >&2
+    [ -z "$locale_missing" ] || echo "Missing locale: de_DE.UTF-8 (for the tests)" >&2
+    joined=$(printf ' && %s' "${steps[@]}")
+    echo "Installing them needs root rights. An administrator runs, as root:" >&2
+    echo "  ${joined# && }" >&2
+    exit 1
+  fi
 fi
 
-# The tests run a second time under a locale with a decimal comma.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  if ! dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q "install ok installed"; then
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends locales
-  fi
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if [ -n "$locale_missing" ]; then
   echo "Generating the locale de_DE.UTF-8"
   $SUDO localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 fi

@@ -8,7 +8,7 @@
 
 namespace vex_bcb {
 
-enum HorizontalSpacerAlign { halTop, halBottom };
+enum HorizontalSpacerAlign : int { halTop, halBottom };
 
 class THorizontalSpacer : public TCustomSpacer {
   Q_OBJECT

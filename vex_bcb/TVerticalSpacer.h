@@ -8,7 +8,7 @@
 
 namespace vex_bcb {
 
-enum VerticalSpacerAlign { valLeft, valRight };
+enum VerticalSpacerAlign : int { valLeft, valRight };
 
 class TVerticalSpacer : public TCustomSpacer {
   Q_OBJECT

@@ -37,6 +37,7 @@
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
 #include "vcl/qt/show_exception.h"
+#include "vcl/qt/toolkit_messages.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVerticalSpacer.h"
 #include "vex_bcb/TranslateCppException.h"
@@ -148,6 +149,8 @@ int main(int argc, char** argv) {
   std::set_terminate(program_abort);
   stdplus::retain_freed_memory();
   std::signal(SIGABRT, abort_signal);
+  // Standard error carries the program's messages, not Qt's diagnostics.
+  vcl::quiet_toolkit_messages();
   vex_bcb::install_exception_bridge();
 
   // Read before the application exists, which takes its own options out.

@@ -48,6 +48,10 @@ namespace {
 
 QString name(const char* text) { return QString::fromLatin1(text); }
 
+// The bottom panel's designed minimum width, which it keeps while the
+// status bar needs no more.
+constexpr int bottom_panel_minimum_width = 452;
+
 // A layout without margins or spacing, as group panels take them.
 template <class Layout>
 Layout* tight(QWidget* parent) {
@@ -239,7 +243,7 @@ void TformMain::build_frame() {
   pnlBottom = new vex_bcb::TGroupPanel;
   pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
   pnlBottom->SetBorderWidth(3);
-  pnlBottom->setMinimumSize(452, 196);
+  pnlBottom->setMinimumSize(bottom_panel_minimum_width, 196);
   auto* bottom = tight<QVBoxLayout>(pnlBottom);
   Pages = new QTabWidget;
   Pages->setObjectName(QStringLiteral("Pages"));
@@ -297,7 +301,8 @@ void TformMain::size_status_panels() {
   }
   // The bottom panel's designed minimum width, or what the status bar needs.
   const QMargins border = pnlBottom->contentsMargins();
-  pnlBottom->setMinimumWidth(std::max(452, StatusBar->minimumSizeHint().width() + border.left() + border.right()));
+  pnlBottom->setMinimumWidth(std::max(bottom_panel_minimum_width,
+                                      StatusBar->minimumSizeHint().width() + border.left() + border.right()));
 }
 
 void TformMain::changeEvent(QEvent* event) {

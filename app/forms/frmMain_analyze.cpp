@@ -1,8 +1,6 @@
 // The main window's analysis side: the Analyze command with its busy state,
 // the report's page handler and the commercial-live-load command.
 
-#include <QDesktopServices>
-#include <QUrl>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,8 +96,9 @@ void TformMain::actJoistAnalyzeExecute(QObject*) {
   m_joist->analyze();
   if (full_output) {
     m_joist->write_passes_xml(folder);
-    // The dump writer names the file after the pass: "DL.out.xml".
-    QDesktopServices::openUrl(QUrl::fromLocalFile(vcl::to_QString(native_path(folder + "DL.out.xml"))));
+    // The dump writer names the file after the pass: "DL.out.xml". Without
+    // a display it is not opened.
+    vcl::open_document(vcl::to_QString(native_path(folder + "DL.out.xml")));
   }
   vcl::beep();
 

@@ -1,14 +1,12 @@
 #include "app/forms/main_window_scan_host.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
 #include "app/forms/TPaintBox.h"
 #include "app/forms/frmMain.h"
 #include "app/forms/frmProgressConcentratedLiveLoad.h"
 #include "vcl/native_path.h"
 #include "vcl/qt/Application.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/dialogs.h"
 
 void main_window_scan_host::process_messages() { vcl::process_messages(); }
 
@@ -25,7 +23,7 @@ void main_window_scan_host::update_joist_from_controls(brindlast::brindlast&) no
 void main_window_scan_host::print_preview() { m_window.PreviewReport(); }
 
 void main_window_scan_host::open_file(const std::string& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(vcl::to_QString(native_path(path))));
+  vcl::open_document(vcl::to_QString(native_path(path)));
 }
 
 std::unique_ptr<brindlast::scan_progress> main_window_scan_host::open_progress() {

@@ -5,14 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLineEdit>
-#include <QList>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -46,16 +43,6 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::modal_user;
 
-class UrlRecorder : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> urls;
-
- public slots:
-  void open(const QUrl& url) { urls.append(url); }
-};
-
 // Every control's own cursor: whether it has one, and its shape.
 struct cursor_state {
   const QWidget* control;
@@ -78,9 +65,6 @@ std::string read_file(const std::string& path) {
 
 class AnalyzeCommand : public test_support::MainWindowTest {
  protected:
-  AnalyzeCommand() { QDesktopServices::setUrlHandler("file", &opened, "open"); }
-  ~AnalyzeCommand() override { QDesktopServices::unsetUrlHandler("file"); }
-
   // The output folder as the data folder's path leads to it.
   std::string output(const std::string& name = "") const {
     return (fs::path(folder.path("data")) / "BrindlastSelector" / name).string();
@@ -109,7 +93,6 @@ class AnalyzeCommand : public test_support::MainWindowTest {
   }
 
   test_support::scoped_env data_home{"XDG_DATA_HOME", folder.path("data").c_str()};
-  UrlRecorder opened;
 };
 
 TEST_F(AnalyzeCommand, ASupportBeyondTheSpanStopsWithTheWarningAndAnalysesNothing) {
@@ -176,8 +159,7 @@ TEST_F(AnalyzeCommand, FullOutputWritesTheDumpsAndTheStylesheetAndOpensTheDlDump
   const std::string program_folder = fs::path(vcl::exe_name().toStdString()).parent_path().string();
   EXPECT_EQ(read_file(output("view.xsl")), read_file(program_folder + "/view.xsl"));
   EXPECT_NE(read_file(output("view.xsl")).find("xsl:stylesheet"), std::string::npos);
-  ASSERT_EQ(opened.urls.size(), 1);
-  EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(QString::fromStdString(output("DL.out.xml"))));
+  EXPECT_EQ(dialogs.documents, std::vector<QString>{QString::fromStdString(output("DL.out.xml"))});
   EXPECT_EQ(dialogs.beeps, 1);
   EXPECT_NE(read_file(failure_log()).find("DL failures"), std::string::npos);
   // The preview ran once, over the composed report.
@@ -198,7 +180,7 @@ TEST_F(AnalyzeCommand, WithoutFullOutputAFreshDataFolderStillGetsTheFailureLog) 
   for (const auto& entry : fs::directory_iterator(output()))
     EXPECT_NE(entry.path().extension(), ".xml") << entry.path();
   EXPECT_FALSE(fs::exists(output("view.xsl")));
-  EXPECT_TRUE(opened.urls.isEmpty());
+  EXPECT_TRUE(dialogs.documents.empty());
   EXPECT_EQ(preview.runs, 1);
 }
 
@@ -390,5 +372,3 @@ TEST_F(AnalyzeCommand, StepPausesAfterEachPositionAndCancelWhilePausedEndsAfterT
 }
 
 }  // namespace
-
-#include "analyze_test.moc"

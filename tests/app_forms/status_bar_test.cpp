@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QLabel>
 #include <QTest>
 #include <memory>
@@ -35,8 +36,10 @@ void expect_whole_and_apart(TformMain& main, const char* font) {
 
 TEST_F(StatusBar, PanelsHoldTheirTextsInEveryFont) {
   expect_whole_and_apart(*window, "the default font");
-  for (const char* family : {"DejaVu Sans Mono", "Liberation Mono"}) {
+  for (const char* family : test_support::monospace_families) {
     const test_support::scoped_app_font app_font(test_support::monospace_font(family));
+    // The face itself, not a fallback for a font that is not installed.
+    ASSERT_EQ(QFontInfo(QApplication::font()).family().toStdString(), family);
     TformMain main(nullptr, settings.get());
     expect_whole_and_apart(main, family);
   }

@@ -11,16 +11,24 @@
 
 namespace test_support {
 
-// A monospace font of that family at 11 points: its capitals and digits
-// run wider than a proportional font's.
-inline QFont monospace_font(const char* family = "DejaVu Sans Mono") {
+// The monospace families of the tests, both installed with the build's
+// packages: their capitals and digits run wider than a proportional font's,
+// each in its own measure.
+inline constexpr const char* monospace_families[] = {"DejaVu Sans Mono", "Liberation Mono"};
+
+// A monospace font of that family at 11 points.
+inline QFont monospace_font(const char* family = monospace_families[0]) {
   QFont font(QString::fromLatin1(family));
   font.setPointSize(11);
   return font;
 }
 
-// The application's font as it is now, and the monospace font.
-inline std::vector<QFont> interface_fonts() { return {QApplication::font(), monospace_font()}; }
+// The application's font as it is now, and each monospace font.
+inline std::vector<QFont> interface_fonts() {
+  std::vector<QFont> fonts{QApplication::font()};
+  for (const char* family : monospace_families) fonts.push_back(monospace_font(family));
+  return fonts;
+}
 
 class scoped_app_font {
  public:

@@ -2,10 +2,11 @@
 #define TESTS_COMMON_DIALOG_RECORDER_H
 
 // Stands in for the user at the program's message boxes, input boxes and
-// beeps while it lives: records each box and beep, and answers from the
-// queued answers (a message box with none queued answers its first button,
-// but the question whether to save changes answers Discard, so that a test
-// that does not look at it goes on; an input box keeps its value). The
+// beeps, and for the desktop that opens documents, while it lives: records
+// each box, beep and document, and answers from the queued answers (a
+// message box with none queued answers its first button, but the question
+// whether to save changes answers Discard, so that a test that does not
+// look at it goes on; an input box keeps its value; a document opens). The
 // error display is a message box with the Error icon.
 
 #include <QString>
@@ -36,6 +37,8 @@ class DialogRecorder {
   std::vector<Box> boxes;
   std::vector<Input> inputs;
   int beeps = 0;
+  // The paths of the documents opened, in order.
+  std::vector<QString> documents;
   std::deque<vcl::MsgResult> box_answers;
   // nullopt answers Cancel.
   std::deque<std::optional<QString>> input_answers;
@@ -77,6 +80,10 @@ class DialogRecorder {
       return text;
     };
     h.beep = [this] { ++beeps; };
+    h.open_document = [this](const QString& path) {
+      documents.push_back(path);
+      return true;
+    };
     return h;
   }
 

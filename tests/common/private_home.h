@@ -1,12 +1,13 @@
 #ifndef TESTS_COMMON_PRIVATE_HOME_H
 #define TESTS_COMMON_PRIVATE_HOME_H
 
-// Points HOME and the XDG data, configuration, cache and state folders at a
-// fresh temporary folder for the whole test program, so that no test (nor
-// the toolkit under it, nor a program a test starts) reads or writes the
-// user's own settings, logs and dialog state. The folder goes with the
-// object; tests that need a home of their own still set it for their scope.
-// The benchmark programs use it too.
+// Points HOME and the XDG data, configuration, cache, state and runtime
+// folders at a fresh temporary folder for the whole test program, so that no
+// test (nor the toolkit under it, nor a program a test starts) reads or
+// writes the user's own settings, logs and dialog state, and the toolkit
+// makes no runtime folder of its own in the temporary directory. The folder
+// goes with the object; tests that need a home of their own still set it
+// for their scope. The benchmark programs and the fuzz targets use it too.
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,9 @@ class private_home {
     point("XDG_CONFIG_HOME", ".config");
     point("XDG_CACHE_HOME", ".cache");
     point("XDG_STATE_HOME", ".local/state");
+    // The toolkit accepts a runtime folder only when no one else may enter it.
+    point("XDG_RUNTIME_DIR", "runtime");
+    std::filesystem::permissions(m_folder.path("runtime"), std::filesystem::perms::owner_all);
   }
 
  private:

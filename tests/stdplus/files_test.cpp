@@ -194,11 +194,7 @@ TEST(SystemErrorText, IsTheSystemsEnglishText) {
   EXPECT_EQ(stdplus::system_error_text(ENOENT), "No such file or directory");
 }
 
-TEST(PathText, TrailingBackslashAndDirectoryOf) {
-  EXPECT_EQ(stdplus::add_trailing_backslash(R"(C:\Users\a\)"), R"(C:\Users\a\)");
-  EXPECT_EQ(stdplus::add_trailing_backslash(R"(C:\Users\a)"), R"(C:\Users\a\)");
-  EXPECT_EQ(stdplus::add_trailing_backslash(""), "\\");
-
+TEST(PathText, DirectoryOf) {
   EXPECT_EQ(stdplus::directory_of(R"(C:\Program Files\Brindlast\BrindlastSelector.exe)"),
             R"(C:\Program Files\Brindlast\)");
   EXPECT_EQ(stdplus::directory_of("/opt/brindlast/view.xsl"), "/opt/brindlast/");

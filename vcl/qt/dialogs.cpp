@@ -3,11 +3,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QUrl>
 #include <cstdio>
 #include <utility>
 
@@ -143,6 +145,13 @@ void beep() {
     hooks().beep();
   else
     QApplication::beep();
+}
+
+bool open_document(const QString& path) {
+  if (hooks().open_document) return hooks().open_document(path);
+  // Qt's offscreen and minimal platforms have no desktop to open it on.
+  if (nobody_to_answer()) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 ScopedDialogHooks::ScopedDialogHooks(DialogHooks h) : m_saved(std::exchange(hooks(), std::move(h))) {}

@@ -1,10 +1,11 @@
 #ifndef VCL_QT_DIALOGS_H
 #define VCL_QT_DIALOGS_H
 
-// The program's modal boxes and its beep. Everything that asks the user or
-// beeps goes through these helpers, so a test can answer instead of the
-// user: while a ScopedDialogHooks lives, its hooks run in place of the
-// boxes and the beep. Modal forms and dialogs are shown through exec_modal,
+// The program's modal boxes, its beep, and the documents it hands to the
+// desktop. Everything that asks the user, beeps or opens a document goes
+// through these helpers, so a test can answer instead of the user: while a
+// ScopedDialogHooks lives, its hooks run in place of the boxes, the beep
+// and the desktop. Modal forms and dialogs are shown through exec_modal,
 // which a ScopedModalHook takes over in the same way.
 //
 // On Qt's offscreen and minimal platforms nobody can answer a window:
@@ -12,7 +13,8 @@
 // standard error and takes its default button (OK, Yes or Save), an input
 // box answers Cancel
 // (input_box keeps its value, input_query gives nullopt), and exec_modal
-// answers QDialog::Rejected without showing the dialog.
+// answers QDialog::Rejected without showing the dialog; open_document
+// opens nothing, since nobody could see the document.
 
 #include <QString>
 #include <functional>
@@ -46,6 +48,10 @@ std::optional<QString> input_query(const QString& caption, const QString& prompt
 void show_message(const QString& text);
 // The platform's default sound.
 void beep();
+// Asks the desktop to open the file with the application it has for the
+// file's kind; false when it cannot. On the offscreen platform, without a
+// hook, nothing is asked and the answer is false.
+bool open_document(const QString& path);
 
 struct DialogHooks {
   std::function<MsgResult(const QString& text, const QString& caption, MsgButtons, MsgIcon)> message_box;
@@ -53,6 +59,8 @@ struct DialogHooks {
   std::function<std::optional<QString>(const QString& caption, const QString& prompt, const QString& value)>
       input_box;
   std::function<void()> beep;
+  // The path of the file to open; answers whether it opened.
+  std::function<bool(const QString& path)> open_document;
 };
 
 // Installs hooks for its life and puts the former ones back at its end. A

@@ -1,0 +1,43 @@
+#ifndef FUZZ_JOIST_INPUT_H
+#define FUZZ_JOIST_INPUT_H
+
+// What the joist-file targets do alike with an input: read its text as a
+// joist file, and regenerate and validate the joist it gives.
+
+#include <exception>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "joist/brindlast.h"
+#include "joist/open_joist.h"
+#include "stdplus/ini_mem.h"
+
+namespace fuzz_support {
+
+// The joist the text reads into, as a description file or as an archive,
+// or null when the read raises.
+inline std::unique_ptr<brindlast::brindlast> read_joist_text(const std::string& text, bool with_template) {
+  try {
+    std::istringstream in(text);
+    stdplus::ini_mem document;
+    document.read(in);
+    return brindlast::read_joist(document, with_template);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+// Regenerates the joist with the built-in templates (an archive keeps its
+// own) and answers what its validation finds, empty when nothing; raises
+// what the regeneration raises.
+inline std::string regenerate_and_validate(brindlast::brindlast& joist) {
+  joist.regenerate("");
+  std::string message;
+  joist.validate(message);
+  return message;
+}
+
+}  // namespace fuzz_support
+
+#endif
