@@ -164,6 +164,11 @@ TEST(DeflectionSpans, TwoSpanBeamIsJudgedOnTheSpanBetweenSupports) {
   const structure::plane_frame f = solved(beam, "DL", 600, 240);
 
   const double w = 20, l = 120, EI = 1.0e8;
+  // The continuous beam's reactions: 3 w l / 8 = 900 at each end and
+  // 10 w l / 8 = 3000 at the middle support.
+  EXPECT_TRUE(near_rel(f.node_at(0).reaction_y(), 3 * w * l / 8, 1e-9));
+  EXPECT_TRUE(near_rel(f.node_at(1).reaction_y(), 10 * w * l / 8, 1e-9));
+  EXPECT_TRUE(near_rel(f.node_at(2).reaction_y(), 3 * w * l / 8, 1e-9));
   for (std::uint32_t member : {0u, 1u}) {
     SCOPED_TRACE(member);
     EXPECT_TRUE(near_rel(dy_at(f, member, 60), -w * l * l * l * l / (192 * EI), 1e-9));
