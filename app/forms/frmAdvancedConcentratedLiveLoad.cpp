@@ -112,11 +112,11 @@ TformAdvancedConcentratedLiveLoad::TformAdvancedConcentratedLiveLoad(brindlast::
   layout->addWidget(rows_panel, 1);
   layout->addWidget(buttons);
 
-  // OK closes the dialog with OK also when writing back raises (the error
-  // is shown), as a modal result set before the handler.
+  // OK closes the dialog only when every value was taken; a value the scan
+  // refuses (the error is shown) leaves the dialog open and the scan as it
+  // was.
   connect(btnOk, &QPushButton::clicked, this, [this] {
-    vex_bcb::guarded([&] { btnOkClick(btnOk); });
-    accept();
+    if (vex_bcb::guarded([&] { btnOkClick(btnOk); })) accept();
   });
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(btnCancel); });
 
@@ -181,6 +181,10 @@ void TformAdvancedConcentratedLiveLoad::write_lengths(brindlast::advanced_concen
 }
 
 void TformAdvancedConcentratedLiveLoad::btnOkClick(QObject*) {
+  // Written first into a copy, so that a refused value changes nothing.
+  brindlast::advanced_concentrated_live_load probe(*m_spec);
+  probe.set_magnitude(spinMagnitude->GetValue());
+  write_lengths(probe);
   m_spec->set_scan_increment(lengthScanIncrement->GetLengthSpec().str());
   m_spec->set_application_length(lengthApplication->GetLengthSpec().str());
   m_spec->set_magnitude(spinMagnitude->GetValue());

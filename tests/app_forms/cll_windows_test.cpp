@@ -100,6 +100,25 @@ TEST_F(CllEditDialog, OkWritesEveryFieldBackAndCancelNone) {
   EXPECT_EQ(spec.scan_stop(), "8'");
 }
 
+// A magnitude the scan refuses (beyond the loads a joist takes) is shown as
+// an error and leaves the dialog open and the scan as it was: no field is
+// written before every one is taken.
+TEST_F(CllEditDialog, AMagnitudeTheScanRefusesWritesNothingAndKeepsTheDialogOpen) {
+  advanced_concentrated_live_load spec;
+  EXPECT_FALSE(edit(spec, [&](TformAdvancedConcentratedLiveLoad& d) {
+    d.lengthScanIncrement->setText("6\"");
+    d.spinMagnitude->SetValue(2000000);
+    d.btnOk->click();
+    EXPECT_TRUE(d.isVisible());
+    d.btnCancel->click();
+  }));
+  ASSERT_EQ(dialogs.errors().size(), 1u);
+  EXPECT_NE(dialogs.errors()[0].toStdString().find("1000000"), std::string::npos)
+      << dialogs.errors()[0].toStdString();
+  EXPECT_EQ(spec.magnitude(), 2000.0L);
+  EXPECT_EQ(spec.scan_increment(), "1.0\"");
+}
+
 // The lengths go to the scan as typed: each one emptied or made unreadable
 // turns red and keeps OK off, so the dialog stays open. Any readable
 // position passes; the side length and the increment must be above zero.
