@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "common/modal_user.h"
+#include "common/watchdog.h"
 #include "joist/open_joist.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Action.h"
@@ -33,7 +34,7 @@ test_support::modal_user choose(const std::string& file) {
 }
 
 TEST_F(UnusualFilesInTheWindow, EachEndsInAMessage) {
-  ::alarm(120);  // ends the test process should anything wait on a FIFO
+  const test_support::watchdog watchdog(120);  // should anything wait on a FIFO
   const std::string fifo = folder.path("fifo.jdf");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   // Save under the joist's name (the save dialog would ask about a file
@@ -70,7 +71,6 @@ TEST_F(UnusualFilesInTheWindow, EachEndsInAMessage) {
   settings->set_template_files(templates.toStdString());
   window->editSpan->setText("11'");
   EXPECT_EQ(panel(7).toStdString(), "<ERROR: Could not open file \"" + frame + "\": it is not a regular file>");
-  ::alarm(0);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #ifndef TESTS_COMMON_TEMP_FOLDER_H
 #define TESTS_COMMON_TEMP_FOLDER_H
 
-// A fresh folder under the system's temporary folder for one test, removed
-// with everything in it when the object goes (write permission is given
-// back first, for tests that take it away).
+// A fresh folder for one test, under the system's temporary folder or the
+// given parent, removed with everything in it when the object goes (write
+// permission is given back first, for tests that take it away).
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,8 +17,9 @@ namespace test_support {
 
 class temp_folder {
  public:
-  explicit temp_folder(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "_XXXXXX")).string();
+  explicit temp_folder(const std::string& prefix,
+                       const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+    std::string pattern = (parent / (prefix + "_XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
     m_dir = pattern;
   }

@@ -19,6 +19,7 @@
 
 #include "common/error_text.h"
 #include "common/temp_folder.h"
+#include "common/watchdog.h"
 #include "joist/advanced_concentrated_live_load.h"
 #include "joist/brindlast.h"
 #include "joist/load_concentrated.h"
@@ -38,15 +39,7 @@ using joist_fixture::make_new_joist;
 using test_support::error_text;
 using test_support::temp_folder;
 
-// Ends the test process should a call wait on a FIFO after all, so that the
-// suite reports it instead of hanging.
-class watchdog {
- public:
-  watchdog() { ::alarm(60); }
-  ~watchdog() { ::alarm(0); }
-  watchdog(const watchdog&) = delete;
-  watchdog& operator=(const watchdog&) = delete;
-};
+using test_support::watchdog;
 
 // A listening socket at the path: a file system entry that is no file.
 class unix_socket {

@@ -15,6 +15,8 @@
 #include <string>
 #include <system_error>
 
+#include "program_copy.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,22 +42,9 @@ std::string with_line(const std::string& key, const std::string& value) {
 
 class BatchInput : public ::testing::Test {
  protected:
-  BatchInput() {
-    std::string pattern = (fs::current_path() / "batch_input_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
-    m_folder = pattern;
-    std::error_code linked;
-    fs::create_hard_link(BRINDLAST_PROGRAM, program(), linked);
-    if (linked) fs::copy_file(BRINDLAST_PROGRAM, program());
-  }
-  ~BatchInput() override {
-    std::error_code ignored;
-    fs::remove_all(m_folder, ignored);
-  }
-
-  fs::path program() const { return m_folder / "BrindlastSelector"; }
-  fs::path data() const { return m_folder / "data"; }
-  fs::path failure_log() const { return data() / "BrindlastSelector" / "BrindlastSelector.failure.log"; }
+  fs::path program() const { return m_copy.program(); }
+  fs::path data() const { return m_copy.data(); }
+  fs::path failure_log() const { return m_copy.failure_log(); }
 
   std::string write(const std::string& name, const std::string& text) const {
     std::ofstream(m_folder / name, std::ios::binary) << text;
@@ -85,7 +74,8 @@ class BatchInput : public ::testing::Test {
   }
 
  private:
-  fs::path m_folder;
+  test_program::program_copy m_copy{"batch_input"};
+  const fs::path m_folder = m_copy.folder();
 };
 
 TEST_F(BatchInput, ACleanFileIsAnalysedWithNothingOnStandardError) {

@@ -25,6 +25,7 @@
 #include "joist/register_spec_types.h"
 #include "joist/save_joist.h"
 #include "joist/support_simple.h"
+#include "program_copy.h"
 
 namespace {
 
@@ -53,25 +54,12 @@ class Program : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { brindlast::register_spec_types(); }
 
-  Program() {
-    // Beside the build's test folder: a hard link needs the same file system.
-    std::string pattern = (fs::current_path() / "program_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
-    m_folder = pattern;
-    std::error_code linked;
-    fs::create_hard_link(BRINDLAST_PROGRAM, program(), linked);
-    if (linked) fs::copy_file(BRINDLAST_PROGRAM, program());
-    fs::copy_file(BRINDLAST_VIEW_XSL, m_folder / "view.xsl");
-  }
-  ~Program() override {
-    std::error_code ignored;
-    fs::remove_all(m_folder, ignored);
-  }
+  Program() { fs::copy_file(BRINDLAST_VIEW_XSL, m_folder / "view.xsl"); }
 
-  fs::path program() const { return m_folder / "BrindlastSelector"; }
-  fs::path data() const { return m_folder / "data"; }
-  fs::path output(const std::string& name) const { return data() / "BrindlastSelector" / name; }
-  fs::path failure_log() const { return output("BrindlastSelector.failure.log"); }
+  fs::path program() const { return m_copy.program(); }
+  fs::path data() const { return m_copy.data(); }
+  fs::path output(const std::string& name) const { return m_copy.output(name); }
+  fs::path failure_log() const { return m_copy.failure_log(); }
 
   void set_full_output() const {
     std::ofstream(m_folder / "BrindlastSelector.ini")
@@ -115,7 +103,8 @@ class Program : public ::testing::Test {
   }
 
  private:
-  fs::path m_folder;
+  test_program::program_copy m_copy{"program"};
+  const fs::path m_folder = m_copy.folder();
 };
 
 TEST_F(Program, VersionWritesOneLineAndEnds) {

@@ -24,6 +24,8 @@
 #include <system_error>
 #include <thread>
 
+#include "program_copy.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -47,22 +49,10 @@ unsigned png_width(const fs::path& path) {
 // it), run without a display.
 class StartupWindow : public ::testing::Test {
  protected:
-  StartupWindow() {
-    std::string pattern = (fs::current_path() / "startup_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
-    m_folder = pattern;
-    std::error_code linked;
-    fs::create_hard_link(BRINDLAST_PROGRAM, program(), linked);
-    if (linked) fs::copy_file(BRINDLAST_PROGRAM, program());
-    fs::create_directory(shots());
-  }
-  ~StartupWindow() override {
-    stop();
-    std::error_code ignored;
-    fs::remove_all(m_folder, ignored);
-  }
+  StartupWindow() { fs::create_directory(shots()); }
+  ~StartupWindow() override { stop(); }
 
-  fs::path program() const { return m_folder / "BrindlastSelector"; }
+  fs::path program() const { return m_copy.program(); }
   fs::path settings() const { return m_folder / "BrindlastSelector.ini"; }
   fs::path shots() const { return m_folder / "shots"; }
   std::string err() const { return read_file(m_folder / "stderr.txt"); }
@@ -131,7 +121,8 @@ class StartupWindow : public ::testing::Test {
     fs::copy_file(picture, fs::path(BRINDLAST_REVIEW_DIR) / name, fs::copy_options::overwrite_existing);
   }
 
-  fs::path m_folder;
+  test_program::program_copy m_copy{"startup"};
+  const fs::path m_folder = m_copy.folder();
   pid_t m_child = -1;
 };
 

@@ -11,6 +11,7 @@
 
 #include "common/error_text.h"
 #include "common/temp_folder.h"
+#include "common/watchdog.h"
 #include "stdplus/files.h"
 #include "stdplus/load_text_lines.h"
 #include "vcl/Classes.h"
@@ -19,14 +20,7 @@ namespace {
 
 using test_support::error_text;
 
-// Ends the test process should a call wait on a FIFO after all.
-class watchdog {
- public:
-  watchdog() { ::alarm(60); }
-  ~watchdog() { ::alarm(0); }
-  watchdog(const watchdog&) = delete;
-  watchdog& operator=(const watchdog&) = delete;
-};
+using test_support::watchdog;
 
 class RegularFiles : public ::testing::Test {
  protected:
