@@ -72,9 +72,11 @@ TEST_F(SpecListColumns, ColumnsTakeTheWidthTheirTextsNeedAndTheLastTheRest) {
   joist().add_advanced(std::move(long_note));
   window->UpdateJoistFromControls();
   window->Pages->setCurrentWidget(window->tabAdvanced);
-  QTest::qWait(20);
+  // The view lays itself out on a timer: on a slow machine (a sanitizer
+  // build) the scroll bar shows some time after the page.
+  const QScrollBar& scroll = *window->lvAdvanced->horizontalScrollBar();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return scroll.isVisible(); }, 5000));
   expect_whole(*window->lvAdvanced, "Advanced, a long text");
-  EXPECT_TRUE(window->lvAdvanced->horizontalScrollBar()->isVisible());
 
   // Narrower: the texts keep their room, the last column the rest.
   window->resize(window->width() - 200, window->height());
