@@ -14,6 +14,7 @@
 // when it reaches the canvas.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "stdplus/visitor.h"
@@ -189,6 +190,14 @@ class frame_painter : public stdplus::visitor<structure::load_concentrated>,
   double stock_right() const;
   double joist_depth() const;
   double failed_caption_x() const;
+  // The horizontal pixel spans of the support symbols of the frame that
+  // reach into the pixel rows top to bottom.
+  std::vector<std::pair<int, int>> support_symbol_spans(const structure::plane_frame& frame, int top,
+                                                        int bottom) const;
+  // Where the caption of the given width centres: at centre, or, when a
+  // support symbol stands there, at the nearest place beside the symbols.
+  int caption_centre_clear_of_supports(const structure::plane_frame& frame, int centre, int width,
+                                       int top, int bottom) const;
 
   // --- loads -------------------------------------------------------------------
   void collect_joint_maximum(const structure::node& n);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "analysis/structure_plane_frame.h"
@@ -406,7 +407,71 @@ void frame_painter::paint_failures(structure::plane_frame& frame) {
   const TSize extent = m_canvas->TextExtent(caption);
   const int ascent = m_canvas->Painter()->fontMetrics().ascent();
   const int top = std::min(pixel(screen_y(-1.25)), labels_top - 1 - ascent);
-  m_canvas->TextOut(pixel(screen_x(failed_caption_x())) - extent.cx / 2, top, caption);
+  const int centre = caption_centre_clear_of_supports(frame, pixel(screen_x(failed_caption_x())),
+                                                      extent.cx, top, top + extent.cy);
+  m_canvas->TextOut(centre - extent.cx / 2, top, caption);
+}
+
+std::vector<std::pair<int, int>> frame_painter::support_symbol_spans(const structure::plane_frame& frame,
+                                                                     int top, int bottom) const {
+  // The symbols as paint_support draws them. A squash block ends at the
+  // chord's lower face, above the caption, so it is left out.
+  const long double rx = 0.075L * m_dpi_x;
+  const long double ry = 0.075L * m_dpi_y;
+  std::vector<std::pair<int, int>> spans;
+  for (auto it = frame.nodes_begin(); it != frame.nodes_end(); ++it) {
+    const structure::node& n = *it;
+    const long double sx = screen_x(n.x());
+    const long double sy = screen_y(n.y() - 0.75);
+    const long double su = screen_y(n.y() + 0.75);
+    const bool on_bottom_chord = n.y() == 0;
+    long double left = sx - rx, right = sx + rx, upper = 0, lower = 0;
+    if (n.restrain_rotate_z()) {
+      upper = su - 1.6L * ry;
+      lower = sy + 1.6L * ry;
+    } else if (n.restrain_y()) {
+      // A pin's triangle and a roller's circle take the same box.
+      upper = on_bottom_chord ? sy : su - 2 * ry;
+      lower = on_bottom_chord ? sy + 2 * ry : su;
+    } else if (n.restrain_x()) {
+      left = sx - 2 * rx;
+      right = sx;
+      upper = sy - ry;
+      lower = sy + ry;
+    } else {
+      continue;
+    }
+    if (pixel(lower) < top || pixel(upper) > bottom) continue;
+    spans.emplace_back(pixel(left) - 1, pixel(right) + 1);
+  }
+  return spans;
+}
+
+int frame_painter::caption_centre_clear_of_supports(const structure::plane_frame& frame, int centre,
+                                                    int width, int top, int bottom) const {
+  const std::vector<std::pair<int, int>> spans = support_symbol_spans(frame, top, bottom);
+  const int gap = std::max(1, pixel(0.03L * m_dpi_x));
+  // The caption covers centre - width / 2 up to that plus width, as drawn.
+  const auto clear = [&](int c) {
+    const int left = c - width / 2 - gap;
+    const int right = c - width / 2 + width + gap;
+    return std::none_of(spans.begin(), spans.end(),
+                        [&](const auto& s) { return left <= s.second && s.first <= right; });
+  };
+  if (clear(centre)) return centre;
+  // Beside a symbol, within the joist's length.
+  const int lowest = pixel(screen_x(stock_left())) + width / 2;
+  const int highest = pixel(screen_x(stock_right())) - (width - width / 2);
+  int best = centre;
+  long long best_distance = std::numeric_limits<long long>::max();
+  for (const auto& s : spans)
+    for (const int c : {s.first - gap - (width - width / 2) - 1, s.second + gap + width / 2 + 1}) {
+      const long long distance = std::llabs(static_cast<long long>(c) - centre);
+      if (c < lowest || c > highest || distance >= best_distance || !clear(c)) continue;
+      best = c;
+      best_distance = distance;
+    }
+  return best;
 }
 
 int frame_painter::node_label_height() const {

@@ -1,12 +1,15 @@
-// The caption "FAILED" under the frame and the node numbers under the
-// bottom chord: while the numbers are shown, the caption stands between
-// the chord and them and covers none of them, at a screen's and at a
+// The caption "FAILED" under the frame, the node numbers and the support
+// symbols under the bottom chord: while the numbers are shown, the caption
+// stands between the chord and them and covers none of them, and it moves
+// beside a support standing under the middle, at a screen's and at a
 // printer's resolution.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QRect>
+#include <cstdlib>
+#include <string>
 
 #include "analysis/structure_failures.h"
 #include "painter_fixture.h"
@@ -58,6 +61,70 @@ TEST(FailedCaption, CoversNoNodeNumber) {
     EXPECT_LT(caption.bottom(), numbers.top());
     EXPECT_NEAR(caption.center().x(), 24 * dpi / 96.0 + 20 * per_inch, 2 * dpi / 96.0);
   }
+}
+
+// Bottom chord nodes every 10 in from 0 to 40, the one at x 20 under the
+// caption held as given, the grid's corner at (40, 10).
+struct restraint {
+  const char* name;
+  bool x, y, rotate;
+};
+
+QImage supported_picture(int dpi, const restraint& r, bool failed) {
+  frame_builder b;
+  std::uint32_t previous = b.node(0, 0);
+  for (int x = 10; x <= 40; x += 10) {
+    const std::uint32_t next = b.node(x, 0);
+    b.connect(previous, next, "chord");
+    previous = next;
+  }
+  b.node(40, 10);
+  structure::node& middle = b.node_at(2);
+  middle.set_restrain_x(r.x);
+  middle.set_restrain_y(r.y);
+  middle.set_restrain_rotate_z(r.rotate);
+  if (failed) b.frame().add_failure(structure::node_failure(b.frame().node_at(1), 3, "bearing"));
+  frame_painter painter;
+  painter.show_members(true);
+  painter.show_nodes(true);
+  painter.show_node_numbers(true);
+  const settings_file settings;
+  painter.set_settings(settings.get());
+  const int scale = dpi / 96;
+  QImage image = paper_image(grid_width * scale, grid_height * scale, dpi);
+  paint(painter, b.frame(), image, nullptr, dpi);
+  return image;
+}
+
+TEST(FailedCaption, StandsBesideASupportUnderTheMiddle) {
+  const restraint kinds[] = {{"pin", true, true, false},
+                             {"roller", false, true, false},
+                             {"fixed", true, true, true},
+                             {"horizontal only", true, false, false}};
+  for (int dpi : {96, 288})
+    for (const restraint& r : kinds) {
+      SCOPED_TRACE(std::to_string(dpi) + " dpi, " + r.name);
+      // The symbol: where the picture differs from the one without it.
+      const QImage plain = supported_picture(dpi, r, false);
+      const QImage bare = supported_picture(dpi, {"none", false, false, false}, false);
+      QRect symbol;
+      for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+          if (plain.pixel(x, y) != bare.pixel(x, y)) symbol |= QRect(x, y, 1, 1);
+      const QImage failed = supported_picture(dpi, r, true);
+      const double per_inch = dpi / 8.0;
+      ASSERT_FALSE(symbol.isEmpty());
+      const QRect caption = bounds_of(failed, clRed);
+      ASSERT_FALSE(caption.isEmpty());
+      EXPECT_FALSE(caption.intersects(symbol))
+          << "caption " << caption.left() << ".." << caption.right() << ", " << caption.top() << ".."
+          << caption.bottom() << "; symbol " << symbol.left() << ".." << symbol.right() << ", "
+          << symbol.top() << ".." << symbol.bottom();
+      // Right beside it: no further from the middle than its own width and
+      // the symbol's.
+      const int middle = static_cast<int>(24 * dpi / 96.0 + 20 * per_inch);
+      EXPECT_LE(std::abs(caption.center().x() - middle), caption.width() + symbol.width());
+    }
 }
 
 }  // namespace
