@@ -32,18 +32,19 @@ vex_bcb::TVexLengthEdit* length_edit(const char* name) {
   return edit;
 }
 
-// One row: the label at the left, the editors stacked at the right.
+// One row: the label at the left, the editors stacked at the right, each
+// against the right edge so that the fields of every row line up.
 vex_bcb::TGroupPanel* row(QVBoxLayout* rows, const QString& caption, std::initializer_list<QWidget*> editors) {
   auto* panel = new vex_bcb::TGroupPanel;
   panel->SetBorderWidth(5);
   auto* layout = new QHBoxLayout(panel);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
+  layout->setSpacing(6);
   layout->addWidget(new QLabel(caption), 0, Qt::AlignTop);
   layout->addStretch();
   auto* column = new QVBoxLayout;
   column->setSpacing(2);
-  for (QWidget* editor : editors) column->addWidget(editor);
+  for (QWidget* editor : editors) column->addWidget(editor, 0, Qt::AlignRight);
   layout->addLayout(column);
   rows->addWidget(panel);
   return panel;
