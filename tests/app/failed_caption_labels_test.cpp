@@ -18,20 +18,31 @@ namespace {
 
 using namespace painter_fixture;
 
-// Bottom chord nodes every 8 in from 0 to 40 (one under the middle, x 20,
-// right under the caption) with the chord between them, and the grid's
-// corner at (40, 10); with a plain node failure, which marks nothing but
-// the caption.
-QImage picture(int dpi, bool failed) {
+struct restraint {
+  const char* name;
+  bool x, y, rotate;
+};
+constexpr restraint unheld{"none", false, false, false};
+
+// Bottom chord nodes every step inches from 0 to 40 with the chord between
+// them, a node at x 20 (right under the caption) held as given, and the
+// grid's corner at (40, 10); with a plain node failure, which marks nothing
+// but the caption.
+QImage picture(int dpi, int step, const restraint& middle, bool failed) {
   frame_builder b;
   std::uint32_t previous = b.node(0, 0);
-  for (int x = 8; x <= 40; x += 8) {
+  for (int x = step; x <= 40; x += step) {
     const std::uint32_t next = b.node(x, 0);
     b.connect(previous, next, "chord");
+    if (x == 20) {
+      b.node_at(next).set_restrain_x(middle.x);
+      b.node_at(next).set_restrain_y(middle.y);
+      b.node_at(next).set_restrain_rotate_z(middle.rotate);
+    }
     previous = next;
   }
   b.node(40, 10);
-  if (failed) b.frame().add_failure(structure::node_failure(b.frame().node_at(3), 3, "bearing"));
+  if (failed) b.frame().add_failure(structure::node_failure(b.frame().node_at(1), 3, "bearing"));
   frame_painter painter;
   painter.show_members(true);
   painter.show_nodes(true);
@@ -47,8 +58,9 @@ QImage picture(int dpi, bool failed) {
 TEST(FailedCaption, CoversNoNodeNumber) {
   for (int dpi : {96, 288}) {
     SCOPED_TRACE(dpi);
-    const QImage plain = picture(dpi, false);
-    const QImage failed = picture(dpi, true);
+    // Nodes every 8 in: none under the middle.
+    const QImage plain = picture(dpi, 8, unheld, false);
+    const QImage failed = picture(dpi, 8, unheld, true);
     // The caption under the middle, between the chord's lower face and the
     // row of numbers under it.
     const QRect caption = bounds_of(failed, clRed);
@@ -63,39 +75,6 @@ TEST(FailedCaption, CoversNoNodeNumber) {
   }
 }
 
-// Bottom chord nodes every 10 in from 0 to 40, the one at x 20 under the
-// caption held as given, the grid's corner at (40, 10).
-struct restraint {
-  const char* name;
-  bool x, y, rotate;
-};
-
-QImage supported_picture(int dpi, const restraint& r, bool failed) {
-  frame_builder b;
-  std::uint32_t previous = b.node(0, 0);
-  for (int x = 10; x <= 40; x += 10) {
-    const std::uint32_t next = b.node(x, 0);
-    b.connect(previous, next, "chord");
-    previous = next;
-  }
-  b.node(40, 10);
-  structure::node& middle = b.node_at(2);
-  middle.set_restrain_x(r.x);
-  middle.set_restrain_y(r.y);
-  middle.set_restrain_rotate_z(r.rotate);
-  if (failed) b.frame().add_failure(structure::node_failure(b.frame().node_at(1), 3, "bearing"));
-  frame_painter painter;
-  painter.show_members(true);
-  painter.show_nodes(true);
-  painter.show_node_numbers(true);
-  const settings_file settings;
-  painter.set_settings(settings.get());
-  const int scale = dpi / 96;
-  QImage image = paper_image(grid_width * scale, grid_height * scale, dpi);
-  paint(painter, b.frame(), image, nullptr, dpi);
-  return image;
-}
-
 TEST(FailedCaption, StandsBesideASupportUnderTheMiddle) {
   const restraint kinds[] = {{"pin", true, true, false},
                              {"roller", false, true, false},
@@ -105,13 +84,13 @@ TEST(FailedCaption, StandsBesideASupportUnderTheMiddle) {
     for (const restraint& r : kinds) {
       SCOPED_TRACE(std::to_string(dpi) + " dpi, " + r.name);
       // The symbol: where the picture differs from the one without it.
-      const QImage plain = supported_picture(dpi, r, false);
-      const QImage bare = supported_picture(dpi, {"none", false, false, false}, false);
+      const QImage plain = picture(dpi, 10, r, false);
+      const QImage bare = picture(dpi, 10, unheld, false);
       QRect symbol;
       for (int y = 0; y < plain.height(); ++y)
         for (int x = 0; x < plain.width(); ++x)
           if (plain.pixel(x, y) != bare.pixel(x, y)) symbol |= QRect(x, y, 1, 1);
-      const QImage failed = supported_picture(dpi, r, true);
+      const QImage failed = picture(dpi, 10, r, true);
       const double per_inch = dpi / 8.0;
       ASSERT_FALSE(symbol.isEmpty());
       const QRect caption = bounds_of(failed, clRed);
