@@ -80,6 +80,15 @@ class body_flow {
     long double y = body_top;
     while (index >= 0 && static_cast<std::size_t>(index) < lines.size()) {
       const text_entry& e = lines[static_cast<std::size_t>(index)];
+      // A column that starts in the middle of a section starts with its
+      // title. The title is measured before the line, so that the line's
+      // own layout is still at hand when it is drawn.
+      const text_entry* section = !e.heading() && index != 0 ? section_of(index) : nullptr;
+      const auto title_height = [&] {
+        return section ? title_lines(*section, column) * title_line_height(*section) : 0.0L;
+      };
+      const text_entry* title = column_start ? section : nullptr;
+      const long double title_room = title ? title_height() : 0.0L;
       set_font_of(e);
       const long double line_height = m_c.LineHeight();
       // Half a blank's height before a section, except at a column's top.
@@ -89,20 +98,14 @@ class body_flow {
       const long double right = m_left[column] + m_column_width;
       const int wrapped = m_c.ParagraphLines(left, e.text(), right);
       const int first = std::clamp<int>(part, 0, wrapped - 1);
-      // A column that starts in the middle of a section starts with its
-      // title.
-      const text_entry* section = !e.heading() && index != 0 ? section_of(index) : nullptr;
-      const long double title_height =
-          section ? title_lines(*section, column) * title_line_height(*section) : 0.0L;
-      const text_entry* title = column_start ? section : nullptr;
-      set_font_of(e);
-      const long double room = body_bottom - y - gap - (title ? title_height : 0.0L);
+      const long double room = body_bottom - y - gap - title_room;
       const int fit = static_cast<int>(std::floor(room / line_height + 1e-9L));
       if (fit < wrapped - first && !column_start) {
         // The line does not fit below the lines before it: it starts the
         // next column, unless it is too tall for a whole column too; then
         // it fills this one from here and goes on in the next.
-        const long double column_room = body_bottom - body_top - title_height;
+        const long double column_room = body_bottom - body_top - title_height();
+        set_font_of(e);
         const bool fits_a_column = (wrapped - first) * line_height <= column_room + 1e-9L;
         if (fits_a_column || fit < 1) {
           y = body_top;
