@@ -7,7 +7,6 @@
 #include <new>
 #include <sstream>
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 
 #include "analysis/structure_member.h"
@@ -117,18 +116,20 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
     throw std::runtime_error(
         "The joist file holds no template: an archive keeps its template under [Template]");
   const std::string text = template_text(document);
-  const auto [perimeter_of_adhesion, shear_stress_allowable, shear_flow_constant, osb_depth,
-              web_depth, node_depth, length_flag] = in_section(template_section, [&] {
-    // The length flag is held in one byte, as the joist holds it.
-    const long long flag =
-        read_whole_key(document, template_section, std::string(format::length_flag), 0, 0, 255);
-    return std::tuple(template_constant(document, format::perimeter_of_adhesion),
-                      template_constant(document, format::shear_stress_allowable),
-                      template_constant(document, format::shear_flow_constant),
-                      template_constant(document, format::osb_depth),
-                      template_constant(document, format::web_depth),
-                      template_constant(document, format::node_depth),
-                      static_cast<std::uint8_t>(flag));
+  // Read in the file's order, so that the first bad constant is named.
+  double perimeter_of_adhesion = 0, shear_stress_allowable = 0, shear_flow_constant = 0;
+  double osb_depth = 0, web_depth = 0, node_depth = 0;
+  std::uint8_t length_flag = 0;
+  in_section(template_section, [&] {
+    perimeter_of_adhesion = template_constant(document, format::perimeter_of_adhesion);
+    shear_stress_allowable = template_constant(document, format::shear_stress_allowable);
+    shear_flow_constant = template_constant(document, format::shear_flow_constant);
+    osb_depth = template_constant(document, format::osb_depth);
+    web_depth = template_constant(document, format::web_depth);
+    node_depth = template_constant(document, format::node_depth);
+    // Held in one byte, as the joist holds it.
+    length_flag = static_cast<std::uint8_t>(
+        read_whole_key(document, template_section, std::string(format::length_flag), 0, 0, 255));
   });
   if (text.find_first_not_of(" \t\r\n") == std::string::npos)
     throw std::runtime_error("The joist file's template is empty");

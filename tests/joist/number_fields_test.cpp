@@ -250,6 +250,13 @@ TEST(NumberFields, EveryNumberKeyOfEveryKindIsReadWhole) {
     EXPECT_EQ(error_text([&] { read_joist(document, true); }),
               std::string("[Template] ") + r.key + " \"" + r.text + "\" " + r.what);
   }
+  // With two bad constants the first in the file's order is named.
+  EXPECT_EQ(error_text([&] {
+              read_joist(document_of("[Template]\n0=<plane_frame/>\nglue/perimeter_of_adhesion=a\n"
+                                     "glue/node_depth=b\njoist/length_flag=256\n"),
+                         true);
+            }),
+            std::string("[Template] glue/perimeter_of_adhesion \"a\" ") + number);
 }
 
 // The program writes "inf" for a per-depth constant that a template folder's
