@@ -12,22 +12,20 @@ namespace {
 
 // The six degrees of freedom of a member, in the order of its matrices'
 // rows: x, y and rotation at the from node, then the same at the to node,
-// with their restraints as the solution holds them: the nodes' own, and,
-// when the solver holds rotations that no member resists (held), those
-// too, from the restraint list.
+// with their restraints as the solution holds them (the restraint list: the
+// nodes' own and the rotations the solver holds because no member resists
+// them).
 struct member_dofs {
   std::size_t dof[6];
   bool restrained[6];
 };
 
-member_dofs dofs_of(const member& the_member, const node& start, const node& end, bool held,
-                    const std::vector<bool>& restraints) {
+member_dofs dofs_of(const member& the_member, const std::vector<bool>& restraints) {
   const std::size_t f = 3 * static_cast<std::size_t>(the_member.from());
   const std::size_t t = 3 * static_cast<std::size_t>(the_member.to());
-  return member_dofs{{f, f + 1, f + 2, t, t + 1, t + 2},
-                     {start.restrain_x(), start.restrain_y(),
-                      start.restrain_rotate_z() || (held && restraints[f + 2]), end.restrain_x(),
-                      end.restrain_y(), end.restrain_rotate_z() || (held && restraints[t + 2])}};
+  member_dofs d{{f, f + 1, f + 2, t, t + 1, t + 2}, {}};
+  for (int a = 0; a < 6; ++a) d.restrained[a] = restraints[d.dof[a]];
+  return d;
 }
 
 // Brings a matrix to rows x columns; a matrix already of that shape (the
@@ -117,8 +115,7 @@ void plane_frame::initialize_stiffness_matrix(member& the_member) {
 // (a, b, row, offset) and returns false to stop.
 template <class Visit>
 void plane_frame::for_each_band_term(const member& the_member, Visit&& visit) const {
-  const member_dofs d = dofs_of(the_member, m_nodes[the_member.from()], m_nodes[the_member.to()],
-                               !m_held_freedoms.empty(), m_restraint_list);
+  const member_dofs d = dofs_of(the_member, m_restraint_list);
   std::ptrdiff_t free_number[6];
   for (int a = 0; a < 6; ++a)
     free_number[a] =

@@ -222,11 +222,9 @@ node* bearing_of(std::vector<node>& nodes, const node& the_node) {
 // is an output of this step: it is rebuilt from zero on every solve.
 void system::transfer_squash_block_loads() {
   for (const node& n : m_nodes)
-    if (n.has_squash_link())
-      if (node* bearing = bearing_of(m_nodes, n)) bearing->surcharge_y() = 0.0;
+    if (node* bearing = bearing_of(m_nodes, n)) bearing->surcharge_y() = 0.0;
 
   for (node& n : m_nodes) {
-    if (!n.has_squash_link()) continue;
     node* bearing = bearing_of(m_nodes, n);
     if (!bearing) continue;
     double& load = n.total_load_y();
@@ -312,7 +310,6 @@ void system::calculate_support_reactions() {
 
   std::vector<const node*> credited;
   for (const node& n : m_nodes) {
-    if (!n.has_squash_link()) continue;
     node* bearing = bearing_of(m_nodes, n);
     if (!bearing) continue;
     if (std::find(credited.begin(), credited.end(), bearing) != credited.end()) continue;

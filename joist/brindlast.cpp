@@ -127,8 +127,10 @@ void brindlast::set_spacing(const std::string& text) {
 }
 
 void brindlast::set_orientation(long double value) {
-  check_limits("Orientation", stdplus::to_string(value), value, smallest_orientation,
-               largest_orientation);
+  // The value's text is made only for the message.
+  if (!(smallest_orientation <= value && value <= largest_orientation))
+    check_limits("Orientation", stdplus::to_string(value), value, smallest_orientation,
+                 largest_orientation);
   m_orientation = value;
 }
 

@@ -11,6 +11,8 @@ long double checked_magnitude(std::string_view field, std::string_view text, lon
 }
 
 long double checked_magnitude(std::string_view field, long double value) {
+  // The value's text is made only for the message.
+  if (-largest_load_magnitude <= value && value <= largest_load_magnitude) return value;
   return checked_magnitude(field, stdplus::to_string(value), value);
 }
 

@@ -1,14 +1,12 @@
 #include "joist/length_field.h"
 
-#include "stdplus/excerpt.h"
+#include "joist/number_field.h"
 
 namespace brindlast {
 
 stdplus::invalid_length_specification not_a_length(std::string_view field,
                                                    const std::string& text) {
-  std::string message(field);
-  message.append(" \"").append(stdplus::excerpt(text)).append("\" is not a length");
-  return stdplus::invalid_length_specification(message);
+  return stdplus::invalid_length_specification(field_error_text(field, text, "is not a length"));
 }
 
 long double length_field(std::string_view field, const std::string& text) {

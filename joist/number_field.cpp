@@ -16,9 +16,7 @@ namespace brindlast {
 namespace {
 
 [[noreturn]] void refuse(std::string_view field, std::string_view text, std::string_view what) {
-  std::string message(field);
-  message.append(" \"").append(stdplus::excerpt(text)).append("\" ").append(what);
-  throw std::runtime_error(message);
+  throw std::runtime_error(field_error_text(field, text, what));
 }
 
 // The text without the blanks and tabs around it.
@@ -86,6 +84,12 @@ long double parse_number(std::string_view field, std::string_view text) {
 }
 
 }  // namespace
+
+std::string field_error_text(std::string_view field, std::string_view text, std::string_view what) {
+  std::string message(field);
+  message.append(" \"").append(stdplus::excerpt(text)).append("\" ").append(what);
+  return message;
+}
 
 long double number_field(std::string_view field, std::string_view text) {
   return parse_number<double>(field, text);

@@ -7,9 +7,14 @@
 // inputs' do:
 //   LiveMagnitude "5,000" is not a number
 
+#include <string>
 #include <string_view>
 
 namespace brindlast {
+
+// The text of an error about a named input:
+//   <field> "<text, cut to a readable length>" <what>
+std::string field_error_text(std::string_view field, std::string_view text, std::string_view what);
 
 // A decimal number, as the program writes one: an optional sign, digits
 // with an optional decimal point, an optional exponent; blanks and tabs

@@ -4,7 +4,6 @@
 
 #include "joist/input_limits.h"
 #include "joist/number_field.h"
-#include "stdplus/excerpt.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/to_string.h"
 
@@ -26,7 +25,7 @@ bool read_zero_or_one(const stdplus::ini_mem& document, const std::string& secti
   try {
     return whole_number_field(key, *text, 0, 1) == 1;
   } catch (const std::runtime_error&) {
-    throw std::runtime_error(key + " \"" + stdplus::excerpt(*text) + "\" is not 0 or 1");
+    throw std::runtime_error(field_error_text(key, *text, "is not 0 or 1"));
   }
 }
 

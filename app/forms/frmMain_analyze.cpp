@@ -102,7 +102,7 @@ void TformMain::actJoistAnalyzeExecute(QObject*) {
   }
   vcl::beep();
 
-  const std::string failure_log = folder + "BrindlastSelector.failure.log";
+  const std::string failure_log = brindlast::failure_log_path();
   if (stdplus::file_exists(failure_log)) stdplus::file_delete(failure_log);
   m_joist->write_failures(failure_log);
 
