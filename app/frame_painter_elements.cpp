@@ -226,6 +226,8 @@ double frame_painter::failed_caption_x() const {
   return 0.5 * (e.min_x + e.max_x);
 }
 
+// The FAILED caption keeps clear of these symbols by their boxes
+// (support_symbol_spans): a change of shape here changes those too.
 void frame_painter::paint_support(const structure::node& n) {
   TPen& pen = *m_canvas->Pen();
   pen.Style = psSolid;

@@ -359,6 +359,10 @@ class brindlast {
 // unsigned int gives the largest multiple of 24 within it.
 unsigned stock_length_of(long double x);
 
+// Whether the folder holds joist templates: its general.ini and at least
+// one template file (J*.frame).
+bool folder_holds_templates(const std::string& folder);
+
 // Appends a clone of every load spec of [first, last) to target; no
 // callbacks fire.
 void clone_loads(load_list::const_iterator first, load_list::const_iterator last,

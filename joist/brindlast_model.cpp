@@ -90,6 +90,11 @@ const structure::plane_frame& built_in_frame(const std::string& name) {
 
 }  // namespace
 
+bool folder_holds_templates(const std::string& folder) {
+  return stdplus::file_exists(stdplus::directory_of(template_path(folder, "J*")) + "general.ini") &&
+         stdplus::file_exists(template_path(folder, "J*"));
+}
+
 void brindlast::build_model(const std::string& template_folder,
                             std::unique_ptr<structure::plane_frame>& frame) {
   const double span = static_cast<double>(stdplus::parse_length_specification(m_span_text));

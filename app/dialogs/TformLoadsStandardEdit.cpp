@@ -70,7 +70,8 @@ class at_scope_end {
   std::function<void()> m_action;
 };
 
-// The names of the four loads, as OK names them.
+// The names of the four loads, in the order of load_edit, as OK and the
+// search name them.
 const char* const load_names[] = {"Top Chord Live Load", "Top Chord Dead Load", "Bottom Chord Live Load",
                                   "Bottom Chord Dead Load"};
 
@@ -236,10 +237,10 @@ QLineEdit* TformLoadsStandardEdit::load_edit(int which) const {
 }
 
 void TformLoadsStandardEdit::btnOkClick() {
-  const long double top_live = read_magnitude(editTopLive->text(), "Top Chord Live Load");
-  const long double top_dead = read_magnitude(editTopDead->text(), "Top Chord Dead Load");
-  const long double bottom_live = read_magnitude(editBottomLive->text(), "Bottom Chord Live Load");
-  const long double bottom_dead = read_magnitude(editBottomDead->text(), "Bottom Chord Dead Load");
+  const long double top_live = read_magnitude(editTopLive->text(), load_names[0]);
+  const long double top_dead = read_magnitude(editTopDead->text(), load_names[1]);
+  const long double bottom_live = read_magnitude(editBottomLive->text(), load_names[2]);
+  const long double bottom_dead = read_magnitude(editBottomDead->text(), load_names[3]);
   m_spec->set_top_live(top_live);
   m_spec->set_top_dead(top_dead);
   m_spec->set_bottom_live(bottom_live);

@@ -182,17 +182,10 @@ void TformAdvancedConcentratedLiveLoad::write_lengths(brindlast::advanced_concen
 }
 
 void TformAdvancedConcentratedLiveLoad::btnOkClick(QObject*) {
-  // Written first into a copy, so that a refused value changes nothing.
-  brindlast::advanced_concentrated_live_load probe(*m_spec);
-  probe.set_magnitude(spinMagnitude->GetValue());
-  write_lengths(probe);
-  m_spec->set_scan_increment(lengthScanIncrement->GetLengthSpec().str());
-  m_spec->set_application_length(lengthApplication->GetLengthSpec().str());
+  // Only the magnitude can be refused; it is set first, so that a refused
+  // value changes nothing.
   m_spec->set_magnitude(spinMagnitude->GetValue());
-  m_spec->set_snapshot_position(lengthSnapshotPosition->GetLengthSpec().str());
-  m_spec->set_only_snapshot_position(ckOnlyAtSnapshotPosition->isChecked());
-  m_spec->set_scan_start(lengthStart->GetLengthSpec().str());
-  m_spec->set_scan_stop(lengthStop->GetLengthSpec().str());
+  write_lengths(*m_spec);
 }
 
 void TformAdvancedConcentratedLiveLoad::btnCancelClick(QObject*) { reject(); }

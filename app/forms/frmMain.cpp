@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "app/forms/TListView.h"
 #include "app/forms/TPaintBox.h"
@@ -168,7 +169,7 @@ TformMain::TformMain(QWidget* owner, brindlast::config* settings) : QMainWindow(
   // folder, an unreadable folder, a broken general.ini) keeps the error in
   // the status bar; the window opens all the same, so that the user can
   // change the folder.
-  std::exception_ptr start_failure;
+  std::optional<QString> start_failure;
   {
     stdplus::state_manager<bool> programmatic(m_programmatic_change, true);
     m_input_controls = {editProject, editDescription, spinJoistCount, cboDepth,
@@ -177,8 +178,8 @@ TformMain::TformMain(QWidget* owner, brindlast::config* settings) : QMainWindow(
     // inputs' enabled state.
     try {
       actJoistNewExecute(nullptr);
-    } catch (const std::exception&) {
-      start_failure = std::current_exception();
+    } catch (const std::exception& e) {
+      start_failure = QString::fromUtf8(e.what());
     }
     ApplyConfigToActions();
   }
@@ -193,11 +194,7 @@ TformMain::TformMain(QWidget* owner, brindlast::config* settings) : QMainWindow(
     return;
   }
   Pages->setCurrentWidget(TabSheet4);
-  try {
-    std::rethrow_exception(start_failure);
-  } catch (const std::exception& e) {
-    vcl::message_box(QString::fromUtf8(e.what()), vcl::application_title(), vcl::MsgButtons::Ok, vcl::MsgIcon::Error);
-  }
+  vcl::message_box(*start_failure, vcl::application_title(), vcl::MsgButtons::Ok, vcl::MsgIcon::Error);
 }
 
 TformMain::~TformMain() {

@@ -391,8 +391,6 @@ class TformMain : public QMainWindow {
   // Installs an opened joist: the status message, the inputs' state, the
   // rebuild.
   void install_opened(std::unique_ptr<brindlast::brindlast> joist);
-  // Whether the folder holds templates: general.ini and .frame files.
-  static bool holds_templates(const std::string& folder);
 
   QLabel* m_status_panels[8] = {};
   bool m_modified = false;

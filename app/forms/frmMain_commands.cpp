@@ -251,7 +251,7 @@ void TformMain::actApplicationChangeTemplateFolderExecute(QObject*) {
     dlgBrowseForTemplateFolder->SetInitialFolder(folder);
     if (!dlgBrowseForTemplateFolder->Execute()) return;
     folder = dlgBrowseForTemplateFolder->Folder().str();
-    if (folder.empty() || holds_templates(folder)) break;
+    if (folder.empty() || brindlast::folder_holds_templates(folder)) break;
     vcl::message_box(QStringLiteral("The folder \"%1\" holds no joist templates. A template folder holds the file "
                                     "general.ini and the template files J1204.frame to J1830.frame.")
                          .arg(vcl::to_QString(native_path(folder))),
@@ -260,10 +260,6 @@ void TformMain::actApplicationChangeTemplateFolderExecute(QObject*) {
   m_config->set_template_files(folder);
   m_config->update_file();
   UpdateJoistFromControlsNoThrow();
-}
-
-bool TformMain::holds_templates(const std::string& folder) {
-  return stdplus::file_exists(folder + "/general.ini") && stdplus::file_exists(folder + "/J*.frame");
 }
 
 
