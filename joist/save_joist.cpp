@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -222,17 +223,26 @@ bool write_all(int fd, const std::string& bytes) {
 }
 
 // Writes the bytes into the open file, gives it the permissions of the file
-// it replaces and makes it durable; false with errno set on a failure.
-bool fill(int fd, const std::string& target, const std::string& bytes) {
+// it replaces (mode, when there is one) and makes it durable; false with
+// errno set on a failure.
+bool fill(int fd, const std::optional<mode_t>& mode, const std::string& bytes) {
   if (!write_all(fd, bytes)) return false;
-  struct stat info {};
-  if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::fchmod(fd, info.st_mode & 07777) != 0)
-    return false;
+  if (mode && ::fchmod(fd, *mode & 07777) != 0) return false;
   return ::fsync(fd) == 0;
 }
 
-// Closes the file; false with errno set when the close reports a failure.
-bool close_file(int fd) { return ::close(fd) == 0; }
+// Runs the writing steps on the open file and closes it: whether all went
+// well, with error set to the first failure's (a step's, else the close's).
+template <class Steps>
+bool write_and_close(int fd, Steps steps, int& error) {
+  bool done = steps();
+  error = errno;
+  if (::close(fd) != 0 && done) {
+    done = false;
+    error = errno;
+  }
+  return done;
+}
 
 // Writes the bytes to a new file in the target's folder and renames it over
 // the target, so that the target is always the old file or the new one. The
@@ -246,9 +256,11 @@ void replace_file(const std::string& file_name, const std::string& path, const s
   if (!save_target(path, target)) refuse(file_name, stdplus::system_error_text(errno));
   // Only a regular file is replaced: a FIFO, a device or a socket stays.
   struct stat existing {};
+  std::optional<mode_t> mode;
   if (::stat(target.c_str(), &existing) == 0) {
     if (S_ISDIR(existing.st_mode)) refuse(file_name, stdplus::system_error_text(EISDIR));
     if (!S_ISREG(existing.st_mode)) refuse(file_name, "it is not a regular file");
+    mode = existing.st_mode;
   }
   // The save would replace a read-only file, or add to a read-only folder,
   // which the system lets some users (root) do all the same.
@@ -260,13 +272,9 @@ void replace_file(const std::string& file_name, const std::string& path, const s
   std::string temporary;
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (fd >= 0) {
-    bool done = fill(fd, target, bytes) && link_unnamed(fd, folder, temporary);
-    int error = errno;
-    if (!close_file(fd) && done) {
-      done = false;
-      error = errno;
-    }
-    if (!done) {
+    int error = 0;
+    if (!write_and_close(
+            fd, [&] { return fill(fd, mode, bytes) && link_unnamed(fd, folder, temporary); }, error)) {
       if (!temporary.empty()) ::unlink(temporary.c_str());
       // Without the process's file links the unnamed file cannot be
       // named: the named way below serves.
@@ -279,13 +287,8 @@ void replace_file(const std::string& file_name, const std::string& path, const s
   if (temporary.empty()) {
     fd = create_temporary(folder, temporary);
     if (fd < 0) refuse(file_name, stdplus::system_error_text(errno));
-    bool done = fill(fd, target, bytes);
-    int error = errno;
-    if (!close_file(fd) && done) {
-      done = false;
-      error = errno;
-    }
-    if (!done) {
+    int error = 0;
+    if (!write_and_close(fd, [&] { return fill(fd, mode, bytes); }, error)) {
       ::unlink(temporary.c_str());
       refuse(file_name, stdplus::system_error_text(error));
     }
