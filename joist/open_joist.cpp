@@ -34,17 +34,23 @@ std::string item_section(std::string_view list, std::size_t index) {
   return name.append("/").append(std::to_string(index));
 }
 
-// An error met in a section, prefixed with the section's name so that the
-// key it names can be found: [Loads/0] LiveMagnitude "5,000" is not a number
+// An error met in the step, prefixed with where it was met.
 template <class Step>
-auto in_section(std::string_view section, Step step) {
+auto with_prefix(const std::string& prefix, Step step) {
   try {
     return step();
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception& e) {
-    throw std::runtime_error("[" + std::string(section) + "] " + e.what());
+    throw std::runtime_error(prefix + e.what());
   }
+}
+
+// An error met in a section, prefixed with the section's name so that the
+// key it names can be found: [Loads/0] LiveMagnitude "5,000" is not a number
+template <class Step>
+auto in_section(std::string_view section, Step step) {
+  return with_prefix("[" + std::string(section) + "] ", step);
 }
 
 // Items are read by index, so item 10 comes from key "10" and section
@@ -171,14 +177,8 @@ stdplus::ini_mem joist_document(const std::string& file_name) {
 // the file is reported after the file's name.
 std::unique_ptr<brindlast> read_named(const stdplus::ini_mem& document, bool with_template,
                                       const std::string& file_name) {
-  std::unique_ptr<brindlast> joist;
-  try {
-    joist = read_joist(document, with_template);
-  } catch (const std::bad_alloc&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw std::runtime_error("Could not read file \"" + file_name + "\": " + e.what());
-  }
+  std::unique_ptr<brindlast> joist = with_prefix("Could not read file \"" + file_name + "\": ",
+                                                 [&] { return read_joist(document, with_template); });
   joist->set_file_name(file_name);
   return joist;
 }
