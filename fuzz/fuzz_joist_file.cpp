@@ -16,6 +16,7 @@
 #include "joist/register_spec_types.h"
 #include "joist/save_joist.h"
 #include "stdplus/ini_mem.h"
+#include "tests/common/private_home.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ void check_round_trip(const brindlast::brindlast& joist, bool with_template) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Nothing a run reads or writes is the user's own: a home of the run's
+  // own (removed at exit), as in the analysing target.
+  static const test_support::private_home home;
   brindlast::register_spec_types();
   return 0;
 }

@@ -39,6 +39,23 @@ void expect_whole(TformFloatResultsNode& node_window, TformFloatResultsMember& m
   EXPECT_GE(number.width(), vcl::label_width_for(number, QStringLiteral("0000"))) << name;
 }
 
+// What expect_whole asks, as one answer: for waiting until the windows
+// have taken the new font.
+bool whole(TformFloatResultsNode& node_window, TformFloatResultsMember& member_window) {
+  for (QWidget* window : {static_cast<QWidget*>(&node_window), static_cast<QWidget*>(&member_window)})
+    for (QLabel* label : window->findChildren<QLabel*>())
+      if (label->isVisibleTo(window) && label != node_window.StatusPanel(0) && label != node_window.StatusPanel(1) &&
+          label->sizeHint().width() > label->width())
+        return false;
+  const QTabBar* tabs = node_window.PageControl1->tabBar();
+  for (int i = 0; i < tabs->count(); ++i)
+    if (tabs->tabRect(i).right() > tabs->width()) return false;
+  QLabel& panel = *node_window.StatusPanel(0);
+  QLabel& number = *node_window.StatusPanel(1);
+  return panel.width() >= vcl::label_width_for(panel, QStringLiteral("Node:")) &&
+         number.width() >= vcl::label_width_for(number, QStringLiteral("0000"));
+}
+
 TEST(FloatResultWindows, FollowAFontChange) {
   const test_support::scoped_app_font kept(QApplication::font());
   QWidget owner;
@@ -58,7 +75,7 @@ TEST(FloatResultWindows, FollowAFontChange) {
   monospace.setPointSizeF(monospace.pointSizeF() * 1.5);
   for (const QFont& font : {larger, monospace}) {
     QApplication::setFont(font);
-    QTest::qWait(50);
+    static_cast<void>(QTest::qWaitFor([&] { return whole(node_window, member_window); }, 5000));
     expect_whole(node_window, member_window, font.family().toStdString());
   }
 
@@ -90,12 +107,12 @@ TEST(FloatResultWindows, OpenWhollyOnTheScreen) {
     const std::string name = window->windowTitle().toStdString();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(20);
+    static_cast<void>(QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 5000));
     EXPECT_TRUE(area.contains(window->frameGeometry())) << name << " at first";
     window->hide();
     window->move(area.right() - 40, area.bottom() - 15);
     window->show();
-    QTest::qWait(20);
+    static_cast<void>(QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 5000));
     EXPECT_TRUE(area.contains(window->frameGeometry())) << name << " moved off the screen";
   }
 }

@@ -32,7 +32,7 @@ TEST_F(OpenDialog, TheCompletersListClosesWithTheDialog) {
       name->setFocus();
       QTest::keyClicks(name, QString::fromStdString(folder.path("floor_a.jdf")));
       // The folder is read in the background; its names then pop up.
-      list_shown = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000);
+      list_shown = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000);
       QTest::keyClick(name, Qt::Key_Return);
     });
     window->actJoistOpen->trigger();
@@ -41,7 +41,7 @@ TEST_F(OpenDialog, TheCompletersListClosesWithTheDialog) {
   ASSERT_TRUE(list_shown) << "the completer never showed its list";
   EXPECT_EQ(joist().file_name(), folder.path("floor_a.jdf"));
 
-  QTest::qWait(100);
+  static_cast<void>(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

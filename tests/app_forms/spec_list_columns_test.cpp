@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,25 @@ void expect_whole(TListView& list, const std::string& name) {
       << name;
 }
 
+// The list shows and has been fitted since it last showed or changed size
+// (the fit runs on a timer): its rows' texts fit their columns, and its last
+// column ends at the view's right edge, or is as wide as its texts when they
+// need more room (a fit still to come leaves the width of the old size).
+bool fitted(const TListView& list) {
+  const int columns = list.model()->columnCount();
+  if (!list.isVisible() || list.model()->rowCount() == 0 || columns == 0) return false;
+  const int last = columns - 1;
+  int last_needs = list.horizontalHeader()->sectionSizeHint(last);
+  for (int row = 0; row < list.model()->rowCount(); ++row)
+    for (int column = 0; column < columns; ++column) {
+      const int needs = list.sizeHintForIndex(list.model()->index(row, column)).width();
+      if (needs > list.columnWidth(column)) return false;
+      if (column == last) last_needs = std::max(last_needs, needs);
+    }
+  const int end = list.columnViewportPosition(last) + list.columnWidth(last);
+  return end == list.viewport()->width() || (end > list.viewport()->width() && list.columnWidth(last) <= last_needs);
+}
+
 TEST_F(SpecListColumns, ColumnsTakeTheWidthTheirTextsNeedAndTheLastTheRest) {
   auto pin = std::make_unique<brindlast::support_pin>();
   pin->set_position("10'");
@@ -55,7 +75,8 @@ TEST_F(SpecListColumns, ColumnsTakeTheWidthTheirTextsNeedAndTheLastTheRest) {
                {window->tabAdvanced, window->lvAdvanced, "Advanced"}};
   for (const auto& l : lists) {
     window->Pages->setCurrentWidget(l.page);
-    QTest::qWait(20);
+    const QScrollBar& sideways = *l.list->horizontalScrollBar();
+    static_cast<void>(QTest::qWaitFor([&] { return fitted(*l.list) && !sideways.isVisible(); }, 5000));
     ASSERT_GT(l.list->model()->rowCount(), 0) << l.name;
     expect_whole(*l.list, l.name);
     EXPECT_FALSE(l.list->horizontalScrollBar()->isVisible()) << l.name;
@@ -79,10 +100,11 @@ TEST_F(SpecListColumns, ColumnsTakeTheWidthTheirTextsNeedAndTheLastTheRest) {
   expect_whole(*window->lvAdvanced, "Advanced, a long text");
 
   // Narrower: the texts keep their room, the last column the rest.
+  const int pages_width = window->Pages->width();
   window->resize(window->width() - 200, window->height());
-  QTest::qWait(20);
+  static_cast<void>(QTest::qWaitFor([&] { return window->Pages->width() < pages_width; }, 5000));
   window->Pages->setCurrentWidget(window->tabLoads);
-  QTest::qWait(20);
+  static_cast<void>(QTest::qWaitFor([&] { return fitted(*window->lvLoads); }, 5000));
   expect_whole(*window->lvLoads, "Loads, narrower");
 }
 

@@ -5,13 +5,9 @@
 // copy of the program with a data folder of its own, without a display.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -21,10 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test_support::temp_folder;
 
 // A 20' joist of 16", one standard load on simple supports: it analyses.
 const std::string joist_text =
@@ -42,8 +35,6 @@ std::string with_line(const std::string& key, const std::string& value) {
 
 class BatchInput : public ::testing::Test {
  protected:
-  fs::path program() const { return m_copy.program(); }
-  fs::path data() const { return m_copy.data(); }
   fs::path failure_log() const { return m_copy.failure_log(); }
 
   std::string write(const std::string& name, const std::string& text) const {
@@ -62,15 +53,10 @@ class BatchInput : public ::testing::Test {
     std::string err;
   };
 
+  // Analyses the file as a script does (see program_copy::command).
   run_result analyze(const std::string& file) const {
-    const fs::path err = m_folder / "stderr.txt";
-    std::ostringstream command;
-    command << "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
-    if (const char* locale = std::getenv("BRINDLAST_TEST_LOCALE")) command << " LC_ALL=" << locale;
-    command << " XDG_DATA_HOME='" << data().string() << "' XDG_RUNTIME_DIR='" << m_folder.string() << "' '"
-            << program().string() << "' '-analyze=" << file << "' >/dev/null 2>'" << err.string() << "' </dev/null";
-    const int raw = std::system(command.str().c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(err)};
+    const int status = m_copy.run("'-analyze=" + file + "'");
+    return {status, temp_folder::read_file(m_copy.standard_error())};
   }
 
  private:
@@ -90,7 +76,7 @@ TEST_F(BatchInput, ACleanFileIsAnalysedWithNothingOnStandardError) {
     const auto result = analyze(write("clean.jdf", with_line(r.key, r.value)));
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_NE(read_file(failure_log()).find("DL failures"), std::string::npos);
+    EXPECT_NE(temp_folder::read_file(failure_log()).find("DL failures"), std::string::npos);
   }
 }
 

@@ -6,15 +6,11 @@
 // that the toolkit's fallback runtime folder lands there, not in /tmp.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <system_error>
 
 #include "common/temp_folder.h"
 #include "joist/advanced_concentrated_live_load.h"
@@ -23,6 +19,7 @@
 #include "joist/register_spec_types.h"
 #include "joist/save_joist.h"
 #include "joist/support_simple.h"
+#include "program_copy.h"
 
 namespace {
 
@@ -33,20 +30,17 @@ class CleanOutput : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { brindlast::register_spec_types(); }
 
+  // Full Output is on in the settings file beside the test's copy of the
+  // program.
   CleanOutput() {
-    // A copy of the program, so that the settings file beside it (Full
-    // Output on) is the test's own; a hard link where the folder allows.
-    std::error_code linked;
-    fs::create_hard_link(BRINDLAST_PROGRAM, program(), linked);
-    if (linked) fs::copy_file(BRINDLAST_PROGRAM, program());
-    fs::copy_file(BRINDLAST_VIEW_XSL, m_folder.path("view.xsl"));
-    m_folder.write("BrindlastSelector.ini",
-                   "[5a02c062-3915-4f96-b600-a5a244570a18]\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\n");
-    fs::create_directory(m_folder.path("tmp"));
+    fs::copy_file(BRINDLAST_VIEW_XSL, path("view.xsl"));
+    std::ofstream(path("BrindlastSelector.ini"))
+        << "[5a02c062-3915-4f96-b600-a5a244570a18]\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\n";
+    fs::create_directory(path("tmp"));
   }
 
-  std::string program() const { return m_folder.path("BrindlastSelector"); }
-  std::string output(const std::string& name) const { return m_folder.path("data/BrindlastSelector/" + name); }
+  std::string path(const std::string& name) const { return (m_copy.folder() / name).string(); }
+  std::string output(const std::string& name) const { return m_copy.output(name).string(); }
 
   // The New joist of the main window, with a concentrated-live-load scan of
   // a few positions when asked, saved under name.
@@ -61,9 +55,9 @@ class CleanOutput : public ::testing::Test {
       scan->set_scan_increment("24\"");
       joist.add_advanced(std::move(scan));
     }
-    const std::string path = m_folder.path(name);
-    brindlast::save_joist(path, joist, false);
-    return path;
+    const std::string file = path(name);
+    brindlast::save_joist(file, joist, false);
+    return file;
   }
 
   struct run_result {
@@ -73,20 +67,13 @@ class CleanOutput : public ::testing::Test {
   };
 
   // Runs the program as a script does on a machine without a display and
-  // without XDG_RUNTIME_DIR.
+  // without XDG_RUNTIME_DIR (see program_copy::command).
   run_result run(const std::string& arguments) const {
-    std::ostringstream command;
-    command << "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR";
-    if (const char* locale = std::getenv("BRINDLAST_TEST_LOCALE")) command << " LC_ALL=" << locale;
-    command << " TMPDIR='" << m_folder.path("tmp") << "' XDG_DATA_HOME='" << m_folder.path("data") << "' '"
-            << program() << "' " << arguments << " >'" << m_folder.path("stdout.txt") << "' 2>'"
-            << m_folder.path("stderr.txt") << "' </dev/null";
-    const int raw = std::system(command.str().c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, temp_folder::read_file(m_folder.path("stdout.txt")),
-            temp_folder::read_file(m_folder.path("stderr.txt"))};
+    const int status = m_copy.run(arguments, {.environment = "TMPDIR='" + path("tmp") + "'", .runtime_folder = false});
+    return {status, temp_folder::read_file(m_copy.standard_output()), temp_folder::read_file(m_copy.standard_error())};
   }
 
-  temp_folder m_folder{"clean_output"};
+  test_program::program_copy m_copy{"clean_output"};
 };
 
 TEST_F(CleanOutput, ABatchRunWithNothingToSayLeavesStandardErrorEmpty) {
@@ -102,7 +89,7 @@ TEST_F(CleanOutput, ABatchRunWithNothingToSayLeavesStandardErrorEmpty) {
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);
-    fs::remove_all(m_folder.path("data"));
+    fs::remove_all(m_copy.data());
     const run_result result = run("-analyze='" + r.joist + "'");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
@@ -120,7 +107,7 @@ TEST_F(CleanOutput, ABatchRunWithNothingToSayLeavesStandardErrorEmpty) {
 
 // The same run's messages still reach standard error, and only they.
 TEST_F(CleanOutput, AMessageIsAllThatABatchRunWrites) {
-  const std::string missing = m_folder.path("missing.jdf");
+  const std::string missing = path("missing.jdf");
   const run_result result = run("-analyze='" + missing + "'");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err.rfind("Brindlast Selector: Could not open file \"" + missing + "\"", 0), 0u) << result.err;

@@ -6,15 +6,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -31,10 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test_support::temp_folder;
 
 // The version line as the build sets it: the project version in four parts.
 std::string expected_version_line() {
@@ -79,26 +72,13 @@ class Program : public ::testing::Test {
     return path;
   }
 
-  // Runs the program with the arguments (no display, unless platform names
-  // one) and collects what it writes. With a time limit a run that lasts
-  // longer is ended and its status is 124.
-  run_result run(const std::string& arguments, const char* platform = nullptr, int time_limit_seconds = 0) const {
-    const fs::path out = m_folder / "stdout.txt";
-    const fs::path err = m_folder / "stderr.txt";
-    std::ostringstream command;
-    // A run that would never end fails instead.
-    command << "timeout -k 5 " << (time_limit_seconds > 0 ? time_limit_seconds : 120)
-            << " env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
-    if (platform) command << " QT_QPA_PLATFORM=" << platform;
-    if (const char* locale = std::getenv("BRINDLAST_TEST_LOCALE")) command << " LC_ALL=" << locale;
-    command << " XDG_DATA_HOME='" << data().string() << "' XDG_RUNTIME_DIR='" << m_folder.string() << "' '"
-            << program().string() << "' " << arguments << " >'" << out.string() << "' 2>'" << err.string()
-            << "' </dev/null";
-    const int raw = std::system(command.str().c_str());
+  // Runs the program with the arguments (see program_copy::command) and
+  // collects what it writes.
+  run_result run(const std::string& arguments) const {
     run_result result;
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = read_file(out);
-    result.err = read_file(err);
+    result.status = m_copy.run(arguments);
+    result.out = temp_folder::read_file(m_copy.standard_output());
+    result.err = temp_folder::read_file(m_copy.standard_error());
     return result;
   }
 
@@ -126,7 +106,7 @@ TEST_F(Program, AnalyzeWritesTheFailureLogAndEndsWithoutADisplay) {
   const std::string joist = save_new_joist("new.jdf");
   const run_result r = run("-analyze='" + joist + "'");
   EXPECT_EQ(r.status, 0) << r.err;
-  const std::string log = read_file(failure_log());
+  const std::string log = temp_folder::read_file(failure_log());
   EXPECT_NE(log.find("DL failures"), std::string::npos) << log;
   EXPECT_TRUE(fs::exists(data() / "BrindlastSelector.pass.log"));
   // Without Full Output no dump.
@@ -143,8 +123,8 @@ TEST_F(Program, AnalyzeWithFullOutputWritesTheDumpsAndTheStylesheet) {
     EXPECT_TRUE(fs::exists(output(std::string(pass) + ".in.xml"))) << pass;
     EXPECT_TRUE(fs::exists(output(std::string(pass) + ".out.xml"))) << pass;
   }
-  EXPECT_EQ(read_file(output("view.xsl")), read_file(BRINDLAST_VIEW_XSL));
-  EXPECT_NE(read_file(output("DL.out.xml")).find("href='view.xsl'"), std::string::npos);
+  EXPECT_EQ(temp_folder::read_file(output("view.xsl")), temp_folder::read_file(BRINDLAST_VIEW_XSL));
+  EXPECT_NE(temp_folder::read_file(output("DL.out.xml")).find("href='view.xsl'"), std::string::npos);
 }
 
 TEST_F(Program, AMissingStylesheetEndsTheFullOutputAnalysisWithItsError) {
@@ -169,9 +149,9 @@ TEST_F(Program, AScanIncrementThatCannotAdvanceEndsTheBatchRunWithItsMessage) {
   joist.add_advanced(std::move(scan));
   const std::string path = (program().parent_path() / "scan.jdf").string();
   brindlast::save_joist(path, joist, false);
-  ASSERT_NE(read_file(path).find("scan_increment=1e-30"), std::string::npos);
+  ASSERT_NE(temp_folder::read_file(path).find("scan_increment=1e-30"), std::string::npos);
 
-  const run_result r = run("-analyze='" + path + "'", nullptr, 120);
+  const run_result r = run("-analyze='" + path + "'");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("Brindlast Selector: Cannot run test because the scan increment \"1e-30\" is too small "
                        "to move the patch from one position to the next.\n"),

@@ -14,12 +14,9 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -31,14 +28,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test_support::temp_folder;
 
 // The width of a PNG picture, from its header; 0 for anything else.
 unsigned png_width(const fs::path& path) {
-  const std::string bytes = read_file(path);
+  const std::string bytes = temp_folder::read_file(path);
   if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return 0;
   unsigned width = 0;
   for (int i = 16; i < 20; ++i) width = width << 8 | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
@@ -52,47 +46,42 @@ class StartupWindow : public ::testing::Test {
   StartupWindow() { fs::create_directory(shots()); }
   ~StartupWindow() override { stop(); }
 
-  fs::path program() const { return m_copy.program(); }
   fs::path settings() const { return m_folder / "BrindlastSelector.ini"; }
   fs::path shots() const { return m_folder / "shots"; }
-  std::string err() const { return read_file(m_folder / "stderr.txt"); }
-  std::string out() const { return read_file(m_folder / "stdout.txt"); }
+  std::string err() const { return temp_folder::read_file(m_copy.standard_error()); }
+  std::string out() const { return temp_folder::read_file(m_copy.standard_output()); }
 
-  // The shell command that runs the program with the arguments on the
-  // platform, in the folder of the pictures.
-  std::string command(const std::string& arguments, const std::string& platform) const {
-    std::ostringstream text;
-    text << "cd '" << shots().string() << "' && exec timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY"
-         << " QT_QPA_PLATFORM=" << platform << " QT_DEBUG_BACKINGSTORE=1";
-    if (const char* locale = std::getenv("BRINDLAST_TEST_LOCALE")) text << " LC_ALL=" << locale;
-    text << " XDG_DATA_HOME='" << (m_folder / "data").string() << "' XDG_RUNTIME_DIR='" << m_folder.string()
-         << "' '" << program().string() << "' " << arguments << " >'" << (m_folder / "stdout.txt").string()
-         << "' 2>'" << (m_folder / "stderr.txt").string() << "' </dev/null";
-    return text.str();
+  // A run of the program on the platform, in the folder of the pictures
+  // (see program_copy::command).
+  test_program::run_setup on(const std::string& platform) const {
+    return {.environment = "QT_QPA_PLATFORM=" + platform + " QT_DEBUG_BACKINGSTORE=1", .working_folder = shots()};
   }
 
-  // Starts the program; it runs until it ends or stop ends it.
+  // Starts the program; it runs until it ends or stop ends it. The child
+  // leads a process group of its own, which timeout and the program stay
+  // in, so that stop ends the program, not timeout alone (SIGKILL does not
+  // reach timeout's child).
   void start(const std::string& arguments) {
-    const std::string shell = command(arguments, "minimal");
+    const std::string shell = m_copy.command(arguments, on("minimal"));
     m_child = ::fork();
     ASSERT_GE(m_child, 0);
     if (m_child == 0) {
+      ::setpgid(0, 0);
       ::execl("/bin/sh", "sh", "-c", shell.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
+    // Also here, so that the group is there whenever stop comes.
+    ::setpgid(m_child, m_child);
   }
   bool running() const { return m_child > 0 && ::waitpid(m_child, nullptr, WNOHANG) == 0; }
   void stop() {
     if (m_child <= 0) return;
-    ::kill(m_child, SIGKILL);
+    ::kill(-m_child, SIGKILL);
     ::waitpid(m_child, nullptr, 0);
     m_child = -1;
   }
   // Runs the program to its end on the offscreen platform; its status.
-  int run(const std::string& arguments) const {
-    const int raw = std::system(command(arguments, "offscreen").c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
+  int run(const std::string& arguments) const { return m_copy.run(arguments, on("offscreen")); }
 
   // The last picture of the main window (the largest window the program
   // shows), once the standard error holds the text; nullopt after a
