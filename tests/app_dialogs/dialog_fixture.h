@@ -65,12 +65,7 @@ class DialogTest : public MainWindowTest {
 
   // The texts of the error displays shown so far, without the kind that
   // the exception bridge appends ("  [" ... "]").
-  std::vector<std::string> error_texts() const {
-    std::vector<std::string> texts;
-    for (const QString& error : dialogs.errors())
-      texts.push_back(error.section(QStringLiteral("  ["), 0, 0).toStdString());
-    return texts;
-  }
+  std::vector<std::string> error_texts() const { return test_support::error_texts(dialogs); }
 
   static bool enabled(const QDialog& dialog, const char* button) {
     return child<QAbstractButton>(dialog, button)->isEnabled();

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cmath>
+#include <vector>
 
 #include "app/dialogs/TformLoadsStandardEdit.h"
 #include "app/dialogs/input_rules.h"
@@ -428,6 +429,32 @@ TEST_F(MaximizeLoads, ZeroLoadSearchesUpTo5000) {
   EXPECT_EQ(tried[0], 2500);
   EXPECT_TRUE(buttons_off);
   EXPECT_TRUE(enabled(*dialog, "btnOk") && enabled(*dialog, "btnMaximizeLoads"));
+}
+
+// The search stays within the loads a joist takes: a load so large that
+// thirty times it would pass the joist's limit (joist/input_limits.h)
+// searches up to the limit, not beyond it into an error.
+TEST_F(MaximizeLoads, TheSearchStaysWithinTheLimits) {
+  // The bisection's first point is half the bound: 30 times the load, held
+  // to 1000000 on either side, so 500000 and -500000.
+  struct row {
+    long double start;
+    long double first;
+  };
+  for (const row& r : {row{900000, 500000}, row{-900000, -500000}}) {
+    standard().set_top_live(r.start);
+    TformLoadsStandardEdit dialog(&standard(), true);
+    std::vector<long double> tried;
+    dialog.m_rebuild = [&] {
+      tried.push_back(standard().top_live());
+      window->UpdateJoistFromControlsNoThrow();
+    };
+    child<vex_bcb::TVexSpinEdit>(dialog, "spinMaxIterations")->SetValue(3);
+    dialog.btnMaximizeLoadsClick();
+    ASSERT_FALSE(tried.empty());
+    EXPECT_EQ(tried[0], r.first);
+    EXPECT_TRUE(dialogs.errors().empty());
+  }
 }
 
 }  // namespace

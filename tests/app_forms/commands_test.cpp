@@ -431,10 +431,7 @@ TEST_F(Commands, AboutRows) {
 // The dialog opens on the stored folder, and the confirmed folder, ending
 // in a separator, goes into the settings. Cancel changes nothing.
 TEST_F(Commands, ChangeTemplateFolder) {
-  const std::string templates = folder.path("templates");
-  QDir().mkpath(QString::fromStdString(templates));
-  for (const char* file : {"general.ini", "J1212.frame"})
-    QFile::copy(QString::fromLatin1(BRINDLAST_TEMPLATE_DIR) + "/" + file, QString::fromStdString(templates) + "/" + file);
+  const std::string templates = template_folder("templates");
   settings->set_template_files(templates);
   test_support::modal_user user([](QDialog& modal) { modal.findChild<QPushButton*>("btnOk")->click(); });
   window->actApplicationChangeTemplateFolder->trigger();

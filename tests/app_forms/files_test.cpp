@@ -18,19 +18,7 @@ namespace {
 
 using Files = test_support::MainWindowTest;
 
-// Answers the next file dialog with a file name and a filter (from 1).
-test_support::modal_user choose(const std::string& file, int filter) {
-  return test_support::modal_user([file, filter](QDialog& modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(&modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->selectNameFilter(dialog->nameFilters()[filter - 1]);
-    // Typed as the user would: the whole path in the name box.
-    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(name, nullptr);
-    name->setText(QString::fromStdString(file));
-    QMetaObject::invokeMethod(dialog, "accept");
-  });
-}
+using test_support::choose;
 
 bool has_template(const std::string& file) {
   QFile text(QString::fromStdString(file));

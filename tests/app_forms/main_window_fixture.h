@@ -3,20 +3,28 @@
 
 // A main window over settings of its own in a temporary folder, with the
 // spec kinds registered, the message boxes answered by a recorder and no
-// edit hook left behind.
+// edit hook left behind; and the answers a test gives the file dialogs.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QColor>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/forms/frmMain.h"
 #include "common/dialog_recorder.h"
+#include "common/modal_user.h"
 #include "common/temp_folder.h"
 #include "config/config.h"
 #include "joist/brindlast.h"
@@ -24,6 +32,30 @@
 #include "joist/register_spec_types.h"
 
 namespace test_support {
+
+// Answers the next file dialog with a file name, typed as the user would
+// (the whole path in the name box), and a filter (from 1); 0 keeps the
+// filter the dialog opens with.
+inline modal_user choose(const std::string& file, int filter = 0) {
+  return modal_user([file, filter](QDialog& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    ASSERT_NE(dialog, nullptr);
+    if (filter > 0) dialog->selectNameFilter(dialog->nameFilters()[filter - 1]);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromStdString(file));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+}
+
+// The texts of the error displays shown so far, without the kind that the
+// exception bridge appends ("  [" ... "]").
+inline std::vector<std::string> error_texts(const DialogRecorder& dialogs) {
+  std::vector<std::string> texts;
+  for (const QString& error : dialogs.errors())
+    texts.push_back(error.section(QStringLiteral("  ["), 0, 0).toStdString());
+  return texts;
+}
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -49,6 +81,17 @@ class MainWindowTest : public ::testing::Test {
   static QColor base(const QWidget* control) { return control->palette().color(QPalette::Base); }
   static bool red(const QWidget* control) { return base(control) == QColor(255, 0, 0); }
   static bool normal(const QWidget* control) { return base(control) == QColor(255, 255, 255); }
+
+  // A folder of the name in the test's folder with copies of the built-in
+  // template files named (by default those the New joist needs); its path.
+  std::string template_folder(const std::string& name,
+                              std::initializer_list<const char*> files = {"general.ini", "J1212.frame"}) const {
+    const QString path = QString::fromStdString(folder.path(name));
+    QDir().mkpath(path);
+    for (const char* file : files)
+      QFile::copy(QString::fromLatin1(BRINDLAST_TEMPLATE_DIR) + "/" + file, path + "/" + file);
+    return path.toStdString();
+  }
 
   temp_folder folder{"brindlast_main"};
   DialogRecorder dialogs;

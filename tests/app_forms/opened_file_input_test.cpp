@@ -23,18 +23,9 @@ namespace {
 
 using OpenedFileInput = test_support::MainWindowTest;
 
-// Answers the next file dialog with a file name and its first filter (the
-// kind by the extension).
-test_support::modal_user choose(const std::string& file) {
-  return test_support::modal_user([file](QDialog& modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(&modal);
-    ASSERT_NE(dialog, nullptr);
-    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(name, nullptr);
-    name->setText(QString::fromStdString(file));
-    QMetaObject::invokeMethod(dialog, "accept");
-  });
-}
+// The file dialogs keep their first filter (the kind by the extension).
+using test_support::choose;
+using test_support::error_texts;
 
 // A description file of a 20' joist with the depth text and a project.
 std::string joist_file(const test_support::temp_folder& folder, const std::string& name, const std::string& depth) {
@@ -49,15 +40,6 @@ std::vector<QString> items(const QComboBox& box) {
 }
 
 const std::vector<QString> offered{"12\"", "14\"", "16\"", "18\""};
-
-// The texts of the error displays, without the kind that the exception
-// bridge appends ("  [" ... "]").
-std::vector<std::string> error_texts(const test_support::DialogRecorder& dialogs) {
-  std::vector<std::string> texts;
-  for (const QString& error : dialogs.errors())
-    texts.push_back(error.section(QStringLiteral("  ["), 0, 0).toStdString());
-  return texts;
-}
 
 TEST_F(OpenedFileInput, ADepthIsMatchedByItsLength) {
   for (const char* depth : {"16", "16\"", "16.0\"", "1'4\"", "16 in"}) {

@@ -20,15 +20,6 @@ using TemplateFolder = test_support::MainWindowTest;
 
 QPushButton* button(QDialog& dialog, const char* name) { return dialog.findChild<QPushButton*>(name); }
 
-// A folder with the templates the New joist needs.
-std::string make_template_folder(const test_support::temp_folder& folder, const std::string& name) {
-  const QString path = QString::fromStdString(folder.path(name));
-  QDir().mkpath(path);
-  for (const char* file : {"general.ini", "J1212.frame"})
-    QFile::copy(QString::fromLatin1(BRINDLAST_TEMPLATE_DIR) + "/" + file, path + "/" + file);
-  return path.toStdString();
-}
-
 // The New joist cannot be built: its error is shown, the window is made
 // all the same with the error in the status bar, and going back to the
 // built-in templates rebuilds the joist.
@@ -57,7 +48,7 @@ TEST_F(TemplateFolder, ANewJoistThatCannotBeBuiltLeavesTheWindowOpen) {
 // The browser starts at the stored folder, or at the user's home when none
 // is stored (or it is gone).
 TEST_F(TemplateFolder, TheBrowserStartsAtTheFolderOrTheHome) {
-  const std::string templates = make_template_folder(folder, "templates");
+  const std::string templates = template_folder("templates");
   struct row {
     std::string stored;
     std::string start;
@@ -77,10 +68,10 @@ TEST_F(TemplateFolder, TheBrowserStartsAtTheFolderOrTheHome) {
 // A folder without general.ini or without template files is refused with
 // what a template folder holds; the browser opens there again.
 TEST_F(TemplateFolder, AFolderWithoutTemplatesIsRefused) {
-  const std::string templates = make_template_folder(folder, "templates");
-  const std::string no_settings = make_template_folder(folder, "no_settings");
+  const std::string templates = template_folder("templates");
+  const std::string no_settings = template_folder("no_settings");
   QFile::remove(QString::fromStdString(no_settings + "/general.ini"));
-  const std::string no_frames = make_template_folder(folder, "no_frames");
+  const std::string no_frames = template_folder("no_frames");
   QFile::remove(QString::fromStdString(no_frames + "/J1212.frame"));
   for (const std::string& refused : {no_settings, no_frames}) {
     SCOPED_TRACE(refused);

@@ -116,12 +116,7 @@ TEST_F(AskToSave, Open) {
   for (const answer_row& r : answer_rows) {
     SCOPED_TRACE(std::string(answer_name(r.answer)) + (r.changed ? " changed" : " unchanged"));
     prepare(r);
-    test_support::modal_user user([&](QDialog& modal) {
-      auto* dialog = qobject_cast<QFileDialog*>(&modal);
-      ASSERT_NE(dialog, nullptr);
-      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(other));
-      QMetaObject::invokeMethod(dialog, "accept");
-    });
+    auto user = test_support::choose(other);
     window->actJoistOpen->trigger();
     expect_question(r);
     // Cancel leaves everything as it was: no dialog, the changed joist.

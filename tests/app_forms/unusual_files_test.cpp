@@ -23,15 +23,7 @@ namespace {
 
 using UnusualFilesInTheWindow = test_support::MainWindowTest;
 
-// Answers the next file dialog with the path typed in its name box.
-test_support::modal_user choose(const std::string& file) {
-  return test_support::modal_user([file](QDialog& modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(&modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file));
-    QMetaObject::invokeMethod(dialog, "accept");
-  });
-}
+using test_support::choose;
 
 TEST_F(UnusualFilesInTheWindow, EachEndsInAMessage) {
   const test_support::watchdog watchdog(120);  // should anything wait on a FIFO
@@ -63,9 +55,7 @@ TEST_F(UnusualFilesInTheWindow, EachEndsInAMessage) {
 
   // A FIFO as the template of the span: the rebuild's error in the status
   // bar.
-  const QString templates = QString::fromStdString(folder.path("templates"));
-  QDir().mkpath(templates);
-  QFile::copy(QString::fromLatin1(BRINDLAST_TEMPLATE_DIR) + "/general.ini", templates + "/general.ini");
+  const QString templates = QString::fromStdString(template_folder("templates", {"general.ini"}));
   const std::string frame = folder.path("templates/J1212.frame");
   ASSERT_EQ(::mkfifo(frame.c_str(), 0600), 0);
   settings->set_template_files(templates.toStdString());

@@ -110,14 +110,6 @@ TEST(ConformanceReport, AFailureInAnyPassDeniesEveryConformanceStatement) {
   }
 }
 
-void expect_lines(const std::vector<std::string>& got, const std::string& file) {
-  const std::vector<std::string> want = read_expected(file);
-  ASSERT_EQ(got.size(), want.size());
-  for (std::size_t i = 0; i < got.size(); ++i)
-    EXPECT_TRUE(matches(want[i], got[i]))
-        << "line " << i << "\n  want " << want[i] << "\n  got  " << got[i];
-}
-
 // The new joist (12", 12', three at 12", standard loads) with a
 // concentrated-live-load scan of its defaults: the scan fails, and the
 // ordinary passes, which pass every check, say so in their report.

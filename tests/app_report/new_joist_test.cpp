@@ -23,12 +23,7 @@ TEST(NewJoistReport, MatchesItsExpectedFile) {
   ASSERT_TRUE(joist->no_failures());
   std::vector<text_entry> lines;
   compose_report(*joist, false, lines);
-  const std::vector<std::string> got = describe(lines);
-  const std::vector<std::string> want = read_expected("new_joist_verbose_off.txt");
-  ASSERT_EQ(got.size(), want.size());
-  for (std::size_t i = 0; i < got.size(); ++i)
-    EXPECT_TRUE(matches(want[i], got[i]))
-        << "line " << i << "\n  want " << want[i] << "\n  got  " << got[i];
+  expect_lines(describe(lines), "new_joist_verbose_off.txt");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "report_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -99,6 +101,14 @@ std::vector<std::string> read_expected(const std::string& file_name) {
     lines.push_back(line);
   }
   return lines;
+}
+
+void expect_lines(const std::vector<std::string>& got, const std::string& file_name) {
+  const std::vector<std::string> want = read_expected(file_name);
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < got.size(); ++i)
+    EXPECT_TRUE(matches(want[i], got[i]))
+        << "line " << i << "\n  want " << want[i] << "\n  got  " << got[i];
 }
 
 }  // namespace report_fixture

@@ -154,6 +154,17 @@ class named_load : public brindlast::load_spec {
 // design considerations when with_failures is false).
 std::unique_ptr<brindlast::brindlast> matrix_joist(bool with_failures = true);
 
+// The program's new joist: 12" deep, three joists at 12" on a simple
+// support pair with the standard loads; of another span or top chord live
+// load when asked. Not yet regenerated.
+std::unique_ptr<brindlast::brindlast> new_joist(const std::string& span = "12'",
+                                                long double top_live = 40);
+
+// Regenerates the joist with the built-in templates and analyses it, its
+// pass log under a data home of its own; a scan rebuilds the joist the
+// same way.
+void analyse(brindlast::brindlast& joist);
+
 // The program's new joist (12", 12', a simple support pair and the
 // standard loads, three joists at 12") after its analysis; with another
 // top chord live load when asked.
@@ -190,6 +201,9 @@ bool matches(const std::string& expected, const std::string& line);
 // The lines of an expected file, without comment lines (starting with "#")
 // and empty lines.
 std::vector<std::string> read_expected(const std::string& file_name);
+
+// Expects the lines to match those of the expected file one for one.
+void expect_lines(const std::vector<std::string>& got, const std::string& file_name);
 
 }  // namespace report_fixture
 

@@ -9,38 +9,23 @@
 
 #include <memory>
 
-#include "common/scoped_env.h"
-#include "common/temp_folder.h"
+#include "app_report/report_fixture.h"
 #include "joist/advanced_concentrated_live_load.h"
 #include "joist/brindlast.h"
-#include "joist/load_standard.h"
 #include "joist/support_pin.h"
-#include "joist/support_simple.h"
 
 namespace long_reports {
 
 inline std::unique_ptr<brindlast::brindlast> twenty_foot_joist_with_scan(bool pin_at_ten = false,
                                                                          long double top_live = 40) {
-  auto joist = std::make_unique<brindlast::brindlast>();
-  joist->set_depth("12\"");
-  joist->set_span("20'");
-  joist->set_spacing("12\"");
-  joist->set_quantity(3);
-  joist->add_support(std::make_unique<brindlast::support_simple>());
+  auto joist = report_fixture::new_joist("20'", top_live);
   if (pin_at_ten) {
     auto pin = std::make_unique<brindlast::support_pin>();
     pin->set_position("10'");
     joist->add_support(std::move(pin));
   }
-  auto loads = std::make_unique<brindlast::load_standard>();
-  loads->set_top_live(top_live);
-  joist->add_load(std::move(loads));
   joist->add_advanced(std::make_unique<brindlast::advanced_concentrated_live_load>());
-  joist->regenerate("");
-  // The analysis writes its pass log under the data home.
-  const test_support::temp_folder home("report_data_home");
-  const test_support::scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
-  joist->analyze();
+  report_fixture::analyse(*joist);
   return joist;
 }
 

@@ -18,7 +18,6 @@
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
 #include "common/error_text.h"
-#include "common/scoped_env.h"
 #include "common/temp_folder.h"
 #include "joist/brindlast.h"
 #include "joist/load_concentrated.h"
@@ -32,24 +31,18 @@ namespace {
 namespace fs = std::filesystem;
 using joist_fixture::make_joist;
 using joist_fixture::make_new_joist;
-using joist_fixture::settings_guard;
-using test_support::scoped_env;
 using test_support::temp_folder;
 
 const std::string xml_header =
     "<?xml version='1.0'?>\n<?xml-stylesheet type='text/xsl' href='view.xsl'?>\n";
 
 // Runs with the data home in a fresh folder and the built-in templates.
-class AnalysisRun : public ::testing::Test {
+class AnalysisRun : public joist_fixture::data_home_test {
  protected:
-  void SetUp() override { settings_guard::settings().set_template_files(""); }
+  AnalysisRun() : data_home_test("joist_analysis") {}
 
   std::string pass_log_path() const { return m_home.path("BrindlastSelector.pass.log"); }
   std::string output_folder() const { return m_home.path("BrindlastSelector"); }
-
-  settings_guard m_settings;
-  temp_folder m_home{"joist_analysis"};
-  scoped_env m_data_home{"XDG_DATA_HOME", m_home.path().c_str()};
 };
 
 // The log that solving a copy of the pass writes; an exception of the

@@ -26,6 +26,7 @@
 #include "common/error_text.h"
 #include "common/scoped_env.h"
 #include "common/temp_folder.h"
+#include "document_text.h"
 #include "joist/advanced_concentrated_live_load.h"
 #include "joist/brindlast.h"
 #include "joist/full_trim.h"
@@ -53,6 +54,10 @@ using brindlast::open_joist;
 using brindlast::read_joist;
 using brindlast::save_joist;
 using brindlast::write_joist;
+using document_text::archive_document;
+using document_text::document_of;
+using document_text::text_of;
+using joist_fixture::entries_of;
 using joist_fixture::make_new_joist;
 using joist_fixture::settings_guard;
 using test_support::error_text;
@@ -61,19 +66,6 @@ using test_support::temp_folder;
 
 std::string golden(const std::string& name) {
   return temp_folder::read_file(std::string(BRINDLAST_TEST_DATA_DIR) + "/" + name);
-}
-
-stdplus::ini_mem document_of(const std::string& text) {
-  std::istringstream in(text);
-  stdplus::ini_mem document;
-  document.read(in);
-  return document;
-}
-
-std::string text_of(const brindlast::brindlast& joist, bool with_template) {
-  stdplus::ini_mem document;
-  write_joist(document, joist, with_template);
-  return brindlast::joist_file_text(document);
 }
 
 std::string printed(const structure::plane_frame& frame) {
@@ -386,15 +378,6 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-// A document whose "Template" holds the lines under their numbers.
-stdplus::ini_mem archive_document(const std::vector<std::string>& lines, const std::string& count) {
-  stdplus::ini_mem document;
-  document.set("Template", "LinesCount", count);
-  for (std::size_t j = 0; j < lines.size(); ++j)
-    document.set("Template", std::to_string(j), lines[j]);
-  return document;
-}
-
 TEST_F(JoistFiles, TemplateLinesJoinByNumber) {
   const std::string frame_text = printed(small_frame());
   const std::vector<std::string> lines = lines_of(frame_text);
@@ -585,14 +568,6 @@ class failing_writes {
   failing_writes(const failing_writes&) = delete;
   failing_writes& operator=(const failing_writes&) = delete;
 };
-
-std::vector<std::string> entries_of(const temp_folder& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder.dir()))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST_F(JoistFiles, AFailedSaveKeepsTheFileAndTheJoistsName) {
   const auto joist = make_new_joist("12\"", "12'");

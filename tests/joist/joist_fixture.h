@@ -6,14 +6,19 @@
 // the settings that a test changes, and a template folder copied from the
 // build's generated set.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "analysis/structure_results.h"
 #include "analysis/structure_system.h"
+#include "common/scoped_env.h"
 #include "common/temp_folder.h"
 #include "config/config.h"
 #include "joist/advanced_spec.h"
@@ -210,6 +215,29 @@ class template_folder_copy : public test_support::temp_folder {
       std::filesystem::copy_file(entry.path(), dir() / entry.path().filename());
   }
   void remove(const std::string& name) const { std::filesystem::remove(dir() / name); }
+};
+
+// The names in the folder, sorted.
+inline std::vector<std::string> entries_of(const test_support::temp_folder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.dir()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// --- data home ------------------------------------------------------------------
+
+// A test that runs with the built-in templates, its settings kept, and the
+// data home (XDG_DATA_HOME) in a fresh folder named after the prefix.
+class data_home_test : public ::testing::Test {
+ protected:
+  explicit data_home_test(const std::string& prefix) : m_home(prefix) {}
+  void SetUp() override { settings_guard::settings().set_template_files(""); }
+
+  settings_guard m_settings;
+  test_support::temp_folder m_home;
+  test_support::scoped_env m_data_home{"XDG_DATA_HOME", m_home.path().c_str()};
 };
 
 }  // namespace joist_fixture

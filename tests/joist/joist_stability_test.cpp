@@ -17,8 +17,6 @@
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_post_processor_nds_2001.h"
 #include "common/error_text.h"
-#include "common/scoped_env.h"
-#include "common/temp_folder.h"
 #include "joist/find_post_processor.h"
 #include "joist/load_concentrated.h"
 #include "joist/load_standard.h"
@@ -43,10 +41,7 @@ using brindlast::chord_type;
 using brindlast::end_type;
 using joist_fixture::make_joist;
 using joist_fixture::make_new_joist;
-using joist_fixture::settings_guard;
 using test_support::error_text;
-using test_support::scoped_env;
-using test_support::temp_folder;
 
 const std::string sliding =
     "The supports do not hold the joist horizontally: at least one support must fix horizontal "
@@ -61,14 +56,10 @@ const std::string squash_note =
     "- Apply #2 or better S.Y.P. squash block matching depth of joice to both faces as shown.";
 
 // Runs with the built-in templates and the data home in a fresh folder.
-class JoistStability : public ::testing::Test {
+class JoistStability : public joist_fixture::data_home_test {
  protected:
+  JoistStability() : data_home_test("joist_stability") {}
   static void SetUpTestSuite() { brindlast::register_spec_types(); }
-  void SetUp() override { settings_guard::settings().set_template_files(""); }
-
-  settings_guard m_settings;
-  temp_folder m_home{"joist_stability"};
-  scoped_env m_data_home{"XDG_DATA_HOME", m_home.path().c_str()};
 };
 
 template <class Support>

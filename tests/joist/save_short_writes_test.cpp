@@ -25,6 +25,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using joist_fixture::entries_of;
 using test_support::temp_folder;
 
 // Installs the write for the scope.
@@ -37,13 +38,6 @@ class injected_write {
   injected_write(const injected_write&) = delete;
   injected_write& operator=(const injected_write&) = delete;
 };
-
-std::vector<std::string> entries_of(const temp_folder& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder.dir())) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class ShortWrites : public ::testing::Test {
  protected:

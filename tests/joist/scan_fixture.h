@@ -3,7 +3,7 @@
 
 // The pieces of the concentrated-live-load scan tests: a scan host that a
 // test scripts and that records what the scan asks of it, and the settings
-// and data home the scans run with.
+// and data home the scans run with (joist_fixture::data_home_test).
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,6 @@
 #include <vector>
 
 #include "analysis/structure_plane_frame.h"
-#include "common/scoped_env.h"
-#include "common/temp_folder.h"
 #include "joist/advanced_concentrated_live_load.h"
 #include "joist/brindlast.h"
 #include "joist/headless_scan_host.h"
@@ -151,11 +149,12 @@ class scripted_host : public brindlast::headless_scan_host {
 
 // The scans run with the built-in templates, the default snaps and full
 // output off, with the data home in a folder of their own.
-class Scan : public ::testing::Test {
+class Scan : public joist_fixture::data_home_test {
  protected:
+  Scan() : data_home_test("cll_scan") {}
   void SetUp() override {
+    data_home_test::SetUp();
     auto& settings = joist_fixture::settings_guard::settings();
-    settings.set_template_files("");
     settings.set_snap_end_section("0");
     settings.set_full_output(false);
   }
@@ -170,10 +169,6 @@ class Scan : public ::testing::Test {
     joist->regenerate("");
     return joist;
   }
-
-  joist_fixture::settings_guard m_settings;
-  test_support::temp_folder m_home{"cll_scan"};
-  test_support::scoped_env m_data_home{"XDG_DATA_HOME", m_home.path().c_str()};
 };
 
 }  // namespace scan_fixture

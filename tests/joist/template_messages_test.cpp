@@ -11,6 +11,7 @@
 
 #include "common/error_text.h"
 #include "common/temp_folder.h"
+#include "document_text.h"
 #include "joist/brindlast.h"
 #include "joist/open_joist.h"
 #include "joist/register_spec_types.h"
@@ -20,15 +21,8 @@
 
 namespace {
 
+using document_text::archive_document;
 using test_support::error_text;
-
-// A document whose "Template" holds the lines under their numbers.
-stdplus::ini_mem archive_document(const std::vector<std::string>& lines) {
-  stdplus::ini_mem document;
-  document.set("Template", "LinesCount", std::to_string(lines.size()));
-  for (std::size_t j = 0; j < lines.size(); ++j) document.set("Template", std::to_string(j), lines[j]);
-  return document;
-}
 
 std::string repeated(const std::string& text, int times) {
   std::string all;

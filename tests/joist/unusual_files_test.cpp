@@ -37,6 +37,7 @@ using brindlast::open_joist;
 using brindlast::save_joist;
 using joist_fixture::make_new_joist;
 using test_support::error_text;
+using joist_fixture::entries_of;
 using test_support::temp_folder;
 
 using test_support::watchdog;
@@ -60,13 +61,6 @@ class unix_socket {
  private:
   int m_fd;
 };
-
-std::vector<std::string> entries_of(const temp_folder& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder.dir())) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class UnusualFiles : public ::testing::Test {
  protected:
