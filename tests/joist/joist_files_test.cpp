@@ -611,6 +611,26 @@ TEST_F(JoistFiles, AFailedSaveKeepsTheFileAndTheJoistsName) {
   EXPECT_EQ(entries_of(m_folder), (std::vector<std::string>{"existing.jdf", "folder.jdf"}));
 }
 
+// A save replaces the file with one of the same permissions; a new file
+// gets the usual ones (0666 less the umask).
+TEST_F(JoistFiles, ASaveKeepsTheReplacedFilesPermissions) {
+  const auto joist = make_new_joist("12\"", "12'");
+  const std::string existing = m_folder.write("existing.jdf", "old bytes");
+  ASSERT_EQ(::chmod(existing.c_str(), 0640), 0);
+  save_joist(existing, *joist, false);
+  EXPECT_EQ(temp_folder::read_file(existing), golden("new_joist.jdf"));
+  struct stat info {};
+  ASSERT_EQ(::stat(existing.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+  const mode_t mask = ::umask(022);
+  const std::string created = m_folder.path("created.jdf");
+  save_joist(created, *joist, false);
+  ::umask(mask);
+  ASSERT_EQ(::stat(created.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
+}
+
 // Write permission is checked by its bits, so that the tests mean the same
 // for root, whom the system lets write anything.
 TEST_F(JoistFiles, AReadOnlyFileOrFolderIsNotReplaced) {
