@@ -5,12 +5,19 @@
 #
 # On a desktop the program runs there. With no display it runs on a virtual
 # X server (Xvfb), where nothing can be seen; the script says so, and Ctrl-C
-# ends it (status 0). -version opens no window and needs no display.
+# ends it (status 0). -version and -analyze=FILE need no display: without
+# one the program runs them itself, with no window.
 # --screenshot FILE always runs it on the virtual server: once the main
 # window shows, the whole screen is saved to FILE (PNG) and the program is
 # ended. With -analyze=FILE the picture waits for the report's print
 # preview, or for the message the program shows instead (a file that cannot
 # be read, a joist that cannot be analysed).
+#
+# Only the program's packages are installed (tools/deps.sh --program), the
+# virtual X server only when it is used, the screenshot tools only for
+# --screenshot. Standard output carries only the program's own; the
+# installation and the build write to standard error. JOBS sets the build's
+# parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -34,17 +41,6 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-# The build's packages, the X platform of Qt, a virtual X server and the
-# screenshot tool.
-tools/deps.sh qt6-qpa-plugins xvfb xauth imagemagick x11-utils
-build=${BRINDLAST_BUILD:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target BrindlastSelector
-case "$build" in
-  /*) program="$build/BrindlastSelector" ;;
-  *) program="$PWD/$build/BrindlastSelector" ;;
-esac
-
 # Whether an option is among the arguments, alone or with a value after "="
 # or ":", as the program reads it.
 has_option() {
@@ -55,13 +51,37 @@ has_option() {
   return 1
 }
 
-# On a desktop; or -version alone, which the program answers without a
-# window (a batch run ignores it).
+# Without a screenshot the program runs directly on a desktop, and also
+# where there is none for -version and a batch analysis, which it runs
+# without a window. Everything else goes on the virtual X server.
+direct=""
 if [ -z "$screenshot" ]; then
-  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || { has_option -version && ! has_option -analyze; }; then
-    exec "$program" "${args[@]}"
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || has_option -version || has_option -analyze; then
+    direct=yes
   fi
 fi
+extras=()
+[ -n "$direct" ] || extras+=(xvfb xauth)
+[ -z "$screenshot" ] || extras+=(imagemagick x11-utils)
+
+jobs=${JOBS:-$(nproc)}
+build=${BRINDLAST_BUILD:-build}
+{
+  tools/deps.sh --program "${extras[@]}"
+  # A new build folder leaves out the tests and benchmarks, whose packages
+  # the run does not install; tools/test.sh turns them on in the folder it
+  # builds, and a folder that has them keeps them.
+  options=()
+  [ -f "$build/CMakeCache.txt" ] || options=(-DBRINDLAST_TESTS=OFF -DBRINDLAST_BENCH=OFF)
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+  cmake --build "$build" -j "$jobs" --target BrindlastSelector
+} >&2
+case "$build" in
+  /*) program="$build/BrindlastSelector" ;;
+  *) program="$PWD/$build/BrindlastSelector" ;;
+esac
+
+[ -z "$direct" ] || exec "$program" "${args[@]}"
 
 # The virtual X server. xvfb-run keeps the server's key in a temporary
 # folder that it leaves behind when Ctrl-C ends it, so the key goes into a

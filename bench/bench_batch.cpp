@@ -72,7 +72,6 @@ const fs::path& work_folder() {
     std::error_code linked;
     fs::create_hard_link(BRINDLAST_PROGRAM, f / "BrindlastSelector", linked);
     if (linked) fs::copy_file(BRINDLAST_PROGRAM, f / "BrindlastSelector");
-    fs::copy_file(BRINDLAST_VIEW_XSL, f / "view.xsl");
     return f;
   }();
   return folder;

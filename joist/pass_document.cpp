@@ -5,6 +5,7 @@
 
 #include "analysis/structure_heirarchy_traits.h"
 #include "analysis/structure_system.h"
+#include "stdplus/windows/resource_stream.h"
 #include "vcl/native_path.h"
 
 namespace brindlast {
@@ -23,6 +24,13 @@ void write_pass_document(const std::string& path, const structure::system& pass,
     // error of the printer is a fault and passes on.
     if (out) throw;
   }
+}
+
+void write_pass_stylesheet(const std::string& folder) {
+  std::ofstream out(native_path(folder + "view.xsl"), std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!out) return;
+  stdplus::windows::resource_stream in("VIEW_XSL");
+  out << in.rdbuf();
 }
 
 }  // namespace brindlast

@@ -3,7 +3,7 @@
 
 // One pass written as an XML plane-frame document for inspection in a
 // browser: the pass dumps of an analysis and the snapshot of the
-// concentrated-live-load scan.
+// concentrated-live-load scan; and the stylesheet "view.xsl" that they name.
 
 #include <string>
 
@@ -21,6 +21,13 @@ namespace brindlast {
 // passes on.
 void write_pass_document(const std::string& path, const structure::system& pass,
                          const std::string& preamble = "");
+
+// Writes the stylesheet that the documents name, "view.xsl", into the
+// folder (a path ending in a separator), replacing what the file held. The
+// stylesheet is built into the program (resource VIEW_XSL), so the documents
+// can be viewed wherever the program was copied. A file that cannot be
+// opened or written is skipped without a report, as the documents are.
+void write_pass_stylesheet(const std::string& folder);
 
 }  // namespace brindlast
 

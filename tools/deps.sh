@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing, and the
 # locale of the tests' second run.
-# Usage: tools/deps.sh [extra packages...]
+# Usage: tools/deps.sh [--program] [extra packages...]
+# --program: only what building and running the program needs (./run.sh):
+# no test libraries, no PDF tools, no second locale.
 # As root it installs them; otherwise through sudo. A user who has neither
 # is told what is missing and the one command an administrator runs, and the
-# script ends with status 1.
+# script ends with status 1. Its own lines go to standard error.
 set -euo pipefail
-packages=(cmake ninja-build g++ libboost-dev libgtest-dev libgmock-dev libbenchmark-dev "$@")
-# The desktop side: Qt 6 Widgets and PrintSupport; the metric twins of
-# "Times New Roman" and "Courier New" that the report and the painter name;
-# a proportional interface font (without one Qt's default font falls back to
-# a monospace face, whose wider texts the window's panels were not laid out
-# for); the print tests read the PDF files they print with pdfinfo.
-packages+=(qt6-base-dev fonts-liberation fonts-dejavu-core poppler-utils)
+exec >&2
+tests=yes
+if [ "${1:-}" = --program ]; then
+  tests=""
+  shift
+fi
+# The program: the compiler and build tools, Boost, Qt 6 Widgets and
+# PrintSupport (with its platform plugins); the metric twins of "Times New
+# Roman" and "Courier New" that the report and the painter name; a
+# proportional interface font (without one Qt's default font falls back to a
+# monospace face, whose wider texts the window's panels were not laid out
+# for).
+packages=(cmake ninja-build g++ libboost-dev qt6-base-dev fonts-liberation fonts-dejavu-core)
+# The tests and benchmarks; the print tests read the PDF files they print
+# with pdfinfo.
+[ -z "$tests" ] || packages+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
+packages+=("$@")
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 
@@ -22,7 +34,7 @@ for p in "${packages[@]}"; do
 done
 # The tests run a second time under a locale with a decimal comma.
 locale_missing=""
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+if [ -n "$tests" ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
   locale_missing=yes
   installed locales || missing+=(locales)
 fi
@@ -44,11 +56,11 @@ if [ "$(id -u)" -ne 0 ]; then
     { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
     SUDO=sudo
   else
-    [ ${#missing[@]} -eq 0 ] || echo "Missing packages: ${missing[*]}" >&2
-    [ -z "$locale_missing" ] || echo "Missing locale: de_DE.UTF-8 (for the tests)" >&2
+    [ ${#missing[@]} -eq 0 ] || echo "Missing packages: ${missing[*]}"
+    [ -z "$locale_missing" ] || echo "Missing locale: de_DE.UTF-8 (for the tests)"
     joined=$(printf ' && %s' "${steps[@]}")
-    echo "Installing them needs root rights. An administrator runs, as root:" >&2
-    echo "  ${joined# && }" >&2
+    echo "Installing them needs root rights. An administrator runs, as root:"
+    echo "  ${joined# && }"
     exit 1
   fi
 fi

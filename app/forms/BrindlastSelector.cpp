@@ -3,7 +3,8 @@
 // line and either runs the event loop or, with "-analyze", analyses a joist
 // file and ends without it. Every exception that escapes ends in one of
 // three handlers that show it; the program ends with status 0 on every path
-// it controls. Its own abort ends it with 255.
+// it controls. Its own abort ends it with 255; a window with no display to
+// show it on ends it with 1 and says so.
 //
 // Options (a value follows "=" or ":"):
 //   -open=FILE               opens the joist file before the loop starts (a
@@ -12,14 +13,19 @@
 //   -analyze=FILE            opens and analyses the file, then ends (batch)
 //   -version                 writes the product name and version, then ends
 //   -show-floor-parameters   shows the floor position inputs
+// Any other argument is named on standard error and otherwise ignored (the
+// toolkit's own options, such as -platform, are the toolkit's).
 
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QString>
+#include <QtGlobal>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "analysis/structure_post_processor_registry.h"
@@ -48,6 +54,11 @@ constexpr const char* abort_text = "abort() called - please contact Brindlast te
 constexpr const char* abort_caption = "BrindlastSelector";
 // The platform's -1 as the exit status that Linux reports.
 constexpr int abort_status = 255;
+// The status of a start that found no display for the window.
+constexpr int no_display_status = 1;
+// The options the program knows, as the unknown-option note lists them.
+constexpr const char* known_options[] = {"-open", "-analyze", "-version", "-show-floor-parameters"};
+constexpr const char* options_summary = "-open=FILE, -analyze=FILE, -version, -show-floor-parameters";
 // The language and code page of the version values.
 constexpr std::uint32_t version_translation = 0x040904E4;
 
@@ -92,6 +103,66 @@ void choose_platform(int argc, char** argv) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
       return;
     }
+}
+
+// The environment that names a display or a platform, for the message of a
+// start without one: "DISPLAY=:1", or "DISPLAY is not set" when none is set.
+std::string display_setting() {
+  std::string set;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    if (!set.empty()) set += ", ";
+    set += std::string(name) + "=" + value;
+  }
+  return set.empty() ? "DISPLAY is not set" : set;
+}
+
+// While the application starts: the toolkit ends the program when no
+// platform can show a window (no display, or one that cannot be opened),
+// with advice meant for a broken installation. The program says instead
+// what it needs and what runs without a display, and ends with its own
+// status; every other message goes to the handler that was there before.
+QtMessageHandler handler_before_start = nullptr;
+
+void start_message_handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+    const std::string message = "BrindlastSelector: the program needs a display to show its window, and none could "
+                                "be opened (" + display_setting() + ").\n"
+                                "./run.sh starts it on a virtual screen when there is no display; "
+                                "-analyze=FILE (a batch analysis) and -version run without one.\n";
+    std::fputs(message.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(no_display_status);
+  }
+  if (handler_before_start != nullptr) handler_before_start(type, context, text);
+}
+
+// Names on standard error every argument left after the toolkit has taken
+// its own that is none of the program's options: a misspelt option would
+// otherwise go unseen while the window waits.
+void report_unknown_options(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    bool known = false;
+    for (const char* option : known_options) known = known || names_option(argv[i], option);
+    if (known) continue;
+    const std::string line = std::string("BrindlastSelector: unknown option \"") + (argv[i] != nullptr ? argv[i] : "") +
+                             "\" ignored (the options: " + options_summary + ")\n";
+    std::fputs(line.c_str(), stderr);
+  }
+  std::fflush(stderr);
+}
+
+// The file named by an option that takes one; an option given without a
+// file (or with an empty name) is refused in words.
+std::string file_option(const stdplus::command_line& options, const std::string& name) {
+  std::string file;
+  try {
+    file = options.value(name);
+  } catch (const stdplus::command_line::argument_not_found&) {
+  }
+  if (file.empty()) throw std::runtime_error("The option " + name + " needs a file name: " + name + "=FILE");
+  return file;
 }
 
 // A script judges a batch run by its failure log: the log of an earlier run
@@ -165,8 +236,12 @@ int main(int argc, char** argv) {
   remove_earlier_failure_log(argc, argv);
 
   RegisterSpecTypes();
+  handler_before_start = qInstallMessageHandler(start_message_handler);
   vcl::Application application(argc, argv);
+  qInstallMessageHandler(handler_before_start);
   application.SetTitle(QStringLiteral("Brindlast Selector"));
+  // A command line that cannot be read is refused as a whole below.
+  if (!unreadable) report_unknown_options(argc, argv);
   try {
     TformMain window;
     if (unreadable) std::rethrow_exception(unreadable);
@@ -178,14 +253,14 @@ int main(int argc, char** argv) {
       // is shown and the window opens with the start-up joist. A batch run
       // ends after the message.
       try {
-        window.LoadJoistFile(options.value("-open"));
+        window.LoadJoistFile(file_option(options, "-open"));
       } catch (...) {
         if (batch) throw;
         show_error(std::current_exception());
       }
     }
     if (batch) {
-      window.LoadJoistFile(options.value("-analyze"));
+      window.LoadJoistFile(file_option(options, "-analyze"));
       // Where it can be seen, the report's preview shows over the window.
       if (QGuiApplication::platformName() != QLatin1String("offscreen")) window.show();
       window.actJoistAnalyzeExecute(&window);

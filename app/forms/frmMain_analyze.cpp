@@ -20,6 +20,7 @@
 #include "vex_bcb/TVexSpinEdit.h"
 #include "joist/brindlast.h"
 #include "joist/output_folder.h"
+#include "joist/pass_document.h"
 #include "joist/scan_host.h"
 #include "stdplus/state_manager.h"
 #include "vcl/SysUtils.h"
@@ -89,8 +90,9 @@ void TformMain::actJoistAnalyzeExecute(QObject*) {
   const bool full_output = actOptionFullOutput->isChecked();
   if (full_output) {
     stdplus::create_directory(folder, false);
-    stdplus::file_copy(stdplus::directory_of(vcl::to_AnsiString(vcl::exe_name()).str()) + "view.xsl",
-                       folder + "view.xsl", false);
+    // The dumps' stylesheet comes from the program itself, so a copy of the
+    // program anywhere writes it.
+    brindlast::write_pass_stylesheet(folder);
     m_joist->write_passes_xml(folder);
   }
   m_joist->analyze();

@@ -156,8 +156,8 @@ TEST_F(AnalyzeCommand, FullOutputWritesTheDumpsAndTheStylesheetAndOpensTheDlDump
     EXPECT_TRUE(fs::exists(output(pass->name() + ".in.xml"))) << pass->name();
     EXPECT_TRUE(fs::exists(output(pass->name() + ".out.xml"))) << pass->name();
   }
-  const std::string program_folder = fs::path(vcl::exe_name().toStdString()).parent_path().string();
-  EXPECT_EQ(read_file(output("view.xsl")), read_file(program_folder + "/view.xsl"));
+  // The stylesheet built into the program.
+  EXPECT_EQ(read_file(output("view.xsl")), read_file(BRINDLAST_VIEW_XSL));
   EXPECT_NE(read_file(output("view.xsl")).find("xsl:stylesheet"), std::string::npos);
   EXPECT_EQ(dialogs.documents, std::vector<QString>{QString::fromStdString(output("DL.out.xml"))});
   EXPECT_EQ(dialogs.beeps, 1);

@@ -21,6 +21,7 @@
 #include "common/temp_folder.h"
 #include "joist/brindlast.h"
 #include "joist/load_concentrated.h"
+#include "joist/pass_document.h"
 #include "joist/support_pin.h"
 #include "joist/support_simple.h"
 #include "joist_fixture.h"
@@ -110,6 +111,7 @@ TEST_F(AnalysisRun, DumpsThatCannotBeWrittenAreSkippedSilently) {
   const auto joist = make_new_joist("12\"", "12'");
   joist->regenerate("");
   EXPECT_NO_THROW(joist->write_passes_xml(m_home.path("missing") + "/"));
+  EXPECT_NO_THROW(brindlast::write_pass_stylesheet(m_home.path("missing") + "/"));
   EXPECT_FALSE(fs::exists(m_home.path("missing")));
 
   // One dump's place is taken by a folder; the others are written.

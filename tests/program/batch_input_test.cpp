@@ -8,8 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "program_copy.h"
 
@@ -135,6 +137,39 @@ TEST_F(BatchInput, AnArchiveNameWithoutATemplateIsReadAsADescriptionFile) {
   std::string first_line;
   std::getline(log, first_line);
   EXPECT_EQ(first_line, "DL failures");
+}
+
+// How a script tells a failing joist from a passing one: the failure log of
+// a passing joist holds only its passes' headings ("DL failures", ...); a
+// failing joist's holds, under them, lines that begin with
+// "Member failure:", "Plate failure:" or "Failure:". The status is 0 either
+// way, and standard error stays empty.
+TEST_F(BatchInput, APassingJoistLeavesHeadingsOnlyAndAFailingOneItsFailureLines) {
+  const std::regex heading("[A-Za-z]+ failures");
+  const std::regex failure("(Member failure|Plate failure|Failure):.*");
+  // The standard live load, and 125 times that, far beyond what a 16" joist
+  // spans 20' with.
+  for (const char* live : {"40", "5000"}) {
+    SCOPED_TRACE(live);
+    const bool fails = std::string(live) == "5000";
+    const auto result = analyze(write("joist.jdf", with_line("TopLive", live)));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    std::ifstream log(failure_log());
+    std::vector<std::string> headings;
+    int failures = 0;
+    for (std::string line; std::getline(log, line);) {
+      if (std::regex_match(line, heading)) {
+        headings.push_back(line);
+        continue;
+      }
+      EXPECT_TRUE(std::regex_match(line, failure)) << line;
+      ++failures;
+    }
+    ASSERT_FALSE(headings.empty());
+    EXPECT_EQ(headings.front(), "DL failures");
+    EXPECT_EQ(failures > 0, fails);
+  }
 }
 
 }  // namespace

@@ -33,7 +33,6 @@ class CleanOutput : public ::testing::Test {
   // Full Output is on in the settings file beside the test's copy of the
   // program.
   CleanOutput() {
-    fs::copy_file(BRINDLAST_VIEW_XSL, path("view.xsl"));
     std::ofstream(path("BrindlastSelector.ini"))
         << "[5a02c062-3915-4f96-b600-a5a244570a18]\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\n";
     fs::create_directory(path("tmp"));

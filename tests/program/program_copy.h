@@ -24,6 +24,7 @@ struct run_setup {
   std::string environment{};               // further NAME='value' settings
   bool runtime_folder = true;              // XDG_RUNTIME_DIR is the copy's folder; else unset
   std::filesystem::path working_folder{};  // where the run starts; the test's when empty
+  std::filesystem::path program{};         // another copy of the program to run; this one's when empty
 };
 
 class program_copy {
@@ -61,7 +62,7 @@ class program_copy {
     if (!with.environment.empty()) text << ' ' << with.environment;
     text << " XDG_DATA_HOME='" << data().string() << '\'';
     if (with.runtime_folder) text << " XDG_RUNTIME_DIR='" << folder().string() << '\'';
-    text << " '" << program().string() << "' " << arguments << " >'" << standard_output().string() << "' 2>'"
+    text << " '" << (with.program.empty() ? program() : with.program).string() << "' " << arguments << " >'" << standard_output().string() << "' 2>'"
          << standard_error().string() << "' </dev/null";
     return text.str();
   }

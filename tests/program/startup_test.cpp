@@ -47,15 +47,16 @@ class Program : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { brindlast::register_spec_types(); }
 
-  Program() { fs::copy_file(BRINDLAST_VIEW_XSL, m_folder / "view.xsl"); }
-
   fs::path program() const { return m_copy.program(); }
+  const fs::path& folder() const { return m_folder; }
   fs::path data() const { return m_copy.data(); }
   fs::path output(const std::string& name) const { return m_copy.output(name); }
   fs::path failure_log() const { return m_copy.failure_log(); }
 
-  void set_full_output() const {
-    std::ofstream(m_folder / "BrindlastSelector.ini")
+  // Full Output on in the settings file beside the program, or in the
+  // given settings file.
+  void set_full_output(const fs::path& settings = {}) const {
+    std::ofstream(settings.empty() ? m_folder / "BrindlastSelector.ini" : settings)
         << "[5a02c062-3915-4f96-b600-a5a244570a18]\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\n";
   }
 
@@ -74,9 +75,9 @@ class Program : public ::testing::Test {
 
   // Runs the program with the arguments (see program_copy::command) and
   // collects what it writes.
-  run_result run(const std::string& arguments) const {
+  run_result run(const std::string& arguments, const test_program::run_setup& with = {}) const {
     run_result result;
-    result.status = m_copy.run(arguments);
+    result.status = m_copy.run(arguments, with);
     result.out = temp_folder::read_file(m_copy.standard_output());
     result.err = temp_folder::read_file(m_copy.standard_error());
     return result;
@@ -127,13 +128,33 @@ TEST_F(Program, AnalyzeWithFullOutputWritesTheDumpsAndTheStylesheet) {
   EXPECT_NE(temp_folder::read_file(output("DL.out.xml")).find("href='view.xsl'"), std::string::npos);
 }
 
-TEST_F(Program, AMissingStylesheetEndsTheFullOutputAnalysisWithItsError) {
-  set_full_output();
-  fs::remove(program().parent_path() / "view.xsl");
-  const run_result r = run("-analyze='" + save_new_joist("new.jdf") + "'");
+// The program copied alone into a read-only folder: the stylesheet is its
+// own, so Full Output writes every file and has nothing to say. The
+// settings come from the user's settings folder (root, whom the folder's
+// bits do not stop, reads them beside the program).
+TEST_F(Program, FullOutputOfACopyAloneInAReadOnlyFolderWritesEveryFile) {
+  const temp_folder installed("installed", folder());
+  const fs::path copy = installed.dir() / "BrindlastSelector";
+  fs::copy_file(program(), copy);
+  set_full_output(installed.dir() / "BrindlastSelector.ini");
+  const fs::path config = folder() / "config";
+  fs::create_directories(config / "BrindlastSelector");
+  set_full_output(config / "BrindlastSelector" / "BrindlastSelector.ini");
+  const std::string joist = save_new_joist("new.jdf");
+  fs::permissions(installed.dir(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+  const run_result r = run("-analyze='" + joist + "'", {.environment = "XDG_CONFIG_HOME='" + config.string() + "'",
+                                                        .program = copy});
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.err.find("Brindlast Selector: "), std::string::npos) << r.err;
-  EXPECT_FALSE(fs::exists(failure_log()));
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(temp_folder::read_file(failure_log()).find("DL failures"), std::string::npos);
+  for (const char* pass : {"DL", "D", "L"}) {
+    EXPECT_TRUE(fs::exists(output(std::string(pass) + ".in.xml"))) << pass;
+    EXPECT_TRUE(fs::exists(output(std::string(pass) + ".out.xml"))) << pass;
+  }
+  EXPECT_EQ(temp_folder::read_file(output("view.xsl")), temp_folder::read_file(BRINDLAST_VIEW_XSL));
+  EXPECT_FALSE(fs::exists(installed.dir() / "view.xsl"));
 }
 
 // A scan whose increment cannot move the patch would never end: the batch
@@ -210,12 +231,77 @@ TEST_F(Program, AFifoOrAFileOfAnotherKindIsRefusedAndNothingIsAnalysed) {
   EXPECT_FALSE(fs::exists(failure_log()));
 }
 
-TEST_F(Program, AnOptionWithoutItsValueIsReportedAndTheProgramEnds) {
-  const run_result r = run("-analyze");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.err.find("Brindlast Selector: command-line argument \"-analyze\" not found"), std::string::npos)
-      << r.err;
+TEST_F(Program, AnalyzeWithoutAFileNameSaysSoAndTheProgramEnds) {
+  for (const char* arguments : {"-analyze", "-analyze=", "-analyze:", "-version -analyze"}) {
+    SCOPED_TRACE(arguments);
+    const run_result r = run(arguments);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Brindlast Selector: The option -analyze needs a file name: -analyze=FILE\n");
+  }
   EXPECT_FALSE(fs::exists(failure_log()));
+}
+
+// An argument that is none of the program's options is named, and the run
+// goes on without it; the toolkit's own options are the toolkit's.
+TEST_F(Program, AnUnknownOptionIsNamedOnStandardErrorAndTheRunGoesOn) {
+  const auto unknown = [](const std::string& argument) {
+    return "BrindlastSelector: unknown option \"" + argument +
+           "\" ignored (the options: -open=FILE, -analyze=FILE, -version, -show-floor-parameters)\n";
+  };
+  struct row {
+    std::string arguments;
+    std::string err;
+  };
+  const row rows[] = {
+      {"-version -analyse=floor.jdf", unknown("-analyse=floor.jdf")},
+      {"--version -version floor.jdf", unknown("--version") + unknown("floor.jdf")},
+      {"-platform offscreen -version", ""},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.arguments);
+    const run_result result = run(r.arguments);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, expected_version_line());
+    EXPECT_EQ(result.err, r.err);
+  }
+  // A batch run with a misspelt option beside it still analyses.
+  const run_result batch = run("-Analyze -analyze='" + save_new_joist("new.jdf") + "'");
+  EXPECT_EQ(batch.status, 0);
+  EXPECT_EQ(batch.err, unknown("-Analyze"));
+  EXPECT_TRUE(fs::exists(failure_log()));
+}
+
+// Without a display the window cannot show: the program says what it needs
+// and what runs without one, and ends with status 1, without the toolkit's
+// advice to reinstall and without its own abort.
+TEST_F(Program, AStartThatNeedsTheWindowWithoutADisplaySaysSoAndFails) {
+  const auto message = [](const std::string& setting) {
+    return "BrindlastSelector: the program needs a display to show its window, and none could be opened (" +
+           setting +
+           ").\n./run.sh starts it on a virtual screen when there is no display; -analyze=FILE (a batch "
+           "analysis) and -version run without one.\n";
+  };
+  struct row {
+    std::string arguments;
+    std::string environment;
+    std::string setting;
+  };
+  const row rows[] = {
+      {"", "", "DISPLAY is not set"},
+      {"-open='" + save_new_joist("new.jdf") + "' -show-floor-parameters", "", "DISPLAY is not set"},
+      // A display named that is not there (no server listens on that
+      // number), and the X platform named without a display.
+      {"", "DISPLAY=:9999", "DISPLAY=:9999"},
+      {"", "QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORM=xcb"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.arguments + " " + r.environment);
+    const run_result result = run(r.arguments, {.environment = r.environment});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, message(r.setting));
+  }
 }
 
 TEST_F(Program, AnArgumentTheCommandLineCannotHoldIsRefusedWithoutADisplay) {

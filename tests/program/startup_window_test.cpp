@@ -4,7 +4,7 @@
 // seen through Qt's minimal platform, which saves every window it shows as
 // a picture (QT_DEBUG_BACKINGSTORE) in the program's working folder and,
 // having no display, writes the message boxes to standard error as the
-// offscreen platform does. A settings file that is a FIFO ends the start
+// offscreen platform does. A misspelt option is named, and the window opens. A settings file that is a FIFO ends the start
 // with its message, never waiting.
 
 #include <gtest/gtest.h>
@@ -154,6 +154,18 @@ TEST_F(StartupWindow, AnOpenThatFailsStillOpensTheWindow) {
   EXPECT_EQ(run("-open='" + missing + "' -version"), 0);
   EXPECT_EQ(err(), message);
   EXPECT_NE(out().find(" build:"), std::string::npos) << out();
+}
+
+// A misspelt option on a display: the window opens as without it, and
+// standard error names the option, so that a script waiting for a batch
+// run can see why none came.
+TEST_F(StartupWindow, AnUnknownOptionIsNamedAndTheWindowOpens) {
+  const std::string message = "BrindlastSelector: unknown option \"-analyse=floor.jdf\" ignored (the options: "
+                              "-open=FILE, -analyze=FILE, -version, -show-floor-parameters)\n";
+  start("-analyse=floor.jdf");
+  ASSERT_TRUE(main_window_shown(message)) << err();
+  EXPECT_TRUE(running());
+  EXPECT_EQ(err(), message);
 }
 
 // A FIFO as the settings file: the start ends with the file's message and

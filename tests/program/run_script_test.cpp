@@ -1,0 +1,138 @@
+// ./run.sh as a newcomer runs it on a machine without a display: it asks
+// only for the program's packages (not the tests' libraries and locale, not
+// the virtual X server for a run that needs none), honours JOBS, and keeps
+// standard output for the program. The script runs against stand-ins on
+// PATH: cmake (which records its arguments and prints a build line), the
+// package queries (every package installed but those the test calls
+// missing) and every command that would install something or start the
+// virtual server (each records that it was called and fails). The program
+// is the test's copy, taken as the script's build folder.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "joist/brindlast.h"
+#include "joist/load_standard.h"
+#include "joist/register_spec_types.h"
+#include "joist/save_joist.h"
+#include "joist/support_simple.h"
+#include "program_copy.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::temp_folder;
+
+// What the tests and the virtual server would ask for; none of it is
+// installed here.
+constexpr const char* not_installed =
+    "libgtest-dev libgmock-dev libbenchmark-dev poppler-utils locales xvfb xauth imagemagick x11-utils";
+
+class RunScript : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { brindlast::register_spec_types(); }
+
+  RunScript() {
+    fs::create_directory(stubs());
+    stub("cmake",
+         "echo \"$*\" >>\"$STUB_LOG\"\n"
+         "case \"$1\" in --build) echo '[1/1] Linking CXX executable BrindlastSelector' ;; esac\n");
+    stub("dpkg-query",
+         "for p in $STUB_MISSING; do [ \"$p\" = \"${!#}\" ] && exit 1; done\n"
+         "printf 'install ok installed'\n");
+    stub("locale", "printf 'C\\nC.utf8\\nPOSIX\\n'\n");
+    // apt-get lets the package lists be updated, so that the install shows
+    // what it was asked for.
+    for (const char* installer : {"apt-get", "sudo", "localedef", "xvfb-run"})
+      stub(installer, std::string("echo 'called: ") + installer + " '\"$*\" >>\"$STUB_LOG\"\n" +
+                          "[ \"$*\" = 'update -qq' ] && exit 0\nexit 1\n");
+  }
+
+  fs::path stubs() const { return m_copy.folder() / "stubs"; }
+  fs::path log() const { return m_copy.folder() / "stub.log"; }
+
+  void stub(const std::string& name, const std::string& body) const {
+    const fs::path file = stubs() / name;
+    std::ofstream(file) << "#!/usr/bin/env bash\n" << body;
+    fs::permissions(file, fs::perms::owner_all);
+  }
+
+  struct run_result {
+    int status = -1;
+    std::string out;
+    std::string err;
+    std::string calls;  // the stand-ins' record
+  };
+
+  // Runs ./run.sh of the source tree with the arguments, no display, the
+  // stand-ins first on PATH, JOBS=2.
+  run_result run(const std::string& arguments) const {
+    const std::string environment = "PATH='" + stubs().string() + ":" + std::getenv("PATH") + "' STUB_LOG='" +
+                                    log().string() + "' STUB_MISSING='" + not_installed +
+                                    "' BRINDLAST_BUILD='" + m_copy.folder().string() + "' JOBS=2";
+    run_result r;
+    r.status = m_copy.run(arguments, {.environment = environment,
+                                      .program = fs::path(BRINDLAST_SOURCE_DIR) / "run.sh"});
+    r.out = temp_folder::read_file(m_copy.standard_output());
+    r.err = temp_folder::read_file(m_copy.standard_error());
+    r.calls = temp_folder::read_file(log());
+    fs::remove(log());
+    return r;
+  }
+
+  test_program::program_copy m_copy{"run_script"};
+};
+
+TEST_F(RunScript, VersionAndABatchRunNeedOnlyTheProgramsPackagesAndNoDisplay) {
+  const run_result version = run("-version");
+  EXPECT_EQ(version.status, 0) << version.err;
+  // Standard output holds the version line alone; the build's line went to
+  // standard error.
+  EXPECT_EQ(version.out.rfind("BrindlastSelector build:", 0), 0u) << version.out;
+  EXPECT_EQ(version.out.find('\n'), version.out.size() - 1) << version.out;
+  EXPECT_NE(version.err.find("[1/1] Linking CXX executable BrindlastSelector"), std::string::npos) << version.err;
+  // A new build folder without the tests, built with JOBS jobs; nothing
+  // installed, no locale generated, no virtual server.
+  EXPECT_NE(version.calls.find("-DBRINDLAST_TESTS=OFF -DBRINDLAST_BENCH=OFF"), std::string::npos) << version.calls;
+  EXPECT_NE(version.calls.find("--build " + m_copy.folder().string() + " -j 2 --target BrindlastSelector"),
+            std::string::npos)
+      << version.calls;
+  EXPECT_EQ(version.calls.find("called:"), std::string::npos) << version.calls;
+  EXPECT_EQ(version.err.find("de_DE"), std::string::npos) << version.err;
+
+  // A batch analysis runs without a display and without the virtual server.
+  brindlast::brindlast joist;
+  joist.set_span("12'");
+  joist.set_depth("12\"");
+  joist.add_support(std::make_unique<brindlast::support_simple>());
+  joist.add_load(std::make_unique<brindlast::load_standard>());
+  const std::string file = (m_copy.folder() / "new.jdf").string();
+  brindlast::save_joist(file, joist, false);
+  const run_result batch = run("-analyze='" + file + "'");
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(batch.out, "");
+  EXPECT_EQ(batch.calls.find("called:"), std::string::npos) << batch.calls;
+  EXPECT_NE(temp_folder::read_file(m_copy.failure_log()).find("DL failures"), std::string::npos);
+}
+
+// The window without a display needs the virtual server: the script asks
+// for it (and for nothing of the tests) and, here where it cannot be had,
+// stops with the installer's failure before the program starts.
+TEST_F(RunScript, TheWindowWithoutADisplayAsksForTheVirtualServerOnly) {
+  const run_result r = run("");
+  EXPECT_NE(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  // Root installs through apt-get; another user is told what is missing.
+  const std::string asked = r.calls + r.err;
+  EXPECT_NE(asked.find("xvfb xauth"), std::string::npos) << asked;
+  for (const char* other : {"libgtest-dev", "poppler-utils", "imagemagick", "locales", "de_DE"})
+    EXPECT_EQ(asked.find(other), std::string::npos) << other << ": " << asked;
+  EXPECT_EQ(r.calls.find("--build"), std::string::npos) << r.calls;
+}
+
+}  // namespace
