@@ -62,6 +62,16 @@ std::unique_ptr<brindlast::load_standard> standard(double top_live, double top_d
   return load;
 }
 
+// A uniform load in plf on the top chord.
+std::unique_ptr<brindlast::load_uniform> top_plf(const std::string& from, const std::string& to) {
+  auto load = std::make_unique<brindlast::load_uniform>();
+  load->set_from(from);
+  load->set_to(to);
+  load->set_chord(chord_type::top);
+  load->set_pounds_per_linear_foot(true);
+  return load;
+}
+
 void cut(brindlast::brindlast& joist, chord_type chord, const std::string& from = "8'",
          const std::string& to = "9'") {
   auto missing = std::make_unique<brindlast::missing_member>();
@@ -166,11 +176,7 @@ TEST_F(CutChord, TheFloorLoadOverTheCutGoesToTheCutsEnds) {
   {
     SCOPED_TRACE("uniform load from 2' to 8'6\", its end over the cut");
     auto joist = sample_floor();
-    auto load = std::make_unique<brindlast::load_uniform>();
-    load->set_from("2'");
-    load->set_to("8'6\"");
-    load->set_chord(chord_type::top);
-    load->set_pounds_per_linear_foot(true);
+    auto load = top_plf("2'", "8'6\"");
     load->set_live_magnitude(30);
     joist->add_load(std::move(load));
     cut(*joist, chord_type::top);
@@ -186,11 +192,7 @@ TEST_F(CutChord, TheFloorLoadOverTheCutGoesToTheCutsEnds) {
 TEST_F(CutChord, ADurationLoadOverTheCutKeepsItsPasses) {
   auto joist = sample_floor();
   joist->add_load(standard(40, 10, 0, 5));
-  auto snow = std::make_unique<brindlast::load_uniform>();
-  snow->set_from("8'3\"");
-  snow->set_to("8'9\"");
-  snow->set_chord(chord_type::top);
-  snow->set_pounds_per_linear_foot(true);
+  auto snow = top_plf("8'3\"", "8'9\"");
   snow->set_live_magnitude(30);
   snow->set_cd_text("1.15");
   joist->add_load(std::move(snow));
@@ -218,12 +220,8 @@ TEST_F(CutChord, ADurationLoadOverTheCutKeepsItsPasses) {
 // from the right end carries the same.
 TEST_F(CutChord, CutsThatMeetAreOneSpan) {
   auto joist = sample_floor();
-  auto load = std::make_unique<brindlast::load_uniform>();
-  load->set_from("0");
-  load->set_to("20'");
+  auto load = top_plf("0", "20'");
   load->set_end(brindlast::end_type::right);
-  load->set_chord(chord_type::top);
-  load->set_pounds_per_linear_foot(true);
   load->set_dead_magnitude(60);
   joist->add_load(std::move(load));
   cut(*joist, chord_type::top, "7'", "8'");
@@ -240,11 +238,7 @@ TEST_F(CutChord, CutsThatMeetAreOneSpan) {
 // and the horizontal reactions hold all of it.
 TEST_F(CutChord, ALoadAlongTheChordIsCarriedToo) {
   auto joist = sample_floor();
-  auto load = std::make_unique<brindlast::load_uniform>();
-  load->set_from("0");
-  load->set_to("20'");
-  load->set_chord(chord_type::top);
-  load->set_pounds_per_linear_foot(true);
+  auto load = top_plf("0", "20'");
   load->set_horizontal_live_magnitude(12);
   joist->add_load(std::move(load));
   cut(*joist, chord_type::top);
