@@ -67,10 +67,7 @@ class advanced_concentrated_live_load::scan {
   // dropped.
   ~scan() {
     if (m_restored) return;
-    if (m_snapshot_written) try {
-        stdplus::file_delete(cll_snapshot_path());
-      } catch (...) {
-      }
+    if (m_snapshot_written) remove_snapshot();
     try {
       restore();
     } catch (...) {
@@ -102,6 +99,12 @@ class advanced_concentrated_live_load::scan {
   }
 
  private:
+  static void remove_snapshot() noexcept {
+    try {
+      stdplus::file_delete(cll_snapshot_path());
+    } catch (...) {
+    }
+  }
   void position(long double x);
   std::unique_ptr<load_cll> patch(long double x) const;
   void refresh() {
