@@ -27,6 +27,7 @@
 #include "joist/scan_progress.h"
 #include "joist/single_instance.h"
 #include "joist/spec_keys.h"
+#include "stdplus/files.h"
 #include "stdplus/format.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/state_manager.h"
@@ -60,10 +61,13 @@ class advanced_concentrated_live_load::scan {
       : m_spec(spec), m_joist(joist), m_host(host), m_progress(progress), m_frame(frame) {
     clone_loads(joist.loads_begin(), joist.loads_end(), m_kept);
   }
-  // Restores a joist that an error left in the middle of the scan; the
-  // error passes on, so a failure of the restore itself is dropped.
+  // Restores a joist that an error left in the middle of the scan and
+  // removes the snapshot this scan wrote, so that a failed scan leaves no
+  // output of its own; the error passes on, so a failure of either is
+  // dropped.
   ~scan() {
     if (m_restored) return;
+    if (m_snapshot_written) remove_snapshot();
     try {
       restore();
     } catch (...) {
@@ -95,6 +99,12 @@ class advanced_concentrated_live_load::scan {
   }
 
  private:
+  static void remove_snapshot() noexcept {
+    try {
+      stdplus::file_delete(cll_snapshot_path());
+    } catch (...) {
+    }
+  }
   void position(long double x);
   std::unique_ptr<load_cll> patch(long double x) const;
   void refresh() {
@@ -116,6 +126,7 @@ class advanced_concentrated_live_load::scan {
   const structure::plane_frame& m_frame;
   load_list m_kept;
   bool m_restored = false;
+  bool m_snapshot_written = false;
   long double m_side = 0;
   long double m_pressure = 0;
   long double m_snapshot = 0;
@@ -182,6 +193,7 @@ void advanced_concentrated_live_load::scan::take_snapshot(const structure::plane
   std::ostringstream comment;
   comment.imbue(std::locale::classic());
   comment << "<!-- CLL pass, load position " << x << " -->\n";
+  m_snapshot_written = true;
   write_pass_document(cll_snapshot_path(), pass, comment.str());
   // The automatic snapshot is taken once; paused or stepping, every
   // position writes the file again.

@@ -79,7 +79,8 @@ class advanced_concentrated_live_load : public advanced_spec {
   // validation message). A text that does not parse raises the length
   // parser's error. Whatever ends the scan, an error included, the joist
   // gets its own loads back and is rebuilt through the host, and the
-  // progress display is closed.
+  // progress display is closed; an error also removes the snapshot file
+  // the scan wrote.
   void before_analysis(brindlast& joist) override;
 
   // The most positions one scan visits: each is a pass built and solved.

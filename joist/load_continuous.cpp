@@ -1,6 +1,8 @@
 #include "joist/load_continuous.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
@@ -33,11 +35,16 @@ std::string load_continuous::location_text() const {
 void load_continuous::apply(structure::plane_frame& frame, brindlast& joist,
                             structure::pass_code_type pass_code, long double& largest_cd) {
   if (pass_code & pass_concentrated_round) return;
+  const std::vector<chord_cut> cuts = chord_cuts(frame, joist, m_chord);
   // Divide the chord at both ends of the extent; the nodes are not needed.
-  joist.chord_node_at(frame, length_field("From", m_from), m_end, m_chord,
-                      m_snap_plate, m_snap, nullptr);
-  joist.chord_node_at(frame, length_field("To", m_to), m_end, m_chord,
-                      m_snap_plate, m_snap, nullptr);
+  // An end over a cut needs none: the cut's end nodes take that part.
+  const auto divide_at = [&](const char* field, const std::string& text) {
+    const long double position = length_field(field, text);
+    if (!cuts.empty() && cut_at(cuts, joist.position_x_value(position, m_end))) return;
+    joist.chord_node_at(frame, position, m_end, m_chord, m_snap_plate, m_snap, nullptr);
+  };
+  divide_at("From", m_from);
+  divide_at("To", m_to);
 
   const long double x_from = joist.position_x(m_from, m_end, "From");
   const long double x_to = joist.position_x(m_to, m_end, "To");
@@ -52,6 +59,16 @@ void load_continuous::apply(structure::plane_frame& frame, brindlast& joist,
     if (m_chord == chord_type::top && !(start.y() >= 3.0)) continue;
     if (lo - start.x() > reach || finish.x() - hi > reach) continue;
     apply_to_member(*m, joist, pass_code, largest_cd);
+  }
+
+  for (const chord_cut& cut : cuts) {
+    const long double from = std::max(cut.start, lo);
+    const long double to = std::min(cut.end, hi);
+    if (!(from < to)) continue;
+    const std::optional<chord_load> at_from = load_at(joist, pass_code, largest_cd, from);
+    const std::optional<chord_load> at_to = load_at(joist, pass_code, largest_cd, to);
+    if (!at_from || !at_to) return;
+    carry_over_cut(frame, m_chord, cut, from, to, *at_from, *at_to);
   }
 }
 

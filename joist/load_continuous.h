@@ -6,10 +6,14 @@
 // scan). It holds the extent, a From and a To position measured from one
 // end, and the chord; while a pass is built it makes sure the chord has
 // nodes at both ends of the extent, picks the chord members inside it and
-// hands each to the kind's apply_to_member.
+// hands each to the kind's apply_to_member. The part of the extent over a
+// stretch that a missing member cut from the chord goes to the cut's end
+// nodes (chord_cuts.h), and an end of the extent there needs no node.
 
+#include <optional>
 #include <string>
 
+#include "joist/chord_cuts.h"
 #include "joist/chord_type.h"
 #include "joist/end_type.h"
 #include "joist/load_spec.h"
@@ -40,6 +44,11 @@ class load_continuous : public load_spec {
   // Puts the kind's load on one chord member inside the extent.
   virtual void apply_to_member(structure::member& the_member, brindlast& joist,
                                structure::pass_code_type pass_code, long double& largest_cd) = 0;
+  // The kind's load at frame x in the pass, as apply_to_member would put
+  // it on a chord member there (with the same parts, duration factor and
+  // conversion); nothing when the load takes no part in the pass.
+  virtual std::optional<chord_load> load_at(brindlast& joist, structure::pass_code_type pass_code,
+                                            long double& largest_cd, long double x) = 0;
 
   const std::string& from() const { return m_from; }
   void set_from(const std::string& value) { m_from = value; }

@@ -27,31 +27,41 @@ bool load_linearly_variable::edit(bool show_advanced, std::function<void()> rebu
   return run_edit_hook(*this, show_advanced, std::move(rebuild));
 }
 
-void load_linearly_variable::apply_to_member(structure::member& the_member, brindlast& joist,
-                                             structure::pass_code_type pass_code, long double&) {
+long double load_linearly_variable::magnitude_at(const brindlast& joist,
+                                                 structure::pass_code_type pass_code,
+                                                 long double x) const {
   const long double x_from = joist.position_x(from(), end(), "From");
   const long double x_to = joist.position_x(to(), end(), "To");
-  const long double xi = the_member.from_node().x();
-  const long double xj = the_member.to_node().x();
-
   const long double start =
       pass_magnitude(pass_code, m_start_live_magnitude, m_start_dead_magnitude);
   const long double finish = pass_magnitude(pass_code, m_end_live_magnitude, m_end_dead_magnitude);
+  return -interpolate(x_from, start, x_to, finish, x);
+}
 
-  const long double wi = -interpolate(x_from, start, x_to, finish, xi);
-  const long double wj = -interpolate(x_from, start, x_to, finish, xj);
-  const auto per_inch = [&](long double w) {
-    return static_cast<double>(m_pounds_per_linear_foot ? w / 12 : joist.psf_to_pli(w));
-  };
+long double load_linearly_variable::per_inch(const brindlast& joist, long double magnitude) const {
+  return static_cast<double>(m_pounds_per_linear_foot ? magnitude / 12
+                                                      : joist.psf_to_pli(magnitude));
+}
+
+void load_linearly_variable::apply_to_member(structure::member& the_member, brindlast& joist,
+                                             structure::pass_code_type pass_code, long double&) {
+  const long double wi = magnitude_at(joist, pass_code, the_member.from_node().x());
+  const long double wj = magnitude_at(joist, pass_code, the_member.to_node().x());
 
   if (wi != 0) {
     structure::load_uniform uniform;
-    uniform.set_force_y(per_inch(wi));
+    uniform.set_force_y(static_cast<double>(per_inch(joist, wi)));
     the_member.add_load(uniform);
   }
   structure::load_linearly_variable triangle;
-  triangle.set_force_y(per_inch(wj - wi));
+  triangle.set_force_y(static_cast<double>(per_inch(joist, wj - wi)));
   the_member.add_load(triangle);
+}
+
+std::optional<chord_load> load_linearly_variable::load_at(brindlast& joist,
+                                                          structure::pass_code_type pass_code,
+                                                          long double&, long double x) {
+  return chord_load{0, per_inch(joist, magnitude_at(joist, pass_code, x))};
 }
 
 void load_linearly_variable::read(const stdplus::ini_mem& document, const std::string& section) {

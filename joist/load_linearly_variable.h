@@ -13,6 +13,7 @@
 // line is drawn through the two x values as given, as the load's texts and
 // keys pair the start magnitudes with From.
 
+#include <optional>
 #include <string>
 
 #include "joist/input_limits.h"
@@ -39,6 +40,10 @@ class load_linearly_variable : public load_continuous {
   bool temporary() const override { return false; }
   void apply_to_member(structure::member& the_member, brindlast& joist,
                        structure::pass_code_type pass_code, long double& largest_cd) override;
+  // The line through the start and end magnitudes at x; the load acts in
+  // every pass.
+  std::optional<chord_load> load_at(brindlast& joist, structure::pass_code_type pass_code,
+                                    long double& largest_cd, long double x) override;
 
   // The magnitude setters refuse a value beyond the limits of
   // input_limits.h and then change nothing.
@@ -62,6 +67,13 @@ class load_linearly_variable : public load_continuous {
   void set_pounds_per_linear_foot(bool value) { m_pounds_per_linear_foot = value; }
 
  private:
+  // The magnitude (psf or plf, downward negative) of the pass's parts at
+  // frame x, on the line from From to To.
+  long double magnitude_at(const brindlast& joist, structure::pass_code_type pass_code,
+                           long double x) const;
+  // A magnitude in pounds per inch, rounded as a member's load holds it.
+  long double per_inch(const brindlast& joist, long double magnitude) const;
+
   long double m_start_live_magnitude = 0;
   long double m_end_live_magnitude = 0;
   long double m_start_dead_magnitude = 0;

@@ -7,6 +7,7 @@
 #include "analysis/structure_plane_frame.h"
 #include "joist/apply_loads.h"
 #include "joist/brindlast.h"
+#include "joist/chord_cuts.h"
 #include "joist/edit_hooks.h"
 #include "joist/pass_codes.h"
 #include "joist/spec_keys.h"
@@ -26,6 +27,14 @@ structure::load_uniform downward(long double pounds_per_inch) {
   structure::load_uniform load;
   load.set_force_y(static_cast<double>(-pounds_per_inch));
   return load;
+}
+
+// The chord's load over every cut of the chord goes to the cut's ends.
+void carry_over_cuts(structure::plane_frame& frame, const brindlast& joist, chord_type chord,
+                     const structure::load_uniform& load) {
+  const chord_load intensity{load.force_x(), load.force_y()};
+  for (const chord_cut& cut : chord_cuts(frame, joist, chord))
+    carry_over_cut(frame, chord, cut, cut.start, cut.end, intensity, intensity);
 }
 
 }  // namespace
@@ -55,9 +64,11 @@ long double load_standard::bottom_load(structure::pass_code_type pass_code) cons
 void load_standard::apply(structure::plane_frame& frame, brindlast& joist,
                           structure::pass_code_type pass_code, long double&) {
   if (pass_code & pass_concentrated_round) return;
-  const apply_loads chords(downward(joist.psf_to_pli(top_load(pass_code))),
-                           downward(joist.psf_to_pli(bottom_load(pass_code))));
-  std::for_each(frame.members_begin(), frame.members_end(), chords);
+  const structure::load_uniform top = downward(joist.psf_to_pli(top_load(pass_code)));
+  const structure::load_uniform bottom = downward(joist.psf_to_pli(bottom_load(pass_code)));
+  std::for_each(frame.members_begin(), frame.members_end(), apply_loads(top, bottom));
+  carry_over_cuts(frame, joist, chord_type::top, top);
+  carry_over_cuts(frame, joist, chord_type::bottom, bottom);
 }
 
 void load_standard::read(const stdplus::ini_mem& document, const std::string& section) {

@@ -5,8 +5,10 @@
 // dead, in pounds per square foot on the top chord and on the bottom chord,
 // over the entire span. In each pass every top chord member gets one
 // uniform load and every bottom chord member another, sized from the parts
-// that the pass code selects and from the joist spacing. Every new joist
-// gets one. It has no duration factor.
+// that the pass code selects and from the joist spacing; the load over a
+// stretch that a missing member cut from a chord goes to the cut's end
+// nodes (chord_cuts.h). Every new joist gets one. It has no duration
+// factor.
 
 #include <string>
 

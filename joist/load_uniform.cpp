@@ -46,22 +46,33 @@ void load_uniform::set_cd_text(const std::string& text) {
 
 void load_uniform::apply_to_member(structure::member& the_member, brindlast& joist,
                                    structure::pass_code_type pass_code, long double& largest_cd) {
+  const std::optional<chord_load> intensity = load_at(joist, pass_code, largest_cd, 0);
+  if (!intensity) return;
+  structure::load_uniform load;
+  load.set_force_x(static_cast<double>(intensity->along));
+  load.set_force_y(static_cast<double>(intensity->across));
+  the_member.add_load(load);
+}
+
+std::optional<chord_load> load_uniform::load_at(brindlast& joist,
+                                                structure::pass_code_type pass_code,
+                                                long double& largest_cd, long double) {
   const std::optional<long double> divisor = duration_divisor(pass_code, m_cd, largest_cd);
-  if (!divisor) return;
+  if (!divisor) return std::nullopt;
   const long double vertical =
       pass_magnitude(pass_code, m_live_magnitude, m_dead_magnitude) / *divisor;
   const long double horizontal =
       pass_magnitude(pass_code, m_horizontal_live_magnitude, m_horizontal_dead_magnitude) /
       *divisor;
-
-  structure::load_uniform load;
+  // Pounds per inch, rounded as a member's load holds them.
+  chord_load load;
   if (horizontal != 0)
-    load.set_force_x(static_cast<double>(m_pounds_per_linear_foot ? horizontal / 12
-                                                                  : joist.psf_to_pli(horizontal)));
+    load.along = static_cast<double>(m_pounds_per_linear_foot ? horizontal / 12
+                                                              : joist.psf_to_pli(horizontal));
   if (vertical != 0)
-    load.set_force_y(static_cast<double>(m_pounds_per_linear_foot ? -(vertical / 12)
-                                                                  : -joist.psf_to_pli(vertical)));
-  the_member.add_load(load);
+    load.across = static_cast<double>(m_pounds_per_linear_foot ? -(vertical / 12)
+                                                               : -joist.psf_to_pli(vertical));
+  return load;
 }
 
 void load_uniform::read(const stdplus::ini_mem& document, const std::string& section) {

@@ -9,6 +9,7 @@
 // applies Cd. Positive vertical magnitudes act downward, positive
 // horizontal ones towards the right end.
 
+#include <optional>
 #include <string>
 
 #include "joist/input_limits.h"
@@ -36,6 +37,9 @@ class load_uniform : public load_continuous {
   bool temporary() const override { return m_cd != 1.0L; }
   void apply_to_member(structure::member& the_member, brindlast& joist,
                        structure::pass_code_type pass_code, long double& largest_cd) override;
+  // The same intensity everywhere.
+  std::optional<chord_load> load_at(brindlast& joist, structure::pass_code_type pass_code,
+                                    long double& largest_cd, long double x) override;
 
   // The magnitude setters refuse a value beyond the limits of
   // input_limits.h and then change nothing.

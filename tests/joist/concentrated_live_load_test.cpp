@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -347,24 +348,84 @@ TEST_F(Scan, CancelAfterTheTenthPositionRestoresTheJoistAndSolvesNothingMore) {
   EXPECT_EQ(host.progress(), nullptr);
 }
 
-// A patch that reaches a stretch of chord cut by a missing member is
-// refused with the position where it acts, not an internal check.
-TEST_F(Scan, APatchOnACutChordNamesItsPosition) {
+// A patch over a stretch of chord that a missing member cuts, its end
+// inside the cut included, is analysed: the part of the patch over the cut
+// goes to the cut's end nodes, so every position's reactions add up to the
+// joist's dead load and the whole patch.
+TEST_F(Scan, APatchOverACutChordIsCarriedByTheCutsEnds) {
   advanced_concentrated_live_load* spec = nullptr;
   auto joist = joist_with_scan(spec);
+  spec->set_scan_increment("7\"");
   auto cut = std::make_unique<brindlast::missing_member>();
   cut->set_from("5'");
-  cut->set_to("6'");
+  cut->set_to("5'4\"");
   cut->set_chord(brindlast::chord_type::top);
   joist->add_advanced(std::move(cut));
   joist->regenerate("");
   scripted_host host(*joist);
+  std::vector<double> reactions;
+  host.on_pump = [&] {
+    // Once per position, after its solve.
+    if (host.trace[host.trace.size() - 2] != "repaint CLL.out" ||
+        reactions.size() == host.positions.size())
+      return;
+    reactions.push_back(joist_fixture::total_vertical_reaction(*joist->passes().front()));
+  };
   const brindlast::scoped_scan_host install(host);
-  // The top chord lacks 60" to 72". The 30" patch steps by 1" from 0; at
-  // 30 its far edge is the node at 60", at 31 the edge, 61", is in the cut.
-  EXPECT_EQ(error_text([&] { joist->analyze(); }),
-            "A loading, support, or advanced command specifies position 61\", where the chord "
-            "has no member (a missing member cuts it there)");
+  // The top chord lacks 60" to 64"; the patch starts at 63" on the tenth
+  // position.
+  ASSERT_NO_THROW(joist->analyze());
+  EXPECT_EQ(host.positions, every(0, 112, 7));
+  EXPECT_TRUE(all_solved(*joist));
+  // Dead 15 psf at 12" o.c. over 144": 180 lb; the patch 320 psf over 30":
+  // 800 lb, 80/3 lb per inch. A chord member that starts at most 1.5"
+  // before the patch takes the patch's load whole: at 14" the one from the
+  // node at 12.75", at 49" the one from 48".
+  const std::map<long double, double> reach{{14, 1.25}, {49, 1}};
+  ASSERT_EQ(reactions.size(), host.positions.size());
+  for (std::size_t i = 0; i < reactions.size(); ++i) {
+    const long double x = host.positions[i];
+    const double extra = reach.count(x) ? reach.at(x) * 80 / 3 : 0;
+    EXPECT_NEAR(reactions[i], 980 + extra, 1e-6) << "at " << static_cast<double>(x);
+  }
+}
+
+// A scan that an error ends leaves no snapshot of its own: the file it
+// wrote at an earlier position goes, and a file of an earlier scan that it
+// did not replace stays.
+TEST_F(Scan, AScanEndedByAnErrorLeavesNoSnapshotOfItsOwn) {
+  joist_fixture::settings_guard::settings().set_full_output(true);
+  const std::string snapshot = m_home.path("BrindlastSelector/cll.out.xml");
+  struct row {
+    std::size_t failing_position;  // the error comes as it begins
+    bool earlier_file;
+    const char* left;  // the file's text afterwards, "" for none
+  };
+  const row table[] = {{1, false, ""}, {1, true, ""}, {0, true, "earlier scan"}};
+  for (const row& r : table) {
+    SCOPED_TRACE(r.failing_position);
+    fs::remove(snapshot);
+    fs::create_directories(m_home.path("BrindlastSelector"));
+    if (r.earlier_file) m_home.write("BrindlastSelector/cll.out.xml", "earlier scan");
+    advanced_concentrated_live_load* spec = nullptr;
+    auto joist = joist_with_scan(spec);
+    spec->set_snapshot_position("0");
+    spec->set_scan_increment("1'");
+    scripted_host host(*joist);
+    // The pump as the position begins.
+    host.on_pump = [&] {
+      if (host.positions.size() != r.failing_position + 1) return;
+      const std::string begun = "position " + scan_fixture::text_of(host.positions.back());
+      if (host.trace[host.trace.size() - 2] == begun) throw std::runtime_error("refused");
+    };
+    const brindlast::scoped_scan_host install(host);
+    EXPECT_EQ(error_text([&] { joist->analyze(); }), "refused");
+    EXPECT_EQ(host.positions.size(), r.failing_position + 1);
+    if (!*r.left)
+      EXPECT_FALSE(fs::exists(snapshot));
+    else
+      EXPECT_EQ(temp_folder::read_file(snapshot), r.left);
+  }
 }
 
 TEST_F(Scan, AnErrorInAPositionLeavesTheJoistWithItsOwnLoadsAndPassesItOn) {

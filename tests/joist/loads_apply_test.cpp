@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -279,6 +280,10 @@ class recording_continuous : public brindlast::load_continuous {
   void apply_to_member(structure::member& m, brindlast::brindlast&, structure::pass_code_type,
                        long double&) override {
     members.emplace_back(m.from_node().x(), m.to_node().x());
+  }
+  std::optional<brindlast::chord_load> load_at(brindlast::brindlast&, structure::pass_code_type,
+                                               long double&, long double) override {
+    return std::nullopt;
   }
 };
 

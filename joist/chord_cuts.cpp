@@ -1,0 +1,105 @@
+#include "joist/chord_cuts.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "analysis/structure_loads.h"
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
+#include "joist/brindlast.h"
+#include "joist/length_field.h"
+#include "joist/missing_member.h"
+#include "stdplus/runtime_check.h"
+
+namespace brindlast {
+namespace {
+
+// The chord's line, as the missing member chooses its members: y 0 for the
+// bottom chord, any other y for the top.
+bool on_chord(const structure::node& n, chord_type chord) {
+  return (n.y() == 0) == (chord == chord_type::bottom);
+}
+
+// The frame x of a missing member's stretch, start <= end, as it took it.
+std::pair<long double, long double> stretch_of(const missing_member& missing,
+                                               const brindlast& joist) {
+  long double start = joist.position_x_value(length_field("From", missing.from()), missing.end());
+  long double end = joist.position_x_value(length_field("To", missing.to()), missing.end());
+  if (start > end) std::swap(start, end);
+  return {start, end};
+}
+
+structure::node& chord_node(structure::plane_frame& frame, long double x, chord_type chord) {
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n)
+    if (n->x() == x && on_chord(*n, chord)) return *n;
+  // The cut's ends are nodes of the frame, and nodes are never removed.
+  stdplus::runtime_check_failed("a cut ends at a node of its chord", __FILE__, __LINE__);
+}
+
+void add_joint_load(structure::node& n, long double along, long double across) {
+  if (along == 0 && across == 0) return;
+  structure::load_joint load;
+  load.set_force_x(static_cast<double>(along));
+  load.set_force_y(static_cast<double>(across));
+  n.add_load(load);
+}
+
+}  // namespace
+
+std::vector<chord_cut> chord_cuts(const structure::plane_frame& frame, const brindlast& joist,
+                                  chord_type chord) {
+  std::vector<chord_cut> cuts;
+  for (auto spec = joist.advanced_begin(); spec != joist.advanced_end(); ++spec) {
+    const auto* missing = dynamic_cast<const missing_member*>(*spec);
+    if (!missing || missing->chord() != chord) continue;
+    const auto [start, end] = stretch_of(*missing, joist);
+    long double first = std::numeric_limits<long double>::infinity();
+    long double last = -first;
+    for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
+      if (!on_chord(*n, chord) || !(start <= n->x() && n->x() <= end)) continue;
+      first = std::min<long double>(first, n->x());
+      last = std::max<long double>(last, n->x());
+    }
+    if (first < last) cuts.push_back({first, last});
+  }
+  if (cuts.size() < 2) return cuts;
+
+  std::sort(cuts.begin(), cuts.end(),
+            [](const chord_cut& a, const chord_cut& b) { return a.start < b.start; });
+  std::vector<chord_cut> joined{cuts.front()};
+  for (auto cut = cuts.begin() + 1; cut != cuts.end(); ++cut) {
+    if (cut->start <= joined.back().end)
+      joined.back().end = std::max(joined.back().end, cut->end);
+    else
+      joined.push_back(*cut);
+  }
+  return joined;
+}
+
+const chord_cut* cut_at(const std::vector<chord_cut>& cuts, long double x) {
+  for (const chord_cut& cut : cuts)
+    if (cut.start <= x && x <= cut.end) return &cut;
+  return nullptr;
+}
+
+void carry_over_cut(structure::plane_frame& frame, chord_type chord, const chord_cut& cut,
+                    long double from, long double to, chord_load at_from, chord_load at_to) {
+  // The load w from a = from - start to b = to - start on a simple span of
+  // length s: its resultant (b - a)(w_a + w_b)/2, and its moment about the
+  // span's start over s for the far end's share, exact for a linear w.
+  const long double span = cut.end - cut.start;
+  const long double a = from - cut.start;
+  const long double b = to - cut.start;
+  const auto total = [&](long double w_a, long double w_b) { return (b - a) * (w_a + w_b) / 2; };
+  const auto far_share = [&](long double w_a, long double w_b) {
+    return (b - a) * (w_a * (2 * a + b) + w_b * (a + 2 * b)) / (6 * span);
+  };
+  const long double along_far = far_share(at_from.along, at_to.along);
+  const long double across_far = far_share(at_from.across, at_to.across);
+  add_joint_load(chord_node(frame, cut.start, chord), total(at_from.along, at_to.along) - along_far,
+                 total(at_from.across, at_to.across) - across_far);
+  add_joint_load(chord_node(frame, cut.end, chord), along_far, across_far);
+}
+
+}  // namespace brindlast

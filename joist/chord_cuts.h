@@ -1,0 +1,56 @@
+#ifndef JOIST_CHORD_CUTS_H
+#define JOIST_CHORD_CUTS_H
+
+// The stretches of a chord that missing members took out of a pass frame,
+// and how a distributed load over such a stretch reaches the frame. The
+// floor over a cut spans it as a simple beam: the load over the cut goes
+// to the chord nodes at the cut's two ends as joint loads, by the lever
+// rule, so that no load is lost with the members.
+
+#include <vector>
+
+#include "joist/chord_type.h"
+
+namespace structure {
+class plane_frame;
+}
+
+namespace brindlast {
+
+class brindlast;
+
+// One cut: the frame x of the chord nodes at its two ends, start < end.
+struct chord_cut {
+  long double start;
+  long double end;
+};
+
+// The intensity of a distributed load at a point of a chord, in pounds per
+// inch, along the chord (+x) and across it (+y, upwards), as the load
+// would put it on a chord member there.
+struct chord_load {
+  long double along = 0;
+  long double across = 0;
+};
+
+// The cuts of the chord in the frame, by x: for every missing member of the
+// joist on that chord, the stretch from the first to the last node of the
+// chord within its positions (the members between them are gone); cuts
+// that overlap or meet are one. Empty, without a look at the frame, when
+// the joist has no missing member.
+std::vector<chord_cut> chord_cuts(const structure::plane_frame& frame, const brindlast& joist,
+                                  chord_type chord);
+
+// The cut whose stretch holds x, its ends included; null when none does.
+const chord_cut* cut_at(const std::vector<chord_cut>& cuts, long double x);
+
+// Puts the part of a load from x from to x to (within the cut) that varies
+// linearly from at_from to at_to on the chord nodes at the cut's ends: the
+// reactions of a simple span over the cut, each node's part as one joint
+// load. Nothing is added where both parts are zero.
+void carry_over_cut(structure::plane_frame& frame, chord_type chord, const chord_cut& cut,
+                    long double from, long double to, chord_load at_from, chord_load at_to);
+
+}  // namespace brindlast
+
+#endif
