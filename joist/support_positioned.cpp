@@ -1,5 +1,6 @@
 #include "joist/support_positioned.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "analysis/structure_plane_frame.h"
@@ -28,12 +29,16 @@ void support_positioned::apply(structure::plane_frame& frame, brindlast& joist) 
   const bool plate_snap = settings.snap_plate_supports();
   const std::string snap = settings.snap_supports();
 
+  // Supports that meet at one node (within the snap distance of each
+  // other, or beyond the joist and moved onto its end node) hold it
+  // together, whatever their order: in every direction any of them fixes,
+  // on the longest of their bearings.
   structure::node& support =
       joist.chord_node_at(frame, position, m_end, m_chord, plate_snap, snap, nullptr);
-  support.set_restrain_x(fix_horizontal());
-  support.set_restrain_y(fix_vertical());
-  support.set_restrain_rotate_z(fix_rotation());
-  support.set_bearing_length(static_cast<double>(bearing));
+  support.set_restrain_x(support.restrain_x() || fix_horizontal());
+  support.set_restrain_y(support.restrain_y() || fix_vertical());
+  support.set_restrain_rotate_z(support.restrain_rotate_z() || fix_rotation());
+  support.set_bearing_length(std::max(support.bearing_length(), static_cast<double>(bearing)));
   if (!m_squash) return;
 
   // Finding the other chord's node may split a member and renumber the
