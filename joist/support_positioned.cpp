@@ -49,9 +49,11 @@ void support_positioned::apply(structure::plane_frame& frame, brindlast& joist) 
       joist.chord_node_at(frame, position, m_end, other_chord, plate_snap, snap, nullptr).index();
   structure::node& blocked =
       joist.chord_node_at(frame, position, m_end, m_chord, plate_snap, snap, nullptr);
+  // One block at a node, noted once, however many of its supports ask.
+  const bool noted = blocked.squash_block();
   blocked.set_squash_block(true);
   frame.node_at(other).set_squash_idx(blocked.index());
-  if (structure::is_dl_pass(frame.pass_code()))
+  if (!noted && structure::is_dl_pass(frame.pass_code()))
     frame.add_message(
         "- Apply #2 or better S.Y.P. squash block matching depth of joice to both faces as shown.",
         structure::system::priority_supports);

@@ -7,7 +7,8 @@
 // fix_horizontal, fix_vertical and fix_rotation) and gives it its bearing
 // length, and can place a squash block between the chords there. Supports
 // that land on one node add up: the node is held in every direction any of
-// them fixes, on the longest bearing, with a squash block when any asks.
+// them fixes, on the longest bearing, with one squash block (noted once)
+// when any asks.
 
 #include <string>
 

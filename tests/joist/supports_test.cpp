@@ -229,7 +229,8 @@ TEST(Supports, KindsSetTheirRestraintsAndBearing) {
 // Supports that land on one node (within the 1.5" snap distance of the
 // template node at 5', or beyond the joist's left end and moved onto its
 // end node) hold it together in either order: in every direction either
-// fixes, on the longer bearing, with a squash block when either asks.
+// fixes, on the longer bearing, with a squash block (and its note, once)
+// when either asks.
 TEST(Supports, SupportsOnOneNodeAddUpInEitherOrder) {
   struct support_at {
     const char* kind;  // pin, roller, fixed, custom-x (horizontal only)
@@ -251,7 +252,7 @@ TEST(Supports, SupportsOnOneNodeAddUpInEitherOrder) {
       {"fixed and roller", {"fixed", "5'", end_type::left, "3.5\"", false},
        {"roller", "4'11\"", end_type::left, "1.75\"", false}, 60, true, true, true, 3.5},
       {"horizontal hold and roller", {"custom-x", "5'", end_type::left, "1.75\"", true},
-       {"roller", "5'", end_type::left, "1.75\"", false}, 60, true, true, false, 1.75},
+       {"roller", "5'", end_type::left, "1.75\"", true}, 60, true, true, false, 1.75},
       // 13' from the right end of the 12' joist lies beyond its left end.
       {"pin and roller beyond the end", {"pin", "0\"", end_type::left, "3.5\"", false},
        {"roller", "13'", end_type::right, "1.75\"", false}, 0, true, true, false, 3.5},
@@ -296,6 +297,8 @@ TEST(Supports, SupportsOnOneNodeAddUpInEitherOrder) {
       if (squash) {
         EXPECT_EQ(t.node_at(c.x, 10.375)->squash_idx(), node.index());
       }
+      // One block, one note, also when both ask for it.
+      EXPECT_EQ(t.messages(squash_note), squash ? 1 : 0);
     }
   }
 }
