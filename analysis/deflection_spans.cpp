@@ -36,32 +36,29 @@ deflection_spans::deflection_spans(const system& frame, long double whole_span) 
     const bool whole = supports[i] <= x_min + at_support && supports[i + 1] >= x_max - at_support;
     spans.push_back(whole ? whole_span : supports[i + 1] - supports[i]);
   }
-  const long double left_overhang = supports.front() - x_min;
-  const long double right_overhang = x_max - supports.back();
-  const bool left_cantilever = left_overhang > at_support;
-  const bool right_cantilever = right_overhang > at_support;
+  // Beyond the outermost support the joist's span value: a point there is
+  // carried by the span it overhangs, so its movement is measured against
+  // the span, not against the overhang's own length.
+  const bool left_cantilever = supports.front() - x_min > at_support;
+  const bool right_cantilever = x_max - supports.back() > at_support;
 
-  // A point at a support: the shortest span that ends there; at a lone
-  // support the shorter overhang.
+  // A point at a support: the shortest span between supports that ends
+  // there; at a lone support the span value.
   auto at = [&](std::size_t j) {
     long double length = largest;
     if (j > 0) length = std::min(length, spans[j - 1]);
     if (j + 1 < k) length = std::min(length, spans[j]);
-    if (k == 1) {
-      if (left_cantilever) length = std::min(length, 2 * left_overhang);
-      if (right_cantilever) length = std::min(length, 2 * right_overhang);
-    }
     return length == largest ? whole_span : length;
   };
 
   // Without an overhang only rounding puts a point beyond the outermost
   // support: it is taken as at that support.
-  m_lengths.push_back(left_cantilever ? 2 * left_overhang : at(0));
+  m_lengths.push_back(left_cantilever ? whole_span : at(0));
   for (std::size_t j = 0; j < k; ++j) {
     m_bounds.push_back(supports[j] - at_support);
     m_lengths.push_back(at(j));
     m_bounds.push_back(supports[j] + at_support);
-    m_lengths.push_back(j + 1 < k ? spans[j] : right_cantilever ? 2 * right_overhang : at(j));
+    m_lengths.push_back(j + 1 < k ? spans[j] : right_cantilever ? whole_span : at(j));
   }
 }
 

@@ -6,12 +6,13 @@
 // two neighbouring supports L is their distance; a span whose supports are
 // the frame's two ends (nothing overhangs them) takes the whole span given
 // instead, so the joist's span value stands for the distance between its
-// end bearings. Beyond the outermost support on either side L is twice the
-// overhang, the distance from that support to the frame's end. A point at
-// a support (within a millionth of an inch) lies in every span that ends
-// there and takes the shortest of them; at a lone support, the shorter
-// overhang. A frame without vertical supports takes the whole span
-// everywhere. Inches, frame x (not shifted by the pass's x offset).
+// end bearings. Beyond the outermost support on either side L is the whole
+// span given: an overhang's tip moves with the end slope of the span it
+// leaves, so its own short length is no measure of it. A point at a support
+// (within a millionth of an inch) lies in every span that ends there and
+// takes the shortest of them; at a lone support, the whole span. A frame
+// without vertical supports takes the whole span everywhere. Inches, frame
+// x (not shifted by the pass's x offset).
 
 #include <cstddef>
 #include <vector>

@@ -215,14 +215,20 @@ void plane_frame::calculate_end_actions(member& the_member) {
 }
 
 // A rotation that no member resists (only pin-ended members meet the node)
-// has no stiffness at all; the solver holds it instead of failing on it.
+// has no stiffness at all, nor has any direction of a node that no member
+// meets; the solver holds them instead of failing on them.
 void plane_frame::add_node_restraints(const node& the_node) {
-  add_restraint(the_node.restrain_x());
-  add_restraint(the_node.restrain_y());
-  if (the_node.restrain_rotate_z() || has_bending_member(the_node))
-    add_restraint(the_node.restrain_rotate_z());
-  else
-    add_held_restraint(3 * the_node.index() + 2);
+  const std::uint32_t first = 3 * the_node.index();
+  const bool connected = has_member(the_node);
+  const auto add = [&](bool restrained, bool stiff, std::uint32_t dof) {
+    if (restrained || stiff)
+      add_restraint(restrained);
+    else
+      add_held_restraint(dof);
+  };
+  add(the_node.restrain_x(), connected, first);
+  add(the_node.restrain_y(), connected, first + 1);
+  add(the_node.restrain_rotate_z(), has_bending_member(the_node), first + 2);
 }
 
 void plane_frame::add_member_reactions(member& the_member) {

@@ -5,8 +5,8 @@
 // every member against the limit L/n, n being the deflection criterion and
 // L the span of the point (deflection_spans): the distance between the
 // vertical supports on either side of it, the given length (the joist's
-// span) where those are the frame's two ends, twice the overhang beyond
-// the outermost support. It adds one note naming the criterion and records
+// span) where those are the frame's two ends and beyond the outermost
+// support. It adds one note naming the criterion and records
 // a member failure at each point whose deflection exceeds the limit; of
 // each member only the failure with the largest ratio is reported. It
 // reads the deflections that the in-span values check wrote, so it runs

@@ -35,12 +35,13 @@ namespace structure {
 
 // A degree of freedom that the structure does not hold, found while it is
 // solved: the decomposition met no positive pivot there (the text is the
-// decomposition's own message), or a load acts on a rotation that no member
-// resists. node_index and freedom (the degree of freedom within the node:
-// 0 x, 1 y, 2 rotation in a plane frame) say where.
+// decomposition's own message), a load acts on a rotation that no member
+// resists (unresisted_load), or a load acts on a node that no member meets
+// (unconnected_load). node_index and freedom (the degree of freedom within
+// the node: 0 x, 1 y, 2 rotation in a plane frame) say where.
 class unstable_freedom : public std::runtime_error {
  public:
-  enum class cause { no_stiffness, unresisted_load };
+  enum class cause { no_stiffness, unresisted_load, unconnected_load };
   unstable_freedom(const std::string& text, std::uint32_t node_index, unsigned freedom, cause why)
       : std::runtime_error(text), m_node_index(node_index), m_freedom(freedom), m_cause(why) {}
   std::uint32_t node_index() const noexcept { return m_node_index; }
@@ -220,9 +221,11 @@ class system : public element, public stdplus::cloneable<system> {
   // Working data of the last solution (empty in a copy). The restraint
   // list holds the nodes' restraints and, besides, the degrees of freedom
   // that the solver holds itself (held_freedoms): a rotation that no member
-  // resists, at a node that only pin-ended members meet. Such a rotation
-  // carries no load, so holding it changes no other result; the node's own
-  // restraint flags stay as they are.
+  // resists, at a node that only pin-ended members meet, and every
+  // direction that a node no member meets does not hold itself (such a
+  // node is no part of the structure). A held freedom carries no load, so
+  // holding it changes no other result; the node's own restraint flags stay
+  // as they are.
   const std::vector<bool>& restraint_list() const noexcept { return m_restraint_list; }
   const std::vector<std::uint32_t>& held_freedoms() const noexcept { return m_held_freedoms; }
   const std::vector<std::uint32_t>& cumulative_restraint_list() const noexcept {
@@ -239,9 +242,11 @@ class system : public element, public stdplus::cloneable<system> {
   // Appends one restraint flag to the restraint lists (the kinds'
   // add_node_restraints call it once per degree of freedom).
   void add_restraint(bool flag);
-  // For add_node_restraints: whether a member with bending stiffness (a
-  // beta other than 0) meets the node, and the restraint of a degree of
-  // freedom that the solver holds although the node does not.
+  // For add_node_restraints: whether any member meets the node, whether a
+  // member with bending stiffness (a beta other than 0) does, and the
+  // restraint of a degree of freedom that the solver holds although the
+  // node does not.
+  bool has_member(const node& the_node) const;
   bool has_bending_member(const node& the_node) const;
   void add_held_restraint(std::uint32_t dof);
 
@@ -272,7 +277,9 @@ class system : public element, public stdplus::cloneable<system> {
   std::vector<bool> m_restraint_list;
   std::vector<std::uint32_t> m_cumulative_restraint_list;
   std::vector<std::uint32_t> m_held_freedoms;
-  std::vector<unsigned char> m_bending_at_node;
+  // Per node: 0 no member meets it, 1 only pin-ended members, 2 a member
+  // with bending stiffness.
+  std::vector<unsigned char> m_members_at_node;
   node_list m_nodes;
   member_list m_members;
   std::uint32_t m_unknowns = 0;

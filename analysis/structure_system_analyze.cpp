@@ -74,8 +74,22 @@ void system::reset_outputs() {
   log() << "Finished resetting outputs." << std::endl;
 }
 
+namespace {
+
+constexpr unsigned char no_member = 0;
+constexpr unsigned char pin_ended_members = 1;
+constexpr unsigned char bending_member = 2;
+
+}  // namespace
+
+bool system::has_member(const node& the_node) const {
+  return the_node.index() < m_members_at_node.size() &&
+         m_members_at_node[the_node.index()] != no_member;
+}
+
 bool system::has_bending_member(const node& the_node) const {
-  return the_node.index() < m_bending_at_node.size() && m_bending_at_node[the_node.index()] != 0;
+  return the_node.index() < m_members_at_node.size() &&
+         m_members_at_node[the_node.index()] == bending_member;
 }
 
 void system::add_held_restraint(std::uint32_t dof) {
@@ -89,13 +103,14 @@ void system::initialize_restraint_lists() {
   m_cumulative_restraint_list.clear();
   m_held_freedoms.clear();
   m_cumulative_restraint_list.reserve(static_cast<std::size_t>(dof_per_node()) * m_nodes.size());
-  // The nodes that a member with bending stiffness meets; a member that
-  // names no node is refused when it is superimposed.
-  m_bending_at_node.assign(m_nodes.size(), 0);
+  // What meets each node: no member, only pin-ended ones, or one with
+  // bending stiffness; a member that names no node is refused when it is
+  // superimposed.
+  m_members_at_node.assign(m_nodes.size(), no_member);
   for (const member& m : m_members) {
-    if (m.beta() == 0.0) continue;
-    if (m.from() < m_nodes.size()) m_bending_at_node[m.from()] = 1;
-    if (m.to() < m_nodes.size()) m_bending_at_node[m.to()] = 1;
+    const unsigned char kind = m.beta() == 0.0 ? pin_ended_members : bending_member;
+    for (const std::uint32_t end : {m.from(), m.to()})
+      if (end < m_nodes.size()) m_members_at_node[end] = std::max(m_members_at_node[end], kind);
   }
   for (const node& n : m_nodes) add_node_restraints(n);
 
@@ -104,9 +119,16 @@ void system::initialize_restraint_lists() {
   if (out)
     for (std::uint32_t c : m_cumulative_restraint_list) out << stdplus::to_string(c) << ' ';
   out << std::endl;
-  for (std::uint32_t d : m_held_freedoms)
-    out << "Node " << stdplus::to_string(d / dof_per_node())
-        << " rotation restrained: only pin-ended members meet it." << std::endl;
+  // One line per node: held whole, or its rotation alone.
+  for (std::size_t i = 0; i < m_held_freedoms.size(); ++i) {
+    const std::uint32_t at = m_held_freedoms[i] / dof_per_node();
+    if (i > 0 && m_held_freedoms[i - 1] / dof_per_node() == at) continue;
+    if (has_member(m_nodes[at]))
+      out << "Node " << stdplus::to_string(at)
+          << " rotation restrained: only pin-ended members meet it." << std::endl;
+    else
+      out << "Node " << stdplus::to_string(at) << " held: no member meets it." << std::endl;
+  }
   out << "Restraint Lists Initialized." << std::endl;
 }
 
@@ -249,14 +271,20 @@ void system::build_combined_loads() {
     m_combined_loads[q] = value;
     if (out) out << stdplus::to_string(q) << ' ' << stdplus::to_string(value) << std::endl;
   }
-  // A rotation that the solver holds because no member resists it cannot
-  // carry a moment: a load there makes the structure a mechanism.
+  // A freedom that the solver holds because nothing resists it cannot
+  // carry a load: a load there makes the structure a mechanism (a moment
+  // where only pin-ended members meet), or goes nowhere (a node that no
+  // member meets).
   for (std::uint32_t d : m_held_freedoms) {
-    const double moment = total_joint_load(d);
-    if (moment == 0.0) continue;
+    const double value = total_joint_load(d);
+    if (value == 0.0) continue;
     const std::uint32_t at = d / dof_per_node();
+    if (!has_member(m_nodes[at]))
+      throw unstable_freedom("Node " + stdplus::to_string(at) + " carries a load of " +
+                                 stdplus::to_string(value) + ", but no member meets it.",
+                             at, d % dof_per_node(), unstable_freedom::cause::unconnected_load);
     throw unstable_freedom("Node " + stdplus::to_string(at) + " carries a moment of " +
-                               stdplus::to_string(moment) +
+                               stdplus::to_string(value) +
                                ", but no member resists its rotation: only pin-ended members "
                                "meet it.",
                            at, d % dof_per_node(), unstable_freedom::cause::unresisted_load);

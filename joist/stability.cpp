@@ -122,6 +122,8 @@ std::string unstable_joist_message(const brindlast& joist, const structure::syst
   if (error.why() == structure::unstable_freedom::cause::unresisted_load) {
     text = "The joist cannot carry the moment at the " + where +
            ": only pin-ended members meet there, and none of them resists turning.";
+  } else if (error.why() == structure::unstable_freedom::cause::unconnected_load) {
+    text = "The joist cannot carry the load at the " + where + ": no member meets it there.";
   } else {
     static const char* const against[] = {"horizontally", "vertically", "against turning"};
     text = "The joist is not stable at the " + where + ": the members there do not hold it " +

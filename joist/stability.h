@@ -27,7 +27,9 @@ std::vector<std::string> support_set_faults(const structure::system& pass);
 
 // The message of a solve that stopped at a degree of freedom the frame does
 // not hold: the chord node by its position on the joist (feet and inches
-// from the joist's left end), what it is not held against, and the
+// from the joist's left end), what it is not held against (or the load it
+// cannot carry: a moment where no member resists turning, any load where
+// no member meets the node), and the
 // modifications that took members from it: each missing member whose
 // stretch of its chord takes in the node, each missing web that takes out a
 // web of the template ending there.

@@ -1,5 +1,6 @@
 #include "joist/support_positioned.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "analysis/structure_plane_frame.h"
@@ -28,12 +29,16 @@ void support_positioned::apply(structure::plane_frame& frame, brindlast& joist) 
   const bool plate_snap = settings.snap_plate_supports();
   const std::string snap = settings.snap_supports();
 
+  // Supports that meet at one node (within the snap distance of each
+  // other, or beyond the joist and moved onto its end node) hold it
+  // together, whatever their order: in every direction any of them fixes,
+  // on the longest of their bearings.
   structure::node& support =
       joist.chord_node_at(frame, position, m_end, m_chord, plate_snap, snap, nullptr);
-  support.set_restrain_x(fix_horizontal());
-  support.set_restrain_y(fix_vertical());
-  support.set_restrain_rotate_z(fix_rotation());
-  support.set_bearing_length(static_cast<double>(bearing));
+  support.set_restrain_x(support.restrain_x() || fix_horizontal());
+  support.set_restrain_y(support.restrain_y() || fix_vertical());
+  support.set_restrain_rotate_z(support.restrain_rotate_z() || fix_rotation());
+  support.set_bearing_length(std::max(support.bearing_length(), static_cast<double>(bearing)));
   if (!m_squash) return;
 
   // Finding the other chord's node may split a member and renumber the
@@ -44,9 +49,11 @@ void support_positioned::apply(structure::plane_frame& frame, brindlast& joist) 
       joist.chord_node_at(frame, position, m_end, other_chord, plate_snap, snap, nullptr).index();
   structure::node& blocked =
       joist.chord_node_at(frame, position, m_end, m_chord, plate_snap, snap, nullptr);
+  // One block at a node, noted once, however many of its supports ask.
+  const bool noted = blocked.squash_block();
   blocked.set_squash_block(true);
   frame.node_at(other).set_squash_idx(blocked.index());
-  if (structure::is_dl_pass(frame.pass_code()))
+  if (!noted && structure::is_dl_pass(frame.pass_code()))
     frame.add_message(
         "- Apply #2 or better S.Y.P. squash block matching depth of joice to both faces as shown.",
         structure::system::priority_supports);

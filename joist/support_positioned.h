@@ -3,9 +3,12 @@
 
 // The supports at one position: the base of the pin, roller, fixed and
 // custom supports. While a pass is built the support finds or makes the
-// chord node at its position, sets the node's restraints (each kind's
-// answers to fix_horizontal, fix_vertical and fix_rotation) and bearing
-// length, and can place a squash block between the chords there.
+// chord node at its position, restrains the node (each kind's answers to
+// fix_horizontal, fix_vertical and fix_rotation) and gives it its bearing
+// length, and can place a squash block between the chords there. Supports
+// that land on one node add up: the node is held in every direction any of
+// them fixes, on the longest bearing, with one squash block (noted once)
+// when any asks.
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The span a deflection is measured against: between neighbouring vertical
 // supports their distance, the whole span where those are the frame's two
-// ends, twice the overhang beyond the outermost support; and the deflection
-// check judging a solved two-span beam and an overhanging beam by it.
+// ends and beyond the outermost support; and the deflection check judging
+// a solved two-span beam and an overhanging beam by it.
 
 #include <cmath>
 #include <sstream>
@@ -53,25 +53,30 @@ TEST(DeflectionSpans, LengthByPositionOnTheFrame) {
        240,
        {{50, 100}, {100, 100}, {100 + tiny, 100}, {100 - tiny, 100}, {100.001L, 140}, {150, 140}}},
       // One overhang: the span keeps its distance (its right support is not
-      // the frame's end), the overhang takes twice its 60.
+      // the frame's end), the overhang takes the whole span, however short
+      // it is; the support itself its span.
       {"right_overhang",
        {{0, 0, pin}, {180, 0, roller}, {240, 0, free_node}},
        240,
-       {{90, 180}, {180, 180}, {200, 120}, {240, 120}}},
+       {{90, 180}, {180, 180}, {180 + tiny, 180}, {180.001L, 240}, {200, 240}, {240, 240}}},
+      {"short_overhangs",
+       {{0, 0, free_node}, {3.5, 0, pin}, {236.5, 0, roller}, {240, 10, free_node}},
+       240,
+       {{0, 240}, {3.5, 233}, {120, 233}, {236.5, 233}, {238, 240}, {240, 240}}},
       {"both_overhangs",
        {{0, 0, free_node}, {30, 0, pin}, {210, 0, roller}, {240, 10, free_node}},
-       240,
-       {{10, 60}, {30, 180}, {120, 180}, {230, 60}}},
-      // A lone support: both sides are overhangs; at the support the
-      // shorter of them.
+       250,
+       {{10, 250}, {30, 180}, {120, 180}, {230, 250}}},
+      // A lone support: both sides are overhangs, the support too takes
+      // the whole span.
       {"fixed_end_alone",
        {{0, 0, fixed}, {60, 0, free_node}},
        60,
-       {{30, 120}, {0, 120}, {60, 120}}},
+       {{30, 60}, {0, 60}, {60, 60}}},
       {"lone_support_between_overhangs",
        {{0, 0, free_node}, {40, 0, fixed}, {100, 0, free_node}},
        100,
-       {{20, 80}, {40, 80}, {70, 120}}},
+       {{20, 100}, {40, 100}, {70, 100}}},
       {"no_vertical_support",
        {{0, 0, {true, false, true}}, {240, 0, free_node}},
        240,
@@ -185,14 +190,14 @@ TEST(DeflectionSpans, TwoSpanBeamIsJudgedOnTheSpanBetweenSupports) {
 
 // A pin at 0, a roller at 120 and an overhang of a = 30 with 400 lb down
 // at its tip, E I = 1e8. The tip deflects P a^2 (l + a) / (3 E I) = 400 *
-// 900 * 150 / 3e8 = 0.18, judged on L = 2 a = 60: 60 / 0.18 = 333.3, so
-// L/333 against L/360, ratio 0.18 / (60 / 360) = 1.08 (on the 150 of the
-// whole beam it would be L/833 and pass). The back span lifts at most
+// 900 * 150 / 3e8 = 0.18, judged on the whole span given, 150: 150 / 0.18
+// = 833.3, so L/833 against L/1000, ratio 0.18 / (150 / 1000) = 1.2 (on
+// twice the overhang it would be L/333). The back span lifts at most
 // P a l^2 / (9 sqrt(3) E I) = 0.111, L/1083 on its 120: it passes.
-TEST(DeflectionSpans, OverhangIsJudgedOnTwiceItsLength) {
+TEST(DeflectionSpans, OverhangIsJudgedOnTheWholeSpan) {
   structure::plane_frame beam = two_member_beam(150, free_node);
   add_joint_load(beam, 2, 0, -400);
-  const structure::plane_frame f = solved(beam, "L", 360, 150);
+  const structure::plane_frame f = solved(beam, "L", 1000, 150);
 
   EXPECT_TRUE(near_rel(f.node_at(2).displacement_y(), -0.18, 1e-9));
   const std::vector<const structure::member_failure*> failures = failures_of(f);
@@ -201,8 +206,8 @@ TEST(DeflectionSpans, OverhangIsJudgedOnTwiceItsLength) {
   const structure::member_failure* tip = failure_at(f, 1, 30);
   ASSERT_NE(tip, nullptr);
   EXPECT_TRUE(tip->reported());
-  EXPECT_EQ(tip->message(), "L deflection exceeds L/360 (Actual: L/333)");
-  EXPECT_TRUE(near_rel(static_cast<double>(tip->ratio()), 0.18 / (60.0 / 360), 1e-9));
+  EXPECT_EQ(tip->message(), "L deflection exceeds L/1000 (Actual: L/833)");
+  EXPECT_TRUE(near_rel(static_cast<double>(tip->ratio()), 0.18 / (150.0 / 1000), 1e-9));
 }
 
 }  // namespace

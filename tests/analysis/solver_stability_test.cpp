@@ -1,7 +1,7 @@
 // What the solver does with degrees of freedom that a frame barely holds or
-// does not hold at all: rotations that no member resists are held by the
-// solver, a structure a hair from a mechanism is refused, and every refusal
-// names the node and the degree of freedom.
+// does not hold at all: rotations that no member resists and nodes that no
+// member meets are held by the solver, a structure a hair from a mechanism
+// is refused, and every refusal names the node and the degree of freedom.
 
 #include <cmath>
 #include <functional>
@@ -144,6 +144,88 @@ TEST(SolverStability, MomentOnARotationThatNoMemberResistsIsRefused) {
     EXPECT_EQ(e.why(), structure::unstable_freedom::cause::unresisted_load);
   }
   EXPECT_FALSE(f.analysed());
+}
+
+// A beam of 96 (E I = 1.6e6 * 5.359375) on a pin at node 0 and a roller at
+// node 3, with 1000 lb down at its middle node 2; node 1 lies off the beam
+// and no member meets it, restrained as the case says, loaded with
+// (fx, fy, mz).
+structure::plane_frame beam_beside_a_lone_node(restraint lone, double fx, double fy, double mz) {
+  structure::plane_frame f;
+  add_material(f, "m", 1.6e6);
+  add_section(f, "s", 5.25, 5.359375);
+  add_node(f, 0, 0, pin);
+  add_node(f, 30, 10, lone);
+  add_node(f, 48, 0);
+  add_node(f, 96, 0, roller);
+  add_member(f, 0, 2);
+  add_member(f, 2, 3);
+  add_joint_load(f, 2, 0, -1000);
+  if (fx != 0 || fy != 0 || mz != 0) add_joint_load(f, 1, fx, fy, mz);
+  return f;
+}
+
+// A node that no member meets is no part of the structure: the solver holds
+// every direction that the node does not hold itself, and the beam solves
+// as it would without it (reactions P / 2, mid-span deflection P L^3 /
+// (48 E I)). A load on a direction the node holds itself goes straight to
+// its support; a load on a held direction is refused with the node.
+TEST(SolverStability, ANodeThatNoMemberMeetsIsHeldAndCarriesNoLoad) {
+  const double P = 1000, L = 96, EI = 1.6e6 * 5.359375;
+  struct lone_case {
+    const char* name;
+    restraint lone;
+    double fx, fy, mz;
+    std::vector<std::uint32_t> held;
+    const char* refusal;  // null: analysed
+    unsigned freedom;
+  };
+  const lone_case cases[] = {
+      {"free, unloaded", free_node, 0, 0, 0, {3, 4, 5}, nullptr, 0},
+      {"held vertically, loaded there", roller, 0, -10, 0, {3, 5}, nullptr, 0},
+      {"free, loaded down", free_node, 0, -10, 0, {3, 4, 5},
+       "Node 1 carries a load of -10, but no member meets it.", 1},
+      {"held vertically, pushed sideways", roller, 7, -10, 0, {3, 5},
+       "Node 1 carries a load of 7, but no member meets it.", 0},
+      {"free, turned", free_node, 0, 0, 50, {3, 4, 5},
+       "Node 1 carries a load of 50, but no member meets it.", 2},
+  };
+  for (const lone_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    structure::plane_frame f = beam_beside_a_lone_node(c.lone, c.fx, c.fy, c.mz);
+    std::ostringstream log;
+    f.set_log(&log);
+    if (c.refusal) {
+      try {
+        f.analyze();
+        ADD_FAILURE() << "no error";
+      } catch (const structure::unstable_freedom& e) {
+        EXPECT_STREQ(e.what(), c.refusal);
+        EXPECT_EQ(e.node_index(), 1u);
+        EXPECT_EQ(e.freedom(), c.freedom);
+        EXPECT_EQ(e.why(), structure::unstable_freedom::cause::unconnected_load);
+      }
+      EXPECT_FALSE(f.analysed());
+      continue;
+    }
+    f.analyze();
+    EXPECT_TRUE(f.analysed());
+    EXPECT_EQ(f.held_freedoms(), c.held);
+    EXPECT_NE(log.str().find("Node 1 held: no member meets it.\nRestraint Lists Initialized."),
+              std::string::npos)
+        << log.str();
+    EXPECT_EQ(log.str().find("rotation restrained"), std::string::npos);
+    EXPECT_TRUE(near_rel(f.node_at(0).reaction_y(), P / 2));
+    EXPECT_TRUE(near_rel(f.node_at(3).reaction_y(), P / 2));
+    EXPECT_TRUE(near_rel(f.node_at(2).displacement_y(), -P * L * L * L / (48 * EI)));
+    const structure::node& lone = f.node_at(1);
+    EXPECT_EQ(lone.displacement_x(), 0);
+    EXPECT_EQ(lone.displacement_y(), 0);
+    EXPECT_EQ(lone.displacement_theta_z(), 0);
+    EXPECT_EQ(lone.reaction_y(), -c.fy);
+    EXPECT_EQ(lone.restrain_x(), c.lone.x);
+    EXPECT_EQ(lone.restrain_rotate_z(), c.lone.rz);
+  }
 }
 
 // A beam of length L = 100 (E I = 1e8) on a pin at node 0 whose other end,

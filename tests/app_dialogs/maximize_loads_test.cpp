@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/structure_failures.h"
+#include "analysis/structure_plane_frame.h"
 #include "app/dialogs/TformLoadsStandardEdit.h"
 #include "app/dialogs/input_rules.h"
 #include "app/forms/TListView.h"
@@ -15,6 +17,7 @@
 #include "dialog_fixture.h"
 #include "joist/advanced_concentrated_live_load.h"
 #include "joist/load_standard.h"
+#include "joist/support_simple.h"
 #include "vcl/qt/Action.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TVexSpinEdit.h"
@@ -110,6 +113,26 @@ TEST_F(MaximizeLoads, ResultPassesAndTheNextStepFails) {
   ASSERT_TRUE(press(*dialog, "btnOk"));
   EXPECT_TRUE(passes_with(result));
   EXPECT_FALSE(passes_with(result + interval));
+  EXPECT_TRUE(dialogs.errors().empty());
+}
+
+// The README's sample joist (20', 40/10/5 psf at 16" o.c.) on supports 3.5"
+// in from its ends: the overhangs' deflection is judged on the span value,
+// so it no longer stops the search; what fails just above the value found
+// is no deflection limit.
+TEST_F(MaximizeLoads, ShortOverhangsDoNotStopTheSearchOnDeflection) {
+  window->LoadJoistFile(BRINDLAST_SAMPLE_JOIST);
+  dynamic_cast<brindlast::support_simple&>(*joist().support(0)).m_inset = "3.5\"";
+  auto dialog = dialog_on_the_joist();
+  open(*dialog);
+  dialog->btnMaximizeLoadsClick();  // 32 steps from 0 to 30 times 40 psf
+  const long double found = standard().top_live();
+  ASSERT_TRUE(press(*dialog, "btnOk"));
+  EXPECT_TRUE(passes_with(found));
+  EXPECT_FALSE(passes_with(found + 1200.0L / 4294967296.0L));
+  for (const auto& pass : joist().passes())
+    for (auto f = pass->failures_begin(); f != pass->failures_end(); ++f)
+      EXPECT_EQ((*f)->message().find("deflection"), std::string::npos) << (*f)->message();
   EXPECT_TRUE(dialogs.errors().empty());
 }
 

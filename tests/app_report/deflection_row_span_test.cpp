@@ -1,7 +1,7 @@
 // The maximum deflection row gives L/n with the L of the span in which its
 // point lies: the distance between the supports on either side, the joist's
-// span where the supports are the frame's two ends, twice the overhang
-// beyond the outermost support.
+// span where the supports are the frame's two ends and beyond the outermost
+// support.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -39,9 +39,10 @@ TEST(DeflectionRowSpan, RatioUsesTheSpanOfThePoint) {
       {"end_supports", false, true, 1, 12, "    DL y: [ 1- 2] 36.00\"    0.10\" (L/500)"},
       // Node 1 held as well: the point lies in a span of 24.
       {"interior_support", true, true, 1, 12, "    DL y: [ 1- 2] 36.00\"    0.10\" (L/240)"},
-      // Node 2 free: the point lies on an overhang of 24, L = 48; a point
-      // on member 0 lies in the span of 24 between nodes 0 and 1.
-      {"overhang", true, false, 1, 12, "    DL y: [ 1- 2] 36.00\"    0.10\" (L/480)"},
+      // Node 2 free: the point lies on an overhang of 24, judged on the
+      // joist's span, 50; a point on member 0 lies in the span of 24
+      // between nodes 0 and 1.
+      {"overhang", true, false, 1, 12, "    DL y: [ 1- 2] 36.00\"    0.10\" (L/500)"},
       {"back_span", true, false, 0, 12, "    DL y: [ 0- 1] 12.00\"    0.10\" (L/240)"},
   };
   brindlast::brindlast joist;

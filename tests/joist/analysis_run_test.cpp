@@ -135,20 +135,23 @@ TEST_F(AnalysisRun, APassLogThatCannotBeOpenedIsLostAndTheAnalysisGoesOn) {
 TEST_F(AnalysisRun, ASolverErrorEndsTheRunAndKeepsTheLogWrittenBeforeIt) {
   const auto joist = make_new_joist("12\"", "12'");
   joist->regenerate("");
-  // The "D" pass gets a node that no member holds: its stiffness matrix is
-  // singular, though its supports hold the joist.
+  // The "D" pass gets a node that no member meets, with a load on it: the
+  // load goes nowhere, though the supports hold the joist.
   structure::plane_frame& d = *joist->passes()[1];
   structure::node loose;
   loose.set_x(30);
   loose.set_y(5);
+  structure::load_joint weight;
+  weight.set_force_y(-100);
+  loose.add_load(weight);
   d.add_node(loose);
   const std::string expected_log = log_of(d);
   const structure::plane_frame* unsolved_d = joist->passes()[1].get();
 
   const std::string error = test_support::error_text([&] { joist->analyze(); });
   EXPECT_EQ(error,
-            "The joist is not stable at the top chord node at 2'6\": the members there do not "
-            "hold it horizontally.");
+            "The joist cannot carry the load at the top chord node at 2'6\": no member meets it "
+            "there.");
   EXPECT_TRUE(joist->passes()[0]->analysed());
   EXPECT_EQ(joist->passes()[1].get(), unsolved_d);
   EXPECT_FALSE(joist->passes()[1]->analysed());

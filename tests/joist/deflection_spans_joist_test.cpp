@@ -1,7 +1,7 @@
 // The deflection check of a joist's passes measures L over the span in
 // which a point lies: between an interior support and an end support their
-// distance, over the joist's span where only the end supports hold it, and
-// twice the overhang beyond the outermost support.
+// distance, over the joist's span where only the end supports hold it and
+// beyond the outermost support.
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,11 @@
 #include "common/scoped_env.h"
 #include "common/temp_folder.h"
 #include "joist/advanced_deflection_criteria.h"
+#include "joist/open_joist.h"
+#include "joist/register_spec_types.h"
 #include "joist/support_pin.h"
 #include "joist/support_roller.h"
+#include "joist/support_simple.h"
 #include "joist_fixture.h"
 
 namespace {
@@ -46,8 +49,8 @@ std::unique_ptr<brindlast::support_positioned> support(bool pin, const std::stri
 }
 
 // The L pass is judged at L/3000, a limit that the live load of the new
-// joist exceeds in each of these spans; every failing point's text and
-// ratio must follow from its own deflection and the L of its span.
+// joist exceeds in each of these spans; every point fails or passes, with
+// its text and ratio, by its own deflection and the L of its span.
 TEST(DeflectionSpansOfAJoist, EachPointIsJudgedOnItsSpan) {
   const settings_guard guard;
   guard.settings().set_template_files("");
@@ -60,12 +63,18 @@ TEST(DeflectionSpansOfAJoist, EachPointIsJudgedOnItsSpan) {
       {"pin_at_mid_span", true, {{true, "10'"}}, {0, 120, 240}, [](long double) { return 120; }},
       {"end_supports_take_the_span_value", true, {}, {0, 240}, [](long double) { return 240; }},
       // A pin at the left end and a roller at 14': a span of 168 and an
-      // overhang of 72, judged on 144.
+      // overhang of 72, judged on the joist's span.
       {"overhang",
        false,
        {{true, "0'"}, {false, "14'"}},
        {0, 168},
-       [](long double x) { return x <= 168 + 1e-6L ? 168 : 144; }},
+       [](long double x) { return x <= 168 + 1e-6L ? 168 : 240; }},
+      // A 4' cantilever: its tip too on the joist's span.
+      {"four_foot_cantilever",
+       false,
+       {{true, "0'"}, {false, "16'"}},
+       {0, 192},
+       [](long double x) { return x <= 192 + 1e-6L ? 192 : 240; }},
   };
   for (const joist_case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -85,26 +94,79 @@ TEST(DeflectionSpansOfAJoist, EachPointIsJudgedOnItsSpan) {
       if (n->restrain_y()) held.push_back(n->x());
     EXPECT_EQ(held, c.support_x);
 
-    int judged = 0;
-    for (auto f = pass.failures_begin(); f != pass.failures_end(); ++f) {
-      const auto* failure = dynamic_cast<const structure::member_failure*>(*f);
-      if (failure == nullptr || failure->message().find("deflection") == std::string::npos)
-        continue;
-      const structure::member& m = pass.member_at(failure->member_index());
-      double dy = 0;
-      for (auto p = m.in_spans_begin(); p != m.in_spans_end(); ++p)
-        if (p->local_x() == failure->local_x()) dy = p->dy();
-      const long double x = structure::deflection_spans::point_x(m, failure->local_x());
-      const long double length = c.length(x);
-      const long double actual = std::floor(length / std::fabs(dy) + 0.5L);
-      EXPECT_EQ(failure->message(), "L deflection exceeds L/3000 (Actual: L/" +
-                                        std::to_string(static_cast<long long>(actual)) + ")")
-          << "x " << static_cast<double>(x);
-      EXPECT_NEAR(static_cast<double>(failure->ratio()),
-                  static_cast<double>(std::fabs(dy) / (length / 3000)), 1e-12);
-      ++judged;
+    // Each point fails exactly when its L/ ratio, rounded, is below 3000.
+    int failing = 0, spared_beyond = 0;
+    const long double overhang = 240 - c.support_x.back();
+    for (auto m = pass.members_begin(); m != pass.members_end(); ++m) {
+      for (auto p = m->in_spans_begin(); p != m->in_spans_end(); ++p) {
+        const double dy = p->dy();
+        if (dy == 0) continue;
+        const long double x = structure::deflection_spans::point_x(*m, p->local_x());
+        SCOPED_TRACE("member " + std::to_string(m->index()) + " x " +
+                     std::to_string(static_cast<double>(x)));
+        const long double length = c.length(x);
+        const long double actual = std::floor(length / std::fabs(dy) + 0.5L);
+        const structure::member_failure* failure = nullptr;
+        for (auto f = pass.failures_begin(); f != pass.failures_end(); ++f) {
+          const auto* found = dynamic_cast<const structure::member_failure*>(*f);
+          if (found && found->member_index() == m->index() && found->local_x() == p->local_x() &&
+              found->message().find("deflection") != std::string::npos)
+            failure = found;
+        }
+        ASSERT_EQ(failure != nullptr, actual < 3000);
+        const bool beyond = x > c.support_x.back() + 1e-6L;
+        // Twice the overhang would have failed this point.
+        if (beyond && !failure && std::floor(2 * overhang / std::fabs(dy) + 0.5L) < 3000)
+          ++spared_beyond;
+        if (!failure) continue;
+        ++failing;
+        EXPECT_EQ(failure->message(), "L deflection exceeds L/3000 (Actual: L/" +
+                                          std::to_string(static_cast<long long>(actual)) + ")");
+        EXPECT_NEAR(static_cast<double>(failure->ratio()),
+                    static_cast<double>(std::fabs(dy) / (length / 3000)), 1e-12);
+      }
     }
-    EXPECT_GT(judged, 0);
+    EXPECT_GT(failing, 0);
+    // On an overhang some points pass that its own length would fail.
+    if (!c.simple_supports) {
+      EXPECT_GT(spared_beyond, 0);
+    }
+  }
+}
+
+// The sample joist (20', 16", 40/10/5 psf at 16" o.c.) on its simple
+// supports at several insets: a short overhang is judged on the span value
+// like the rest of the joist, so no inset fails deflection. The dead and
+// live load, (40 + 10) psf on the top chord and 5 psf on the bottom chord
+// over the 240" frame at 16" spacing, is (55 * 16 / 144) * 240 = 1466.67
+// lb, half of it at each support by symmetry.
+TEST(DeflectionSpansOfAJoist, SampleJoistPassesDeflectionAtEveryInset) {
+  brindlast::register_spec_types();
+  const settings_guard guard;
+  guard.settings().set_template_files("");
+  const test_support::temp_folder home("deflection_insets");
+  const test_support::scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
+
+  for (const char* inset : {"0\"", "1.5\"", "3.5\"", "5.5\"", "12\""}) {
+    SCOPED_TRACE(inset);
+    auto joist = brindlast::open_joist(BRINDLAST_SAMPLE_JOIST);
+    auto& supports = dynamic_cast<brindlast::support_simple&>(**joist->supports_begin());
+    supports.m_inset = inset;
+    joist->regenerate("");
+    joist->analyze();
+
+    for (const auto& pass : joist->passes()) {
+      SCOPED_TRACE(pass->name());
+      for (auto f = pass->failures_begin(); f != pass->failures_end(); ++f)
+        EXPECT_EQ((*f)->message().find("deflection"), std::string::npos) << (*f)->message();
+    }
+    const structure::plane_frame& dl = *joist->passes().front();
+    ASSERT_EQ(dl.name(), "DL");
+    std::vector<double> reactions;
+    for (auto n = dl.nodes_begin(); n != dl.nodes_end(); ++n)
+      if (n->restrain_y()) reactions.push_back(n->reaction_y());
+    ASSERT_EQ(reactions.size(), 2u);
+    for (double r : reactions) EXPECT_NEAR(r, 55.0 * 16 / 144 * 240 / 2, 1e-6);
   }
 }
 

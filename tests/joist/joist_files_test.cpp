@@ -23,6 +23,7 @@
 #include "analysis/structure_heirarchy_traits.h"
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
+#include "analysis/structure_plates.h"
 #include "common/error_text.h"
 #include "common/scoped_env.h"
 #include "common/temp_folder.h"
@@ -447,24 +448,29 @@ TEST_F(JoistFiles, ArchiveTemplateFaults) {
   EXPECT_EQ(joist->file_name(), "");
 }
 
-// A template that reads but is no frame the model can use (nodes without
-// members) fails one of the model's internal checks; for a joist from an
-// archive the error says that the file's template is at fault.
+// A template that reads but is no frame the model can use (a truss plate
+// that grips a member the frame does not have) fails one of the model's
+// internal checks; for a joist from an archive the error says that the
+// file's template is at fault.
 TEST_F(JoistFiles, ArchiveTemplateThatTheModelRefuses) {
   // The template's own restraints hold it (a pin and a roller), so the
-  // solve is reached.
+  // solve is reached: its nodes meet no member and carry nothing, and the
+  // plate check comes after it.
   structure::plane_frame frame = small_frame();
   frame.node_at(0).set_restrain_x(true);
   frame.node_at(0).set_restrain_y(true);
+  structure::member_plate grip;
+  grip.set_member_id(3);
+  grip.set_embedment_area(1.0);
+  structure::plate_tpi95 plate;
+  plate.add_member_plate(grip);
+  frame.node_at(1).set_plate(plate);
   const std::vector<std::string> lines = lines_of(printed(frame));
   const auto joist = read_joist(archive_document(lines, std::to_string(lines.size())), true);
   joist->regenerate("");
   const std::string error = error_text([&] { joist->analyze(); });
-  EXPECT_EQ(error.rfind("The joist file's template is broken: Runtime failure: (m > 0 || n == 0) "
-                        "Location:analysis/decompose_band",
-                        0),
-            0u)
-      << error;
+  EXPECT_EQ(error.rfind("The joist file's template is broken: Runtime failure: ", 0), 0u) << error;
+  EXPECT_NE(error.find("Location:analysis/structure_system"), std::string::npos) << error;
 
   // Other errors of such a joist pass unchanged.
   auto load = std::make_unique<brindlast::load_concentrated>();

@@ -1,8 +1,9 @@
 // Whether a joist can be analysed at all: the support set is checked before
-// a pass is solved, a squash block moves load only onto a support that
-// holds it vertically, a custom support that fixes nothing is refused, a
-// node that only pin-ended members meet is analysed, and a frame that is
-// still unstable is reported by its place on the joist.
+// a pass is solved, supports at one place hold together, a squash block
+// moves load only onto a support that holds it vertically, a custom support
+// that fixes nothing is refused, a node that only pin-ended members meet or
+// that no member meets is analysed, and a frame that is still unstable is
+// reported by its place on the joist.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_post_processor_nds_2001.h"
 #include "common/error_text.h"
+#include "joist/copy_plane_frame.h"
+#include "joist/double_member.h"
 #include "joist/find_post_processor.h"
 #include "joist/load_concentrated.h"
 #include "joist/load_standard.h"
@@ -267,6 +270,200 @@ TEST_F(JoistStability, ACustomSupportThatFixesNothingIsRefusedWhenTheJoistIsRebu
   EXPECT_NO_THROW(reopened->regenerate(""));
 }
 
+// Supports within the snap distance (1.5") of each other meet at one node,
+// which holds every direction that any of them fixes, whatever their order
+// in the file. The 12' joist at 12" o.c. carries in its DL pass the
+// standard loads, (50 + 5) psf * 12 / 144 = 4.583 lb/in over 144": W = 660
+// lb at mid-span (72"). The supports meet at the template's bottom node at
+// 7' (84"). By statics:
+// - a roller at 0" and the pin at 84": 660 * (84 - 72) / 84 = 94.29 lb at
+//   the roller, the rest, 565.71 lb, at the pin;
+// - the fixed support alone: all 660 lb and the moment of the load about
+//   it, 660 * (84 - 72) = 7920 lb-in (clockwise, so negative).
+TEST_F(JoistStability, SupportsAtOnePlaceHoldTogetherInEitherOrder) {
+  using brindlast::support_fixed;
+  using brindlast::support_pin;
+  using brindlast::support_roller;
+  const double W = 55.0 * 12 / 144 * 144;
+  struct pair_case {
+    const char* name;
+    std::function<std::unique_ptr<brindlast::support_spec>()> first, second;
+    bool roller_at_zero;
+    double y_at_zero, y_at_node, moment_at_node;
+    bool rotation_held;
+  };
+  const pair_case cases[] = {
+      {"a pin and a roller", [] { return support<support_pin>("7'"); },
+       [] { return support<support_roller>("7'1\""); }, true, W * 12 / 84, W * 72 / 84, 0, false},
+      {"a fixed support and a roller", [] { return support<support_fixed>("7'"); },
+       [] { return support<support_roller>("7'1\""); }, false, 0, W, -W * 12, true},
+  };
+  for (const pair_case& c : cases) {
+    std::vector<double> reactions[2];
+    for (const bool swapped : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (swapped ? ", swapped" : ""));
+      auto joist = make_joist("12\"", "12'");
+      joist->set_spacing("12\"");
+      joist->add_load(std::make_unique<brindlast::load_standard>());
+      if (c.roller_at_zero) joist->add_support(support<support_roller>("0\""));
+      joist->add_support(swapped ? c.second() : c.first());
+      joist->add_support(swapped ? c.first() : c.second());
+      joist->regenerate("");
+      std::string message;
+      joist->validate(message);
+      EXPECT_EQ(message, "");
+      ASSERT_NO_THROW(joist->analyze());
+
+      const structure::plane_frame& dl = *joist->passes().front();
+      ASSERT_EQ(dl.name(), "DL");
+      const structure::node& at = node_at(dl, 84, 0);
+      EXPECT_TRUE(at.restrain_x());
+      EXPECT_TRUE(at.restrain_y());
+      EXPECT_EQ(at.restrain_rotate_z(), c.rotation_held);
+      EXPECT_NEAR(at.reaction_y(), c.y_at_node, 1e-6);
+      EXPECT_NEAR(at.reaction_x(), 0, 1e-6);
+      EXPECT_NEAR(at.reaction_moment_z(), c.moment_at_node, 1e-6);
+      if (c.roller_at_zero) {
+        EXPECT_NEAR(node_at(dl, 0, 0).reaction_y(), c.y_at_zero, 1e-6);
+      }
+      int supported = 0;
+      for (auto n = dl.nodes_begin(); n != dl.nodes_end(); ++n) {
+        supported += n->is_restrained();
+        reactions[swapped].insert(reactions[swapped].end(),
+                                  {n->reaction_x(), n->reaction_y(), n->reaction_moment_z()});
+      }
+      EXPECT_EQ(supported, c.roller_at_zero ? 2 : 1);
+    }
+    EXPECT_EQ(reactions[0], reactions[1]) << c.name;
+  }
+
+  // A support beyond the joist is moved onto its end node and adds to the
+  // support there (the length check still names it): the pin at the left
+  // end keeps its horizontal hold, the simple span its reactions, W / 2.
+  for (const bool swapped : {false, true}) {
+    SCOPED_TRACE(swapped ? "beyond, first" : "beyond, last");
+    auto joist = make_joist("12\"", "12'");
+    joist->set_spacing("12\"");
+    joist->add_load(std::make_unique<brindlast::load_standard>());
+    if (swapped) joist->add_support(support<support_roller>("13'", end_type::right));
+    joist->add_support(std::make_unique<brindlast::support_simple>());
+    if (!swapped) joist->add_support(support<support_roller>("13'", end_type::right));
+    joist->regenerate("");
+    std::string message;
+    joist->validate(message);
+    EXPECT_EQ(message, "\n  One or more supports is beyond the length of the joist.");
+    ASSERT_NO_THROW(joist->analyze());
+    const structure::plane_frame& dl = *joist->passes().front();
+    const structure::node& left = node_at(dl, 0, 0);
+    EXPECT_TRUE(left.restrain_x());
+    EXPECT_TRUE(left.restrain_y());
+    EXPECT_NEAR(left.reaction_y(), W / 2, 1e-6);
+    EXPECT_NEAR(node_at(dl, 144, 0).reaction_y(), W / 2, 1e-6);
+  }
+}
+
+// A top-chord double member from 4' to 5'2" and a top-chord missing member
+// from 5' to 5'4": the cut takes both members at the double member's end
+// node (5'2"), which no member meets any more. It carries nothing and is
+// left out of the solve (held), so the joist is analysed: with 1000 lb dead
+// at 3' on the bottom chord of the 12' joist on its pin at 0" and roller at
+// 12', statics gives 1000 * 36 / 144 = 250 lb at the roller and 750 lb at
+// the pin, and every member carries what it carries in the same frame
+// without that node.
+TEST_F(JoistStability, ANodeThatNoMemberMeetsIsLeftOut) {
+  auto joist = make_joist("12\"", "12'");
+  joist->set_spacing("12\"");
+  joist->add_support(std::make_unique<brindlast::support_simple>());
+  auto doubled = std::make_unique<brindlast::double_member>();
+  doubled->set_from("4'");
+  doubled->set_to("5'2\"");
+  doubled->set_chord(chord_type::top);
+  joist->add_advanced(std::move(doubled));
+  auto cut = std::make_unique<brindlast::missing_member>();
+  cut->set_from("5'");
+  cut->set_to("5'4\"");
+  cut->set_chord(chord_type::top);
+  joist->add_advanced(std::move(cut));
+  joist->add_load(point_load("3'", chord_type::bottom));
+  joist->regenerate("");
+  ASSERT_NO_THROW(joist->analyze());
+
+  for (const auto& pass : joist->passes()) {
+    SCOPED_TRACE(pass->name());
+    const structure::node& lone = node_at(*pass, 62, 10.375);
+    for (auto m = pass->members_begin(); m != pass->members_end(); ++m)
+      EXPECT_TRUE(m->from() != lone.index() && m->to() != lone.index()) << m->index();
+    const std::uint32_t d = 3 * lone.index();
+    EXPECT_EQ(pass->held_freedoms(), (std::vector<std::uint32_t>{d, d + 1, d + 2}));
+    const double P = pass->name() == "L" ? 0 : 1000;
+    EXPECT_NEAR(node_at(*pass, 144, 0).reaction_y(), P * 36 / 144, 1e-6);
+    EXPECT_NEAR(node_at(*pass, 0, 0).reaction_y(), P * 108 / 144, 1e-6);
+
+    auto without = brindlast::copy_plane_frame(*pass);
+    without->remove_node(lone.index());
+    const auto solved = joist_fixture::solve(*without);
+    ASSERT_TRUE(solved->system()->analysed());
+    ASSERT_EQ(solved->system()->members_count(), pass->members_count());
+    for (std::uint32_t m = 0; m < pass->members_count(); ++m) {
+      const structure::member& a = pass->member_at(m);
+      const structure::member& b = solved->system()->member_at(m);
+      EXPECT_NEAR(a.end_action_i_force_x(), b.end_action_i_force_x(), 1e-6) << m;
+      EXPECT_NEAR(a.end_action_i_force_y(), b.end_action_i_force_y(), 1e-6) << m;
+      EXPECT_NEAR(a.end_action_j_moment_z(), b.end_action_j_moment_z(), 1e-6) << m;
+    }
+  }
+
+  // The 12'11" joist of the pin-ended node below, its webs at that node
+  // (3'11") cut as well: the node meets no member, the joist is analysed,
+  // 1000 lb at 3'11" on the bottom chord shared by statics.
+  auto webless = make_joist("12\"", "12'11\"");
+  webless->set_left_trim("1\"");
+  webless->set_right_trim("12\"");
+  webless->set_spacing("16\"");
+  webless->add_support(std::make_unique<brindlast::support_simple>());
+  auto chord_cut = std::make_unique<brindlast::missing_member>();
+  chord_cut->set_from("3'5\"");
+  chord_cut->set_to("4'1\"");
+  chord_cut->set_chord(chord_type::top);
+  webless->add_advanced(std::move(chord_cut));
+  auto webs = std::make_unique<brindlast::missing_web>();
+  webs->set_from("3'11\"");
+  webs->set_to("3'11\"");
+  webless->add_advanced(std::move(webs));
+  webless->add_load(point_load("3'11\"", chord_type::bottom));
+  webless->regenerate("");
+  ASSERT_NO_THROW(webless->analyze());
+  for (const auto& pass : webless->passes()) {
+    SCOPED_TRACE("webless " + pass->name());
+    const structure::node& top = node_at(*pass, 48, 10.375);
+    const std::uint32_t d = 3 * top.index();
+    EXPECT_EQ(pass->held_freedoms(), (std::vector<std::uint32_t>{d, d + 1, d + 2}));
+    const structure::node* pin = nullptr;
+    const structure::node* roller = nullptr;
+    for (auto n = pass->nodes_begin(); n != pass->nodes_end(); ++n) {
+      if (n->restrain_x()) pin = &*n;
+      else if (n->restrain_y()) roller = &*n;
+    }
+    ASSERT_NE(pin, nullptr);
+    ASSERT_NE(roller, nullptr);
+    const double a = pin->x(), b = roller->x();
+    const double P = pass->name() == "L" ? 0 : 1000;
+    EXPECT_NEAR(roller->reaction_y(), P * (48 - a) / (b - a), 1e-6);
+    EXPECT_NEAR(pin->reaction_y(), P * (b - 48) / (b - a), 1e-6);
+  }
+
+  // No load of the joist model reaches such a node (a position in the cut
+  // is refused); were one to, it is refused by the node's place.
+  const structure::plane_frame& dl = *joist->passes().front();
+  const structure::node& lone = node_at(dl, 62, 10.375);
+  const structure::unstable_freedom load("Node carries a load", lone.index(), 1,
+                                         structure::unstable_freedom::cause::unconnected_load);
+  EXPECT_EQ(brindlast::unstable_joist_message(*joist, dl, load),
+            "The joist cannot carry the load at the top chord node at 5'2\": no member meets it "
+            "there. The Missing Member (5' to 5'4\" from left end on top chord) cuts the chord "
+            "there.");
+}
+
 // The 12'11" joist trimmed 1" at the left and 12" at the right, its top
 // chord cut from 3'5" to 4'1": the top node at 3'11" is left between two
 // pin-ended webs. Its rotation has no stiffness and carries no load, so the
@@ -329,16 +526,6 @@ TEST_F(JoistStability, AFrameStillUnstableIsReportedByItsPlaceOnTheJoist) {
     std::string message;
   };
   const unstable_case cases[] = {
-      {"both webs cut as well",
-       [](brindlast::brindlast& j) {
-         auto web = std::make_unique<brindlast::missing_web>();
-         web->set_from("3'11\"");
-         web->set_to("3'11\"");
-         j.add_advanced(std::move(web));
-       },
-       "The joist is not stable at the top chord node at 3'11\": the members there do not hold "
-       "it horizontally." +
-           cut_chord + " The Missing Member (3'11\" to 3'11\") cuts a web there."},
       {"one web cut as well",
        [](brindlast::brindlast& j) {
          auto web = std::make_unique<brindlast::missing_web>();

@@ -216,12 +216,6 @@ TEST(Supports, KindsSetTheirRestraintsAndBearing) {
     auto spec = k.make();
     spec->set_position("5'");
     spec->set_bearing("5.5\"");
-    // The node was restrained before: the support sets, it does not add.
-    structure::node* at = const_cast<structure::node*>(t.node_at(60, 0));
-    ASSERT_NE(at, nullptr);
-    at->set_restrain_x(true);
-    at->set_restrain_y(true);
-    at->set_restrain_rotate_z(true);
     spec->apply(*t.frame, *t.joist);
     const structure::node& node = *t.node_at(60, 0);
     SCOPED_TRACE(spec->name());
@@ -229,6 +223,83 @@ TEST(Supports, KindsSetTheirRestraintsAndBearing) {
     EXPECT_EQ(node.restrain_y(), k.y);
     EXPECT_EQ(node.restrain_rotate_z(), k.rotation);
     EXPECT_EQ(node.bearing_length(), 5.5);
+  }
+}
+
+// Supports that land on one node (within the 1.5" snap distance of the
+// template node at 5', or beyond the joist's left end and moved onto its
+// end node) hold it together in either order: in every direction either
+// fixes, on the longer bearing, with a squash block (and its note, once)
+// when either asks.
+TEST(Supports, SupportsOnOneNodeAddUpInEitherOrder) {
+  struct support_at {
+    const char* kind;  // pin, roller, fixed, custom-x (horizontal only)
+    const char* position;
+    end_type end;
+    const char* bearing;
+    bool squash;
+  };
+  struct pair_case {
+    const char* label;
+    support_at first, second;
+    double x;  // the node both land on
+    bool held_x, held_y, held_rotation;
+    double bearing;
+  };
+  const pair_case cases[] = {
+      {"pin and roller", {"pin", "5'", end_type::left, "1.75\"", true},
+       {"roller", "5'1\"", end_type::left, "5.5\"", false}, 60, true, true, false, 5.5},
+      {"fixed and roller", {"fixed", "5'", end_type::left, "3.5\"", false},
+       {"roller", "4'11\"", end_type::left, "1.75\"", false}, 60, true, true, true, 3.5},
+      {"horizontal hold and roller", {"custom-x", "5'", end_type::left, "1.75\"", true},
+       {"roller", "5'", end_type::left, "1.75\"", true}, 60, true, true, false, 1.75},
+      // 13' from the right end of the 12' joist lies beyond its left end.
+      {"pin and roller beyond the end", {"pin", "0\"", end_type::left, "3.5\"", false},
+       {"roller", "13'", end_type::right, "1.75\"", false}, 0, true, true, false, 3.5},
+  };
+  const auto make = [](const support_at& s) -> std::unique_ptr<brindlast::support_positioned> {
+    std::unique_ptr<brindlast::support_positioned> spec;
+    const std::string kind = s.kind;
+    if (kind == "pin") spec = std::make_unique<brindlast::support_pin>();
+    if (kind == "roller") spec = std::make_unique<brindlast::support_roller>();
+    if (kind == "fixed") spec = std::make_unique<brindlast::support_fixed>();
+    if (kind == "custom-x") {
+      auto custom = std::make_unique<brindlast::support_custom>();
+      custom->set_fix_horizontal(true);
+      spec = std::move(custom);
+    }
+    spec->set_position(s.position);
+    spec->set_end(s.end);
+    spec->set_bearing(s.bearing);
+    spec->set_squash(s.squash);
+    return spec;
+  };
+  for (const pair_case& c : cases) {
+    for (const bool swapped : {false, true}) {
+      SCOPED_TRACE(std::string(c.label) + (swapped ? ", swapped" : ""));
+      j1212 t;
+      const auto node_count = t.frame->nodes_count();
+      make(swapped ? c.second : c.first)->apply(*t.frame, *t.joist);
+      make(swapped ? c.first : c.second)->apply(*t.frame, *t.joist);
+      const auto supported = t.supported();
+      ASSERT_EQ(supported.size(), 1u);
+      const structure::node& node = *supported[0];
+      EXPECT_EQ(node.x(), c.x);
+      EXPECT_EQ(node.y(), 0);
+      EXPECT_EQ(node.restrain_x(), c.held_x);
+      EXPECT_EQ(node.restrain_y(), c.held_y);
+      EXPECT_EQ(node.restrain_rotate_z(), c.held_rotation);
+      EXPECT_EQ(node.bearing_length(), c.bearing);
+      const bool squash = c.first.squash || c.second.squash;
+      EXPECT_EQ(node.squash_block(), squash);
+      // A squash block adds the top node above the bottom one at 5'.
+      EXPECT_EQ(t.frame->nodes_count(), node_count + (squash ? 1 : 0));
+      if (squash) {
+        EXPECT_EQ(t.node_at(c.x, 10.375)->squash_idx(), node.index());
+      }
+      // One block, one note, also when both ask for it.
+      EXPECT_EQ(t.messages(squash_note), squash ? 1 : 0);
+    }
   }
 }
 
