@@ -37,6 +37,15 @@ void keep_on_screen_as_shown(QWidget* window) {
   QTimer::singleShot(0, window, [window] { keep_on_screen(window); });
 }
 
+QLabel* add_note(QVBoxLayout* layout) {
+  auto* note = new QLabel;
+  note->setObjectName(QStringLiteral("lblNote"));
+  note->setMargin(2);
+  note->hide();
+  layout->addWidget(note);
+  return note;
+}
+
 QLineEdit* add_value_row(QVBoxLayout* layout, const QString& caption, const char* name) {
   auto* label = new QLabel(caption);
   auto* edit = new QLineEdit;

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QCloseEvent;
+class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 class QWidget;
@@ -21,6 +22,10 @@ void keep_on_screen(QWidget* window);
 // keep_on_screen now, as the window shows, and again once the window system
 // has framed it.
 void keep_on_screen_as_shown(QWidget* window);
+
+// Appends the label that tells why a result window shows no values,
+// hidden; the window widens to show its text whole.
+QLabel* add_note(QVBoxLayout* layout);
 
 // Appends a caption and, under it, a read-only value box named name.
 QLineEdit* add_value_row(QVBoxLayout* layout, const QString& caption, const char* name);

@@ -312,11 +312,13 @@ void TformMain::actOptionDisplayConcentratedLoadComponentsExecute(QObject*) {
 
 void TformMain::actOptionDisplayMemberOutputsExecute(QObject*) {
   toggle_and_store(actOptionDisplayMemberOutputs, &brindlast::config::set_display_member_outputs);
+  FillResultWindows();
   m_member_window->setVisible(actOptionDisplayMemberOutputs->isChecked());
 }
 
 void TformMain::actOptionDisplayNodeOutputsExecute(QObject*) {
   toggle_and_store(actOptionDisplayNodeOutputs, &brindlast::config::set_display_node_outputs);
+  FillResultWindows();
   m_node_window->setVisible(actOptionDisplayNodeOutputs->isChecked());
 }
 
@@ -380,22 +382,42 @@ void TformMain::PaintFrameMouseMove(QObject*, Qt::KeyboardModifiers, int x, int 
   const frame_painter::hit_result member = m_painter.nearest_member(frame, x, y);
   const double world_x = m_painter.world_x(x);
   const double world_y = m_painter.world_y(y);
-  if (node.index >= 0) {
-    m_node_window->SetNode(frame.node_at(node.index));
-    if (node.index != m_hovered_node) {
-      m_hovered_node = node.index;
-      PaintFrame->update();
-    }
+  if (node.index >= 0 && node.index != m_hovered_node) {
+    m_hovered_node = node.index;
+    PaintFrame->update();
   }
   if (member.index >= 0) {
-    m_member_window->SetMember(frame.member_at(member.index), member.fraction);
+    m_hovered_fraction = member.fraction;
     if (member.index != m_hovered_member) {
       m_hovered_member = member.index;
       PaintFrame->update();
     }
   }
+  FillResultWindows();
   StatusPanel(5)->setText(fixed_text(world_x - m_joist->left_trim(), 1) + QStringLiteral("\",") +
                           fixed_text(world_y, 1) + QStringLiteral("\""));
+}
+
+void TformMain::FillResultWindows() {
+  const structure::plane_frame* frame = m_joist->passes().empty() ? nullptr : m_joist->passes().front().get();
+  const bool analysed = frame && frame->analysed();
+  const QString not_analysed = QStringLiteral("No results: not analysed.");
+  if (m_hovered_node < 0)
+    m_node_window->ClearResults(QStringLiteral("Point at a node in the drawing."));
+  else if (!analysed)
+    m_node_window->ClearResults(not_analysed, m_hovered_node);
+  else if (static_cast<unsigned>(m_hovered_node) >= frame->nodes_count())
+    m_node_window->ClearResults(QStringLiteral("Node %1 is not in this joist.").arg(m_hovered_node));
+  else
+    m_node_window->SetNode(frame->node_at(static_cast<std::uint32_t>(m_hovered_node)));
+  if (m_hovered_member < 0)
+    m_member_window->ClearResults(QStringLiteral("Point at a member in the drawing."));
+  else if (!analysed)
+    m_member_window->ClearResults(not_analysed, m_hovered_member);
+  else if (static_cast<unsigned>(m_hovered_member) >= frame->members_count())
+    m_member_window->ClearResults(QStringLiteral("Member %1 is not in this joist.").arg(m_hovered_member));
+  else
+    m_member_window->SetMember(frame->member_at(static_cast<std::uint32_t>(m_hovered_member)), m_hovered_fraction);
 }
 
 void TformMain::SplitterCanResize(QObject*, int& new_size, bool& accept) {

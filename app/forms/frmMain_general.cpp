@@ -292,7 +292,9 @@ void TformMain::UpdateJoistFromControls() {
     FitDrawing();
     PaintFrame->update();
     StatusPanel(3)->setText(fixed_text(m_joist->span() / 12.0L, 2) + QStringLiteral(" ft"));
+    FillResultWindows();
   } catch (const std::exception& e) {
+    FillResultWindows();
     ShowStatusMessage(std::string("<ERROR: ") + e.what() + ">");
     show_wrong(editSpan);
     show_wrong(cboDepth);
