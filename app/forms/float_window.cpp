@@ -14,8 +14,7 @@
 #include "vcl/qt/Action.h"
 
 void make_float_window(QWidget* window, QWidget* owner, const QString& caption) {
-  window->setParent(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint |
-                               Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+  window->setParent(owner, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
   window->setWindowTitle(caption);
 }
 

@@ -12,7 +12,8 @@ class QLineEdit;
 class QVBoxLayout;
 class QWidget;
 
-// A tool window over owner that stays on top, with a close box only.
+// A tool window with a close box only, kept above owner (and only above
+// owner: not above other programs' windows nor the program's dialogs).
 void make_float_window(QWidget* window, QWidget* owner, const QString& caption);
 
 // Moves the window (and makes it smaller, down to its minimum size, when it
