@@ -398,26 +398,36 @@ void TformMain::PaintFrameMouseMove(QObject*, Qt::KeyboardModifiers, int x, int 
                           fixed_text(world_y, 1) + QStringLiteral("\""));
 }
 
+namespace {
+
+// Fills a result window for the node or member of the number (-1 when none
+// has been pointed at) from a pass of count such: show(number) when the
+// pass is analysed and has it, else the word why not. kind: "Node" or
+// "Member".
+template <class Window, class Show>
+void fill_result_window(Window& window, int number, unsigned count, bool analysed, const QString& kind,
+                        const Show& show) {
+  if (number < 0)
+    window.ClearResults(QStringLiteral("Point at a %1 in the drawing.").arg(kind.toLower()));
+  else if (!analysed)
+    window.ClearResults(QStringLiteral("No results: not analysed."), number);
+  else if (static_cast<unsigned>(number) >= count)
+    window.ClearResults(QStringLiteral("%1 %2 is not in this joist.").arg(kind).arg(number));
+  else
+    show(static_cast<std::uint32_t>(number));
+}
+
+}  // namespace
+
 void TformMain::FillResultWindows() {
   const structure::plane_frame* frame = m_joist->passes().empty() ? nullptr : m_joist->passes().front().get();
   const bool analysed = frame && frame->analysed();
-  const QString not_analysed = QStringLiteral("No results: not analysed.");
-  if (m_hovered_node < 0)
-    m_node_window->ClearResults(QStringLiteral("Point at a node in the drawing."));
-  else if (!analysed)
-    m_node_window->ClearResults(not_analysed, m_hovered_node);
-  else if (static_cast<unsigned>(m_hovered_node) >= frame->nodes_count())
-    m_node_window->ClearResults(QStringLiteral("Node %1 is not in this joist.").arg(m_hovered_node));
-  else
-    m_node_window->SetNode(frame->node_at(static_cast<std::uint32_t>(m_hovered_node)));
-  if (m_hovered_member < 0)
-    m_member_window->ClearResults(QStringLiteral("Point at a member in the drawing."));
-  else if (!analysed)
-    m_member_window->ClearResults(not_analysed, m_hovered_member);
-  else if (static_cast<unsigned>(m_hovered_member) >= frame->members_count())
-    m_member_window->ClearResults(QStringLiteral("Member %1 is not in this joist.").arg(m_hovered_member));
-  else
-    m_member_window->SetMember(frame->member_at(static_cast<std::uint32_t>(m_hovered_member)), m_hovered_fraction);
+  fill_result_window(*m_node_window, m_hovered_node, analysed ? frame->nodes_count() : 0, analysed,
+                     QStringLiteral("Node"), [&](std::uint32_t node) { m_node_window->SetNode(frame->node_at(node)); });
+  fill_result_window(*m_member_window, m_hovered_member, analysed ? frame->members_count() : 0, analysed,
+                     QStringLiteral("Member"), [&](std::uint32_t member) {
+                       m_member_window->SetMember(frame->member_at(member), m_hovered_fraction);
+                     });
 }
 
 void TformMain::SplitterCanResize(QObject*, int& new_size, bool& accept) {

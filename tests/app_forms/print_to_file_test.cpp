@@ -21,7 +21,23 @@
 
 namespace {
 
-using PrintToFile = test_support::MainWindowTest;
+// The printer prints to a PDF file, "report.pdf", that exists already.
+class PrintToFile : public test_support::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(report));
+  }
+  void TearDown() override {
+    printer.setOutputFileName(former_file);
+    MainWindowTest::TearDown();
+  }
+
+  QPrinter& printer = vcl::Printer();
+  const QString former_file = printer.outputFileName();
+  const std::string report = folder.write("report.pdf", "an earlier report");
+};
 
 // Prints the report onto the printer's file in use: the preview's Print is
 // pressed, and a printer selection (after No) is cancelled. The preview
@@ -50,11 +66,6 @@ print_run print_report(TformMain& window) {
 bool is_pdf(const std::string& file) { return test_support::temp_folder::read_file(file).rfind("%PDF", 0) == 0; }
 
 TEST_F(PrintToFile, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
-  QPrinter& printer = vcl::Printer();
-  const QString former_file = printer.outputFileName();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  const std::string report = folder.write("report.pdf", "an earlier report");
-  printer.setOutputFileName(QString::fromStdString(report));
   const QString question = QString::fromStdString("The file \"" + report +
                                                   "\" exists already. Replace it?\n\nNo: choose another file.");
 
@@ -80,18 +91,12 @@ TEST_F(PrintToFile, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
   run = print_report(*window);
   EXPECT_EQ(dialogs.boxes.size(), 2u);
   EXPECT_TRUE(is_pdf(fresh));
-  printer.setOutputFileName(former_file);
 }
 
 // No to the question opens the printer selection: a new file chosen there
 // and its Print pressed print the report to that file and close the
 // preview; the earlier file stays as it was.
 TEST_F(PrintToFile, NoThenANewFileChosenInThePrinterSelectionPrintsThere) {
-  QPrinter& printer = vcl::Printer();
-  const QString former_file = printer.outputFileName();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  const std::string report = folder.write("report.pdf", "an earlier report");
-  printer.setOutputFileName(QString::fromStdString(report));
   const std::string chosen = folder.path("chosen.pdf");
 
   dialogs.box_answers = {vcl::MsgResult::No};
@@ -128,7 +133,6 @@ TEST_F(PrintToFile, NoThenANewFileChosenInThePrinterSelectionPrintsThere) {
   EXPECT_TRUE(is_pdf(chosen));
   EXPECT_EQ(test_support::temp_folder::read_file(report), "an earlier report");
   EXPECT_EQ(printer.outputFileName().toStdString(), chosen);
-  printer.setOutputFileName(former_file);
 }
 
 }  // namespace
