@@ -30,9 +30,19 @@ namespace {
 
 namespace format = brindlast_description_file_format;
 
-joist_file_write_function& write_function() {
-  static joist_file_write_function function;
-  return function;
+joist_file_calls system_calls() {
+  return {[](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
+          [](const char* folder, int flags, mode_t mode) { return ::open(folder, flags, mode); },
+          [](int from_folder, const char* from, int to_folder, const char* to, int flags) {
+            return ::linkat(from_folder, from, to_folder, to, flags);
+          },
+          [](const char* from, const char* to) { return ::rename(from, to); }};
+}
+
+// The calls a save makes: the system's, or those a test installed.
+joist_file_calls& calls() {
+  static joist_file_calls in_force = system_calls();
+  return in_force;
 }
 
 std::string item_section(std::string_view list, int index) {
@@ -196,7 +206,7 @@ bool link_unnamed(int fd, const std::string& folder, std::string& name) {
   const std::string proc = "/proc/self/fd/" + std::to_string(fd);
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = temporary_name(folder);
-    if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (calls().linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
     if (errno != EEXIST) return false;
   }
   return false;
@@ -204,13 +214,12 @@ bool link_unnamed(int fd, const std::string& folder, std::string& name) {
 
 // Writes the bytes whole; false with errno set on a failure.
 bool write_all(int fd, const std::string& bytes) {
-  const joist_file_write_function& write = write_function();
+  const auto& write = calls().write;
   std::size_t done = 0;
   while (done < bytes.size()) {
     const std::size_t size = bytes.size() - done;
     errno = 0;
-    const ssize_t n =
-        write ? write(fd, bytes.data() + done, size) : ::write(fd, bytes.data() + done, size);
+    const ssize_t n = write(fd, bytes.data() + done, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       // A write that takes nothing has run out of room.
@@ -270,7 +279,7 @@ void replace_file(const std::string& file_name, const std::string& path, const s
   remove_abandoned_temporaries(folder);
 
   std::string temporary;
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  int fd = calls().open_unnamed(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (fd >= 0) {
     int error = 0;
     if (!write_and_close(
@@ -293,7 +302,7 @@ void replace_file(const std::string& file_name, const std::string& path, const s
       refuse(file_name, stdplus::system_error_text(error));
     }
   }
-  if (::rename(temporary.c_str(), target.c_str()) == 0) return;
+  if (calls().rename(temporary.c_str(), target.c_str()) == 0) return;
   const int error = errno;
   ::unlink(temporary.c_str());
   refuse(file_name, stdplus::system_error_text(error));
@@ -345,6 +354,13 @@ std::string joist_file_text(const stdplus::ini_mem& document) {
   return lines;
 }
 
-void set_joist_file_write(joist_file_write_function write) { write_function() = std::move(write); }
+void set_joist_file_calls(joist_file_calls installed) {
+  joist_file_calls system = system_calls();
+  if (!installed.write) installed.write = std::move(system.write);
+  if (!installed.open_unnamed) installed.open_unnamed = std::move(system.open_unnamed);
+  if (!installed.linkat) installed.linkat = std::move(system.linkat);
+  if (!installed.rename) installed.rename = std::move(system.rename);
+  calls() = std::move(installed);
+}
 
 }  // namespace brindlast

@@ -47,11 +47,21 @@ void write_joist(stdplus::ini_mem& document, const brindlast& joist, bool with_t
 // CR LF line ends.
 std::string joist_file_text(const stdplus::ini_mem& document);
 
-// Test seam: the call that writes the text into the temporary file, in the
-// form of ::write. Tests install one that fails part way, as a full disk
-// does; an empty function restores ::write.
-using joist_file_write_function = std::function<ssize_t(int, const void*, std::size_t)>;
-void set_joist_file_write(joist_file_write_function write);
+// Test seam: the system calls of a save, each in the form of the call it
+// stands for; an empty function is the system's own call. Tests install
+// calls that fail as a full disk, a file system without unnamed files or a
+// folder that refuses a rename do.
+struct joist_file_calls {
+  // ::write of the text into the new file.
+  std::function<ssize_t(int fd, const void* data, std::size_t size)> write{};
+  // ::open of an unnamed file in the folder (O_TMPFILE in flags).
+  std::function<int(const char* folder, int flags, mode_t mode)> open_unnamed{};
+  // ::linkat that gives the unnamed file its temporary name.
+  std::function<int(int from_folder, const char* from, int to_folder, const char* to, int flags)> linkat{};
+  // ::rename of the new file over the target.
+  std::function<int(const char* from, const char* to)> rename{};
+};
+void set_joist_file_calls(joist_file_calls calls);
 
 }  // namespace brindlast
 

@@ -119,7 +119,7 @@ void TVexPrintPreview::SetPageIndex(int index) {
   FCurrentPage = index;
 }
 
-void TVexPrintPreview::SelectPrinter() {
+bool TVexPrintPreview::SelectPrinter() {
   if (!FPrintDialog) {
     FPrintDialog = new QPrintDialog(FPrinter, this);
     // Pages are asked for from page 1, in order: no page ranges.
@@ -127,7 +127,9 @@ void TVexPrintPreview::SelectPrinter() {
     FPrintDialog->setOption(QAbstractPrintDialog::PrintSelection, false);
     FPrintDialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   }
-  if (vcl::exec_modal(*FPrintDialog) == QDialog::Accepted) GeneratePages();
+  if (vcl::exec_modal(*FPrintDialog) != QDialog::Accepted) return false;
+  GeneratePages();
+  return true;
 }
 
 void TVexPrintPreview::ConfigurePrinter() {

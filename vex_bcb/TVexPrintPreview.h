@@ -61,8 +61,9 @@ class TVexPrintPreview : public QScrollArea {
   const QImage& Page(int number) const { return FPages.at(static_cast<std::size_t>(number - 1)); }
 
   // The printer's dialog, then the page setup dialog; each renders the
-  // pages again when the user confirms it.
-  void SelectPrinter();
+  // pages again when the user confirms it. SelectPrinter answers whether
+  // the user confirmed the printer (the dialog's Print).
+  bool SelectPrinter();
   void ConfigurePrinter();
   // Prints every page on the global printer (see the print log): the
   // handler draws on the printable area, as for the preview, at the

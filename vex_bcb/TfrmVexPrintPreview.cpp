@@ -231,8 +231,7 @@ bool TfrmVexPrintPreview::MayReplaceOutputFile() {
   if (vcl::message_box(QStringLiteral("The file \"%1\" exists already. Replace it?\n\nNo: choose another file.").arg(file),
                        windowTitle(), vcl::MsgButtons::YesNo, vcl::MsgIcon::Question) == vcl::MsgResult::Yes)
     return true;
-  Preview->SelectPrinter();
-  return false;
+  return Preview->SelectPrinter();
 }
 
 void TfrmVexPrintPreview::actPreviousPageExecute() { Preview->SetPageIndex(Preview->PageIndex() - 1); }

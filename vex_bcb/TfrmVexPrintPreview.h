@@ -68,8 +68,8 @@ class TfrmVexPrintPreview : public QDialog {
   // do and the form stays open, so the report is not lost.
   bool CanPrint();
   // Whether a print to a file may replace the file: asks when the file
-  // exists. No opens the printer selection, to choose another file; the
-  // form then stays open, so the user presses Print again.
+  // exists. No opens the printer selection, to choose another file: its
+  // Print prints there, its Cancel keeps the form open.
   bool MayReplaceOutputFile();
 
   // What to do when printing cannot start, after the reason.

@@ -14,8 +14,7 @@
 #include "vcl/qt/Action.h"
 
 void make_float_window(QWidget* window, QWidget* owner, const QString& caption) {
-  window->setParent(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint |
-                               Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+  window->setParent(owner, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
   window->setWindowTitle(caption);
 }
 
@@ -35,6 +34,15 @@ void keep_on_screen(QWidget* window) {
 void keep_on_screen_as_shown(QWidget* window) {
   keep_on_screen(window);
   QTimer::singleShot(0, window, [window] { keep_on_screen(window); });
+}
+
+QLabel* add_note(QVBoxLayout* layout) {
+  auto* note = new QLabel;
+  note->setObjectName(QStringLiteral("lblNote"));
+  note->setMargin(2);
+  note->hide();
+  layout->addWidget(note);
+  return note;
 }
 
 QLineEdit* add_value_row(QVBoxLayout* layout, const QString& caption, const char* name) {

@@ -7,11 +7,13 @@
 #include <QString>
 
 class QCloseEvent;
+class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 class QWidget;
 
-// A tool window over owner that stays on top, with a close box only.
+// A tool window with a close box only, kept above owner (and only above
+// owner: not above other programs' windows nor the program's dialogs).
 void make_float_window(QWidget* window, QWidget* owner, const QString& caption);
 
 // Moves the window (and makes it smaller, down to its minimum size, when it
@@ -21,6 +23,10 @@ void keep_on_screen(QWidget* window);
 // keep_on_screen now, as the window shows, and again once the window system
 // has framed it.
 void keep_on_screen_as_shown(QWidget* window);
+
+// Appends the label that tells why a result window shows no values,
+// hidden; the window widens to show its text whole.
+QLabel* add_note(QVBoxLayout* layout);
 
 // Appends a caption and, under it, a read-only value box named name.
 QLineEdit* add_value_row(QVBoxLayout* layout, const QString& caption, const char* name);

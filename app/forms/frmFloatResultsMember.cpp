@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -34,11 +35,14 @@ TformFloatResultsMember::TformFloatResultsMember(QWidget* owner) : QWidget(nullp
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  lblNote = add_note(layout);
   layout->addWidget(GroupPanel1);
   resize(0, 0);
 }
 
 void TformFloatResultsMember::SetMember(const structure::member& member, double fraction) {
+  lblNote->hide();
   editResultMember->setText(QString::number(member.index()));
   const double position = member.length() * fraction;
   // The first result point beyond the pointer, not the nearest one.
@@ -62,6 +66,14 @@ void TformFloatResultsMember::SetMember(const structure::member& member, double 
   editMoment->setText(fixed_text(point->moment() / 12.0, 4));
   editDY->setText(fixed_text(point->dy(), 4));
   editCSI->setText(fixed_text(point->csi(), 4));
+}
+
+void TformFloatResultsMember::ClearResults(const QString& why, int index) {
+  for (QLineEdit* edit : {editResultMember, editResultLocalX, editAxialLoad, editShear, editMoment, editDY, editCSI})
+    edit->clear();
+  if (index >= 0) editResultMember->setText(QString::number(index));
+  lblNote->setText(why);
+  lblNote->show();
 }
 
 void TformFloatResultsMember::fit_to_font() {

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 
 namespace vex_bcb {
@@ -26,10 +27,15 @@ class TformFloatResultsMember : public QWidget {
   // Fills the window from the member and the pointer's fraction of its
   // length from its start node (0 to 1).
   void SetMember(const structure::member& member, double fraction);
+  // Empties every value and shows why there are none; the member's number
+  // stays when index is one (0 or more).
+  void ClearResults(const QString& why, int index = -1);
   // The OnClose handler: flips the main window's option and saves it.
   void FormClose(QObject* sender);
 
   vex_bcb::TGroupPanel* GroupPanel1;
+  // Why the window shows no values; hidden while it shows a member's.
+  QLabel* lblNote;
   QLineEdit* editResultMember;
   QLineEdit* editResultLocalX;
   QLineEdit* editAxialLoad;

@@ -88,6 +88,7 @@ TformFloatResultsNode::TformFloatResultsNode(QWidget* owner) : QWidget(nullptr) 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  lblNote = add_note(layout);
   layout->addWidget(PageControl1, 1);
   layout->addWidget(StatusBar);
   fit_to_font();
@@ -115,6 +116,7 @@ void TformFloatResultsNode::showEvent(QShowEvent* event) {
 }
 
 void TformFloatResultsNode::SetNode(const structure::node& node) {
+  lblNote->hide();
   m_panels[1]->setText(QString::number(node.index()));
   editResultHorizontalReaction->setText(fixed_text(node.reaction_x(), 2));
   editResultVerticalReaction->setText(fixed_text(node.reaction_y(), 2));
@@ -130,6 +132,18 @@ void TformFloatResultsNode::SetNode(const structure::node& node) {
     editPlateTensionRatio->setText(fixed_text(plate->output_tension_ratio(), 4));
   }
   PageControl1->setTabVisible(PageControl1->indexOf(tabReactions), node.is_restrained());
+}
+
+void TformFloatResultsNode::ClearResults(const QString& why, int index) {
+  m_panels[1]->setText(index >= 0 ? QString::number(index) : QString());
+  for (QLineEdit* edit : {editHorizontalDeflection, editVerticalDeflection, editRotation, editResultHorizontalReaction,
+                          editResultVerticalReaction, editResultMomentReaction, editPlateChordEmbedmentRatio,
+                          editPlateShearRatio, editPlateTensionRatio})
+    edit->clear();
+  PageControl1->setTabVisible(PageControl1->indexOf(tabReactions), false);
+  PageControl1->setTabVisible(PageControl1->indexOf(tabPlate), false);
+  lblNote->setText(why);
+  lblNote->show();
 }
 
 void TformFloatResultsNode::FormClose(QObject*) { flip_output_option(true); }

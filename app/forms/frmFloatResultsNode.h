@@ -25,9 +25,14 @@ class TformFloatResultsNode : public QWidget {
 
   // Fills the window from the node.
   void SetNode(const structure::node& node);
+  // Empties every value and shows why there are none; the node's number
+  // stays in the status bar when index is one (0 or more).
+  void ClearResults(const QString& why, int index = -1);
   // The OnClose handler: flips the main window's option and saves it.
   void FormClose(QObject* sender);
 
+  // Why the window shows no values; hidden while it shows a node's.
+  QLabel* lblNote;
   QTabWidget* PageControl1;
   QWidget* TabSheet1;
   QWidget* tabReactions;

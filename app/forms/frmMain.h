@@ -77,6 +77,8 @@ class TformMain : public QMainWindow {
   TformFloatResultsMember* m_member_window = nullptr;
   int m_hovered_node = -1;
   int m_hovered_member = -1;
+  // The pointer's fraction of the hovered member's length from its start.
+  double m_hovered_fraction = 0.0;
   // Draws the first pass on PaintFrame.
   frame_painter m_painter;
   // The eight inputs that a read-only joist disables.
@@ -176,6 +178,11 @@ class TformMain : public QMainWindow {
   void PaintFrameMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
   // new_size: the bottom panel's proposed height.
   void SplitterCanResize(QObject* sender, int& new_size, bool& accept);
+  // Fills the result windows for the node and the member last pointed at
+  // from the first pass: their values when the pass is analysed; else, and
+  // when the pass has no such node or member, the windows clear with a
+  // word saying why. Run after every rebuild and analysis.
+  void FillResultWindows();
   // Opens a joist file (an archive keeps its template and is read-only) and
   // installs it. An error leaves the current joist in place and passes on.
   // archive: read as an archive, else as a description file.

@@ -96,6 +96,7 @@ void TformMain::actJoistAnalyzeExecute(QObject*) {
     m_joist->write_passes_xml(folder);
   }
   m_joist->analyze();
+  FillResultWindows();
   if (full_output) {
     m_joist->write_passes_xml(folder);
     // The dump writer names the file after the pass: "DL.out.xml". Without

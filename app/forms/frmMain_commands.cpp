@@ -312,11 +312,13 @@ void TformMain::actOptionDisplayConcentratedLoadComponentsExecute(QObject*) {
 
 void TformMain::actOptionDisplayMemberOutputsExecute(QObject*) {
   toggle_and_store(actOptionDisplayMemberOutputs, &brindlast::config::set_display_member_outputs);
+  FillResultWindows();
   m_member_window->setVisible(actOptionDisplayMemberOutputs->isChecked());
 }
 
 void TformMain::actOptionDisplayNodeOutputsExecute(QObject*) {
   toggle_and_store(actOptionDisplayNodeOutputs, &brindlast::config::set_display_node_outputs);
+  FillResultWindows();
   m_node_window->setVisible(actOptionDisplayNodeOutputs->isChecked());
 }
 
@@ -380,22 +382,52 @@ void TformMain::PaintFrameMouseMove(QObject*, Qt::KeyboardModifiers, int x, int 
   const frame_painter::hit_result member = m_painter.nearest_member(frame, x, y);
   const double world_x = m_painter.world_x(x);
   const double world_y = m_painter.world_y(y);
-  if (node.index >= 0) {
-    m_node_window->SetNode(frame.node_at(node.index));
-    if (node.index != m_hovered_node) {
-      m_hovered_node = node.index;
-      PaintFrame->update();
-    }
+  if (node.index >= 0 && node.index != m_hovered_node) {
+    m_hovered_node = node.index;
+    PaintFrame->update();
   }
   if (member.index >= 0) {
-    m_member_window->SetMember(frame.member_at(member.index), member.fraction);
+    m_hovered_fraction = member.fraction;
     if (member.index != m_hovered_member) {
       m_hovered_member = member.index;
       PaintFrame->update();
     }
   }
+  FillResultWindows();
   StatusPanel(5)->setText(fixed_text(world_x - m_joist->left_trim(), 1) + QStringLiteral("\",") +
                           fixed_text(world_y, 1) + QStringLiteral("\""));
+}
+
+namespace {
+
+// Fills a result window for the node or member of the number (-1 when none
+// has been pointed at) from a pass of count such: show(number) when the
+// pass is analysed and has it, else the word why not. kind: "Node" or
+// "Member".
+template <class Window, class Show>
+void fill_result_window(Window& window, int number, unsigned count, bool analysed, const QString& kind,
+                        const Show& show) {
+  if (number < 0)
+    window.ClearResults(QStringLiteral("Point at a %1 in the drawing.").arg(kind.toLower()));
+  else if (!analysed)
+    window.ClearResults(QStringLiteral("No results: not analysed."), number);
+  else if (static_cast<unsigned>(number) >= count)
+    window.ClearResults(QStringLiteral("%1 %2 is not in this joist.").arg(kind).arg(number));
+  else
+    show(static_cast<std::uint32_t>(number));
+}
+
+}  // namespace
+
+void TformMain::FillResultWindows() {
+  const structure::plane_frame* frame = m_joist->passes().empty() ? nullptr : m_joist->passes().front().get();
+  const bool analysed = frame && frame->analysed();
+  fill_result_window(*m_node_window, m_hovered_node, analysed ? frame->nodes_count() : 0, analysed,
+                     QStringLiteral("Node"), [&](std::uint32_t node) { m_node_window->SetNode(frame->node_at(node)); });
+  fill_result_window(*m_member_window, m_hovered_member, analysed ? frame->members_count() : 0, analysed,
+                     QStringLiteral("Member"), [&](std::uint32_t member) {
+                       m_member_window->SetMember(frame->member_at(member), m_hovered_fraction);
+                     });
 }
 
 void TformMain::SplitterCanResize(QObject*, int& new_size, bool& accept) {

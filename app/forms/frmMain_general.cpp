@@ -28,6 +28,12 @@
 
 namespace {
 
+// The caption text with every "[*]" doubled, which Qt turns back into one:
+// otherwise Qt takes it for the place of a changed window's mark and drops
+// it from the title that the window shows (an unnamed, changed joist's
+// "[*]", or a file name holding those characters).
+QString literal_caption(QString text) { return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")); }
+
 // An input's colours: the background (the palette's Base) and the text.
 void set_colors(QWidget* control, TColor color, TColor font) {
   QPalette palette = control->palette();
@@ -141,8 +147,8 @@ void TformMain::SetJoist(std::unique_ptr<brindlast::brindlast> joist) {
 }
 
 void TformMain::show_caption() {
-  setWindowTitle(QStringLiteral("Brindlast Selector [") + vcl::to_QString(m_joist->file_name()) +
-                 (Modified() ? QStringLiteral("*]") : QStringLiteral("]")));
+  setWindowTitle(literal_caption(QStringLiteral("Brindlast Selector [") + vcl::to_QString(m_joist->file_name()) +
+                                 (Modified() ? QStringLiteral("*]") : QStringLiteral("]"))));
 }
 
 bool TformMain::Modified() const { return m_modified && m_joist && !m_joist->embedded_template(); }
@@ -286,7 +292,9 @@ void TformMain::UpdateJoistFromControls() {
     FitDrawing();
     PaintFrame->update();
     StatusPanel(3)->setText(fixed_text(m_joist->span() / 12.0L, 2) + QStringLiteral(" ft"));
+    FillResultWindows();
   } catch (const std::exception& e) {
+    FillResultWindows();
     ShowStatusMessage(std::string("<ERROR: ") + e.what() + ">");
     show_wrong(editSpan);
     show_wrong(cboDepth);

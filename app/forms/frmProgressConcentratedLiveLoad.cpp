@@ -55,7 +55,7 @@ vex_bcb::TAlignedButton* button(const char* name, const QString& caption) {
 }  // namespace
 
 TformProgressConcentratedLiveLoad::TformProgressConcentratedLiveLoad(QWidget* owner, brindlast::scan_host& host)
-    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       brindlast::scan_progress_state(host) {
   setObjectName(QStringLiteral("formProgressConcentratedLiveLoad"));
   setWindowTitle(QStringLiteral("Concentrated Live Load Analysis"));

@@ -4,7 +4,9 @@
 // The window a concentrated-live-load scan shows while it runs ("Concentrated
 // Live Load Analysis"): the patch and the position being scanned, with a
 // progress bar, and the buttons Snapshot..., Step..., Pause and Cancel. A
-// tool window that stays on top and has no close button; the scan closes it
+// tool window that stays above its owner (the main window; not above other
+// programs' windows nor the program's dialogs) and has no close button; the
+// scan closes it
 // by destroying it. The flags and the buttons' actions are the engine's
 // progress state; the window shows its values and forwards its buttons.
 

@@ -271,9 +271,10 @@ class CllProgressWindow : public ::testing::Test {
   TformProgressConcentratedLiveLoad window{nullptr, host};
 };
 
-TEST_F(CllProgressWindow, AToolWindowOnTopWithoutACloseButtonShowingThePatchAndThePosition) {
+TEST_F(CllProgressWindow, AToolWindowWithoutACloseButtonShowingThePatchAndThePosition) {
   EXPECT_EQ(window.windowTitle(), "Concentrated Live Load Analysis");
-  EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+  // Above its owner only, not above other programs' windows.
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(window.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
   EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_TRUE(window.lengthScanPosition->isReadOnly());

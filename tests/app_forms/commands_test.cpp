@@ -337,10 +337,10 @@ TEST_F(Commands, EndingTheProgramKeepsTheResultWindowsOptions) {
   }
 }
 
-TEST_F(Commands, TheResultWindowsAreToolWindowsOnTop) {
+TEST_F(Commands, TheResultWindowsAreToolWindowsOfTheMainWindow) {
   for (QWidget* w : {static_cast<QWidget*>(window->m_node_window), static_cast<QWidget*>(window->m_member_window)}) {
     EXPECT_EQ(w->windowType(), Qt::Tool);
-    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(w->parentWidget(), window.get());
     EXPECT_FALSE(w->isVisible());
   }

@@ -53,7 +53,7 @@ TEST_F(Files, SaveAsChoosesTheTemplateByExtensionThenFilter) {
     }
     EXPECT_EQ(has_template(file), r.with_template) << r.name;
     EXPECT_EQ(joist().file_name(), file);
-    EXPECT_EQ(window->windowTitle().toStdString(), "Brindlast Selector [" + file + "]");
+    EXPECT_EQ(caption(), "Brindlast Selector [" + file + "]");
     EXPECT_EQ(panel(7).toStdString(), "File Saved:" + file);
   }
   // The last filter (3) stays in force for Save: a ".jaf" name is an
@@ -139,7 +139,7 @@ TEST_F(Files, ArchiveRoundTrip) {
   EXPECT_TRUE(joist().embedded_template());
   EXPECT_EQ(joist().span_text(), "11'6\"");
   EXPECT_EQ(window->editSpan->text(), "11'6\"");
-  EXPECT_EQ(window->windowTitle().toStdString(), "Brindlast Selector [" + file + "]");
+  EXPECT_EQ(caption(), "Brindlast Selector [" + file + "]");
   EXPECT_EQ(panel(7).toStdString(), "File Opened:" + file);
   for (QWidget* input : window->m_input_controls) EXPECT_FALSE(input->isEnabled());
   window->UpdateActions();
@@ -219,7 +219,7 @@ TEST_F(Files, OpeningAFileThatCannotBeReadKeepsTheJoist) {
   EXPECT_FALSE(joist().embedded_template());
   EXPECT_EQ(window->editProject->text(), "Kept");
   // The change is still there to be saved.
-  EXPECT_EQ(window->windowTitle(), "Brindlast Selector [*]");
+  EXPECT_EQ(caption(), "Brindlast Selector [*]");
   EXPECT_FALSE(panel(7).startsWith("File Opened:"));
   for (QWidget* input : window->m_input_controls) EXPECT_TRUE(input->isEnabled());
   // The result windows were hidden before the file was read.
@@ -239,7 +239,7 @@ TEST_F(Files, AFailingRebuildStopsTheSave) {
   }
   EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
   EXPECT_EQ(joist().file_name(), "");
-  EXPECT_EQ(window->windowTitle(), "Brindlast Selector []");
+  EXPECT_EQ(caption(), "Brindlast Selector []");
   EXPECT_TRUE(panel(7).startsWith("<ERROR: ")) << panel(7).toStdString();
   EXPECT_EQ(dialogs.errors().size(), 1u);
 }
@@ -254,7 +254,7 @@ TEST_F(Files, AFileThatCannotBeReadLeavesTheJoist) {
     EXPECT_ANY_THROW(window->LoadJoistFile(AnsiString(file), false));
     EXPECT_EQ(window->m_joist.get(), before);
     EXPECT_FALSE(panel(7).startsWith("File Opened:"));
-    EXPECT_EQ(window->windowTitle(), "Brindlast Selector []");
+    EXPECT_EQ(caption(), "Brindlast Selector []");
   }
 }
 

@@ -7,13 +7,24 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <QApplication>
+#include <map>
+#include <tuple>
+#include <utility>
+
 #include "analysis/structure_in_span.h"
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
 #include "analysis/structure_plates.h"
+#include "app/forms/TPaintBox.h"
 #include "app/forms/frmFloatResultsMember.h"
 #include "app/forms/frmFloatResultsNode.h"
 #include "common/app_font.h"
+#include "common/modal_user.h"
+#include "main_window_fixture.h"
+#include "vcl/qt/Action.h"
+#include "vex_bcb/TVexLengthEdit.h"
 
 namespace {
 
@@ -131,10 +142,152 @@ TEST(FloatResultWindows, CaptionsShowWholeInEveryFont) {
         EXPECT_LE(label->sizeHint().width(), label->width()) << name << ": " << label->text().toStdString();
       }
     }
+    // The longest words that the windows show instead of values.
+    node_window.ClearResults(QStringLiteral("Point at a node in the drawing."));
+    member_window.ClearResults(QStringLiteral("Member 1234 is not in this joist."));
+    QTest::qWait(20);
+    for (QLabel* note : {node_window.lblNote, member_window.lblNote}) {
+      ASSERT_TRUE(note->isVisible());
+      EXPECT_LE(note->sizeHint().width(), note->width()) << name << ": " << note->text().toStdString();
+    }
     const QTabBar* tabs = node_window.PageControl1->tabBar();
     for (int i = 0; i < tabs->count(); ++i)
       EXPECT_LE(tabs->tabRect(i).right(), tabs->width()) << name << ": " << tabs->tabText(i).toStdString();
   }
+}
+
+// The result windows in the main window: after every rebuild and every
+// analysis they show the current analysis's values for the node and the
+// member last pointed at, or a word saying why there are none.
+class ResultWindowsFollow : public test_support::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    window->resize(900, 600);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (vcl::Action* option : {window->actOptionDisplayNodeOutputs, window->actOptionDisplayMemberOutputs})
+      if (!option->isChecked()) option->trigger();
+  }
+
+  structure::plane_frame& pass() const { return *joist().passes().front(); }
+
+  void analyse() {
+    test_support::modal_user preview([](QDialog& dialog) { dialog.reject(); });
+    window->actJoistAnalyzeExecute(window.get());
+    ASSERT_TRUE(pass().analysed());
+  }
+
+  // Moves the pointer onto the node in the drawing; the member found there
+  // and the fraction along it.
+  std::pair<int, double> point_at_node(int node) {
+    const int x = static_cast<int>(window->m_painter.screen_x(pass().node_at(node).x()));
+    const int y = static_cast<int>(window->m_painter.screen_y(pass().node_at(node).y()));
+    const auto member = window->m_painter.nearest_member(pass(), x, y);
+    window->PaintFrameMouseMove(window->PaintFrame, Qt::NoModifier, x, y);
+    EXPECT_EQ(window->m_hovered_node, node);
+    return {member.index, member.fraction};
+  }
+
+  // The value boxes' texts by name.
+  static std::map<std::string, std::string> values(const QWidget& result_window) {
+    std::map<std::string, std::string> texts;
+    for (const QLineEdit* edit : result_window.findChildren<QLineEdit*>())
+      texts[edit->objectName().toStdString()] = edit->text().toStdString();
+    return texts;
+  }
+  // What the windows show for the node and the member of the current pass.
+  std::map<std::string, std::string> node_values(int node) const {
+    TformFloatResultsNode expected(nullptr);
+    expected.SetNode(pass().node_at(node));
+    return values(expected);
+  }
+  std::map<std::string, std::string> member_values(int member, double fraction) const {
+    TformFloatResultsMember expected(nullptr);
+    expected.SetMember(pass().member_at(member), fraction);
+    return values(expected);
+  }
+  static bool all_empty(const QWidget& result_window) {
+    for (const auto& [name, text] : values(result_window))
+      if (!text.empty()) return false;
+    return true;
+  }
+
+  TformFloatResultsNode& node_window() const { return *window->m_node_window; }
+  TformFloatResultsMember& member_window() const { return *window->m_member_window; }
+};
+
+TEST_F(ResultWindowsFollow, AfterAChangeAndANewAnalysisTheWindowsShowTheNewValues) {
+  // Nothing pointed at yet.
+  analyse();
+  EXPECT_EQ(node_window().lblNote->text(), "Point at a node in the drawing.");
+  EXPECT_EQ(member_window().lblNote->text(), "Point at a member in the drawing.");
+  EXPECT_TRUE(all_empty(node_window()));
+  EXPECT_TRUE(all_empty(member_window()));
+
+  const auto [member, fraction] = point_at_node(3);
+  ASSERT_GE(member, 0);
+  const std::map<std::string, std::string> first_node = node_values(3);
+  const std::map<std::string, std::string> first_member = member_values(member, fraction);
+  EXPECT_EQ(values(node_window()), first_node);
+  EXPECT_EQ(values(member_window()), first_member);
+  EXPECT_FALSE(node_window().lblNote->isVisibleTo(&node_window()));
+  EXPECT_FALSE(member_window().lblNote->isVisibleTo(&member_window()));
+
+  // A change rebuilds the joist: no results until it is analysed again;
+  // the node and member pointed at keep their numbers.
+  window->editSpan->setText("14'");
+  ASSERT_EQ(joist().span_text(), "14'");
+  for (QWidget* result : {static_cast<QWidget*>(&node_window()), static_cast<QWidget*>(&member_window())}) {
+    auto* note = result->findChild<QLabel*>(QStringLiteral("lblNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(result));
+    EXPECT_EQ(note->text(), "No results: not analysed.");
+  }
+  EXPECT_EQ(node_window().StatusPanel(1)->text(), "3");
+  EXPECT_EQ(member_window().editResultMember->text(), QString::number(member));
+  for (QLineEdit* edit : {node_window().editVerticalDeflection, member_window().editAxialLoad,
+                          member_window().editResultLocalX})
+    EXPECT_EQ(edit->text(), "") << edit->objectName().toStdString();
+
+  // The new analysis's values, shown as the windows open again.
+  analyse();
+  EXPECT_TRUE(node_window().isVisible());
+  EXPECT_TRUE(member_window().isVisible());
+  EXPECT_EQ(values(node_window()), node_values(3));
+  EXPECT_EQ(values(member_window()), member_values(member, fraction));
+  EXPECT_NE(values(node_window()), first_node);
+  EXPECT_NE(values(member_window()), first_member);
+  EXPECT_FALSE(node_window().lblNote->isVisibleTo(&node_window()));
+}
+
+TEST_F(ResultWindowsFollow, ANodeOrMemberNoLongerInTheJoistClearsWithAWord) {
+  // The node whose nearest member has the highest number: both lie at the
+  // far end of the 12' joist.
+  int node = 0;
+  int member = -1;
+  for (int i = 0; i < static_cast<int>(pass().nodes_count()); ++i) {
+    const int x = static_cast<int>(window->m_painter.screen_x(pass().node_at(i).x()));
+    const int y = static_cast<int>(window->m_painter.screen_y(pass().node_at(i).y()));
+    const int nearest = window->m_painter.nearest_member(pass(), x, y).index;
+    if (nearest > member) std::tie(node, member) = std::pair(i, nearest);
+  }
+  EXPECT_EQ(point_at_node(node).first, member);
+  analyse();
+  EXPECT_EQ(values(node_window()), node_values(node));
+
+  // A shorter joist has fewer nodes and members.
+  window->editSpan->setText("6'");
+  ASSERT_LE(static_cast<int>(pass().nodes_count()), node);
+  ASSERT_LE(static_cast<int>(pass().members_count()), member);
+  analyse();
+  EXPECT_EQ(node_window().lblNote->text().toStdString(), "Node " + std::to_string(node) + " is not in this joist.");
+  EXPECT_TRUE(node_window().lblNote->isVisibleTo(&node_window()));
+  EXPECT_TRUE(all_empty(node_window()));
+  EXPECT_EQ(node_window().StatusPanel(1)->text(), "");
+  EXPECT_EQ(member_window().lblNote->text().toStdString(),
+            "Member " + std::to_string(member) + " is not in this joist.");
+  EXPECT_TRUE(all_empty(member_window()));
 }
 
 }  // namespace

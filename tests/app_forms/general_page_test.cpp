@@ -17,7 +17,7 @@ using MainWindow = test_support::MainWindowTest;
 TEST_F(MainWindow, TheNewJoist) {
   EXPECT_EQ(formMain, window.get());
   EXPECT_EQ(window->objectName(), "formMain");
-  EXPECT_EQ(window->windowTitle(), "Brindlast Selector []");
+  EXPECT_EQ(caption(), "Brindlast Selector []");
   EXPECT_EQ(window->Pages->currentWidget(), window->TabSheet4);
   EXPECT_EQ(window->Pages->tabText(0), "General");
 
@@ -212,7 +212,7 @@ TEST_F(MainWindow, SetJoistFillsTheInputs) {
   joist->set_file_name("/tmp/x.jdf");
   joist->set_orientation(45.9L);
   window->SetJoist(std::move(joist));
-  EXPECT_EQ(window->windowTitle(), "Brindlast Selector [/tmp/x.jdf]");
+  EXPECT_EQ(caption(), "Brindlast Selector [/tmp/x.jdf]");
   EXPECT_EQ(window->cboDepth->currentIndex(), 2);
   EXPECT_EQ(window->cboSpacing->currentText(), "NONE");
   EXPECT_EQ(window->spinJoistCount->GetValue(), 4);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QWindow>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -76,6 +77,12 @@ class MainWindowTest : public ::testing::Test {
   brindlast::config saved() const { return brindlast::config(settings_file()); }
 
   brindlast::brindlast& joist() const { return *window->m_joist; }
+  // The main window's caption as the window system is handed it (Qt reads
+  // "[*]" in the stored text as the place of a changed window's mark).
+  std::string caption() const {
+    window->winId();  // makes the native window that the title goes to
+    return window->windowHandle()->title().toStdString();
+  }
   QString panel(int index) const { return window->StatusPanel(index)->text(); }
 
   static QColor base(const QWidget* control) { return control->palette().color(QPalette::Base); }

@@ -76,6 +76,18 @@ TEST_F(ReviewPictures, ResultWindows) {
   QTest::qWait(20);
   save_review(*window->m_node_window, "results_node");
   save_review(*window->m_member_window, "results_member");
+
+  // Cleared by a rebuild: the word says why, the numbers pointed at stay.
+  window->m_hovered_node = 123;
+  window->m_hovered_member = 45;
+  window->UpdateJoistFromControls();
+  for (QWidget* result : {static_cast<QWidget*>(window->m_node_window), static_cast<QWidget*>(window->m_member_window)}) {
+    result->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(result));
+  }
+  QTest::qWait(20);
+  save_review(*window->m_node_window, "results_node_not_analysed");
+  save_review(*window->m_member_window, "results_member_not_analysed");
 }
 
 }  // namespace

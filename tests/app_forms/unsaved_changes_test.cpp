@@ -265,17 +265,18 @@ TEST_F(UnsavedChanges, WhatCountsAsAChange) {
     EXPECT_FALSE(window->Modified());
     r.act(*window);
     EXPECT_EQ(window->Modified(), r.change);
-    EXPECT_EQ(window->windowTitle(), r.change ? "Brindlast Selector [*]" : "Brindlast Selector []");
+    EXPECT_EQ(caption(), r.change ? "Brindlast Selector [*]" : "Brindlast Selector []");
   }
 
-  // Saving takes the mark away; so do Open and New.
-  const std::string file = folder.path("saved.jdf");
+  // Saving takes the mark away; so do Open and New. A name holding the
+  // text of Qt's placeholder shows as it stands.
+  const std::string file = folder.path("plan [*].jdf");
   joist().set_file_name(file);
   window->editProject->setText("Saved");
-  EXPECT_EQ(window->windowTitle().toStdString(), "Brindlast Selector [" + file + "*]");
+  EXPECT_EQ(caption(), "Brindlast Selector [" + file + "*]");
   window->actJoistSave->trigger();
   EXPECT_FALSE(window->Modified());
-  EXPECT_EQ(window->windowTitle().toStdString(), "Brindlast Selector [" + file + "]");
+  EXPECT_EQ(caption(), "Brindlast Selector [" + file + "]");
   window->editProject->setText("Again");
   window->LoadJoistFile(AnsiString(file), false);
   EXPECT_FALSE(window->Modified());
@@ -294,7 +295,7 @@ TEST_F(UnsavedChanges, AReadOnlyJoistNeverAsks) {
   // The floor inputs stay enabled for an archive.
   window->editFloorX->setText("3'");
   EXPECT_FALSE(window->Modified());
-  EXPECT_EQ(window->windowTitle().toStdString(), "Brindlast Selector [" + archive + "]");
+  EXPECT_EQ(caption(), "Brindlast Selector [" + archive + "]");
   window->actJoistNew->trigger();
   EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_FALSE(joist().embedded_template());
@@ -322,7 +323,8 @@ TEST_F(UnsavedChanges, ReviewPictures) {
     QFont font = painter.font();
     font.setBold(true);
     painter.setFont(font);
-    painter.drawText(QRect(8, 0, body.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft, window->windowTitle());
+    painter.drawText(QRect(8, 0, body.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft,
+                     QString::fromStdString(caption()));
     painter.drawPixmap(0, bar, body);
   }
   EXPECT_TRUE(picture.save(dir + QStringLiteral("/main_window_changed_caption.png")));

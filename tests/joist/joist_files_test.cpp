@@ -557,22 +557,17 @@ TEST_F(JoistFiles, ArchiveCarriesItsOwnTemplate) {
 // Makes the temporary file's writes fail after a few bytes, as a full disk
 // does, for the scope.
 class failing_writes {
- public:
-  failing_writes() {
-    brindlast::set_joist_file_write([](int fd, const void* data, std::size_t size) -> ssize_t {
-      static bool first = true;
-      if (first && size > 16) {
-        first = false;
-        return ::write(fd, data, 16);
-      }
-      first = true;
-      errno = ENOSPC;
-      return -1;
-    });
-  }
-  ~failing_writes() { brindlast::set_joist_file_write({}); }
-  failing_writes(const failing_writes&) = delete;
-  failing_writes& operator=(const failing_writes&) = delete;
+ private:
+  joist_fixture::scoped_file_calls m_calls{{.write = [](int fd, const void* data, std::size_t size) -> ssize_t {
+    static bool first = true;
+    if (first && size > 16) {
+      first = false;
+      return ::write(fd, data, 16);
+    }
+    first = true;
+    errno = ENOSPC;
+    return -1;
+  }}};
 };
 
 TEST_F(JoistFiles, AFailedSaveKeepsTheFileAndTheJoistsName) {

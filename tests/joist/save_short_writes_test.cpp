@@ -28,17 +28,6 @@ namespace fs = std::filesystem;
 using joist_fixture::entries_of;
 using test_support::temp_folder;
 
-// Installs the write for the scope.
-class injected_write {
- public:
-  explicit injected_write(brindlast::joist_file_write_function write) {
-    brindlast::set_joist_file_write(std::move(write));
-  }
-  ~injected_write() { brindlast::set_joist_file_write({}); }
-  injected_write(const injected_write&) = delete;
-  injected_write& operator=(const injected_write&) = delete;
-};
-
 class ShortWrites : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { brindlast::register_spec_types(); }
@@ -87,9 +76,8 @@ TEST_F(ShortWrites, APartialOrInterruptedWriteGoesOnAndAWriteThatTakesNothingFai
     int calls = 0;
     std::string error;
     {
-      const injected_write write([&](int fd, const void* data, std::size_t size) {
-        return c.write(calls++, fd, data, size);
-      });
+      const joist_fixture::scoped_file_calls write(
+          {.write = [&](int fd, const void* data, std::size_t size) { return c.write(calls++, fd, data, size); }});
       error = test_support::error_text([&] { brindlast::save_joist(existing, *joist, false); });
     }
     if (c.cause.empty()) {

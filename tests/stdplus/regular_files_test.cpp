@@ -57,6 +57,22 @@ TEST_F(RegularFiles, ALimitRefusesALongerFileWithItsSize) {
   EXPECT_EQ(stdplus::regular_file_bytes(path, 10, "record"), "0123456789");
   EXPECT_EQ(error_text([&] { stdplus::regular_file_bytes(path, 9, "record"); }),
             "Could not open file \"" + path + "\": it is 10 bytes long, larger than any record can be");
+
+  // A file that holds more than its size said when it was opened (one that
+  // grows while it is read) is refused once it passes the limit: the
+  // system's files report a size of 0 and hold their text all the same.
+  const std::string growing = "/proc/self/status";
+  struct stat info {};
+  ASSERT_EQ(::stat(growing.c_str(), &info), 0);
+  ASSERT_TRUE(S_ISREG(info.st_mode));
+  ASSERT_EQ(info.st_size, 0);
+  const std::string error = error_text([&] { stdplus::regular_file_bytes(growing, 100, "record"); });
+  const std::string opening = "Could not open file \"" + growing + "\": it is ";
+  const std::string closing = " bytes long, larger than any record can be";
+  ASSERT_EQ(error.rfind(opening, 0), 0u) << error;
+  ASSERT_GT(error.size(), opening.size() + closing.size());
+  EXPECT_EQ(error.substr(error.size() - closing.size()), closing);
+  EXPECT_GT(std::stoul(error.substr(opening.size())), 100u) << error;
 }
 
 // The copy and the text-lines loader take only a regular file as well.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QUrl>
+#include <QWindow>
 #include <cstdio>
 #include <utility>
 
@@ -82,6 +83,48 @@ void close_box_only(QDialog& dialog) {
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
+// The window that a box or dialog of the program belongs to: the modal
+// window in front, else the active window. A tool window that floats over
+// its owner (a result window, a progress window) hands it on to its owner,
+// so that the box opens over the owner and above all of the owner's tool
+// windows, not only above the one that was clicked last.
+QWidget* owner_window() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  QWidget* window = QApplication::activeWindow();
+  while (window && window->windowType() == Qt::Tool && window->parentWidget())
+    window = window->parentWidget()->window();
+  return window;
+}
+
+// Puts a modal window in front as it shows: a window made without an owner
+// is kept above the owner window (so above that window's tool windows as
+// well), and the window is raised and made active, above every other
+// window of the program.
+class front_on_show : public QObject {
+ public:
+  front_on_show(QWidget& window, QWidget* owner) : m_window(window), m_owner(owner) {
+    m_window.installEventFilter(this);
+  }
+  ~front_on_show() override { m_window.removeEventFilter(this); }
+  front_on_show(const front_on_show&) = delete;
+  front_on_show& operator=(const front_on_show&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &m_window || event->type() != QEvent::Show) return false;
+    QWindow* handle = m_window.windowHandle();
+    if (handle && !handle->transientParent() && m_owner && m_owner != &m_window && m_owner->windowHandle())
+      handle->setTransientParent(m_owner->windowHandle());
+    m_window.raise();
+    m_window.activateWindow();
+    return false;
+  }
+
+ private:
+  QWidget& m_window;
+  QWidget* m_owner;
+};
+
 // The list that a completer pops up under a name box is a window of its
 // own, not a child of the dialog: one left open when the dialog closes (a
 // path typed and Enter pressed while the folder was still being read) would
@@ -97,14 +140,14 @@ void close_completer_popups(QDialog& dialog) {
 
 MsgResult message_box(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
   if (hooks().message_box) return hooks().message_box(text, caption, buttons, icon);
-  if (nobody_to_answer()) {
+  if (modal_run_unseen()) {
     const QByteArray shown = (caption + QStringLiteral(": ") + text + QLatin1Char('\n')).toUtf8();
     std::fwrite(shown.constData(), 1, static_cast<std::size_t>(shown.size()), stderr);
     std::fflush(stderr);
     return default_answer(buttons);
   }
   const std::unique_ptr<QMessageBox> box = make_message_box(text, caption, buttons, icon);
-  switch (box->exec()) {
+  switch (exec_modal(*box)) {
     case QMessageBox::Ok: return MsgResult::Ok;
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;
@@ -118,8 +161,7 @@ MsgResult message_box(const QString& text, const QString& caption, MsgButtons bu
 
 std::unique_ptr<QMessageBox> make_message_box(const QString& text, const QString& caption, MsgButtons buttons,
                                               MsgIcon icon) {
-  auto box = std::make_unique<QMessageBox>(box_icon(icon), caption, text, standard_buttons(buttons),
-                                           QApplication::activeWindow());
+  auto box = std::make_unique<QMessageBox>(box_icon(icon), caption, text, standard_buttons(buttons), owner_window());
   if (buttons == MsgButtons::SaveDiscardCancel) box->setDefaultButton(QMessageBox::Save);
   return box;
 }
@@ -130,12 +172,14 @@ QString input_box(const QString& caption, const QString& prompt, const QString& 
 
 std::optional<QString> input_query(const QString& caption, const QString& prompt, const QString& value) {
   if (hooks().input_box) return hooks().input_box(caption, prompt, value);
-  if (nobody_to_answer()) return std::nullopt;
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
-  if (!ok) return std::nullopt;
-  return text;
+  if (modal_run_unseen()) return std::nullopt;
+  QInputDialog dialog(owner_window());
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(prompt);
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setTextValue(value);
+  if (exec_modal(dialog) != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
 }
 
 void show_message(const QString& text) { message_box(text, application_title(), MsgButtons::Ok, MsgIcon::None); }
@@ -163,6 +207,7 @@ bool modal_run_unseen() { return !modal_hook() && nobody_to_answer(); }
 int exec_modal(QDialog& dialog) {
   close_box_only(dialog);
   if (modal_run_unseen()) return QDialog::Rejected;
+  const front_on_show in_front(dialog, owner_window());
   // Hidden with the dialog, also on an exception.
   struct hide_at_end {
     QDialog& dialog;

@@ -6,10 +6,15 @@
 // through these helpers, so a test can answer instead of the user: while a
 // ScopedDialogHooks lives, its hooks run in place of the boxes, the beep
 // and the desktop. Modal forms and dialogs are shown through exec_modal,
-// which a ScopedModalHook takes over in the same way.
+// which a ScopedModalHook takes over in the same way; so are the boxes
+// themselves when no ScopedDialogHooks hook stands in for them.
+//
+// A box or dialog belongs to the modal window in front, else to the active
+// window, a floating tool window's owner standing for the tool window; it
+// opens above that window and its tool windows, raised and active.
 //
 // On Qt's offscreen and minimal platforms nobody can answer a window:
-// without a hook, a message box writes its caption, ": " and its text to
+// without a hook (of either kind), a message box writes its caption, ": " and its text to
 // standard error and takes its default button (OK, Yes or Save), an input
 // box answers Cancel
 // (input_box keeps its value, input_query gives nullopt), and exec_modal
@@ -32,8 +37,8 @@ enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class MsgIcon { None, Information, Warning, Error, Question };
 enum class MsgResult { Ok, Cancel, Yes, No, Save, Discard };
 
-// A modal message box over the active window; the button that closed it
-// (Cancel, or No where there is no Cancel, for the close box).
+// A modal message box over the window it belongs to; the button that
+// closed it (Cancel, or No where there is no Cancel, for the close box).
 MsgResult message_box(const QString& text, const QString& caption, MsgButtons buttons = MsgButtons::Ok,
                       MsgIcon icon = MsgIcon::None);
 // The message box that message_box shows, not yet shown (for a picture of
