@@ -189,7 +189,10 @@ class brindlast {
   // template is left alone and frame is not touched. A failure leaves the
   // six constants unchanged. When no template exists for the depth and
   // span, exception_template_not_found names the file looked for in the
-  // folder ("<folder>/J1210.frame"), else the built-in template's name.
+  // folder ("<folder>/J1210.frame"), else the built-in template's name; for
+  // a depth that is no whole number of inches (which the template's name
+  // would round up to a deeper joist) it names the depths whose templates
+  // the span has (exception_template_not_found::for_depth).
   void build_model(const std::string& template_folder,
                    std::unique_ptr<structure::plane_frame>& frame);
   // Reads one plane-frame document from a file (source_file) or resource
@@ -316,6 +319,9 @@ class brindlast {
   // what the trims must add up to, the template's stock length and the span
   // it comes from, and the trims given, in inches.
   std::string trims_do_not_add_up() const;
+  // Raises the error of build_model for a depth between the templates.
+  [[noreturn]] void refuse_depth_between_templates(const std::string& folder, long double span,
+                                                   bool full) const;
 
   bool m_embedded_template = false;
   std::string m_floor_x;

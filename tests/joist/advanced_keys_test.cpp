@@ -175,7 +175,8 @@ TEST(AdvancedKinds, KeysWrittenAndReadBack) {
          auto modification = std::make_unique<brindlast::advanced_concentrated_live_load>();
          modification->set_magnitude(2500.5L);
          modification->set_scan_increment("6\"");
-         modification->set_application_length(" 2' ");
+         // The text as typed, its blank kept.
+         modification->set_application_length("2' 6\"");
          modification->set_snapshot_position("5'");
          modification->set_only_snapshot_position(true);
          // Not stored.
@@ -183,7 +184,7 @@ TEST(AdvancedKinds, KeysWrittenAndReadBack) {
          modification->set_scan_stop("9'");
          return modification;
        },
-       {{"application_length", " 2' "},
+       {{"application_length", "2' 6\""},
         {"magnitude", "2500.5"},
         {"only_snapshot_position", "1"},
         {"scan_increment", "6\""},
