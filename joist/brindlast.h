@@ -186,7 +186,8 @@ class brindlast {
   // the built-in resources when it is empty), probes the longer stocks,
   // applies the full-trim rule, reads the glue and per-depth constants and
   // hands the frame to the caller's pointer. A joist that carries its own
-  // template is left alone and frame is not touched. A failure leaves the
+  // template is left alone and frame is not touched (with a full trim it
+  // takes the stock length that rule gave its frame). A failure leaves the
   // six constants unchanged. When no template exists for the depth and
   // span, exception_template_not_found names the file looked for in the
   // folder ("<folder>/J1210.frame"), else the built-in template's name; for
@@ -247,10 +248,18 @@ class brindlast {
 
   // --- analysis -------------------------------------------------------------------
   // Appends the length check of every support, load and advanced spec, in
-  // that order, then (once there are passes) a line for each thing the
-  // supports fail to hold (stability.h); an empty text afterwards means the
-  // joist can be analysed.
+  // that order, then for a joist that carries its own template a line when
+  // the frame is not the joist's (check_template_fits), then (once there
+  // are passes) a line for each thing the supports fail to hold
+  // (stability.h); an empty text afterwards means the joist can be
+  // analysed.
   void validate(std::string& message) const;
+  // For a joist that carries its own template (from an archive), appends
+  // a line naming both when the frame is not as long as the span and trims
+  // or not as deep as the joist (the frame's depth in whole inches):
+  //   The joist file's template is 12' long and 12" deep; the joist needs
+  //   one 30' long (its span and trims) and 12" deep.
+  void check_template_fits(std::string& message) const;
   // Creates the output folder when it is missing, runs every advanced
   // spec's before-analysis work, then solves every pass in turn (the count
   // is read again before each pass, since that work may change the list).

@@ -125,7 +125,12 @@ void brindlast::build_model(const std::string& template_folder,
   long double node_depth = m_node_depth;
   long double shear_flow_constant = m_shear_flow_constant;
 
-  if (m_embedded_template) return;
+  if (m_embedded_template) {
+    // The frame carried was chosen by the full-trim rule when it was saved:
+    // its stock is two feet longer (the file keeps the trims).
+    if (full) m_stock_length = stock_length_of(m_span + 24);
+    return;
+  }
 
   const std::string& folder = template_folder;
   // A template is made for a whole number of inches and its name rounds
