@@ -63,8 +63,9 @@ class brindlast {
   void add_load(std::unique_ptr<load_spec> spec);
   // Asks the new spec's on_insert first; when it throws, the spec is
   // destroyed, nothing is added and the exception passes on. Otherwise the
-  // spec is appended, the list is sorted by application order (equal
-  // orders keep insertion order) and the callback fires.
+  // spec takes its place in the list, which stays sorted by application
+  // order (after the specs of its own order, so that equal orders keep
+  // insertion order), and the callback fires.
   void add_advanced(std::unique_ptr<advanced_spec> spec);
   // Destroy the spec, close the gap, fire the list's callback.
   void erase_support(support_list::const_iterator position);
