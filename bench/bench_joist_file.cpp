@@ -57,6 +57,11 @@ void read(benchmark::State& state, const std::string& path) {
   state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(path)) / 1000;
 }
 
+// 10,000 to 40,000 items, with the time per item fitted.
+void sizes(benchmark::internal::Benchmark* b) {
+  b->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
 void BM_ReadJoistFile_Modifications(benchmark::State& state) {
   read(state, saved("modifications", static_cast<int>(state.range(0)), [](brindlast::brindlast& joist) {
          auto doubled = std::make_unique<brindlast::double_member>();
@@ -66,12 +71,7 @@ void BM_ReadJoistFile_Modifications(benchmark::State& state) {
          joist.add_advanced(std::move(doubled));
        }));
 }
-BENCHMARK(BM_ReadJoistFile_Modifications)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ReadJoistFile_Modifications)->Apply(sizes);
 
 void BM_ReadJoistFile_Loads(benchmark::State& state) {
   read(state, saved("loads", static_cast<int>(state.range(0)), [](brindlast::brindlast& joist) {
@@ -83,11 +83,6 @@ void BM_ReadJoistFile_Loads(benchmark::State& state) {
          joist.add_load(std::move(load));
        }));
 }
-BENCHMARK(BM_ReadJoistFile_Loads)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ReadJoistFile_Loads)->Apply(sizes);
 
 }  // namespace

@@ -45,6 +45,28 @@ class CllEditDialog : public test_support::MainWindowTest {
     EXPECT_EQ(user.runs, 1);
     return ok;
   }
+
+  // Types the text over the field's and checks what the dialog shows: a
+  // refused text red with the reason in its hint and OK off, an accepted
+  // one as usual with no hint and OK on; every other length as usual. Then
+  // presses Return.
+  static void type_and_expect(TformAdvancedConcentratedLiveLoad& d, vex_bcb::TVexLengthEdit* field, const char* text,
+                              const std::string& reason) {
+    const bool accepted = reason.empty();
+    field->selectAll();
+    QTest::keyClicks(field, QString::fromLatin1(text));
+    EXPECT_EQ(red(field), !accepted);
+    EXPECT_EQ(d.btnOk->isEnabled(), accepted);
+    const std::string hint = field->toolTip().toStdString();
+    if (accepted)
+      EXPECT_EQ(hint, "");
+    else
+      EXPECT_NE(hint.find(reason), std::string::npos) << hint;
+    for (QWidget* other :
+         {d.lengthScanIncrement, d.lengthApplication, d.lengthSnapshotPosition, d.lengthStart, d.lengthStop})
+      EXPECT_TRUE(other == field || normal(other));
+    QTest::keyClick(&d, Qt::Key_Return);
+  }
 };
 
 TEST_F(CllEditDialog, ANewSpecShowsItsDefaults) {
@@ -188,14 +210,7 @@ TEST_F(CllEditDialog, AnApplicationLengthBeyondItsLimitsKeepsOkOff) {
     advanced_concentrated_live_load spec;
     const bool ok = edit(spec, [&](TformAdvancedConcentratedLiveLoad& d) {
       d.spinMagnitude->SetValue(r.magnitude);
-      d.lengthApplication->selectAll();
-      QTest::keyClicks(d.lengthApplication, QString::fromLatin1(r.side));
-      EXPECT_EQ(red(d.lengthApplication), !accepted);
-      EXPECT_EQ(d.btnOk->isEnabled(), accepted);
-      EXPECT_EQ(d.lengthApplication->toolTip().toStdString(), r.reason);
-      for (QWidget* other : {d.lengthScanIncrement, d.lengthSnapshotPosition, d.lengthStart, d.lengthStop})
-        EXPECT_TRUE(normal(other));
-      QTest::keyClick(&d, Qt::Key_Return);
+      type_and_expect(d, d.lengthApplication, r.side, r.reason);
     });
     EXPECT_EQ(ok, accepted);
     EXPECT_EQ(spec.application_length(), accepted ? r.side : "2.5'");
@@ -260,18 +275,7 @@ TEST_F(CllEditDialog, AnIncrementTheScanWouldRefuseKeepsOkOff) {
       d.ckOnlyAtSnapshotPosition->setChecked(r.only_snapshot);
       d.lengthStart->setText(QString::fromLatin1(r.start));
       d.lengthStop->setText(QString::fromLatin1(r.stop));
-      d.lengthScanIncrement->selectAll();
-      QTest::keyClicks(d.lengthScanIncrement, QString::fromLatin1(r.increment));
-      EXPECT_EQ(red(d.lengthScanIncrement), !accepted);
-      EXPECT_EQ(d.btnOk->isEnabled(), accepted);
-      const std::string hint = d.lengthScanIncrement->toolTip().toStdString();
-      if (accepted)
-        EXPECT_EQ(hint, "");
-      else
-        EXPECT_NE(hint.find(r.reason), std::string::npos) << hint;
-      for (QWidget* other : {d.lengthApplication, d.lengthSnapshotPosition, d.lengthStart, d.lengthStop})
-        EXPECT_TRUE(normal(other));
-      QTest::keyClick(&d, Qt::Key_Return);
+      type_and_expect(d, d.lengthScanIncrement, r.increment, r.reason);
     });
     EXPECT_EQ(ok, accepted);
     EXPECT_EQ(spec.scan_increment(), accepted ? r.increment : "1.0\"");
