@@ -41,7 +41,7 @@ bool property_setting_visitor::set_property(const char* name, E& e, Setter sette
   if (m_name != name) return false;
   T value{};
   try {
-    stdplus::from_string(m_value, value);
+    stdplus::from_whole_string(m_value, value);
   } catch (const std::runtime_error&) {
     // A value that cannot be read is refused rather than set to something
     // the document never said.

@@ -18,6 +18,7 @@
 #include "joist/brindlast.h"
 #include "joist/edit_hooks.h"
 #include "joist/find_post_processor.h"
+#include "joist/input_limits.h"
 #include "joist/length_field.h"
 #include "joist/load_cll.h"
 #include "joist/output_folder.h"
@@ -288,6 +289,7 @@ auto advanced_concentrated_live_load::plan(long double span) const -> positions 
   // zero leaves the patch's pressure undefined.
   if (!(where.increment > 0)) refuse("the scan increment must be greater than zero.");
   if (!(where.side > 0)) refuse("the application area side length must be greater than zero.");
+  checked_application_length("Application Length", m_application_length);
   long double start = length_field("Scan Start", m_scan_start);
   long double stop = length_field("Scan Stop", m_scan_stop);
   if (where.snapshot < 0) where.snapshot = span / 2 - where.side / 2;
@@ -349,12 +351,23 @@ void advanced_concentrated_live_load::apply(structure::plane_frame& frame, brind
 
 void advanced_concentrated_live_load::read(const stdplus::ini_mem& document,
                                            const std::string& section) {
-  m_magnitude = read_magnitude_key(document, section, "magnitude", m_magnitude);
-  m_scan_increment = stdplus::ini_read(document, section, "scan_increment", m_scan_increment);
-  m_application_length =
+  const long double magnitude = read_magnitude_key(document, section, "magnitude", m_magnitude);
+  const std::string scan_increment =
+      stdplus::ini_read(document, section, "scan_increment", m_scan_increment);
+  const std::string application_length =
       stdplus::ini_read(document, section, "application_length", m_application_length);
-  m_snapshot_position = stdplus::ini_read(document, section, "snapshot_position", "-1");
-  m_only_snapshot_position = read_flag_key(document, section, "only_snapshot_position");
+  // The patch within its own limits, and its weight over it no more
+  // pressure than a load may have.
+  check_patch_pressure("application_length", application_length,
+                       checked_application_length("application_length", application_length),
+                       magnitude);
+  const std::string snapshot_position = stdplus::ini_read(document, section, "snapshot_position", "-1");
+  const bool only_snapshot_position = read_flag_key(document, section, "only_snapshot_position");
+  m_magnitude = magnitude;
+  m_scan_increment = scan_increment;
+  m_application_length = application_length;
+  m_snapshot_position = snapshot_position;
+  m_only_snapshot_position = only_snapshot_position;
 }
 
 void advanced_concentrated_live_load::write(stdplus::ini_mem& document,

@@ -101,6 +101,8 @@ class advanced_concentrated_live_load : public advanced_spec {
   // position alone is scanned, an increment too small to move the patch
   // from one position to the next, or one that asks for more than
   // max_positions positions (the message names the count and the limit).
+  // A side length beyond its limits (input_limits.h) raises
+  // checked_application_length's error.
   positions plan(long double span) const;
   // Clears the failure of the last scan, unless a scan is under way.
   void on_regenerate() override;
@@ -111,7 +113,10 @@ class advanced_concentrated_live_load : public advanced_spec {
              int stage) override;
   // Keys magnitude, scan_increment, application_length, snapshot_position
   // and only_snapshot_position; the start and stop positions are not
-  // stored, so a joist read from a file scans its whole length.
+  // stored, so a joist read from a file scans its whole length. The
+  // application length must lie within its limits and spread the magnitude
+  // at a pressure within the loads' (input_limits.h); a refused file
+  // changes nothing.
   void read(const stdplus::ini_mem& document, const std::string& section) override;
   int type_id() const override { return id; }
   void write(stdplus::ini_mem& document, const std::string& section) const override;

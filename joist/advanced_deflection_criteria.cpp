@@ -43,17 +43,34 @@ std::string application_name(int application) {
 }
 
 // A denominator from 0 to what the dialog's box (an int) holds, so that
-// every value read converts to it.
-void read_denominator(const stdplus::ini_mem& document, const std::string& section,
-                      const std::string& key, long double& value) {
-  if (!document.has_key(section, key)) return;
+// every value read converts to it. Answers the text it was read from, or
+// for a missing key the text of the value kept.
+std::string read_denominator(const stdplus::ini_mem& document, const std::string& section,
+                             const std::string& key, long double& value) {
+  if (!document.has_key(section, key)) return stdplus::to_string(value);
   const std::string text = document.get(section, key, "");
   const long double read = extended_number_field(key, text);
   check_limits(key, text, read, 0, INT_MAX);
   value = read;
+  return text;
 }
 
 }  // namespace
+
+auto advanced_deflection_criteria::minimum_denominators(int application) -> minimums {
+  switch (application) {
+    case floor:
+      return {360, 0, 240};
+    case roof_plaster_ceiling:
+      return {360, 360, 240};
+    case roof_non_plaster_ceiling:
+      return {240, 240, 180};
+    case roof_no_ceiling:
+      return {180, 180, 120};
+    default:
+      return {100, 100, 100};
+  }
+}
 
 std::string advanced_deflection_criteria::name() const { return "Change Deflection Criteria"; }
 
@@ -109,11 +126,22 @@ void advanced_deflection_criteria::apply(structure::plane_frame& frame, brindlas
 
 void advanced_deflection_criteria::read(const stdplus::ini_mem& document,
                                         const std::string& section) {
-  read_denominator(document, section, "dl_denominator", m_dl_denominator);
-  read_denominator(document, section, "t_denominator", m_t_denominator);
-  read_denominator(document, section, "l_denominator", m_l_denominator);
-  m_application = static_cast<int>(read_whole_key(document, section, "application", m_application,
-                                                   INT_MIN, INT_MAX));
+  long double dl = m_dl_denominator, t = m_t_denominator, l = m_l_denominator;
+  const std::string dl_text = read_denominator(document, section, "dl_denominator", dl);
+  const std::string t_text = read_denominator(document, section, "t_denominator", t);
+  const std::string l_text = read_denominator(document, section, "l_denominator", l);
+  const auto application = static_cast<int>(
+      read_whole_key(document, section, "application", m_application, INT_MIN, INT_MAX));
+  // A file holds what the dialog would let through: below its minimum a
+  // denominator would switch the check off (L/0 fails nowhere).
+  const minimums least = minimum_denominators(application);
+  check_limits("dl_denominator", dl_text, dl, least.dl, INT_MAX);
+  check_limits("t_denominator", t_text, t, least.t, INT_MAX);
+  check_limits("l_denominator", l_text, l, least.l, INT_MAX);
+  m_dl_denominator = dl;
+  m_t_denominator = t;
+  m_l_denominator = l;
+  m_application = application;
 }
 
 void advanced_deflection_criteria::write(stdplus::ini_mem& document,

@@ -52,9 +52,25 @@ class advanced_deflection_criteria : public advanced_spec {
   // Expected pass to be one of : d,dl,dlt,l".
   void apply(structure::plane_frame& frame, brindlast& joist, structure::pass_code_type pass_code,
              int stage) override;
-  // Keys dl_denominator, t_denominator, l_denominator (numbers from 0 to
-  // the largest int) and application (a whole number); a missing key keeps
-  // the value, any other text raises the error of spec_keys.h.
+  // The smallest denominators an application allows: the dialog holds
+  // each at or above its own, and a file below one is refused. Floor: L 360,
+  // DL 240, T 0 (a floor has no T limit); roof with plaster ceiling: 360,
+  // 240, 360; with another ceiling: 240, 180, 240; with none: 180, 120,
+  // 180; custom: 100 each. An application outside the list takes the
+  // custom application's.
+  struct minimums {
+    int l;
+    int t;
+    int dl;
+  };
+  static minimums minimum_denominators(int application);
+
+  // Keys dl_denominator, t_denominator, l_denominator (numbers from the
+  // application's minimum to the largest int) and application (a whole
+  // number); a missing key keeps the value, any other text raises the error
+  // of spec_keys.h, and a denominator below its minimum (with a missing key,
+  // the value kept) raises
+  //   dl_denominator "0" is less than 240
   void read(const stdplus::ini_mem& document, const std::string& section) override;
   int type_id() const override { return id; }
   void write(stdplus::ini_mem& document, const std::string& section) const override;

@@ -42,8 +42,11 @@ void brindlast::add_load(std::unique_ptr<load_spec> spec) {
 void brindlast::add_advanced(std::unique_ptr<advanced_spec> spec) {
   STDPLUS_RUNTIME_CHECK(spec != nullptr);
   spec->on_insert(*this, m_advanced.begin(), m_advanced.end());
-  m_advanced.push_back(std::move(spec));
-  std::stable_sort(m_advanced.begin(), m_advanced.end(), advanced_order());
+  // The list is kept sorted: the new spec goes after every one of its order
+  // or before it, as a stable sort would put it, without sorting the list
+  // again (a file of many modifications would read in quadratic time).
+  const auto place = std::upper_bound(m_advanced.begin(), m_advanced.end(), spec.get(), advanced_order());
+  m_advanced.insert(place, std::move(spec));
   fire(m_on_advanced_changed);
 }
 

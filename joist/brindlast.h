@@ -63,8 +63,9 @@ class brindlast {
   void add_load(std::unique_ptr<load_spec> spec);
   // Asks the new spec's on_insert first; when it throws, the spec is
   // destroyed, nothing is added and the exception passes on. Otherwise the
-  // spec is appended, the list is sorted by application order (equal
-  // orders keep insertion order) and the callback fires.
+  // spec takes its place in the list, which stays sorted by application
+  // order (after the specs of its own order, so that equal orders keep
+  // insertion order), and the callback fires.
   void add_advanced(std::unique_ptr<advanced_spec> spec);
   // Destroy the spec, close the gap, fire the list's callback.
   void erase_support(support_list::const_iterator position);
@@ -186,10 +187,14 @@ class brindlast {
   // the built-in resources when it is empty), probes the longer stocks,
   // applies the full-trim rule, reads the glue and per-depth constants and
   // hands the frame to the caller's pointer. A joist that carries its own
-  // template is left alone and frame is not touched. A failure leaves the
+  // template is left alone and frame is not touched (with a full trim it
+  // takes the stock length that rule gave its frame). A failure leaves the
   // six constants unchanged. When no template exists for the depth and
   // span, exception_template_not_found names the file looked for in the
-  // folder ("<folder>/J1210.frame"), else the built-in template's name.
+  // folder ("<folder>/J1210.frame"), else the built-in template's name; for
+  // a depth that is no whole number of inches (which the template's name
+  // would round up to a deeper joist) it names the depths whose templates
+  // the span has (exception_template_not_found::for_depth).
   void build_model(const std::string& template_folder,
                    std::unique_ptr<structure::plane_frame>& frame);
   // Reads one plane-frame document from a file (source_file) or resource
@@ -244,10 +249,18 @@ class brindlast {
 
   // --- analysis -------------------------------------------------------------------
   // Appends the length check of every support, load and advanced spec, in
-  // that order, then (once there are passes) a line for each thing the
-  // supports fail to hold (stability.h); an empty text afterwards means the
-  // joist can be analysed.
+  // that order, then for a joist that carries its own template a line when
+  // the frame is not the joist's (check_template_fits), then (once there
+  // are passes) a line for each thing the supports fail to hold
+  // (stability.h); an empty text afterwards means the joist can be
+  // analysed.
   void validate(std::string& message) const;
+  // For a joist that carries its own template (from an archive), appends
+  // a line naming both when the frame is not as long as the span and trims
+  // or not as deep as the joist (the frame's depth in whole inches):
+  //   The joist file's template is 12' long and 12" deep; the joist needs
+  //   one 30' long (its span and trims) and 12" deep.
+  void check_template_fits(std::string& message) const;
   // Creates the output folder when it is missing, runs every advanced
   // spec's before-analysis work, then solves every pass in turn (the count
   // is read again before each pass, since that work may change the list).
@@ -316,6 +329,9 @@ class brindlast {
   // what the trims must add up to, the template's stock length and the span
   // it comes from, and the trims given, in inches.
   std::string trims_do_not_add_up() const;
+  // Raises the error of build_model for a depth between the templates.
+  [[noreturn]] void refuse_depth_between_templates(const std::string& folder, long double span,
+                                                   bool full) const;
 
   bool m_embedded_template = false;
   std::string m_floor_x;

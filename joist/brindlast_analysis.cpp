@@ -2,6 +2,7 @@
 // the outputs of a run (the XML dumps of the passes and the failure log).
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <locale>
 #include <stdexcept>
@@ -12,20 +13,49 @@
 #include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
 #include "joist/copy_plane_frame.h"
+#include "joist/frame_extents.h"
 #include "joist/output_folder.h"
 #include "joist/pass_document.h"
 #include "joist/pass_log.h"
 #include "joist/stability.h"
 #include "joist/template_fault.h"
+#include "stdplus/length.h"
+#include "stdplus/to_string.h"
 #include "stdplus/windows/special_folder.h"
 #include "vcl/native_path.h"
 
 namespace brindlast {
 
+namespace {
+
+// A frame's nodes lie on the centre lines of its chords, a chord's depth
+// (a 2x4 laid flat) apart from the joist's top and bottom faces.
+constexpr long double chord_depth = 1.5L;
+
+std::string inches_text(long double inches) { return stdplus::to_string(inches) + "\""; }
+
+}  // namespace
+
+void brindlast::check_template_fits(std::string& message) const {
+  if (!m_embedded_template || !m_base_frame || m_base_frame->nodes_count() == 0) return;
+  const extents box = frame_extents(*m_base_frame);
+  const long double length = static_cast<long double>(box.max_x) - box.min_x;
+  const long double needed = m_span + m_left_trim + m_right_trim;
+  // Templates are made for whole inches of depth. The joist's depth is its
+  // text's (depth() reads a 12" joist's from its passes).
+  const long double depth = std::round(box.max_y - box.min_y + chord_depth);
+  const long double joist_depth = stdplus::parse_length_specification(m_depth_text);
+  if (std::fabs(length - needed) <= 0.0001L && depth == joist_depth) return;
+  message += "\n  The joist file's template is " + stdplus::length_text(length) + " long and " +
+             inches_text(depth) + " deep; the joist needs one " + stdplus::length_text(needed) +
+             " long (its span and trims) and " + inches_text(joist_depth) + " deep.";
+}
+
 void brindlast::validate(std::string& message) const {
   for (const support_spec* spec : m_supports) spec->check_length(*this, message);
   for (const load_spec* spec : m_loads) spec->check_length(*this, message);
   for (const advanced_spec* spec : m_advanced) spec->check_length(*this, message);
+  check_template_fits(message);
   // Every pass has the same supports: the first one speaks for all.
   if (!m_passes.empty())
     for (const std::string& fault : support_set_faults(*m_passes.front()))

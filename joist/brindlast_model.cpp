@@ -1,6 +1,7 @@
 // Template selection: the joist's structural frame and its constants, from
 // the built-in resources or a template folder.
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <locale>
@@ -9,10 +10,12 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
 #include "joist/exception_template_not_found.h"
+#include "joist/input_limits.h"
 #include "joist/template_reader.h"
 #include "stdplus/files.h"
 #include "stdplus/ini_mem.h"
@@ -90,6 +93,22 @@ const structure::plane_frame& built_in_frame(const std::string& name) {
 
 }  // namespace
 
+void brindlast::refuse_depth_between_templates(const std::string& folder, long double span,
+                                               bool full) const {
+  std::vector<int> depths;
+  for (int depth = static_cast<int>(smallest_depth); depth <= static_cast<int>(largest_depth);
+       ++depth) {
+    const std::string name = template_name("J", std::to_string(depth), span, full);
+    if (template_exists(folder, template_path(folder, name), name)) depths.push_back(depth);
+  }
+  if (depths.empty()) {
+    // No depth has a template of this span: said as for any missing one.
+    const std::string name = template_name("J", m_depth_text, span, full);
+    throw exception_template_not_found(folder.empty() ? name : template_path(folder, name));
+  }
+  throw exception_template_not_found::for_depth(m_depth_text, depths);
+}
+
 bool folder_holds_templates(const std::string& folder) {
   return stdplus::file_exists(stdplus::directory_of(template_path(folder, "J*")) + "general.ini") &&
          stdplus::file_exists(template_path(folder, "J*"));
@@ -106,9 +125,19 @@ void brindlast::build_model(const std::string& template_folder,
   long double node_depth = m_node_depth;
   long double shear_flow_constant = m_shear_flow_constant;
 
-  if (m_embedded_template) return;
+  if (m_embedded_template) {
+    // The frame carried was chosen by the full-trim rule when it was saved:
+    // its stock is two feet longer (the file keeps the trims).
+    if (full) m_stock_length = stock_length_of(m_span + 24);
+    return;
+  }
 
   const std::string& folder = template_folder;
+  // A template is made for a whole number of inches and its name rounds
+  // the depth up: a depth between two would be analysed as the deeper one.
+  const long double depth = stdplus::parse_length_specification(m_depth_text);
+  if (std::ceil(depth) != depth) refuse_depth_between_templates(folder, span, full);
+
   const std::string name0 = template_name("J", m_depth_text, span, full);
   const std::string name1 = template_name("J", m_depth_text, span + 24, full);
   const std::string name2 = template_name("J", m_depth_text, span + 48, full);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "joist/brindlast.h"
 #include "joist/edit_hooks.h"
 #include "joist/length_field.h"
 #include "joist/spec_keys.h"
@@ -53,7 +54,15 @@ void support_simple::write(stdplus::ini_mem& document, const std::string& sectio
   write_flag_key(document, section, "SquashRight", m_squash_right);
 }
 
-void support_simple::check_length(const brindlast&, std::string&) const {}
+void support_simple::check_length(const brindlast& joist, std::string& message) const {
+  const long double inset = length_field("Inset", m_inset);
+  // Below 0 the pair stands off the joist's ends; from half its length on
+  // the pin and the roller meet or cross over.
+  if (!(inset >= 0))
+    message += "\n  One or more simple supports has an inset below 0.";
+  else if (!(inset < joist.span() / 2))
+    message += "\n  One or more simple supports has an inset at or past half the length of the joist.";
+}
 
 void register_support_simple() {
   SupportSpecFactory().add_creator(support_simple::id,

@@ -30,7 +30,8 @@ class support_simple : public support_spec {
   void read(const stdplus::ini_mem& document, const std::string& section) override;
   int type_id() const override { return id; }
   void write(stdplus::ini_mem& document, const std::string& section) const override;
-  // Appends nothing, whatever the inset.
+  // Appends a line when the inset is below 0 or at or past half the
+  // joist's span (the pin and the roller would meet or cross over).
   void check_length(const brindlast& joist, std::string& message) const override;
 
   bool squash_left() const { return m_squash_left; }

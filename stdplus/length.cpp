@@ -32,6 +32,8 @@ class length_grammar : public sc::grammar<length_grammar> {
     m_value = 0.0L;
     m_feet = 0.0L;
     m_inches = 0.0L;
+    m_has_feet = false;
+    m_second_sign = false;
   }
 
   // Inches of the text just parsed. The inches after a feet part count by
@@ -49,8 +51,17 @@ class length_grammar : public sc::grammar<length_grammar> {
   void set_value_rational(const char*, const char*) const {
     m_value = m_whole >= 0 ? m_whole + quotient() : m_whole - quotient();
   }
-  void set_feet(const char*, const char*) const { m_feet = m_value; }
-  void set_inches(const char*, const char*) const { m_inches = m_value; }
+  void set_feet(const char*, const char*) const {
+    m_feet = m_value;
+    m_has_feet = true;
+  }
+  // A sign on the inches joins them to the feet; without feet it is a
+  // second sign (after the length's own, or read as none: " -5" is 5).
+  void set_inches(const char* first, const char*) const {
+    m_inches = m_value;
+    if (!m_has_feet && (*first == '+' || *first == '-')) m_second_sign = true;
+  }
+  bool second_sign() const { return m_second_sign; }
 
   template <typename ScannerT>
   struct definition;
@@ -71,18 +82,22 @@ class length_grammar : public sc::grammar<length_grammar> {
   mutable long double m_value = 0.0L;
   mutable long double m_feet = 0.0L;
   mutable long double m_inches = 0.0L;
+  mutable bool m_has_feet = false;
+  mutable bool m_second_sign = false;
 };
 
 template <typename ScannerT>
 struct length_grammar::definition {
-  sc::rule<ScannerT> sign, fraction, rational, value, feet_mark, inch_mark, feet, inches,
-      separator, length;
+  sc::rule<ScannerT> sign, fraction, rational, value, unsigned_fraction, unsigned_rational,
+      unsigned_value, feet_mark, inch_mark, feet, inches, separator, length;
 
   explicit definition(const length_grammar& self) {
     using sc::ch_p;
     using sc::int_p;  // signed 32-bit, no match on overflow
     using sc::real_p;
     using sc::str_p;
+    using sc::ureal_p;
+    const sc::uint_parser<int> uint_p;  // digits alone, within a signed 32-bit
     using action = void (length_grammar::*)(const char*, const char*) const;
     auto act = [&self](action f) {
       return [&self, f](const char* first, const char* last) { (self.*f)(first, last); };
@@ -92,16 +107,26 @@ struct length_grammar::definition {
     sign = (ch_p('+') | ch_p('-'))[([&self](const char* first, const char*) {
       self.m_sign = *first;
     })];
-    fraction = int_p[([&self](int n) { self.m_numerator = n; })] >> '/' >>
-               int_p[([&self](int d) { self.m_denominator = d; })];
-    rational = int_p[([&self](int w) { self.m_whole = w; })] >> (ch_p(' ') | ch_p('-')) >>
-               fraction;
+    // A length takes one sign. Only the first number of a value may carry
+    // one (never a denominator, nor the numerator after a whole number);
+    // the feet never (the length's own sign stands before them), the inches
+    // only after a feet part (set_inches). Otherwise --5' would read as
+    // +60 and +-5 as 5.
+    const auto numerator = [&self](int n) { self.m_numerator = n; };
+    const auto denominator = [&self](int d) { self.m_denominator = d; };
+    const auto whole = [&self](int w) { self.m_whole = w; };
+    const auto real = [&self](double v) { self.m_value = v; };
+    unsigned_fraction = uint_p[numerator] >> '/' >> uint_p[denominator];
+    fraction = int_p[numerator] >> '/' >> uint_p[denominator];
+    unsigned_rational = uint_p[whole] >> (ch_p(' ') | ch_p('-')) >> unsigned_fraction;
+    rational = int_p[whole] >> (ch_p(' ') | ch_p('-')) >> unsigned_fraction;
+    unsigned_value = unsigned_fraction[act(&length_grammar::set_value_fraction)] |
+                     unsigned_rational[act(&length_grammar::set_value_rational)] | ureal_p[real];
     value = fraction[act(&length_grammar::set_value_fraction)] |
-            rational[act(&length_grammar::set_value_rational)] |
-            real_p[([&self](double v) { self.m_value = v; })];
+            rational[act(&length_grammar::set_value_rational)] | real_p[real];
     feet_mark = ch_p('\'') | (*ch_p(' ') >> str_p("ft"));
     inch_mark = ch_p('"') | (*ch_p(' ') >> str_p("in"));
-    feet = (value >> feet_mark)[act(&length_grammar::set_feet)];
+    feet = (unsigned_value >> feet_mark)[act(&length_grammar::set_feet)];
     inches = (value >> !inch_mark)[act(&length_grammar::set_inches)];
     separator = ch_p('\t') | ch_p(' ');
     // The first alternative, once matched, is kept even when text follows;
@@ -120,7 +145,7 @@ long double parse_length_specification(std::string_view text) {
   const char* first = text.data();
   const char* last = first + text.size();
   const sc::parse_info<const char*> info = sc::parse(first, last, grammar);
-  if (!info.full) throw invalid_length_specification();
+  if (!info.full || grammar.second_sign()) throw invalid_length_specification();
   const long double inches = grammar.total_inches();
   if (!std::isfinite(inches)) throw invalid_length_specification();
   return inches;

@@ -71,6 +71,15 @@ class ptr_vector {
     p.release();
   }
 
+  // Takes the object into the place before position; if inserting fails,
+  // the owning pointer still destroys it.
+  template <class U>
+  iterator insert(const_iterator position, std::unique_ptr<U> p) {
+    const iterator inserted = m_elements.insert(position, p.get());
+    p.release();
+    return inserted;
+  }
+
   // Destroys the element, then closes the gap keeping the order of the rest.
   iterator erase(const_iterator position) {
     delete *position;

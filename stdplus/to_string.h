@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "stdplus/format.h"
 
@@ -51,6 +52,26 @@ void from_string(const std::string& text, T& value) {
 
 // A text target takes the whole text unchanged.
 inline void from_string(const std::string& text, std::string& value) { value = text; }
+
+// As from_string, but the text must be the value alone (white space may
+// stand around it), and an unsigned integer takes no minus sign: a text
+// read in part would give another value ("1,700,000" as 1, "1.5" as the
+// integer 1, "-1" as the largest unsigned). Raises the same error.
+template <class T>
+void from_whole_string(const std::string& text, T& value) {
+  std::istringstream stream(text);
+  stream.imbue(std::locale::classic());
+  if constexpr (std::is_unsigned_v<T> && !std::is_same_v<T, bool>) {
+    stream >> std::ws;
+    if (stream.peek() == '-') detail::from_string_failed();
+  }
+  stream >> value;
+  if (stream.fail()) detail::from_string_failed();
+  stream >> std::ws;
+  if (!stream.eof()) detail::from_string_failed();
+}
+
+inline void from_whole_string(const std::string& text, std::string& value) { value = text; }
 
 template <class T>
 T from_string(const std::string& text) {

@@ -18,20 +18,9 @@
 
 namespace {
 
-struct minimums {
-  int l;
-  bool l_list;
-  int t;
-  bool t_offered;
-  int dl;
-};
-
-// By application: floor, roof with plaster ceiling, roof with non-plaster
-// ceiling, roof with no ceiling, custom.
-constexpr minimums application_minimums[] = {
-    {360, true, 0, false, 240},   {360, false, 360, true, 240}, {240, false, 240, true, 180},
-    {180, false, 180, true, 120}, {100, false, 100, true, 100},
-};
+// The applications of the list: floor, roof with plaster ceiling, roof
+// with non-plaster ceiling, roof with no ceiling, custom.
+constexpr int application_count = 5;
 
 vex_bcb::TVexSpinCombo* criteria_control(const char* name, TComboBoxStyle style) {
   auto* spin = new vex_bcb::TVexSpinCombo;
@@ -129,15 +118,18 @@ bool TformAdvancedDeflectionCriteria::follows_minimum(const vex_bcb::TVexSpinCom
 
 void TformAdvancedDeflectionCriteria::cbApplicationChange() {
   const int application = cbApplication->currentIndex();
-  if (application < 0 || application >= static_cast<int>(std::size(application_minimums))) return;
+  if (application < 0 || application >= application_count) return;
   stdplus::state_manager<bool> filling(m_filling, true);
-  const minimums& m = application_minimums[application];
+  // The minimums are the spec's own, which a file is held to as well. A
+  // floor lists the usual L limits and has no T limit.
+  const auto m = brindlast::advanced_deflection_criteria::minimum_denominators(application);
+  const bool floor = application == brindlast::advanced_deflection_criteria::floor;
   editLCriteria->SetMinValue(m.l);
-  editLCriteria->SetStyle(m.l_list ? csDropDown : csSimple);
+  editLCriteria->SetStyle(floor ? csDropDown : csSimple);
   editTCriteria->SetMinValue(m.t);
-  if (!m.t_offered) editTCriteria->SetValue(0);
-  editTCriteria->setEnabled(m.t_offered);
-  panelTEdit->setVisible(m.t_offered);
+  if (floor) editTCriteria->SetValue(0);
+  editTCriteria->setEnabled(!floor);
+  panelTEdit->setVisible(!floor);
   editDLCriteria->SetMinValue(m.dl);
 
   for (vex_bcb::TVexSpinCombo* spin : {editLCriteria, editTCriteria, editDLCriteria})

@@ -14,6 +14,7 @@
 #include "joist/advanced_concentrated_live_load.h"
 #include "joist/brindlast.h"
 #include "joist/edit_hooks.h"
+#include "joist/input_limits.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
 #include "vex_bcb/TAlignedButton.h"
@@ -132,6 +133,7 @@ TformAdvancedConcentratedLiveLoad::TformAdvancedConcentratedLiveLoad(brindlast::
        {lengthScanIncrement, lengthApplication, lengthSnapshotPosition, lengthStart, lengthStop})
     connect(field, &QLineEdit::textChanged, this, [this] { check_lengths(); });
   connect(ckOnlyAtSnapshotPosition, &QCheckBox::toggled, this, [this] { check_lengths(); });
+  spinMagnitude->OnChange = [this](vex_bcb::TVexSpinCombo*) { check_lengths(); };
   check_lengths();
   groupSnapshotPosition->setVisible(settings().show_cll_snapshot_position());
   groupScanIncrement->setVisible(true);
@@ -154,6 +156,23 @@ void TformAdvancedConcentratedLiveLoad::check_lengths() {
   // The side and the increment must be lengths above zero.
   for (vex_bcb::TVexLengthEdit* field : {lengthApplication, lengthScanIncrement})
     if (readable_position(field->text()) && !(field->GetLength() > 0)) refuse(field);
+  // The side within its limits, and the magnitude over it no more pressure
+  // than a load may have (a magnitude beyond the loads' limit is refused
+  // by OK itself). The reason shows as the side's hint.
+  QString side_why;
+  if (ok) {
+    try {
+      const std::string side = lengthApplication->GetLengthSpec().str();
+      const long double inches = brindlast::checked_application_length("Application Length", side);
+      const long double weight = spinMagnitude->GetValue();
+      if (std::fabs(weight) <= brindlast::largest_load_magnitude)
+        brindlast::check_patch_pressure("Application Length", side, inches, weight);
+    } catch (const std::exception& e) {
+      side_why = vcl::to_QString(e.what());
+      refuse(lengthApplication);
+    }
+  }
+  lengthApplication->setToolTip(side_why);
   // With all readable, the scan's own plan on the joist's span decides the
   // increment: too small to move the patch, or too many positions. The
   // reason shows as the increment's hint.
@@ -182,9 +201,13 @@ void TformAdvancedConcentratedLiveLoad::write_lengths(brindlast::advanced_concen
 }
 
 void TformAdvancedConcentratedLiveLoad::btnOkClick(QObject*) {
-  // Only the magnitude can be refused; it is set first, so that a refused
-  // value changes nothing.
-  m_spec->set_magnitude(spinMagnitude->GetValue());
+  // Only the magnitude can be refused (check_lengths holds the rest); it is
+  // checked first, so that a refused value changes nothing.
+  const long double weight = brindlast::checked_magnitude("magnitude", spinMagnitude->GetValue());
+  const std::string side = lengthApplication->GetLengthSpec().str();
+  brindlast::check_patch_pressure("Application Length", side,
+                                  brindlast::checked_application_length("Application Length", side), weight);
+  m_spec->set_magnitude(weight);
   write_lengths(*m_spec);
 }
 

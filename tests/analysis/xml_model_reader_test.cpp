@@ -130,7 +130,7 @@ TEST(XmlModelReader, SetsPropertiesThroughTheBaseClassChain) {
 
 TEST(XmlModelReader, ValueTexts) {
   auto n = read_as<node>(
-      "<node index='7' restrain_x='1' restrain_y=' 0' x='12.5in' y='1.7e+06' squash_idx='-1'"
+      "<node index='7' restrain_x='1' restrain_y=' 0' x='12.5' y='1.7e+06 ' squash_idx='-1'"
       " has_been_checked='1' x='3'/>");
   EXPECT_TRUE(n->restrain_x());
   EXPECT_FALSE(n->restrain_y());
@@ -139,8 +139,8 @@ TEST(XmlModelReader, ValueTexts) {
   EXPECT_DOUBLE_EQ(n->squash_idx(), -1);
   EXPECT_EQ(n->index(), 7u);
 
-  auto m = read_as<member>("<member from='2' length='12.5in' category='web a'/>");
-  EXPECT_DOUBLE_EQ(m->length(), 12.5);  // letters after the number are ignored
+  auto m = read_as<member>("<member from='2' length='\t12.5\n' category='web a'/>");
+  EXPECT_DOUBLE_EQ(m->length(), 12.5);  // white space around the number is allowed
   EXPECT_EQ(m->category(), "web a");
 
   auto w = read_as<cross_section_w>("<cross_section_w d_over_Af='2.5' T='1e-3'/>");
@@ -200,6 +200,24 @@ TEST(XmlModelReader, RefusedProperties) {
        "Name:structure::cross_section_rectangle"},
       {"<cross_section_w Lu='x'/>",
        "Error setting property \"Lu\" to value \"x\" - Invalid value - Class Name:structure::cross_section_w"},
+      // A value is wholly the number: read in part it would be another one
+      // (1,700,000 as 1, 1.5 as node 1, -1 as the largest index).
+      {"<material_wood elastic_modulus='1,700,000'/>",
+       "Error setting property \"elastic_modulus\" to value \"1,700,000\" - Invalid value - Class "
+       "Name:structure::material_wood"},
+      {"<material_wood allowable_bending_stress='2,500 psi'/>",
+       "Error setting property \"allowable_bending_stress\" to value \"2,500 psi\" - Invalid value - Class "
+       "Name:structure::material_wood"},
+      {"<member from='1.5'/>",
+       "Error setting property \"from\" to value \"1.5\" - Invalid value - Class Name:structure::member"},
+      {"<member to='-1'/>",
+       "Error setting property \"to\" to value \"-1\" - Invalid value - Class Name:structure::member"},
+      {"<member length='12.5in'/>",
+       "Error setting property \"length\" to value \"12.5in\" - Invalid value - Class Name:structure::member"},
+      {"<node restrain_x='1.0'/>",
+       "Error setting property \"restrain_x\" to value \"1.0\" - Invalid value - Class Name:structure::node"},
+      {"<node x='3 4'/>",
+       "Error setting property \"x\" to value \"3 4\" - Invalid value - Class Name:structure::node"},
   };
   for (const error_case& c : cases) EXPECT_EQ(error_of(c.document), c.message) << c.document;
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QPixmap>
 #include <QLineEdit>
@@ -43,6 +44,28 @@ class CllEditDialog : public test_support::MainWindowTest {
     const bool ok = spec.edit();
     EXPECT_EQ(user.runs, 1);
     return ok;
+  }
+
+  // Types the text over the field's and checks what the dialog shows: a
+  // refused text red with the reason in its hint and OK off, an accepted
+  // one as usual with no hint and OK on; every other length as usual. Then
+  // presses Return.
+  static void type_and_expect(TformAdvancedConcentratedLiveLoad& d, vex_bcb::TVexLengthEdit* field, const char* text,
+                              const std::string& reason) {
+    const bool accepted = reason.empty();
+    field->selectAll();
+    QTest::keyClicks(field, QString::fromLatin1(text));
+    EXPECT_EQ(red(field), !accepted);
+    EXPECT_EQ(d.btnOk->isEnabled(), accepted);
+    const std::string hint = field->toolTip().toStdString();
+    if (accepted)
+      EXPECT_EQ(hint, "");
+    else
+      EXPECT_NE(hint.find(reason), std::string::npos) << hint;
+    for (QWidget* other :
+         {d.lengthScanIncrement, d.lengthApplication, d.lengthSnapshotPosition, d.lengthStart, d.lengthStop})
+      EXPECT_TRUE(other == field || normal(other));
+    QTest::keyClick(&d, Qt::Key_Return);
   }
 };
 
@@ -121,7 +144,8 @@ TEST_F(CllEditDialog, AMagnitudeTheScanRefusesWritesNothingAndKeepsTheDialogOpen
 
 // The lengths go to the scan as typed: each one emptied or made unreadable
 // turns red and keeps OK off, so the dialog stays open. Any readable
-// position passes; the side length and the increment must be above zero.
+// position passes; the increment must be above zero, the side length at
+// least 1".
 TEST_F(CllEditDialog, LengthsTheScanCannotUseKeepOkOff) {
   using L = vex_bcb::TVexLengthEdit * TformAdvancedConcentratedLiveLoad::*;
   using D = TformAdvancedConcentratedLiveLoad;
@@ -129,17 +153,19 @@ TEST_F(CllEditDialog, LengthsTheScanCannotUseKeepOkOff) {
                       &D::lengthStop};
   struct text_row {
     const char* text;
-    bool position;  // accepted in a position field
-    bool positive;  // accepted as the side length or the increment
+    bool position;   // accepted in a position field
+    bool increment;  // accepted as the increment
+    bool side;       // accepted as the side length
   };
-  const text_row texts[] = {{"", false, false},   {"x", false, false}, {"1'2'", false, false},
-                            {"12'", true, true},  {"-3", true, false}, {"0", true, false},
-                            {"0'0", true, false}, {"0.5", true, true}};
+  const text_row texts[] = {{"", false, false, false},   {"x", false, false, false}, {"1'2'", false, false, false},
+                            {"12'", true, true, true},   {"-3", true, false, false}, {"0", true, false, false},
+                            {"0'0", true, false, false}, {"0.5", true, true, false}};
   for (const L field : fields) {
-    const bool must_be_positive = field == &D::lengthScanIncrement || field == &D::lengthApplication;
     for (const text_row& row : texts) {
       const char* const text = row.text;
-      const bool readable = must_be_positive ? row.positive : row.position;
+      const bool readable = field == &D::lengthScanIncrement ? row.increment
+                            : field == &D::lengthApplication  ? row.side
+                                                              : row.position;
       advanced_concentrated_live_load spec;
       const bool accepted = edit(spec, [&](D& d) {
         (d.*field)->setText(QString::fromLatin1(text));
@@ -154,6 +180,67 @@ TEST_F(CllEditDialog, LengthsTheScanCannotUseKeepOkOff) {
       EXPECT_EQ(accepted, readable) << text;
     }
   }
+  EXPECT_TRUE(dialogs.errors().empty());
+}
+
+// The side length has limits of its own (1" to 100'), and the magnitude
+// spread over its square must be a pressure a load may have: a side beyond
+// them is red with the reason as its hint and keeps OK off, as the
+// magnitude changed over a small side does. A side near zero once left the
+// patch no area and ended the analysis in an internal check.
+TEST_F(CllEditDialog, AnApplicationLengthBeyondItsLimitsKeepsOkOff) {
+  struct row {
+    const char* side;
+    int magnitude;
+    const char* reason;  // "" when accepted
+  };
+  const row rows[] = {
+      {"2.5'", 2000, ""},
+      {"1e-160", 2000, "Application Length \"1e-160\" is less than 1\""},
+      {"0.5", 300, "Application Length \"0.5\" is less than 1\""},
+      {"100'", 2000, ""},
+      {"101'", 2000, "Application Length \"101'\" is more than 1200\""},
+      // A 1" square is 1/144 sq ft: 6944 lbs is 999936 psf.
+      {"1\"", 6944, ""},
+      {"1\"", 7000, "Application Length \"1\"\" puts 7000 lbs at 1008000 psf, more than 1000000"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::string(r.side) + " " + std::to_string(r.magnitude));
+    const bool accepted = !*r.reason;
+    advanced_concentrated_live_load spec;
+    const bool ok = edit(spec, [&](TformAdvancedConcentratedLiveLoad& d) {
+      d.spinMagnitude->SetValue(r.magnitude);
+      type_and_expect(d, d.lengthApplication, r.side, r.reason);
+    });
+    EXPECT_EQ(ok, accepted);
+    EXPECT_EQ(spec.application_length(), accepted ? r.side : "2.5'");
+  }
+
+  // The magnitude raised over a small side turns the side red, and lowered
+  // again lets OK through.
+  advanced_concentrated_live_load spec;
+  EXPECT_TRUE(edit(spec, [](TformAdvancedConcentratedLiveLoad& d) {
+    d.lengthApplication->setText(QStringLiteral("1\""));
+    EXPECT_TRUE(d.btnOk->isEnabled());
+    // Typed, as a user changes it.
+    const auto type_magnitude = [&d](const char* text) {
+      QComboBox* box = d.spinMagnitude->ComboBox();
+      QLineEdit* edit = box != nullptr && box->isVisible() ? box->lineEdit() : d.spinMagnitude->Edit();
+      edit->selectAll();
+      QTest::keyClicks(edit, QString::fromLatin1(text));
+    };
+    type_magnitude("7000");
+    EXPECT_TRUE(red(d.lengthApplication));
+    EXPECT_FALSE(d.btnOk->isEnabled());
+    const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
+    QDir().mkpath(dir);
+    EXPECT_TRUE(d.grab().save(dir + QStringLiteral("/cll_dialog_refused_application_length.png")));
+    type_magnitude("300");
+    EXPECT_TRUE(normal(d.lengthApplication));
+    d.btnOk->click();
+  }));
+  EXPECT_EQ(spec.application_length(), "1\"");
+  EXPECT_EQ(spec.magnitude(), 300);
   EXPECT_TRUE(dialogs.errors().empty());
 }
 
@@ -188,18 +275,7 @@ TEST_F(CllEditDialog, AnIncrementTheScanWouldRefuseKeepsOkOff) {
       d.ckOnlyAtSnapshotPosition->setChecked(r.only_snapshot);
       d.lengthStart->setText(QString::fromLatin1(r.start));
       d.lengthStop->setText(QString::fromLatin1(r.stop));
-      d.lengthScanIncrement->selectAll();
-      QTest::keyClicks(d.lengthScanIncrement, QString::fromLatin1(r.increment));
-      EXPECT_EQ(red(d.lengthScanIncrement), !accepted);
-      EXPECT_EQ(d.btnOk->isEnabled(), accepted);
-      const std::string hint = d.lengthScanIncrement->toolTip().toStdString();
-      if (accepted)
-        EXPECT_EQ(hint, "");
-      else
-        EXPECT_NE(hint.find(r.reason), std::string::npos) << hint;
-      for (QWidget* other : {d.lengthApplication, d.lengthSnapshotPosition, d.lengthStart, d.lengthStop})
-        EXPECT_TRUE(normal(other));
-      QTest::keyClick(&d, Qt::Key_Return);
+      type_and_expect(d, d.lengthScanIncrement, r.increment, r.reason);
     });
     EXPECT_EQ(ok, accepted);
     EXPECT_EQ(spec.scan_increment(), accepted ? r.increment : "1.0\"");

@@ -175,7 +175,8 @@ TEST(AdvancedKinds, KeysWrittenAndReadBack) {
          auto modification = std::make_unique<brindlast::advanced_concentrated_live_load>();
          modification->set_magnitude(2500.5L);
          modification->set_scan_increment("6\"");
-         modification->set_application_length(" 2' ");
+         // The text as typed, its blank kept.
+         modification->set_application_length("2' 6\"");
          modification->set_snapshot_position("5'");
          modification->set_only_snapshot_position(true);
          // Not stored.
@@ -183,7 +184,7 @@ TEST(AdvancedKinds, KeysWrittenAndReadBack) {
          modification->set_scan_stop("9'");
          return modification;
        },
-       {{"application_length", " 2' "},
+       {{"application_length", "2' 6\""},
         {"magnitude", "2500.5"},
         {"only_snapshot_position", "1"},
         {"scan_increment", "6\""},
@@ -330,6 +331,61 @@ TEST(AdvancedKinds, ValuesThatDoNotRead) {
   brindlast::advanced_concentrated_live_load scan;
   scan.read(document, section);
   EXPECT_EQ(scan.magnitude(), 1000);
+}
+
+// A file's deflection denominators are held to the minimums of their
+// application, as the dialog holds them: below one the check would be
+// switched off or loosened (L/0 fails nowhere) without a word.
+TEST(AdvancedKinds, DeflectionDenominatorsKeepTheApplicationsMinimums) {
+  struct row {
+    const char* application;
+    const char* key;
+    const char* text;
+    const char* error;  // nullptr: the text reads
+  };
+  const row table[] = {
+      {"0", "dl_denominator", "240", nullptr},
+      {"0", "dl_denominator", "0", "dl_denominator \"0\" is less than 240"},
+      {"0", "dl_denominator", "1e-300", "dl_denominator \"1e-300\" is less than 240"},
+      {"0", "dl_denominator", "0.5", "dl_denominator \"0.5\" is less than 240"},
+      {"0", "l_denominator", "359.9", "l_denominator \"359.9\" is less than 360"},
+      {"0", "t_denominator", "0", nullptr},
+      {"1", "t_denominator", "0", "t_denominator \"0\" is less than 360"},
+      {"1", "dl_denominator", "240", nullptr},
+      {"2", "dl_denominator", "179", "dl_denominator \"179\" is less than 180"},
+      {"2", "l_denominator", "240", nullptr},
+      {"3", "dl_denominator", "120", nullptr},
+      {"3", "t_denominator", "179", "t_denominator \"179\" is less than 180"},
+      {"4", "l_denominator", "100", nullptr},
+      {"4", "l_denominator", "99", "l_denominator \"99\" is less than 100"},
+      // An application the dialog does not list takes the custom minimums.
+      {"7", "dl_denominator", "99", "dl_denominator \"99\" is less than 100"},
+      {"7", "dl_denominator", "100", nullptr},
+  };
+  for (const row& r : table) {
+    SCOPED_TRACE(std::string("application ") + r.application + ", " + r.key + "=" + r.text);
+    // Every other denominator at the highest minimum, so that only the row's
+    // value can be refused.
+    stdplus::ini_mem document;
+    for (const char* key : {"dl_denominator", "t_denominator", "l_denominator"})
+      document.set(section, key, "360");
+    document.set(section, "application", r.application);
+    document.set(section, r.key, r.text);
+    brindlast::advanced_deflection_criteria criteria;
+    const std::string error = error_text([&] { criteria.read(document, section); });
+    EXPECT_EQ(error, r.error ? r.error : "no exception");
+    if (r.error) {
+      EXPECT_EQ(written(criteria), written(brindlast::advanced_deflection_criteria()));
+    }
+  }
+
+  // A missing key keeps its value, which is held to the minimum too: the
+  // custom application has a T limit, the default's 0 is below it.
+  stdplus::ini_mem custom;
+  custom.set(section, "application", "4");
+  brindlast::advanced_deflection_criteria criteria;
+  EXPECT_EQ(error_text([&] { criteria.read(custom, section); }),
+            "t_denominator \"0\" is less than 100");
 }
 
 }  // namespace

@@ -19,12 +19,17 @@
 #include "analysis/structure_plane_frame.h"
 #include "common/error_text.h"
 #include "common/temp_folder.h"
+#include "document_text.h"
 #include "joist/brindlast.h"
+#include "joist/full_trim.h"
+#include "joist/open_joist.h"
+#include "joist/register_spec_types.h"
 #include "joist/load_concentrated.h"
 #include "joist/pass_document.h"
 #include "joist/support_pin.h"
 #include "joist/support_simple.h"
 #include "joist_fixture.h"
+#include "stdplus/ini_mem.h"
 #include "stdplus/ptr_vector.h"
 
 namespace {
@@ -208,6 +213,68 @@ TEST(Validate, AppendsTheLineOfEveryItemBeyondTheJoistInListOrder) {
             "start"
             "\n  One or more supports is beyond the length of the joist."
             "\n  One or more concentrated loads is beyond the length of the joist.");
+}
+
+// An archive is analysed on the frame it carries, so the frame must be the
+// joist's: as long as its span and trims, as deep as its depth (the frame's
+// depth, its chords' centre lines apart plus a chord, in whole inches).
+// Otherwise a 30' joist would pass on a 12' model.
+TEST(Validate, AnArchivesFrameMustBeTheJoists) {
+  brindlast::register_spec_types();
+  // The program's own archive of a 12' x 12" joist: its frame is J1212.
+  auto saved = make_new_joist("12\"", "12'");
+  saved->regenerate("");
+  const std::string archive = document_text::text_of(*saved, true);
+  struct row {
+    const char* depth;
+    const char* span;
+    const char* right_trim;
+    std::string line;  // "" when it fits
+  };
+  const row rows[] = {
+      {"12\"", "12'", "0", ""},
+      {"1'", "11'", "12", ""},
+      {"12\"", "30'", "0",
+       "\n  The joist file's template is 12' long and 12\" deep; the joist needs one 30' long "
+       "(its span and trims) and 12\" deep."},
+      {"12\"", "14'", "0",
+       "\n  The joist file's template is 12' long and 12\" deep; the joist needs one 14' long "
+       "(its span and trims) and 12\" deep."},
+      {"18\"", "12'", "0",
+       "\n  The joist file's template is 12' long and 12\" deep; the joist needs one 12' long "
+       "(its span and trims) and 18\" deep."},
+      // The frame's name would round this depth up to it: it is no frame of
+      // this depth all the same.
+      {"11 1/2\"", "12'", "0",
+       "\n  The joist file's template is 12' long and 12\" deep; the joist needs one 12' long "
+       "(its span and trims) and 11.5\" deep."},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::string(r.depth) + " " + r.span);
+    stdplus::ini_mem document = document_text::document_of(archive);
+    document.set("General", "Depth", r.depth);
+    document.set("General", "Span", r.span);
+    document.set("General", "RightTrim", r.right_trim);
+    const auto joist = brindlast::read_joist(document, true);
+    joist->regenerate("");
+    static_cast<void>(joist->depth());  // which, for 12", reads the passes
+    std::string message;
+    joist->validate(message);
+    EXPECT_EQ(message, r.line);
+  }
+
+  // A full trim takes a frame two feet longer than the span's stock (J1212
+  // for 10'): it fits, and the archive rebuilds on it.
+  auto trimmed = make_new_joist("12\"", "10'");
+  trimmed->add_advanced(std::make_unique<brindlast::full_trim>());
+  trimmed->regenerate("");
+  const auto reopened =
+      brindlast::read_joist(document_text::document_of(document_text::text_of(*trimmed, true)), true);
+  reopened->regenerate("");
+  EXPECT_EQ(reopened->stock_length(), 144u);
+  std::string message;
+  reopened->validate(message);
+  EXPECT_EQ(message, "");
 }
 
 TEST(NoFailures, CountsEveryFailureReportedOrNot) {

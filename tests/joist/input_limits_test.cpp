@@ -23,6 +23,7 @@
 #include "joist/register_spec_types.h"
 #include "joist/support_pin.h"
 #include "joist_fixture.h"
+#include "stdplus/ini_mem.h"
 #include "stdplus/runtime_check.h"
 
 namespace {
@@ -124,6 +125,69 @@ TEST(InputLimits, DurationFactorsBelowAnyLoadDuration) {
     SCOPED_TRACE(r.text);
     const std::string error = error_text([&] { uniform.set_cd_text(r.text); });
     EXPECT_EQ(error, r.error ? r.error : "no exception");
+  }
+}
+
+// The scan's patch has limits of its own: its side from 1" to 100', and its
+// weight over the side's square a pressure within the loads' limits. A file
+// beyond them is refused by the key's name and changes nothing.
+TEST(InputLimits, TheScansPatchInAFile) {
+  struct row {
+    const char* magnitude;
+    const char* side;
+    const char* error;  // nullptr: read
+  };
+  const row rows[] = {
+      {"2000", "2.5'", nullptr},
+      {"2000", "1\"", nullptr},
+      {"1000000", "100'", nullptr},
+      {"2000", "1e-160", "application_length \"1e-160\" is less than 1\""},
+      {"2000", "0", "application_length \"0\" is less than 1\""},
+      {"2000", "-2'", "application_length \"-2'\" is less than 1\""},
+      {"2000", "100'0.01\"", "application_length \"100'0.01\"\" is more than 1200\""},
+      {"2000", "2,5'", "application_length \"2,5'\" is not a length"},
+      // 1" square is 1/144 sq ft: 6944 lbs is 999936 psf, 7000 lbs 1008000.
+      {"6944", "1\"", nullptr},
+      {"-6944", "1\"", nullptr},
+      {"7000", "1\"", "application_length \"1\"\" puts 7000 lbs at 1008000 psf, more than 1000000"},
+      {"-7000", "1\"", "application_length \"1\"\" puts -7000 lbs at -1008000 psf, less than -1000000"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::string(r.magnitude) + " lbs over " + r.side);
+    stdplus::ini_mem document;
+    document.set("Advanced/0", "magnitude", r.magnitude);
+    document.set("Advanced/0", "application_length", r.side);
+    brindlast::advanced_concentrated_live_load scan;
+    EXPECT_EQ(error_text([&] { scan.read(document, "Advanced/0"); }), r.error ? r.error : "no exception");
+    EXPECT_EQ(scan.application_length(), r.error ? "2.5'" : r.side);
+    EXPECT_EQ(scan.magnitude(), r.error ? 2000 : std::stold(r.magnitude));
+  }
+}
+
+// At the patch's limits every position of a scan solves to the end: no
+// internal check of the model fires (a side near zero once did).
+TEST(InputLimits, AScanAtThePatchsLimitsStaysFinite) {
+  brindlast::register_spec_types();
+  const test_support::temp_folder home("input_limits_scan_home");
+  const test_support::scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
+  struct patch {
+    long double weight;
+    const char* side;
+  };
+  for (const patch& p : {patch{6944, "1\""}, patch{-6944, "1\""}, patch{1e6L, "100'"}}) {
+    SCOPED_TRACE(p.side);
+    auto joist = joist_fixture::make_new_joist("12\"", "12'");
+    auto scan = std::make_unique<brindlast::advanced_concentrated_live_load>();
+    scan->set_magnitude(p.weight);
+    scan->set_application_length(p.side);
+    scan->set_scan_increment("1'");
+    joist->add_advanced(std::move(scan));
+    joist->regenerate("");
+    try {
+      joist->analyze();
+    } catch (const stdplus::runtime_check_failure& e) {
+      ADD_FAILURE() << e.what();
+    }
   }
 }
 

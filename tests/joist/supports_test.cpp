@@ -366,11 +366,28 @@ TEST(Supports, LengthCheckNamesSupportsBeyondTheSpan) {
     EXPECT_EQ(message, p.beyond ? "before" + line : "before") << p.position;
   }
 
-  brindlast::support_simple simple;
-  simple.m_inset = "20'";
+  // The simple pair on the 12' joist: its pin and roller meet at an inset
+  // of 6' and cross over beyond it.
+  const std::string below = "\n  One or more simple supports has an inset below 0.";
+  const std::string past =
+      "\n  One or more simple supports has an inset at or past half the length of the joist.";
+  struct inset {
+    const char* text;
+    std::string line;
+  };
+  const inset insets[] = {{"0\"", ""},       {"5'11.99\"", ""}, {"6'", past},     {"15'", past},
+                          {"1e300'", past}, {"-5\"", below},   {"-0.01", below}};
+  for (const inset& i : insets) {
+    brindlast::support_simple simple;
+    simple.m_inset = i.text;
+    std::string message = "before";
+    simple.check_length(*joist, message);
+    EXPECT_EQ(message, "before" + i.line) << i.text;
+  }
+  brindlast::support_simple no_length;
+  no_length.m_inset = "deep";
   std::string message;
-  simple.check_length(*joist, message);
-  EXPECT_EQ(message, "");
+  EXPECT_EQ(error_text([&] { no_length.check_length(*joist, message); }), "Inset \"deep\" is not a length");
 
   brindlast::support_pin bad;
   bad.set_position("left end");

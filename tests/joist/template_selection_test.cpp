@@ -259,6 +259,51 @@ TEST(TemplateSelection, LengthsOutsideTheTemplatesHaveNoTemplate) {
   }
 }
 
+// A template is made for a whole number of inches, and its name rounds the
+// depth up: a depth between two has no template of its own and is never
+// analysed as the deeper one. The refusal names the depths whose templates
+// there are for the span.
+TEST(TemplateSelection, ADepthBetweenTheTemplatesHasNone) {
+  const template_folder_copy folder;
+  folder.remove("J1410.frame");
+  struct row {
+    const char* depth;
+    const char* span;
+    std::string folder;
+    const char* error;
+  };
+  const row rows[] = {
+      {"15 1/2\"", "20'", "",
+       "No template for the depth 15 1/2\"; the templates of this span have the depths 12\", 14\", 16\", "
+       "18\"."},
+      {"12.001", "10'", "", "No template for the depth 12.001; the templates of this span have the depths 12\", "
+       "14\", 16\", 18\"."},
+      {"17.9\"", "29'", "", "No template for the depth 17.9\"; the templates of this span have the depth 18\"."},
+      {"13.5", "10'", folder.path(),
+       "No template for the depth 13.5; the templates of this span have the depths 12\", 16\", 18\"."},
+      // No depth has a template of the span: that is said as before.
+      {"11 1/2\"", "40'", "", "No template file for selected span and depth. (J1240)"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.depth);
+    auto joist = make_joist(r.depth, r.span);
+    frame_ptr frame;
+    EXPECT_EQ(error_text([&] { joist->build_model(r.folder, frame); }), r.error);
+    EXPECT_THROW(joist->build_model(r.folder, frame), brindlast::exception_template_not_found);
+    EXPECT_EQ(frame, nullptr);
+    EXPECT_EQ(constants_of(*joist), std::vector<long double>(6, 0.0L));
+    // The rebuild is refused the same way, and the joist keeps its depth.
+    EXPECT_EQ(error_text([&] { joist->regenerate(r.folder); }), r.error);
+    EXPECT_TRUE(joist->passes().empty());
+    EXPECT_EQ(joist->depth_text(), r.depth);
+  }
+  // A whole depth in another notation is the template's own.
+  auto joist = make_joist("1'4\"", "20'");
+  frame_ptr frame;
+  joist->build_model("", frame);
+  EXPECT_EQ(node_ys(*frame), (std::set<double>{0, 14.5}));
+}
+
 TEST(TemplateSelection, JoistWithItsOwnTemplateIsLeftAlone) {
   auto joist = make_joist("12\"", "10'");
   joist->set_template(std::make_unique<structure::plane_frame>(), 1, 2, 3, 4, 5, 6, 1);

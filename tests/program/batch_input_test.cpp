@@ -7,13 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "joist/brindlast.h"
+#include "joist/open_joist.h"
+#include "joist/register_spec_types.h"
+#include "joist/save_joist.h"
 #include "program_copy.h"
+#include "stdplus/ini_mem.h"
 
 namespace {
 
@@ -33,6 +40,11 @@ std::string with_line(const std::string& key, const std::string& value) {
   const std::string start = "\r\n" + key + "=";
   const auto at = text.find(start) + start.size();
   return text.replace(at, text.find("\r\n", at) - at, value);
+}
+
+// The joist with one modification of the type id and its keys.
+std::string with_advanced(int type_id, const std::string& keys) {
+  return joist_text + "[Advanced]\r\n0=" + std::to_string(type_id) + "\r\n\r\n[Advanced/0]\r\n" + keys + "\r\n";
 }
 
 class BatchInput : public ::testing::Test {
@@ -102,6 +114,18 @@ TEST_F(BatchInput, AFileThatDoesNotReadNamesTheKeyAndLeavesNoLog) {
       {with_line("Quantity", "12 joists"), "Quantity \"12 joists\" is not a whole number"},
       {joist_text + "[Advanced]\r\n0=2\r\n1=2\r\n\r\n",
        "\"Flip Joist\" is listed twice in [Advanced]; a joist holds it only once"},
+      // Below the dialog's minimum the deflection check would be off.
+      {with_advanced(10, "dl_denominator=0\r\n"), "[Advanced/0] dl_denominator \"0\" is less than 240"},
+      {with_advanced(10, "application=3\r\ndl_denominator=1e-300\r\n"),
+       "[Advanced/0] dl_denominator \"1e-300\" is less than 120"},
+      // A length takes one sign.
+      {with_line("Span", "--20'"), "Span \"--20'\" is not a length"},
+      {with_line("Spacing", "+-16"), "Spacing \"+-16\" is not a length"},
+      // The scan's patch has limits of its own.
+      {with_advanced(11, "application_length=1e-160\r\n"),
+       "[Advanced/0] application_length \"1e-160\" is less than 1\""},
+      {with_advanced(11, "application_length=1\"\r\nmagnitude=7000\r\n"),
+       "[Advanced/0] application_length \"1\"\" puts 7000 lbs at 1008000 psf, more than 1000000"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.error);
@@ -115,14 +139,121 @@ TEST_F(BatchInput, AFileThatDoesNotReadNamesTheKeyAndLeavesNoLog) {
 }
 
 TEST_F(BatchInput, ADepthNotOfferedIsNamedBeforeItsTemplateIsMissed) {
+  struct row {
+    const char* depth;
+    const char* error;
+  };
+  // A depth between the templates is never analysed as the deeper one its
+  // template's name would round it up to.
+  for (const row& r : {row{"20\"", "No template file for selected span and depth. (J2020)"},
+                       row{"15 1/2\"", "No template for the depth 15 1/2\"; the templates of this span have the "
+                                       "depths 12\", 14\", 16\", 18\"."},
+                       row{"16.5", "No template for the depth 16.5; the templates of this span have the depths "
+                                   "12\", 14\", 16\", 18\"."}}) {
+    SCOPED_TRACE(r.depth);
+    leave_an_earlier_log();
+    const std::string file = write("deep.jdf", with_line("Depth", r.depth));
+    const auto result = analyze(file);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "Brindlast Selector: The file \"" + file + "\" has the depth " + r.depth +
+                              ", which is not one of the depths offered: 12\", 14\", 16\", 18\".\n"
+                              "Brindlast Selector: " +
+                              r.error + "\n");
+    EXPECT_FALSE(fs::exists(failure_log()));
+  }
+}
+
+// What the file holds reads, but the joist cannot be analysed as it
+// stands: the reason is named, nothing is analysed.
+TEST_F(BatchInput, AJoistThatCannotBeAnalysedAsItStandsNamesWhy) {
+  const std::string not_analysed = "Warning: Analysis cannot continue due to the following:\n";
+  const std::string loads = "[Loads]\r\n0=0\r\n";
+  const std::string point_load = loads + "1=3\r\n";
+  struct row {
+    std::string text;
+    std::string err;
+  };
+  const row rows[] = {
+      // The simple pair's pin and roller cross over, or stand off the joist.
+      {joist_text + "[Supports/0]\r\nInset=15'\r\n",
+       not_analysed + "  One or more simple supports has an inset at or past half the length of the joist.\n"},
+      {joist_text + "[Supports/0]\r\nInset=-5\"\r\n", not_analysed + "  One or more simple supports has an inset below 0.\n"},
+      // A load at a position with two signs.
+      {std::string(joist_text).replace(joist_text.find(loads), loads.size(), point_load) +
+           "[Loads/1]\r\nLiveMagnitude=100\r\nPosition=+-10'\r\n",
+       "Brindlast Selector: Position \"+-10'\" is not a length\n"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.err);
+    leave_an_earlier_log();
+    const auto result = analyze(write("refused.jdf", r.text));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, r.err);
+    EXPECT_FALSE(fs::exists(failure_log()));
+  }
+}
+
+// The joist saved by the program as an archive: its template is J1620.
+std::string archive_text() {
+  brindlast::register_spec_types();
+  std::istringstream in(joist_text);
+  stdplus::ini_mem document;
+  document.read(in);
+  const auto joist = brindlast::read_joist(document, false);
+  joist->regenerate("");
+  stdplus::ini_mem archive;
+  brindlast::write_joist(archive, *joist, true);
+  return brindlast::joist_file_text(archive);
+}
+
+// The text with the first match of the pattern replaced.
+std::string replaced(const std::string& text, const std::string& pattern, const std::string& by) {
+  return std::regex_replace(text, std::regex(pattern), by, std::regex_constants::format_first_only);
+}
+
+// An archive is analysed on the frame it carries: as saved it analyses as
+// before; a span its frame is not made for is refused naming both, and a
+// template number that is not wholly a number is refused at reading,
+// naming its element and attribute.
+TEST_F(BatchInput, AnArchiveIsAnalysedOnlyOnAFrameOfItsJoist) {
+  const std::string saved = archive_text();
   leave_an_earlier_log();
-  const std::string file = write("deep.jdf", with_line("Depth", "20\""));
-  const auto result = analyze(file);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "Brindlast Selector: The file \"" + file +
-                            "\" has the depth 20\", which is not one of the depths offered: 12\", 14\", 16\", 18\".\n"
-                            "Brindlast Selector: No template file for selected span and depth. (J2020)\n");
-  EXPECT_FALSE(fs::exists(failure_log()));
+  const auto analysed = analyze(write("saved.jaf", saved));
+  EXPECT_EQ(analysed.status, 0);
+  EXPECT_EQ(analysed.err, "");
+  EXPECT_NE(temp_folder::read_file(failure_log()).find("DL failures"), std::string::npos);
+
+  struct row {
+    std::string text;
+    std::string err;  // after the file's name
+  };
+  const std::string cannot_read = "The joist file's template cannot be read: Error setting property ";
+  const row rows[] = {
+      {replaced(saved, "Span=20'", "Span=30'"),
+       "Warning: Analysis cannot continue due to the following:\n  The joist file's template is 20' long "
+       "and 16\" deep; the joist needs one 30' long (its span and trims) and 16\" deep.\n"},
+      {replaced(saved, "Depth=16\"", "Depth=18\""),
+       "Warning: Analysis cannot continue due to the following:\n  The joist file's template is 20' long "
+       "and 16\" deep; the joist needs one 20' long (its span and trims) and 18\" deep.\n"},
+      {replaced(saved, "elastic_modulus=\"[^\"]*\"", "elastic_modulus=\"1,700,000\""),
+       "Brindlast Selector: Could not read file \"<file>\": " + cannot_read +
+           "\"elastic_modulus\" to value \"1,700,000\" - Invalid value - Class Name:structure::material_wood\n"},
+      {replaced(saved, "from=\"[0-9]+\"", "from=\"1.5\""),
+       "Brindlast Selector: Could not read file \"<file>\": " + cannot_read +
+           "\"from\" to value \"1.5\" - Invalid value - Class Name:structure::member\n"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.err);
+    ASSERT_NE(r.text, saved);
+    leave_an_earlier_log();
+    const std::string file = write("refused.jaf", r.text);
+    const auto result = analyze(file);
+    EXPECT_EQ(result.status, 0);
+    std::string err = r.err;
+    if (const auto at = err.find("<file>"); at != std::string::npos) err.replace(at, 6, file);
+    EXPECT_EQ(result.err, err);
+    EXPECT_FALSE(fs::exists(failure_log()));
+  }
 }
 
 // A file named as an archive is read as the kind its content shows: one

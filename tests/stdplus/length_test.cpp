@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
     signs, length_valid,
     testing::Values(length_case{"-6in", -6}, length_case{"-2'6in", -30},
                     length_case{"+2'", 24}, length_case{"+6", 6}, length_case{"-1/2", -0.5},
-                    length_case{"-6 1/2in", -6.5}));
+                    length_case{"-6 1/2in", -6.5}, length_case{"- 6", -6},
+                    length_case{"-3'-6\"", -42}, length_case{"+3'+6\"", 42},
+                    length_case{"1e-1", 0.1}, length_case{"-5e-1'", -6}));
 
 // Integers of a fraction are signed 32-bit; a bare number is a real number
 // and has no such bound.
@@ -95,6 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
     zero_denominator, length_invalid,
     testing::Values("1/0", "0/0", "-1/0", "6 1/0in", "6-1/0", "2'1/0", "2'-6 1/0\"", "1/0'",
                     "1/0 ft", "1/-0"));
+
+// A length takes one sign: a number after the length's own sign, a
+// fraction's denominator and the numerator after a whole number carry
+// none (read, they would give another value: --5' as +60, +-5 as 5). Only
+// the inches after a feet part take the hyphen that joins them.
+INSTANTIATE_TEST_SUITE_P(
+    doubled_sign, length_invalid,
+    testing::Values("--5'", "+-5", "-+5", "- -5", "---5", "++5", "-+2'6\"", "+-10'", "--1/2",
+                    " -5", "1/-2", "-1/-2", "6 -1/2", "6--1/2", "2'-6 -1/2\"", "3'--6\""));
 
 // A number beyond the range of a double (infinite, or 0 times infinite)
 // gives no length either.

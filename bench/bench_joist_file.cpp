@@ -1,0 +1,88 @@
+// Reading joist files with long lists: open_joist of a description file
+// that the program saved, from the file's bytes to the joist. The 12' New
+// joist with n double members of the top chord (a modification each, its own
+// section of four keys), and with n uniform loads; each at 10,000, 20,000 and
+// 40,000 items, so that the fitted complexity shows the time per item
+// ("_BigO") and how well a line through the origin fits ("_RMS"). Each row
+// also reports the file's size ("file_kB").
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "joist/brindlast.h"
+#include "joist/double_member.h"
+#include "joist/load_uniform.h"
+#include "joist/open_joist.h"
+#include "joist/register_spec_types.h"
+#include "joist/save_joist.h"
+#include "joist/support_simple.h"
+#include "tests/common/temp_folder.h"
+
+namespace {
+
+const test_support::temp_folder& work_folder() {
+  static const test_support::temp_folder folder("bench_joist_file");
+  return folder;
+}
+
+std::unique_ptr<brindlast::brindlast> new_joist() {
+  auto joist = std::make_unique<brindlast::brindlast>();
+  joist->set_depth("12\"");
+  joist->set_span("12'");
+  joist->add_support(std::make_unique<brindlast::support_simple>());
+  return joist;
+}
+
+// The joist with n items made by add, saved once per size.
+template <class Add>
+std::string saved(const std::string& name, int n, Add add) {
+  const std::string path = work_folder().path(name + "_" + std::to_string(n) + ".jdf");
+  if (std::filesystem::exists(path)) return path;
+  brindlast::register_spec_types();
+  const auto joist = new_joist();
+  for (int i = 0; i < n; ++i) add(*joist);
+  brindlast::save_joist(path, *joist, false);
+  return path;
+}
+
+void read(benchmark::State& state, const std::string& path) {
+  for (auto _ : state) {
+    auto joist = brindlast::open_joist(path);
+    benchmark::DoNotOptimize(joist.get());
+  }
+  state.SetComplexityN(state.range(0));
+  state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(path)) / 1000;
+}
+
+// 10,000 to 40,000 items, with the time per item fitted.
+void sizes(benchmark::internal::Benchmark* b) {
+  b->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
+void BM_ReadJoistFile_Modifications(benchmark::State& state) {
+  read(state, saved("modifications", static_cast<int>(state.range(0)), [](brindlast::brindlast& joist) {
+         auto doubled = std::make_unique<brindlast::double_member>();
+         doubled->set_from("2'");
+         doubled->set_to("4'");
+         doubled->set_chord(brindlast::chord_type::top);
+         joist.add_advanced(std::move(doubled));
+       }));
+}
+BENCHMARK(BM_ReadJoistFile_Modifications)->Apply(sizes);
+
+void BM_ReadJoistFile_Loads(benchmark::State& state) {
+  read(state, saved("loads", static_cast<int>(state.range(0)), [](brindlast::brindlast& joist) {
+         auto load = std::make_unique<brindlast::load_uniform>();
+         load->set_from("0");
+         load->set_to("12'");
+         load->set_live_magnitude(1);
+         load->set_dead_magnitude(1);
+         joist.add_load(std::move(load));
+       }));
+}
+BENCHMARK(BM_ReadJoistFile_Loads)->Apply(sizes);
+
+}  // namespace
