@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/structure_node.h"
@@ -106,6 +107,47 @@ bool has_message(const structure::system& pass, const std::string& text) {
   for (auto m = pass.messages_begin(); m != pass.messages_end(); ++m)
     if (m->second == text) return true;
   return false;
+}
+
+// The 12'11" joist trimmed 1" at the left and 12" at the right, on its
+// simple support pair, its top chord cut from 3'5" to 4'1": the top node at
+// 3'11" is left between the two webs that meet it.
+std::unique_ptr<brindlast::brindlast> trimmed_joist_cut_at_3_11(
+    std::unique_ptr<brindlast::brindlast> joist) {
+  joist->set_left_trim("1\"");
+  joist->set_right_trim("12\"");
+  auto cut = std::make_unique<brindlast::missing_member>();
+  cut->set_from("3'5\"");
+  cut->set_to("4'1\"");
+  cut->set_chord(chord_type::top);
+  joist->add_advanced(std::move(cut));
+  return joist;
+}
+
+// The pin and the roller of a pass on the simple support pair.
+std::pair<const structure::node*, const structure::node*> pin_and_roller(
+    const structure::system& pass) {
+  const structure::node* pin = nullptr;
+  const structure::node* roller = nullptr;
+  for (auto n = pass.nodes_begin(); n != pass.nodes_end(); ++n) {
+    if (n->restrain_x())
+      pin = &*n;
+    else if (n->restrain_y())
+      roller = &*n;
+  }
+  return {pin, roller};
+}
+
+// The reactions of P at frame x on the pin and roller, by statics:
+// R = P (x - a) / (b - a) at the roller and the rest at the pin, a and b the
+// support nodes' x.
+void expect_statics(const structure::system& pass, double P, double x) {
+  const auto [pin, roller] = pin_and_roller(pass);
+  ASSERT_NE(pin, nullptr);
+  ASSERT_NE(roller, nullptr);
+  const double a = pin->x(), b = roller->x();
+  EXPECT_NEAR(roller->reaction_y(), P * (x - a) / (b - a), 1e-6);
+  EXPECT_NEAR(pin->reaction_y(), P * (b - x) / (b - a), 1e-6);
 }
 
 // Each support set of a 12 ft joist with the standard loads: the sets that
@@ -416,16 +458,9 @@ TEST_F(JoistStability, ANodeThatNoMemberMeetsIsLeftOut) {
   // The 12'11" joist of the pin-ended node below, its webs at that node
   // (3'11") cut as well: the node meets no member, the joist is analysed,
   // 1000 lb at 3'11" on the bottom chord shared by statics.
-  auto webless = make_joist("12\"", "12'11\"");
-  webless->set_left_trim("1\"");
-  webless->set_right_trim("12\"");
+  auto webless = trimmed_joist_cut_at_3_11(make_joist("12\"", "12'11\""));
   webless->set_spacing("16\"");
   webless->add_support(std::make_unique<brindlast::support_simple>());
-  auto chord_cut = std::make_unique<brindlast::missing_member>();
-  chord_cut->set_from("3'5\"");
-  chord_cut->set_to("4'1\"");
-  chord_cut->set_chord(chord_type::top);
-  webless->add_advanced(std::move(chord_cut));
   auto webs = std::make_unique<brindlast::missing_web>();
   webs->set_from("3'11\"");
   webs->set_to("3'11\"");
@@ -438,18 +473,7 @@ TEST_F(JoistStability, ANodeThatNoMemberMeetsIsLeftOut) {
     const structure::node& top = node_at(*pass, 48, 10.375);
     const std::uint32_t d = 3 * top.index();
     EXPECT_EQ(pass->held_freedoms(), (std::vector<std::uint32_t>{d, d + 1, d + 2}));
-    const structure::node* pin = nullptr;
-    const structure::node* roller = nullptr;
-    for (auto n = pass->nodes_begin(); n != pass->nodes_end(); ++n) {
-      if (n->restrain_x()) pin = &*n;
-      else if (n->restrain_y()) roller = &*n;
-    }
-    ASSERT_NE(pin, nullptr);
-    ASSERT_NE(roller, nullptr);
-    const double a = pin->x(), b = roller->x();
-    const double P = pass->name() == "L" ? 0 : 1000;
-    EXPECT_NEAR(roller->reaction_y(), P * (48 - a) / (b - a), 1e-6);
-    EXPECT_NEAR(pin->reaction_y(), P * (b - 48) / (b - a), 1e-6);
+    expect_statics(*pass, pass->name() == "L" ? 0 : 1000, 48);
   }
 
   // No load of the joist model reaches such a node (a position in the cut
@@ -472,16 +496,9 @@ TEST_F(JoistStability, ANodeThatNoMemberMeetsIsLeftOut) {
 // gives the reactions: R = P (x - a) / (b - a) at the roller and the rest
 // at the pin, a and b the support nodes' x.
 TEST_F(JoistStability, ANodeThatOnlyPinEndedMembersMeetIsAnalysed) {
-  auto joist = make_joist("12\"", "12'11\"");
-  joist->set_left_trim("1\"");
-  joist->set_right_trim("12\"");
+  auto joist = trimmed_joist_cut_at_3_11(make_joist("12\"", "12'11\""));
   joist->set_spacing("16\"");
   joist->add_support(std::make_unique<brindlast::support_simple>());
-  auto cut = std::make_unique<brindlast::missing_member>();
-  cut->set_from("3'5\"");
-  cut->set_to("4'1\"");
-  cut->set_chord(chord_type::top);
-  joist->add_advanced(std::move(cut));
   joist->add_load(point_load("3'11\"", chord_type::bottom));
   joist->regenerate("");
   ASSERT_NO_THROW(joist->analyze());
@@ -494,19 +511,9 @@ TEST_F(JoistStability, ANodeThatOnlyPinEndedMembersMeetIsAnalysed) {
     EXPECT_EQ(pass->held_freedoms(), std::vector<std::uint32_t>{3 * web_node.index() + 2});
     EXPECT_EQ(web_node.displacement_theta_z(), 0);
 
-    const structure::node* pin = nullptr;
-    const structure::node* roller = nullptr;
-    for (auto n = pass->nodes_begin(); n != pass->nodes_end(); ++n) {
-      if (n->restrain_x()) pin = &*n;
-      else if (n->restrain_y()) roller = &*n;
-    }
-    ASSERT_NE(pin, nullptr);
-    ASSERT_NE(roller, nullptr);
-    const double P = pass->name() == "L" ? 0 : 1000;
-    const double a = pin->x(), b = roller->x();
-    EXPECT_NEAR(roller->reaction_y(), P * (48 - a) / (b - a), 1e-6);
-    EXPECT_NEAR(pin->reaction_y(), P * (b - 48) / (b - a), 1e-6);
+    expect_statics(*pass, pass->name() == "L" ? 0 : 1000, 48);
     // The checks see two supports, as before.
+    const auto [pin, roller] = pin_and_roller(*pass);
     const auto* nds = find_post_processor<structure::post_processor_nds_2001>(*pass);
     ASSERT_NE(nds, nullptr);
     EXPECT_EQ(nds->supported_nodes(), (std::vector<int>{static_cast<int>(pin->index()),
@@ -539,14 +546,7 @@ TEST_F(JoistStability, AFrameStillUnstableIsReportedByItsPlaceOnTheJoist) {
   };
   for (const unstable_case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto joist = make_new_joist("12\"", "12'11\"");
-    joist->set_left_trim("1\"");
-    joist->set_right_trim("12\"");
-    auto cut = std::make_unique<brindlast::missing_member>();
-    cut->set_from("3'5\"");
-    cut->set_to("4'1\"");
-    cut->set_chord(chord_type::top);
-    joist->add_advanced(std::move(cut));
+    auto joist = trimmed_joist_cut_at_3_11(make_new_joist("12\"", "12'11\""));
     c.add(*joist);
     joist->regenerate("");
     std::string message;
