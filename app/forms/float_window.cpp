@@ -39,7 +39,8 @@ void keep_on_screen_as_shown(QWidget* window) {
 QLabel* add_note(QVBoxLayout* layout) {
   auto* note = new QLabel;
   note->setObjectName(QStringLiteral("lblNote"));
-  note->setMargin(2);
+  // Indented as the captions under it, a little apart from them.
+  note->setContentsMargins(5, 4, 5, 2);
   note->hide();
   layout->addWidget(note);
   return note;
