@@ -17,6 +17,7 @@
 #include "joist/brindlast.h"
 #include "joist/register_spec_types.h"
 #include "joist/save_joist.h"
+#include "stdplus/file_replace.h"
 #include "joist_fixture.h"
 
 namespace {
@@ -40,7 +41,7 @@ class SaveFallbacks : public ::testing::Test {
 
   // Saves over "existing.jdf" (made anew) with the calls; the error text
   // ("no exception" for a save that succeeds).
-  std::string save_with(brindlast::joist_file_calls calls) {
+  std::string save_with(stdplus::file_replace_calls calls) {
     m_existing = m_folder.write("existing.jdf", "old bytes");
     m_joist->set_file_name("before.jdf");
     const scoped_file_calls installed(std::move(calls));
@@ -79,7 +80,7 @@ auto link_failing(int error) { return failing<int, const char*, int, const char*
 TEST_F(SaveFallbacks, WithoutUnnamedFilesTheSaveGoesThroughANamedTemporaryFile) {
   struct fault_case {
     const char* what;
-    brindlast::joist_file_calls calls;
+    stdplus::file_replace_calls calls;
     // The cause of the failure; empty for a save that succeeds.
     std::string cause;
   };
@@ -124,7 +125,7 @@ TEST_F(SaveFallbacks, AFailedWriteOrRenameRemovesTheTemporaryFile) {
   };
   struct fault_case {
     const char* what;
-    brindlast::joist_file_calls calls;
+    stdplus::file_replace_calls calls;
     std::string cause;
   };
   const fault_case cases[] = {
