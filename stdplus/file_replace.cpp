@@ -129,23 +129,29 @@ void remove_abandoned_temporaries(const std::string& folder) {
 }
 
 // Creates a new, empty file beside the target under a temporary name; -1
-// when none can be made.
+// when none can be made. name is set only for a file made here: a name
+// that was taken belongs to someone else.
 int create_temporary(const std::string& folder, std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = temporary_name(folder);
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const std::string candidate = temporary_name(folder);
+    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) name = candidate;
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
 }
 
 // Gives the unnamed file a temporary name in the folder; false with errno
-// set when it cannot be linked there.
+// set when it cannot be linked there. name is set only once the link is
+// made, so that a failure never names a file of someone else.
 bool link_unnamed(int fd, const std::string& folder, std::string& name) {
   const std::string proc = "/proc/self/fd/" + std::to_string(fd);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = temporary_name(folder);
-    if (calls().linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    const std::string candidate = temporary_name(folder);
+    if (calls().linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      name = candidate;
+      return true;
+    }
     if (errno != EEXIST) return false;
   }
   return false;
