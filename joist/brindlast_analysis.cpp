@@ -19,6 +19,7 @@
 #include "joist/stability.h"
 #include "joist/template_fault.h"
 #include "stdplus/length.h"
+#include "stdplus/scope_exit.h"
 #include "stdplus/to_string.h"
 #include "stdplus/windows/special_folder.h"
 #include "vcl/native_path.h"
@@ -97,17 +98,13 @@ void brindlast::solve_pass(structure::plane_frame& pass) {
   pass_log log(stdplus::windows::special_folder_path(CSIDL_LOCAL_APPDATA) +
                "BrindlastSelector.pass.log");
   pass.set_log(&log);
+  // The frame keeps no log: the stream ends with this call.
+  const stdplus::scope_exit no_log([&pass] { pass.set_log(nullptr); });
   try {
     pass.analyze();
   } catch (const structure::unstable_freedom& e) {
-    pass.set_log(nullptr);
     throw std::runtime_error(unstable_joist_message(*this, pass, e));
-  } catch (...) {
-    pass.set_log(nullptr);
-    throw;
   }
-  // The frame keeps no log: the stream ends with this call.
-  pass.set_log(nullptr);
 }
 
 bool brindlast::no_failures() const {

@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/input_rules.h"
@@ -19,11 +18,13 @@
 #include "joist/brindlast.h"
 #include "joist/load_standard.h"
 #include "joist/maximize_load.h"
+#include "stdplus/scope_exit.h"
 #include "stdplus/state_manager.h"
 #include "vcl/SysUtils.h"
 #include "vcl/qt/Application.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
+#include "vex_bcb/EnabledManager.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TVexSpinEdit.h"
 #include "vex_bcb/guarded.h"
@@ -35,37 +36,6 @@ QWidget* page(const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
   return widget;
 }
-
-// Switches the buttons off for its life, then gives each its state back.
-class buttons_off {
- public:
-  buttons_off(std::initializer_list<QWidget*> buttons) {
-    for (QWidget* b : buttons) {
-      m_states.emplace_back(b, b->isEnabled());
-      b->setEnabled(false);
-    }
-  }
-  ~buttons_off() {
-    for (auto& [button, enabled] : m_states) button->setEnabled(enabled);
-  }
-  buttons_off(const buttons_off&) = delete;
-  buttons_off& operator=(const buttons_off&) = delete;
-
- private:
-  std::vector<std::pair<QWidget*, bool>> m_states;
-};
-
-// Calls its function when it goes out of scope, also by an exception.
-class at_scope_end {
- public:
-  explicit at_scope_end(std::function<void()> action) : m_action(std::move(action)) {}
-  ~at_scope_end() { m_action(); }
-  at_scope_end(const at_scope_end&) = delete;
-  at_scope_end& operator=(const at_scope_end&) = delete;
-
- private:
-  std::function<void()> m_action;
-};
 
 // The names of the four loads, in the order of load_edit, as OK and the
 // search name them.
@@ -282,10 +252,12 @@ void TformLoadsStandardEdit::btnMaximizeLoadsClick() {
 
 std::optional<std::string> TformLoadsStandardEdit::search(int which, int steps) {
   stdplus::state_manager<bool> running(m_searching, true);
-  buttons_off off{btnOk, AlignedButton1};
+  // OK and Cancel are off while the search runs, and then as they were.
+  const vex_bcb::EnabledManager<QWidget> ok_off(btnOk, false);
+  const vex_bcb::EnabledManager<QWidget> cancel_off(AlignedButton1, false);
   // Maximize Loads comes back only while its load is still in the joist.
   btnMaximizeLoads->setEnabled(false);
-  const at_scope_end offer_again([this] { btnMaximizeLoads->setEnabled(m_index >= 0); });
+  const stdplus::scope_exit offer_again([this] { btnMaximizeLoads->setEnabled(m_index >= 0); });
   m_searched = true;
   brindlast::load_search_calls calls;
   calls.set_load = [this, which](long double value) { set_load_value(which, value); };
