@@ -125,10 +125,10 @@ class body_flow {
         painter.setClipRect(QRect(0, m_c.ToPixelsY(body_top), m_c.ToPixelsX(right) + 1,
                                   m_c.ToPixelsY(body_bottom) - m_c.ToPixelsY(body_top)),
                             Qt::IntersectClip);
-        m_c.Paragraph(left, e.text(), right, body_bottom, first, count);
+        m_c.Paragraph(left, e.text(), right, first, count);
         painter.restore();
       } else {
-        m_c.Paragraph(left, e.text(), right, body_bottom, first, count);
+        m_c.Paragraph(left, e.text(), right, first, count);
       }
       y = m_c.YInches();
       column_start = false;
@@ -184,7 +184,7 @@ class body_flow {
     const TFontStyles style = font->Style;
     const int size = font->Size();
     heading_font(heading);
-    m_c.Paragraph(m_left[column], continued_text(heading), m_left[column] + m_column_width, body_bottom);
+    m_c.Paragraph(m_left[column], continued_text(heading), m_left[column] + m_column_width);
     font->Style = style;
     font->SetSize(size);
   }

@@ -112,9 +112,9 @@ TEST_F(BodyFit, ATallLineThatDoesNotFitGoesWholeToTheNextColumn) {
     c.Font()->Name = "Courier New";
     c.Font()->Style = TFontStyles() << fsBold << fsItalic;
     c.SetY(2.3L);
-    c.Paragraph(4.35L, "Design Considerations [DL] [cont'd]", 8.1L, 8.8L);
+    c.Paragraph(4.35L, "Design Considerations [DL] [cont'd]", 8.1L);
     c.Font()->Style = TFontStyles();
-    c.Paragraph(4.45L, table, 8.1L, 8.8L);
+    c.Paragraph(4.45L, table, 8.1L);
     bottom = c.Y();
   });
   EXPECT_TRUE(page_image::same(page, expected, QRect(QPoint(425, 230), QPoint(849, bottom - 1))));
