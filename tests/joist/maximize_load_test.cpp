@@ -23,6 +23,7 @@
 #include "joist/maximize_load.h"
 #include "joist/register_spec_types.h"
 #include "joist_fixture.h"
+#include "stdplus/to_string.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct fake_joist {
     brindlast::load_search_calls c;
     c.set_load = [this](long double value) {
       load = value;
-      calls.push_back("set " + std::to_string(static_cast<double>(value)));
+      calls.push_back("set " + stdplus::to_string(value));
     };
     c.step = [this](int step) { calls.push_back("step " + std::to_string(step)); };
     c.rebuild = [this] {
@@ -114,8 +115,8 @@ TEST(MaximizeLoad, BisectionTable) {
 TEST(MaximizeLoad, OrderOfTheCalls) {
   fake_joist joist{[](long double v) { return v <= 700; }, 40};
   EXPECT_EQ(brindlast::maximize_load(40, 2, joist.search_calls()), std::nullopt);
-  EXPECT_EQ(joist.calls, (std::vector<std::string>{"set 600.000000", "step 1", "rebuild", "analyze", "set 900.000000",
-                                                   "step 2", "rebuild", "analyze", "set 600.000000", "rebuild"}));
+  EXPECT_EQ(joist.calls, (std::vector<std::string>{"set 600", "step 1", "rebuild", "analyze", "set 900",
+                                                   "step 2", "rebuild", "analyze", "set 600", "rebuild"}));
 
   fake_joist untouched{[](long double) { return true; }, 40};
   EXPECT_EQ(brindlast::maximize_load(40, 0, untouched.search_calls()), std::nullopt);
