@@ -9,29 +9,13 @@
 
 #include "analysis/structure_system.h"
 #include "stdplus/round_to_multiple.h"
+#include "stdplus/state_manager.h"
 
 namespace structure {
 
 namespace {
 
 long double round_ratio(long double value) { return stdplus::round_to_multiple(value, 0.01L); }
-
-// Restores the previously checked system when process ends, also by an
-// exception.
-class checked_system_guard {
- public:
-  checked_system_guard(structure::system*& slot, structure::system& current) noexcept
-      : m_slot(slot), m_previous(slot) {
-    m_slot = &current;
-  }
-  ~checked_system_guard() { m_slot = m_previous; }
-  checked_system_guard(const checked_system_guard&) = delete;
-  checked_system_guard& operator=(const checked_system_guard&) = delete;
-
- private:
-  structure::system*& m_slot;
-  structure::system* m_previous;
-};
 
 std::ostringstream text_stream() {
   std::ostringstream text;
@@ -59,7 +43,9 @@ post_processor_end_section::post_processor_end_section(
       m_plies(plies) {}
 
 void post_processor_end_section::process(structure::system& the_system) {
-  checked_system_guard guard(m_system, the_system);
+  // The previously checked system comes back when process ends, also by an
+  // exception.
+  const stdplus::state_manager<structure::system*> checked(m_system, &the_system);
 
   if (m_end_section_left == 0.0) throw std::runtime_error("BUGBUG - no left-end-section specified");
   if (m_end_section_right == 0.0)

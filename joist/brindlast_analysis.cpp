@@ -7,7 +7,6 @@
 #include <locale>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "analysis/structure_failures.h"
 #include "analysis/structure_plane_frame.h"
@@ -20,6 +19,7 @@
 #include "joist/stability.h"
 #include "joist/template_fault.h"
 #include "stdplus/length.h"
+#include "stdplus/scope_exit.h"
 #include "stdplus/to_string.h"
 #include "stdplus/windows/special_folder.h"
 #include "vcl/native_path.h"
@@ -33,6 +33,14 @@ namespace {
 constexpr long double chord_depth = 1.5L;
 
 std::string inches_text(long double inches) { return stdplus::to_string(inches) + "\""; }
+
+// What the pass's supports fail to stop (support_set_faults), each fault
+// after lead; empty for supports that hold the joist.
+std::string support_faults_text(const structure::plane_frame& pass, const std::string& lead) {
+  std::string text;
+  for (const std::string& fault : support_set_faults(pass)) text += lead + fault;
+  return text;
+}
 
 }  // namespace
 
@@ -57,9 +65,7 @@ void brindlast::validate(std::string& message) const {
   for (const advanced_spec* spec : m_advanced) spec->check_length(*this, message);
   check_template_fits(message);
   // Every pass has the same supports: the first one speaks for all.
-  if (!m_passes.empty())
-    for (const std::string& fault : support_set_faults(*m_passes.front()))
-      message += "\n  " + fault;
+  if (!m_passes.empty()) message += support_faults_text(*m_passes.front(), "\n  ");
 }
 
 void brindlast::analyze() {
@@ -86,26 +92,19 @@ void brindlast::analyze_pass(std::shared_ptr<structure::plane_frame>& pass) {
 // solved; a frame that the solver finds unstable all the same is reported
 // by the place on the joist where it gives way.
 void brindlast::solve_pass(structure::plane_frame& pass) {
-  const std::vector<std::string> faults = support_set_faults(pass);
-  if (!faults.empty()) {
-    std::string text = faults.front();
-    for (std::size_t i = 1; i < faults.size(); ++i) text += "\n" + faults[i];
-    throw std::runtime_error(text);
-  }
+  // One fault a line.
+  const std::string faults = support_faults_text(pass, "\n");
+  if (!faults.empty()) throw std::runtime_error(faults.substr(1));
   pass_log log(stdplus::windows::special_folder_path(CSIDL_LOCAL_APPDATA) +
                "BrindlastSelector.pass.log");
   pass.set_log(&log);
+  // The frame keeps no log: the stream ends with this call.
+  const stdplus::scope_exit no_log([&pass] { pass.set_log(nullptr); });
   try {
     pass.analyze();
   } catch (const structure::unstable_freedom& e) {
-    pass.set_log(nullptr);
     throw std::runtime_error(unstable_joist_message(*this, pass, e));
-  } catch (...) {
-    pass.set_log(nullptr);
-    throw;
   }
-  // The frame keeps no log: the stream ends with this call.
-  pass.set_log(nullptr);
 }
 
 bool brindlast::no_failures() const {

@@ -7,11 +7,7 @@
 // after each section and CR LF after every line; values are written as the
 // joist and its items hold them.
 
-#include <cstddef>
-#include <functional>
 #include <string>
-
-#include <sys/types.h>
 
 namespace stdplus {
 class ini_mem;
@@ -23,8 +19,8 @@ class brindlast;
 
 // Writes the joist to the file and sets the joist's file name to it. The
 // text goes to a temporary file in the same folder, which replaces the file
-// only once it is written whole, so a failed save leaves an existing file
-// as it was. A read-only file (no write permission bit, or none for this
+// only once it is written whole (stdplus::replace_file), so a failed save
+// leaves an existing file as it was. A read-only file (no write permission bit, or none for this
 // user) is not replaced, and nothing is saved into a read-only folder, not
 // even over a writable file there. Any failure removes the temporary file,
 // leaves the joist's file name unchanged and raises std::runtime_error
@@ -46,22 +42,6 @@ void write_joist(stdplus::ini_mem& document, const brindlast& joist, bool with_t
 // The text form of a document as a joist file holds it: the INI text with
 // CR LF line ends.
 std::string joist_file_text(const stdplus::ini_mem& document);
-
-// Test seam: the system calls of a save, each in the form of the call it
-// stands for; an empty function is the system's own call. Tests install
-// calls that fail as a full disk, a file system without unnamed files or a
-// folder that refuses a rename do.
-struct joist_file_calls {
-  // ::write of the text into the new file.
-  std::function<ssize_t(int fd, const void* data, std::size_t size)> write{};
-  // ::open of an unnamed file in the folder (O_TMPFILE in flags).
-  std::function<int(const char* folder, int flags, mode_t mode)> open_unnamed{};
-  // ::linkat that gives the unnamed file its temporary name.
-  std::function<int(int from_folder, const char* from, int to_folder, const char* to, int flags)> linkat{};
-  // ::rename of the new file over the target.
-  std::function<int(const char* from, const char* to)> rename{};
-};
-void set_joist_file_calls(joist_file_calls calls);
 
 }  // namespace brindlast
 

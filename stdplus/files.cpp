@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <sys/stat.h>
 
+#include "stdplus/scope_exit.h"
 #include "vcl/native_path.h"
 
 namespace stdplus {
@@ -109,10 +110,7 @@ std::string regular_file_bytes(const std::string& path, std::uintmax_t max_size,
   // Not waiting for a writer, should a FIFO take the file's place.
   const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) refuse("Could not open", system_error_text(errno));
-  struct closer {
-    int fd;
-    ~closer() { ::close(fd); }
-  } close_at_end{fd};
+  const scope_exit close_at_end([fd] { ::close(fd); });
   if (::fstat(fd, &info) != 0) refuse("Could not read", system_error_text(errno));
   check_kind();
   const auto size = static_cast<std::uintmax_t>(info.st_size);

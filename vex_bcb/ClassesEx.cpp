@@ -6,26 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "stdplus/scope_exit.h"
 #include "vcl/SysUtils.h"
 #include "vcl/native_path.h"
 #include "vex_bcb/StringsUpdater.h"
 
 namespace {
-
-// Closes the descriptor on every path out of the load.
-class scoped_fd {
- public:
-  explicit scoped_fd(int fd) : m_fd(fd) {}
-  ~scoped_fd() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  scoped_fd(const scoped_fd&) = delete;
-  scoped_fd& operator=(const scoped_fd&) = delete;
-  int get() const { return m_fd; }
-
- private:
-  int m_fd;
-};
 
 AnsiString open_error(const AnsiString& file_name) {
   return "Cannot open file \"" + file_name + "\"";
@@ -45,16 +31,18 @@ void TStringListEx::LoadFromFileEx(const AnsiString& file_name, unsigned short m
   }
   // Not waiting for a writer, should the name be a FIFO's; only a regular
   // file is read.
-  const scoped_fd file(::open(native_path(file_name.str()).c_str(), flags | O_NONBLOCK | O_CLOEXEC));
-  if (file.get() < 0) throw EFOpenError(open_error(file_name));
+  const int file = ::open(native_path(file_name.str()).c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) throw EFOpenError(open_error(file_name));
+  // Closed on every path out of the load.
+  const stdplus::scope_exit close_file([file] { ::close(file); });
   struct stat info{};
-  if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode)) throw EFOpenError(open_error(file_name));
+  if (::fstat(file, &info) != 0 || S_ISDIR(info.st_mode)) throw EFOpenError(open_error(file_name));
   if (!S_ISREG(info.st_mode)) throw EFOpenError(open_error(file_name) + ": it is not a regular file");
 
   std::string content;
   char buffer[8192];
   for (;;) {
-    const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+    const ssize_t n = ::read(file, buffer, sizeof buffer);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;

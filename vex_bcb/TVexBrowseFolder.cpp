@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "stdplus/scope_exit.h"
 #include "vcl/native_path.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
@@ -90,17 +91,14 @@ bool TVexBrowseFolder::Execute() {
   FStatus = status;
   FEdit = edit;
   FOk = ok;
-  struct forget_dialog {
-    TVexBrowseFolder* self;
-    ~forget_dialog() {
-      self->FDialog = nullptr;
-      self->FModel = nullptr;
-      self->FTree = nullptr;
-      self->FStatus = nullptr;
-      self->FEdit = nullptr;
-      self->FOk = nullptr;
-    }
-  } forget{this};
+  const stdplus::scope_exit forget([this] {
+    FDialog = nullptr;
+    FModel = nullptr;
+    FTree = nullptr;
+    FStatus = nullptr;
+    FEdit = nullptr;
+    FOk = nullptr;
+  });
 
   connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, &dialog,
           guarded_slot([this](const QModelIndex& current, const QModelIndex&) { DialogSelChanged(current); }));

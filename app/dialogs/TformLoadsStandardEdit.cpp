@@ -7,26 +7,24 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "analysis/structure_failures.h"
-#include "analysis/structure_plane_frame.h"
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/input_rules.h"
 #include "app/dialogs/main_window_link.h"
 #include "joist/brindlast.h"
-#include "joist/input_limits.h"
 #include "joist/load_standard.h"
+#include "joist/maximize_load.h"
+#include "stdplus/scope_exit.h"
 #include "stdplus/state_manager.h"
 #include "vcl/SysUtils.h"
 #include "vcl/qt/Application.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
+#include "vex_bcb/EnabledManager.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TVexSpinEdit.h"
 #include "vex_bcb/guarded.h"
@@ -39,64 +37,10 @@ QWidget* page(const char* name) {
   return widget;
 }
 
-// Switches the buttons off for its life, then gives each its state back.
-class buttons_off {
- public:
-  buttons_off(std::initializer_list<QWidget*> buttons) {
-    for (QWidget* b : buttons) {
-      m_states.emplace_back(b, b->isEnabled());
-      b->setEnabled(false);
-    }
-  }
-  ~buttons_off() {
-    for (auto& [button, enabled] : m_states) button->setEnabled(enabled);
-  }
-  buttons_off(const buttons_off&) = delete;
-  buttons_off& operator=(const buttons_off&) = delete;
-
- private:
-  std::vector<std::pair<QWidget*, bool>> m_states;
-};
-
-// Calls its function when it goes out of scope, also by an exception.
-class at_scope_end {
- public:
-  explicit at_scope_end(std::function<void()> action) : m_action(std::move(action)) {}
-  ~at_scope_end() { m_action(); }
-  at_scope_end(const at_scope_end&) = delete;
-  at_scope_end& operator=(const at_scope_end&) = delete;
-
- private:
-  std::function<void()> m_action;
-};
-
 // The names of the four loads, in the order of load_edit, as OK and the
 // search name them.
 const char* const load_names[] = {"Top Chord Live Load", "Top Chord Dead Load", "Bottom Chord Live Load",
                                   "Bottom Chord Dead Load"};
-
-std::string failure_text(const std::string& pass, const structure::failure& failure) {
-  std::string text = pass + " pass: ";
-  if (const auto* member = dynamic_cast<const structure::member_failure*>(&failure))
-    text += "Member " + std::to_string(member->member_index()) + ": ";
-  return text + failure.message();
-}
-
-// The first failure of the solved joist, with its pass: the first reported
-// one in pass order, else the first of all; empty without failures.
-std::string first_failure(const brindlast::brindlast& joist) {
-  const structure::failure* first = nullptr;
-  std::string first_pass;
-  for (const auto& pass : joist.passes())
-    for (auto it = pass->failures_begin(); it != pass->failures_end(); ++it) {
-      if ((*it)->reported()) return failure_text(pass->name(), **it);
-      if (first == nullptr) {
-        first = *it;
-        first_pass = pass->name();
-      }
-    }
-  return first != nullptr ? failure_text(first_pass, *first) : std::string();
-}
 
 // The place of load in the joist's load list; -1 when it is not there.
 int index_in(const brindlast::brindlast& joist, const brindlast::load_spec* load) {
@@ -307,50 +251,24 @@ void TformLoadsStandardEdit::btnMaximizeLoadsClick() {
 }
 
 std::optional<std::string> TformLoadsStandardEdit::search(int which, int steps) {
-  const long double start = load_value(which);
-  long double low = 0;
-  // The search stays within the loads a joist takes (joist/input_limits.h).
-  long double high = std::clamp(30 * start, -brindlast::largest_load_magnitude, brindlast::largest_load_magnitude);
-  if (high == 0) high = 5000;
-
   stdplus::state_manager<bool> running(m_searching, true);
-  buttons_off off{btnOk, AlignedButton1};
+  // OK and Cancel are off while the search runs, and then as they were.
+  const vex_bcb::EnabledManager<QWidget> ok_off(btnOk, false);
+  const vex_bcb::EnabledManager<QWidget> cancel_off(AlignedButton1, false);
   // Maximize Loads comes back only while its load is still in the joist.
   btnMaximizeLoads->setEnabled(false);
-  const at_scope_end offer_again([this] { btnMaximizeLoads->setEnabled(m_index >= 0); });
+  const stdplus::scope_exit offer_again([this] { btnMaximizeLoads->setEnabled(m_index >= 0); });
   m_searched = true;
-  bool passed = false;
-  for (int step = 1; step <= steps; ++step) {
-    const long double mid = (low + high) * 0.5L;
-    set_load_value(which, mid);
+  brindlast::load_search_calls calls;
+  calls.set_load = [this, which](long double value) { set_load_value(which, value); };
+  calls.step = [this](int step) {
     pbAutomaticLoading->setValue(step);
     vcl::process_messages();
-    m_rebuild();
-    if (analyze_joist()) {
-      low = mid;
-      passed = true;
-    } else {
-      high = mid;
-    }
-  }
-  if (steps == 0) return std::nullopt;
-  if (!passed) {
-    // Every step failed. Unless the joist passes with the load at 0, no
-    // value passes: the load gets back its value from before the search.
-    set_load_value(which, 0);
-    m_rebuild();
-    if (!analyze_joist()) {
-      std::string failure = first_failure(current_joist());
-      set_load_value(which, start);
-      m_rebuild();
-      return failure;
-    }
-  }
-  // The last step may have failed: the joist is left with the largest
-  // value that passed.
-  set_load_value(which, low);
-  m_rebuild();
-  return std::nullopt;
+  };
+  calls.rebuild = [this] { m_rebuild(); };
+  calls.analyze = [this] { return analyze_joist(); };
+  calls.first_failure = [] { return brindlast::first_failure_text(current_joist()); };
+  return brindlast::maximize_load(load_value(which), steps, calls);
 }
 
 void TformLoadsStandardEdit::show_load(int which) {

@@ -82,11 +82,12 @@ class TformLoadsStandardEdit : public spec_edit_dialog {
   QLineEdit* load_edit(int which) const;
   // Writes the spec's value of the load into its box and remembers it.
   void show_load(int which);
-  // The bisection on the load. When every step fails and the joist fails
-  // with the load at 0 as well, the load gets back its value from before
-  // the search and the answer is the joist's first failure (an empty text
-  // for a joist without passes); otherwise the load holds the largest value
-  // that passed and there is no answer.
+  // The bisection on the load (brindlast::maximize_load) with the buttons
+  // off, the progress bar and a repaint at every step. When every step
+  // fails and the joist fails with the load at 0 as well, the load gets
+  // back its value from before the search and the answer is the joist's
+  // first failure (an empty text for a joist without passes); otherwise the
+  // load holds the largest value that passed and there is no answer.
   std::optional<std::string> search(int which, int steps);
   // Analyses the current joist with the main window busy and answers
   // whether it passed.

@@ -9,7 +9,7 @@
 #include <exception>
 
 #include "app/dialogs/input_rules.h"
-#include "app/forms/frmMain.h"
+#include "app/dialogs/main_window_link.h"
 #include "config/config.h"
 #include "joist/advanced_concentrated_live_load.h"
 #include "joist/brindlast.h"
@@ -50,9 +50,6 @@ vex_bcb::TGroupPanel* row(QVBoxLayout* rows, const QString& caption, std::initia
   rows->addWidget(panel);
   return panel;
 }
-
-// The settings of the program, or those the main window was given.
-const brindlast::config& settings() { return formMain ? *formMain->m_config : brindlast::config::instance(); }
 
 }  // namespace
 
@@ -135,12 +132,12 @@ TformAdvancedConcentratedLiveLoad::TformAdvancedConcentratedLiveLoad(brindlast::
   connect(ckOnlyAtSnapshotPosition, &QCheckBox::toggled, this, [this] { check_lengths(); });
   spinMagnitude->OnChange = [this](vex_bcb::TVexSpinCombo*) { check_lengths(); };
   check_lengths();
-  groupSnapshotPosition->setVisible(settings().show_cll_snapshot_position());
+  groupSnapshotPosition->setVisible(current_settings().show_cll_snapshot_position());
   groupScanIncrement->setVisible(true);
   adjustSize();
 
   // Centred on the main window.
-  if (formMain) move(formMain->frameGeometry().center() - rect().center());
+  if (QWidget* window = main_window_widget()) move(window->frameGeometry().center() - rect().center());
 }
 
 void TformAdvancedConcentratedLiveLoad::check_lengths() {
@@ -177,11 +174,11 @@ void TformAdvancedConcentratedLiveLoad::check_lengths() {
   // increment: too small to move the patch, or too many positions. The
   // reason shows as the increment's hint.
   QString why;
-  if (ok && formMain != nullptr) {
+  if (ok && main_window_widget() != nullptr) {
     brindlast::advanced_concentrated_live_load probe(*m_spec);
     write_lengths(probe);
     try {
-      static_cast<void>(probe.plan(formMain->m_joist->span()));
+      static_cast<void>(probe.plan(current_joist().span()));
     } catch (const std::exception& e) {
       why = vcl::to_QString(e.what());
       refuse(lengthScanIncrement);

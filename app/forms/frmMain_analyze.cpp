@@ -22,6 +22,7 @@
 #include "joist/output_folder.h"
 #include "joist/pass_document.h"
 #include "joist/scan_host.h"
+#include "stdplus/scope_exit.h"
 #include "stdplus/state_manager.h"
 #include "vcl/SysUtils.h"
 #include "vcl/native_path.h"
@@ -34,23 +35,6 @@
 #include "vex_bcb/HourGlassTask.h"
 #include "vex_bcb/ImageIndexManager.h"
 
-namespace {
-
-// Gives the General page's inputs their enabled state back when the busy
-// state has ended.
-class inputs_enabled_again {
- public:
-  explicit inputs_enabled_again(TformMain* window) : m_window(window) {}
-  ~inputs_enabled_again() { m_window->UpdateInputsEnabled(); }
-  inputs_enabled_again(const inputs_enabled_again&) = delete;
-  inputs_enabled_again& operator=(const inputs_enabled_again&) = delete;
-
- private:
-  TformMain* m_window;
-};
-
-}  // namespace
-
 // The guards are declared in the order of the steps, so that they are put
 // back in reverse: the Cancel action hidden, the busy flag cleared (and the
 // inputs enabled again), the Analyze image back, then every cursor.
@@ -58,16 +42,15 @@ void TformMain::actJoistAnalyzeExecute(QObject*) {
   if (m_busy) return;
   // An Exit or a close asked for meanwhile comes when every state below has
   // been put back.
-  struct exit_afterwards {
-    TformMain* window;
-    ~exit_afterwards() { window->ExitAskedDuringAnalysis(); }
-  } exit_asked{this};
+  const stdplus::scope_exit exit_asked([this] { ExitAskedDuringAnalysis(); });
   m_cancel_requested = false;
   std::vector<std::shared_ptr<auto_cursor>> cursors;
   AddBusyCursors(this, cursors);
   vex_bcb::ImageIndexManager<vcl::Action> image(actJoistAnalyze, 10);
   vcl::process_messages();
-  inputs_enabled_again inputs(this);
+  // The General page's inputs get their enabled state back when the busy
+  // state has ended.
+  const stdplus::scope_exit inputs([this] { UpdateInputsEnabled(); });
   stdplus::state_manager<bool> busy(m_busy, true);
   UpdateInputsEnabled();
   cancel_show_manager cancel(this);

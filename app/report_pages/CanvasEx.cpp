@@ -239,15 +239,12 @@ const QTextLayout& CanvasEx::paragraph_layout(const std::string& text, long doub
   return *m_paragraph;
 }
 
-void CanvasEx::Paragraph(long double left, const std::string& text, long double right,
-                         long double /*bottom*/, int first, int count) {
+void CanvasEx::Paragraph(long double left, const std::string& text, long double right, int first, int count) {
   const QTextLayout& layout = paragraph_layout(text, right - left);
   const long double height = LineHeight();
   // An empty text still takes one line.
   const int lines = std::max(1, layout.lineCount());
   const int last = count < 0 ? lines : std::min(lines, first + count);
-  // Nothing is clipped: bottom only bounds the area a device would be
-  // handed, so it changes nothing here.
   for (int i = std::max(0, first); i < last; ++i) {
     if (i < layout.lineCount()) draw_line(layout, i, left, m_y);
     m_y += height;

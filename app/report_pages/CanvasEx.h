@@ -67,12 +67,11 @@ class CanvasEx {
   // The text word-wrapped between left and right from the current y (a
   // word wider than the width breaks where the width ends); tabs expanded,
   // "&" a mnemonic mark ("&&" prints one ampersand), line breaks kept.
-  // Nothing is clipped: bottom only bounds the area a device would be
-  // handed. y moves below the last line drawn, x to left. With first and
-  // count only the wrapped lines from first (from 0), count of them (all
-  // the rest for a negative count), are drawn, from the current y.
-  void Paragraph(long double left, const std::string& text, long double right, long double bottom,
-                 int first = 0, int count = -1);
+  // Nothing is clipped. y moves below the last line drawn, x to left. With
+  // first and count only the wrapped lines from first (from 0), count of
+  // them (all the rest for a negative count), are drawn, from the current
+  // y.
+  void Paragraph(long double left, const std::string& text, long double right, int first = 0, int count = -1);
   // The number of lines that Paragraph wraps the text into between left
   // and right, in the present font; each line is LineHeight() high.
   int ParagraphLines(long double left, const std::string& text, long double right) const;

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "app/report/compose_report.h"
@@ -57,12 +59,44 @@ std::string run_time_text(const std::tm& now) {
   return text;
 }
 
+}  // namespace
+
+body_place place_body_line(const body_line& line, long double y, bool column_start,
+                           const std::function<long double()>& title_height) {
+  body_place place;
+  place.first = std::clamp<int>(line.part, 0, line.wrapped - 1);
+  // Half a blank's height before a section, except at a column's top.
+  const long double gap = line.heading && !column_start ? line.line_height / 2 : 0.0L;
+  place.top = y + gap;
+  const long double title_room = column_start ? title_height() : 0.0L;
+  const long double room = body_bottom - y - gap - title_room;
+  const int fit = static_cast<int>(std::floor(room / line.line_height + 1e-9L));
+  const int rest = line.wrapped - place.first;
+  if (fit < rest && !column_start) {
+    // The line does not fit below the lines before it: it starts the next
+    // column, unless it is too tall for a whole column too; then it fills
+    // this one from here and goes on in the next.
+    const long double column_room = body_bottom - body_top - title_height();
+    const bool fits_a_column = rest * line.line_height <= column_room + 1e-9L;
+    if (fits_a_column || fit < 1) {
+      place.next_column = true;
+      place.count = 0;
+      return place;
+    }
+  }
+  // At least one line goes into an empty column, so that the body moves
+  // on; one taller than the column is cut at the column's end.
+  place.count = std::min(rest, std::max(1, fit));
+  place.clipped = fit < 1;
+  return place;
+}
+
+namespace {
+
 // The report lines from the first one not yet printed, in two columns from
 // y 2.3 to 8.8; answers whether lines are left for another page. Every line
 // is measured as it is drawn, all its wrapped lines in its own font, and
-// goes to the next column when it does not fit below the lines before it. A
-// line taller than a whole column fills the column and goes on at the top
-// of the next one.
+// placed by place_body_line.
 class body_flow {
  public:
   body_flow(CanvasEx& c, vcl::Canvas& canvas, report_store& store, float page_width)
@@ -84,51 +118,43 @@ class body_flow {
       // title. The title is measured before the line, so that the line's
       // own layout is still at hand when it is drawn.
       const text_entry* section = !e.heading() && index != 0 ? section_of(index) : nullptr;
+      std::optional<long double> title_measured;
       const auto title_height = [&] {
-        return section ? title_lines(*section, column) * title_line_height(*section) : 0.0L;
+        if (!title_measured) {
+          title_measured = section ? title_lines(*section, column) * title_line_height(*section) : 0.0L;
+          set_font_of(e);
+        }
+        return *title_measured;
       };
       const text_entry* title = column_start ? section : nullptr;
-      const long double title_room = title ? title_height() : 0.0L;
+      if (title) title_height();
       set_font_of(e);
-      const long double line_height = m_c.LineHeight();
-      // Half a blank's height before a section, except at a column's top.
-      const long double gap = e.heading() && !column_start ? line_height / 2 : 0.0L;
       const long double indent = e.heading() ? 0.0L : 0.1L;
       const long double left = m_left[column] + indent;
       const long double right = m_left[column] + m_column_width;
       const int wrapped = m_c.ParagraphLines(left, e.text(), right);
-      const int first = std::clamp<int>(part, 0, wrapped - 1);
-      const long double room = body_bottom - y - gap - title_room;
-      const int fit = static_cast<int>(std::floor(room / line_height + 1e-9L));
-      if (fit < wrapped - first && !column_start) {
-        // The line does not fit below the lines before it: it starts the
-        // next column, unless it is too tall for a whole column too; then
-        // it fills this one from here and goes on in the next.
-        const long double column_room = body_bottom - body_top - title_height();
-        set_font_of(e);
-        const bool fits_a_column = (wrapped - first) * line_height <= column_room + 1e-9L;
-        if (fits_a_column || fit < 1) {
-          y = body_top;
-          if (++column == 2) return true;
-          column_start = true;
-          continue;
-        }
+      const body_place place =
+          place_body_line({wrapped, part, m_c.LineHeight(), e.heading()}, y, column_start, title_height);
+      if (place.next_column) {
+        y = body_top;
+        if (++column == 2) return true;
+        column_start = true;
+        continue;
       }
-      m_c.SetY(y + gap);
+      const int first = place.first;
+      const int count = place.count;
+      m_c.SetY(place.top);
       if (title) continued_title(*title, column);
-      const int count = std::min(wrapped - first, std::max(1, fit));
-      if (fit < 1) {
-        // At least one line goes into an empty column, so that the body
-        // moves on; one taller than the column is cut at the column's end.
+      if (place.clipped) {
         QPainter& painter = *m_canvas.Painter();
         painter.save();
         painter.setClipRect(QRect(0, m_c.ToPixelsY(body_top), m_c.ToPixelsX(right) + 1,
                                   m_c.ToPixelsY(body_bottom) - m_c.ToPixelsY(body_top)),
                             Qt::IntersectClip);
-        m_c.Paragraph(left, e.text(), right, body_bottom, first, count);
+        m_c.Paragraph(left, e.text(), right, first, count);
         painter.restore();
       } else {
-        m_c.Paragraph(left, e.text(), right, body_bottom, first, count);
+        m_c.Paragraph(left, e.text(), right, first, count);
       }
       y = m_c.YInches();
       column_start = false;
@@ -184,7 +210,7 @@ class body_flow {
     const TFontStyles style = font->Style;
     const int size = font->Size();
     heading_font(heading);
-    m_c.Paragraph(m_left[column], continued_text(heading), m_left[column] + m_column_width, body_bottom);
+    m_c.Paragraph(m_left[column], continued_text(heading), m_left[column] + m_column_width);
     font->Style = style;
     font->SetSize(size);
   }

@@ -70,6 +70,40 @@ class report_page {
   const report_page_sources& m_sources;
 };
 
+// The placing of one report line in a column of the body (y 2.3 to 8.8
+// inches), decided from its measures before anything is drawn.
+struct body_line {
+  // Its wrapped lines in its own font, and how many of them are printed.
+  int wrapped = 1;
+  int part = 0;
+  // The height of one wrapped line, inches.
+  long double line_height = 0;
+  // A section heading: half a line's gap before it, except at a column's
+  // top.
+  bool heading = false;
+};
+struct body_place {
+  // The line goes to the next column; nothing of it is drawn here.
+  bool next_column = false;
+  // The wrapped lines drawn here: count from first, from top (inches).
+  int first = 0;
+  int count = 0;
+  long double top = 0;
+  // Drawn cut at the column's end: one wrapped line taller than the room
+  // of an empty column.
+  bool clipped = false;
+};
+// Places the line at y (inches) in a column; column_start for a column
+// that holds nothing yet, where the line's section title (title_height,
+// inches, 0 for none) comes first. The line goes whole below the lines
+// before it when it fits, else whole into the next column; one taller than
+// a whole column fills this column from y and goes on in the next; an
+// empty column always takes at least one wrapped line, cut at the column's
+// end when it is taller than the room. title_height is asked only when the
+// placing needs it (it lays text out).
+body_place place_body_line(const body_line& line, long double y, bool column_start,
+                           const std::function<long double()>& title_height);
+
 // The notice line's text around the year.
 extern const char* const notice_lead;
 extern const char* const notice_trail;

@@ -18,6 +18,7 @@
 
 #include "app/forms/frmAdvancedConcentratedLiveLoad.h"
 #include "app/forms/frmProgressConcentratedLiveLoad.h"
+#include "app/forms/spec_dialogs.h"
 #include "common/modal_user.h"
 #include "config/config.h"
 #include "joist/advanced_concentrated_live_load.h"
@@ -37,8 +38,10 @@ using test_support::modal_user;
 
 class CllEditDialog : public test_support::MainWindowTest {
  protected:
-  // Opens the dialog for the spec through its edit and lets act work it.
+  // Opens the dialog for the spec through its edit, the dialogs linked to
+  // the main window as the program links them, and lets act work it.
   bool edit(advanced_concentrated_live_load& spec, std::function<void(TformAdvancedConcentratedLiveLoad&)> act) {
+    register_spec_dialogs();
     register_concentrated_live_load_dialog();
     modal_user user([&](QDialog& dialog) { act(dynamic_cast<TformAdvancedConcentratedLiveLoad&>(dialog)); });
     const bool ok = spec.edit();

@@ -136,20 +136,20 @@ TEST(CanvasEx, JustifiedLineSharesTheExtraWidthOverEveryBlank) {
   EXPECT_NEAR(glyphs[2].left() - glyphs[0].left(), 180 - cell, 1.0);
 }
 
-TEST(CanvasEx, ParagraphWrapsBeyondItsBottomAndShowsOneAmpersand) {
+TEST(CanvasEx, ParagraphWrapsAndShowsOneAmpersand) {
   QImage wrapped = blank(400, 200, 100);
   QImage single = blank(400, 200, 100);
   draw(wrapped, [&](vcl::Canvas& canvas) {
     canvas.Font()->Name = "Courier New";
     CanvasEx c(&canvas);
     c.SetY(0.1L);
-    // Three words of 9 cells in a box 12 cells wide and one line high.
+    // Three words of 9 cells in a box 12 cells wide.
     const long double cell = mono_advance * 8 / 72;
-    c.Paragraph(0.5L, "aaaaaaaa bbbbbbbb cccccccc", 0.5L + 12 * cell, 0.12L);
+    c.Paragraph(0.5L, "aaaaaaaa bbbbbbbb cccccccc", 0.5L + 12 * cell);
     EXPECT_EQ(c.Y(), 47);  // 100 x (0.1 + 3 x 0.12587) = 47.76
     EXPECT_EQ(c.X(), 50);
     c.SetY(1.5L);
-    c.Paragraph(0.5L, "Max. Axial Forces && CSIs", 3.5L, 1.6L);
+    c.Paragraph(0.5L, "Max. Axial Forces && CSIs", 3.5L);
   });
   draw(single, [&](vcl::Canvas& canvas) {
     canvas.Font()->Name = "Courier New";
@@ -173,13 +173,13 @@ TEST(CanvasEx, ParagraphDrawsARangeOfItsLines) {
     line = c.LineHeight();
     EXPECT_EQ(c.ParagraphLines(0.1L, text, 2.0L), 4);
     c.SetY(0.1L);
-    c.Paragraph(0.1L, text, 2.0L, 2.0L);
+    c.Paragraph(0.1L, text, 2.0L);
   });
   draw(part, [&](vcl::Canvas& canvas) {
     canvas.Font()->Name = "Courier New";
     CanvasEx c(&canvas);
     c.SetY(0.1L + line);
-    c.Paragraph(0.1L, text, 2.0L, 2.0L, 1, 2);
+    c.Paragraph(0.1L, text, 2.0L, 1, 2);
     EXPECT_NEAR(static_cast<double>(c.YInches()), static_cast<double>(0.1L + 3 * line), 1e-12);
   });
   const int two = static_cast<int>((0.1L + line) * 100);
@@ -198,7 +198,7 @@ TEST(CanvasEx, AWordWiderThanTheBoxBreaksAtItsEdge) {
     CanvasEx c(&canvas);
     c.SetY(0.1L);
     EXPECT_EQ(c.ParagraphLines(0.5L, std::string(60, 'x'), 2.5L), 3);
-    c.Paragraph(0.5L, std::string(60, 'x'), 2.5L, 1.0L);
+    c.Paragraph(0.5L, std::string(60, 'x'), 2.5L);
   });
   const QRect ink = inked(image, image.rect());
   EXPECT_GE(ink.left(), 50);

@@ -112,9 +112,9 @@ TEST_F(BodyFit, ATallLineThatDoesNotFitGoesWholeToTheNextColumn) {
     c.Font()->Name = "Courier New";
     c.Font()->Style = TFontStyles() << fsBold << fsItalic;
     c.SetY(2.3L);
-    c.Paragraph(4.35L, "Design Considerations [DL] [cont'd]", 8.1L, 8.8L);
+    c.Paragraph(4.35L, "Design Considerations [DL] [cont'd]", 8.1L);
     c.Font()->Style = TFontStyles();
-    c.Paragraph(4.45L, table, 8.1L, 8.8L);
+    c.Paragraph(4.45L, table, 8.1L);
     bottom = c.Y();
   });
   EXPECT_TRUE(page_image::same(page, expected, QRect(QPoint(425, 230), QPoint(849, bottom - 1))));
@@ -149,6 +149,28 @@ TEST_F(BodyFit, ALineTallerThanAColumnGoesOnInTheNextColumns) {
   EXPECT_EQ(m_store.m_report_line_part, 0);
   // Column 2 of page 2 holds the rest and "last".
   EXPECT_FALSE(inked(pages[1], QRect(QPoint(435, 230), QPoint(811, 400))).isNull());
+}
+
+// A column that continues a section whose title (50 lines of 8 points,
+// 6.29 inches) leaves less room than one wrapped line of a 24-point line
+// (0.38 inches): the column still takes that line, cut at the column's
+// end; the next column repeats the title, and the line after it fits
+// there.
+TEST_F(BodyFit, ALineTallerThanTheRoomOfAnEmptyColumnIsCutAtTheColumnsEnd) {
+  std::string title = "T";
+  for (int line = 1; line < 50; ++line) title += "\nT";
+  m_store.m_report_lines = {heading(title), text_entry("gjpqy", TFontStyles(), 24.0f), plain("after")};
+  m_store.m_report_line_index = 1;
+  const QImage frame = frame_only();
+  const QImage page = page_of_store();
+  save(page, "report_line_taller_than_an_empty_column.png");
+  EXPECT_TRUE(body_inside_columns(page, frame));
+  // The line reaches the column's end; "after" ends column 2 under the
+  // title again.
+  const int title_end = pixel(2.3L + 50 * line_height("Courier New", 8, TFontStyles() << fsBold << fsItalic));
+  EXPECT_FALSE(inked(page, QRect(QPoint(40, title_end + 1), QPoint(416, 879))).isNull());
+  EXPECT_FALSE(inked(page, QRect(QPoint(435, title_end), QPoint(811, 879))).isNull());
+  EXPECT_EQ(m_store.m_report_line_index, 3);
 }
 
 // The 20 ft joist with a scan, and with a pin at 10 ft, as Verbose Output

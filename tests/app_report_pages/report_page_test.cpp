@@ -181,10 +181,10 @@ TEST_F(ReportPage, ALongReportContinuesOnPageTwo) {
     c.Font()->Style = title.style();
     c.Font()->SetSize(static_cast<int>(title.size()));
     c.SetY(2.3L);
-    c.Paragraph(0.4L, title.text() + " [cont'd]", 4.15L, 8.8L);
+    c.Paragraph(0.4L, title.text() + " [cont'd]", 4.15L);
     c.Font()->Style = e.style();
     c.Font()->SetSize(static_cast<int>(e.size()));
-    c.Paragraph(0.5L, e.text(), 4.15L, 8.8L);
+    c.Paragraph(0.5L, e.text(), 4.15L);
     bottom = c.Y();
   });
   EXPECT_TRUE(page_image::same(page2, expected, QRect(QPoint(0, 230), QPoint(424, bottom - 1))));
@@ -218,12 +218,12 @@ TEST_F(ReportBody, AHeadingInsideAColumnGetsHalfABlankAboveIt) {
     canvas.Font()->Name = "Courier New";
     CanvasEx c(&canvas);
     c.SetY(2.3L);
-    c.Paragraph(0.5L, "first", 4.15L, 8.8L);
+    c.Paragraph(0.5L, "first", 4.15L);
     c.SetY(2.3L + 1.5L * c.LineHeight());
     c.Font()->Style = TFontStyles() << fsBold << fsItalic;
-    c.Paragraph(0.4L, "Second", 4.15L, 8.8L);
+    c.Paragraph(0.4L, "Second", 4.15L);
     c.Font()->Style = TFontStyles();
-    c.Paragraph(0.5L, "third", 4.15L, 8.8L);
+    c.Paragraph(0.5L, "third", 4.15L);
   });
   EXPECT_TRUE(page_image::same(page, expected, QRect(QPoint(0, 230), QPoint(849, 879))));
 }

@@ -27,6 +27,7 @@
 #include "joist/load_spec.h"
 #include "joist/load_standard.h"
 #include "joist/save_joist.h"
+#include "stdplus/file_replace.h"
 #include "joist/single_instance.h"
 #include "joist/support_simple.h"
 #include "joist/support_spec.h"
@@ -228,11 +229,13 @@ inline std::vector<std::string> entries_of(const test_support::temp_folder& fold
 }
 
 // Installs the save's system calls for the scope (see
-// brindlast::set_joist_file_calls); the system's own again at its end.
+// stdplus::set_file_replace_calls); the system's own again at its end.
 class scoped_file_calls {
  public:
-  explicit scoped_file_calls(brindlast::joist_file_calls calls) { brindlast::set_joist_file_calls(std::move(calls)); }
-  ~scoped_file_calls() { brindlast::set_joist_file_calls({}); }
+  explicit scoped_file_calls(stdplus::file_replace_calls calls) {
+    stdplus::set_file_replace_calls(std::move(calls));
+  }
+  ~scoped_file_calls() { stdplus::set_file_replace_calls({}); }
   scoped_file_calls(const scoped_file_calls&) = delete;
   scoped_file_calls& operator=(const scoped_file_calls&) = delete;
 };

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "joist/brindlast.h"
 #include "joist/register_spec_types.h"
 #include "joist/save_joist.h"
+#include "stdplus/file_replace.h"
 #include "joist_fixture.h"
 
 namespace {
@@ -40,7 +43,7 @@ class SaveFallbacks : public ::testing::Test {
 
   // Saves over "existing.jdf" (made anew) with the calls; the error text
   // ("no exception" for a save that succeeds).
-  std::string save_with(brindlast::joist_file_calls calls) {
+  std::string save_with(stdplus::file_replace_calls calls) {
     m_existing = m_folder.write("existing.jdf", "old bytes");
     m_joist->set_file_name("before.jdf");
     const scoped_file_calls installed(std::move(calls));
@@ -48,12 +51,16 @@ class SaveFallbacks : public ::testing::Test {
   }
 
   // The save failed with the cause: the file and the joist's name as they
-  // were, nothing else in the folder.
-  void expect_refused(const std::string& error, const std::string& cause) const {
+  // were, nothing else in the folder but the files of others (paths).
+  void expect_refused(const std::string& error, const std::string& cause,
+                      const std::vector<std::string>& others = {}) const {
     EXPECT_EQ(error, "Could not write file \"" + m_existing + "\": " + cause);
     EXPECT_EQ(temp_folder::read_file(m_existing), "old bytes");
     EXPECT_EQ(m_joist->file_name(), "before.jdf");
-    EXPECT_EQ(entries_of(m_folder), std::vector<std::string>{"existing.jdf"});
+    std::vector<std::string> expected{"existing.jdf"};
+    for (const std::string& other : others) expected.push_back(fs::path(other).filename().string());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries_of(m_folder), expected);
   }
 
   temp_folder m_folder{"save_fallbacks"};
@@ -79,7 +86,7 @@ auto link_failing(int error) { return failing<int, const char*, int, const char*
 TEST_F(SaveFallbacks, WithoutUnnamedFilesTheSaveGoesThroughANamedTemporaryFile) {
   struct fault_case {
     const char* what;
-    brindlast::joist_file_calls calls;
+    stdplus::file_replace_calls calls;
     // The cause of the failure; empty for a save that succeeds.
     std::string cause;
   };
@@ -124,7 +131,7 @@ TEST_F(SaveFallbacks, AFailedWriteOrRenameRemovesTheTemporaryFile) {
   };
   struct fault_case {
     const char* what;
-    brindlast::joist_file_calls calls;
+    stdplus::file_replace_calls calls;
     std::string cause;
   };
   const fault_case cases[] = {
@@ -142,6 +149,22 @@ TEST_F(SaveFallbacks, AFailedWriteOrRenameRemovesTheTemporaryFile) {
     EXPECT_EQ(at_failure[1], "existing.jdf");
     EXPECT_EQ(at_failure[0].rfind(".brindlast-save-" + std::to_string(::getpid()) + "-", 0), 0u) << at_failure[0];
   }
+}
+
+// Another writer holds every temporary name the save tries for its unnamed
+// file: the save fails, and every file of those names stays as it was; the
+// save removes only what it made.
+TEST_F(SaveFallbacks, TemporaryNamesTakenByOthersStay) {
+  std::vector<std::string> taken;
+  const auto name_taken = [&](int, const char*, int, const char* to, int) {
+    std::ofstream(to) << "not the save's";
+    taken.emplace_back(to);
+    errno = EEXIST;
+    return -1;
+  };
+  expect_refused(save_with({.linkat = name_taken}), "File exists", taken);
+  ASSERT_FALSE(taken.empty());
+  for (const std::string& file : taken) EXPECT_EQ(temp_folder::read_file(file), "not the save's") << file;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "stdplus/scope_exit.h"
 #include "vcl/qt/Application.h"
 
 namespace vcl {
@@ -209,14 +210,10 @@ int exec_modal(QDialog& dialog) {
   if (modal_run_unseen()) return QDialog::Rejected;
   const front_on_show in_front(dialog, owner_window());
   // Hidden with the dialog, also on an exception.
-  struct hide_at_end {
-    QDialog& dialog;
-    bool hide_dialog;
-    ~hide_at_end() {
-      if (hide_dialog) dialog.hide();
-      close_completer_popups(dialog);
-    }
-  } guard{dialog, static_cast<bool>(modal_hook())};
+  const stdplus::scope_exit hide_at_end([&dialog, hide_dialog = static_cast<bool>(modal_hook())] {
+    if (hide_dialog) dialog.hide();
+    close_completer_popups(dialog);
+  });
   if (!modal_hook()) return dialog.exec();
   // A copy: the hook may install another one while it runs.
   const ModalHook hook = modal_hook();
