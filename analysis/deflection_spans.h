@@ -2,17 +2,24 @@
 #define ANALYSIS_DEFLECTION_SPANS_H
 
 // The length L that a deflection is measured against, by the point's x on
-// the frame. The vertical supports are the nodes restrained in y. Between
-// two neighbouring supports L is their distance; a span whose supports are
-// the frame's two ends (nothing overhangs them) takes the whole span given
-// instead, so the joist's span value stands for the distance between its
-// end bearings. Beyond the outermost support on either side L is the whole
-// span given: an overhang's tip moves with the end slope of the span it
-// leaves, so its own short length is no measure of it. A point at a support
-// (within a millionth of an inch) lies in every span that ends there and
-// takes the shortest of them; at a lone support, the whole span. A frame
-// without vertical supports takes the whole span everywhere. Inches, frame
-// x (not shifted by the pass's x offset).
+// the frame. The vertical supports are the nodes restrained in y.
+// Neighbouring supports closer together than three times the frame's depth
+// (the distance between its highest and lowest nodes, the chords' centre
+// lines) are one bearing: a truss carries the load over so short a gap
+// straight into the supports through its webs, as a deep beam does (a beam
+// spanning less than three times its depth counts as a deep beam), so the
+// gap has no bending span that L/n could measure; its points move with the
+// bearing's squeeze and the rotation of the span beside it. Between two
+// neighbouring bearings L is the distance between their near supports; a
+// span whose bearings reach the frame's two ends (nothing overhangs them)
+// takes the whole span given instead, so the joist's span value stands for
+// the distance between its end bearings. Beyond the outermost support L is
+// the whole span given: an overhang's tip moves with the end slope of the
+// span it leaves, so its own short length is no measure of it. A point on
+// a bearing (within a millionth of an inch of its supports or between
+// them) takes the longer of the spans ending there; at a lone bearing, the
+// whole span. A frame without vertical supports takes the whole span
+// everywhere. Inches, frame x (not shifted by the pass's x offset).
 
 #include <cstddef>
 #include <vector>
@@ -26,8 +33,8 @@ class deflection_spans {
  public:
   deflection_spans(const system& frame, long double whole_span);
 
-  // Zones in ascending x: the left overhang, then each support and the span
-  // after it, the last support and the right overhang; one zone without
+  // Zones in ascending x: the left overhang, then each bearing and the span
+  // after it, the last bearing and the right overhang; one zone without
   // supports.
   std::size_t zone_count() const noexcept { return m_lengths.size(); }
   std::size_t zone_of(long double x) const noexcept;
@@ -39,6 +46,9 @@ class deflection_spans {
 
   // How close to a support a point counts as at it.
   static constexpr long double at_support = 1e-6L;
+  // Supports closer together than this many depths of the frame are one
+  // bearing.
+  static constexpr long double close_gap_depths = 3.0L;
 
  private:
   // Lower bounds of the zones after the first, ascending.

@@ -6,11 +6,12 @@
 // L the span of the point (deflection_spans): the distance between the
 // vertical supports on either side of it, the given length (the joist's
 // span) where those are the frame's two ends and beyond the outermost
-// support. It adds one note naming the criterion and records
-// a member failure at each point whose deflection exceeds the limit; of
-// each member only the failure with the largest ratio is reported. It
-// reads the deflections that the in-span values check wrote, so it runs
-// after it. Inches.
+// support, at a support the longer span ending there; supports closer
+// together than three depths of the frame count as one. It adds one note
+// naming the criterion and records a member failure at each point whose
+// deflection exceeds the limit; of each member only the failure with the
+// largest ratio is reported. It reads the deflections that the in-span
+// values check wrote, so it runs after it. Inches.
 
 #include <string>
 

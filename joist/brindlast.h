@@ -232,7 +232,8 @@ class brindlast {
   // end's two extreme chord nodes with their members; a smaller one moves
   // them to the cut.
   void apply_full_trim(structure::plane_frame& frame) const;
-  // Every support in list order.
+  // Every support at each of its places (support_spec::places), in order
+  // of position; list order where the positions are equal.
   void apply_support_specs(structure::plane_frame& frame);
   // Resets the largest duration factor, then applies every load twice: first
   // with the concentrated round's bit added to the code, then with the code.

@@ -270,7 +270,15 @@ std::string brindlast::trims_do_not_add_up() const {
 }
 
 void brindlast::apply_support_specs(structure::plane_frame& frame) {
-  for (support_spec* support : m_supports) support->apply(frame, *this);
+  // In order of position: a support finds its node after those nearer the
+  // left end, so supports within the snap distance of each other meet at
+  // the node the first of them finds or makes, whatever the list order.
+  std::vector<support_place> places;
+  places.reserve(m_supports.size() + 1);
+  for (support_spec* support : m_supports) support->places(*this, places);
+  std::stable_sort(places.begin(), places.end(),
+                   [](const support_place& a, const support_place& b) { return a.x < b.x; });
+  for (const support_place& place : places) place.support->apply(frame, *this);
 }
 
 void brindlast::apply_load_specs(structure::plane_frame& frame, structure::pass_code_type code) {

@@ -59,6 +59,10 @@ void support_positioned::apply(structure::plane_frame& frame, brindlast& joist) 
         structure::system::priority_supports);
 }
 
+void support_positioned::places(const brindlast& joist, std::vector<support_place>& out) {
+  out.push_back({joist.position_x(m_position, m_end, "Position"), this, nullptr});
+}
+
 void support_positioned::read(const stdplus::ini_mem& document, const std::string& section) {
   m_chord = read_chord_key(document, section, chord_type::bottom);
   m_end = read_end_key(document, section, end_type::left);

@@ -8,7 +8,9 @@
 // length, and can place a squash block between the chords there. Supports
 // that land on one node add up: the node is held in every direction any of
 // them fixes, on the longest bearing, with one squash block (noted once)
-// when any asks.
+// when any asks. The joist places its supports in order of position, so
+// where supports within the snap distance of each other meet does not
+// depend on their order in the list.
 
 #include <string>
 
@@ -33,6 +35,9 @@ class support_positioned : public support_spec {
   // "\n  One or more supports is beyond the length of the joist." when the
   // position is greater than the span, whichever end it is measured from.
   void check_length(const brindlast& joist, std::string& message) const override;
+  // The support itself at the frame x of its position; a position that is
+  // no length raises Position "<text>" is not a length.
+  void places(const brindlast& joist, std::vector<support_place>& out) override;
 
   // Whether the dialog offers the squash block.
   virtual bool squash_allowed() const { return true; }

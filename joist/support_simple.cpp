@@ -22,22 +22,33 @@ std::string support_simple::restraint_text() const { return "Pin @ Left , Roller
 
 bool support_simple::edit() { return run_edit_hook(*this); }
 
+std::array<std::unique_ptr<support_positioned>, 2> support_simple::pair() const {
+  auto pin = std::make_unique<support_pin>();
+  pin->set_position(m_inset);
+  pin->set_bearing(m_bearing);
+  pin->set_squash(m_squash_left);
+  pin->set_end(end_type::left);
+  auto roller = std::make_unique<support_roller>();
+  roller->set_position(m_inset);
+  roller->set_bearing(m_bearing);
+  roller->set_squash(m_squash_right);
+  roller->set_end(end_type::right);
+  return {std::move(pin), std::move(roller)};
+}
+
 void support_simple::apply(structure::plane_frame& frame, brindlast& joist) {
   // The pair is placed through a pin and a roller, whose errors name their
   // own field: an inset that is no length is named as the inset here.
   length_field("Inset", m_inset);
-  support_pin pin;
-  pin.set_position(m_inset);
-  pin.set_bearing(m_bearing);
-  pin.set_squash(m_squash_left);
-  pin.set_end(end_type::left);
-  support_roller roller;
-  roller.set_position(m_inset);
-  roller.set_bearing(m_bearing);
-  roller.set_squash(m_squash_right);
-  roller.set_end(end_type::right);
-  pin.apply(frame, joist);
-  roller.apply(frame, joist);
+  for (const std::unique_ptr<support_positioned>& part : pair()) part->apply(frame, joist);
+}
+
+void support_simple::places(const brindlast& joist, std::vector<support_place>& out) {
+  length_field("Inset", m_inset);
+  for (std::unique_ptr<support_positioned>& part : pair()) {
+    part->places(joist, out);
+    out.back().made = std::move(part);
+  }
 }
 
 void support_simple::read(const stdplus::ini_mem& document, const std::string& section) {

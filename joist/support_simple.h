@@ -5,11 +5,15 @@
 // right end of the joist, both on the bottom chord at the same inset from
 // their end and with the same bearing length. Every new joist gets one.
 
+#include <array>
+#include <memory>
 #include <string>
 
 #include "joist/support_spec.h"
 
 namespace brindlast {
+
+class support_positioned;
 
 class support_simple : public support_spec {
  public:
@@ -33,6 +37,9 @@ class support_simple : public support_spec {
   // Appends a line when the inset is below 0 or at or past half the
   // joist's span (the pin and the roller would meet or cross over).
   void check_length(const brindlast& joist, std::string& message) const override;
+  // The pin and the roller, each at its own place. An inset that is no
+  // length raises Inset "<text>" is not a length.
+  void places(const brindlast& joist, std::vector<support_place>& out) override;
 
   bool squash_left() const { return m_squash_left; }
   void set_squash_left(bool value) { m_squash_left = value; }
@@ -45,6 +52,10 @@ class support_simple : public support_spec {
   std::string m_bearing = "1.75\"";
 
  private:
+  // The pin at the left and the roller at the right that the pair stands
+  // for.
+  std::array<std::unique_ptr<support_positioned>, 2> pair() const;
+
   bool m_squash_left = false;
   bool m_squash_right = false;
 };

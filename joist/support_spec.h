@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "stdplus/cloneable.h"
 #include "stdplus/factory.h"
@@ -21,6 +22,16 @@ class plane_frame;
 namespace brindlast {
 
 class brindlast;
+class support_spec;
+
+// One place where a support holds the pass frame: its frame x and the
+// support that holds the frame there; made owns that support when the spec
+// made it for the pass (the pin and the roller of the simple pair).
+struct support_place {
+  long double x;
+  support_spec* support;
+  std::unique_ptr<support_spec> made;
+};
 
 // The virtual operations keep the family's slot order.
 class support_spec : public stdplus::cloneable<support_spec> {
@@ -43,6 +54,12 @@ class support_spec : public stdplus::cloneable<support_spec> {
   virtual ~support_spec();
   // Appends a line to message when the support lies beyond the joist.
   virtual void check_length(const brindlast& joist, std::string& message) const = 0;
+  // Appends the places where apply holds the frame, each with the support
+  // that holds it there. The joist applies the places of all its supports
+  // in order of x (list order where x is equal), so supports within the
+  // snap distance of each other meet at the same node whatever their order
+  // in the list. The default: the support whole, before any placed one.
+  virtual void places(const brindlast& joist, std::vector<support_place>& out);
 };
 
 using support_spec_factory =

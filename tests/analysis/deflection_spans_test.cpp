@@ -1,7 +1,9 @@
 // The span a deflection is measured against: between neighbouring vertical
 // supports their distance, the whole span where those are the frame's two
-// ends and beyond the outermost support; and the deflection check judging
-// a solved two-span beam and an overhanging beam by it.
+// ends and beyond the outermost support, at a support the longer span
+// ending there, and supports closer together than three times the frame's
+// depth taken as one bearing; and the deflection check judging a solved
+// two-span beam and an overhanging beam by it.
 
 #include <cmath>
 #include <sstream>
@@ -46,12 +48,13 @@ TEST(DeflectionSpans, LengthByPositionOnTheFrame) {
        {{0, 0, pin}, {120, 0, roller}, {240, 0, roller}},
        240,
        {{60, 120}, {120, 120}, {180, 120}}},
-      // At an interior support the shorter span of the two, also a hair
+      // At an interior support the longer span of the two, also a hair
       // beside it; away from it each span its own.
       {"unequal_spans",
        {{0, 0, pin}, {100, 0, roller}, {240, 0, roller}},
        240,
-       {{50, 100}, {100, 100}, {100 + tiny, 100}, {100 - tiny, 100}, {100.001L, 140}, {150, 140}}},
+       {{50, 100}, {99.999L, 100}, {100 - tiny, 140}, {100, 140}, {100 + tiny, 140}, {100.001L, 140},
+        {150, 140}}},
       // One overhang: the span keeps its distance (its right support is not
       // the frame's end), the overhang takes the whole span, however short
       // it is; the support itself its span.
@@ -95,6 +98,44 @@ TEST(DeflectionSpans, LengthByPositionOnTheFrame) {
        {{0, 0, pin}, {96, 10, roller}, {240, 0, roller}},
        240,
        {{48, 96}, {200, 144}}},
+      // The frames below are 10 deep (chord centre lines 0 and 10): a gap
+      // shorter than 30 between two supports is no span of its own. A
+      // roller 4 from the pin at the left end: one bearing at that end, so
+      // the frame spans from end to end, on the whole span; in the gap and
+      // at either support the same.
+      {"close_pair_at_the_end_is_one_bearing",
+       {{0, 0, pin}, {0, 10, free_node}, {4, 0, roller}, {192, 0, roller}, {192, 10, free_node}},
+       192,
+       {{0, 192}, {2, 192}, {4, 192}, {4.001L, 192}, {100, 192}, {192, 192}}},
+      // Rollers 4 apart inside the frame: one bearing between spans of 90
+      // and 98, which run to its near support; the gap and its supports
+      // take the longer, 98.
+      {"close_pair_inside_is_one_bearing",
+       {{0, 0, pin}, {0, 10, free_node}, {90, 0, roller}, {94, 0, roller}, {192, 0, roller}},
+       192,
+       {{45, 90}, {89.999L, 90}, {90, 98}, {92, 98}, {94, 98}, {94.001L, 98}, {150, 98}}},
+      // Gaps of 20 chain: the supports at 0, 20 and 40 are one bearing at
+      // the frame's left end, and the rest spans to the right end.
+      {"close_supports_chain",
+       {{0, 0, pin}, {20, 0, roller}, {40, 10, roller}, {240, 0, roller}},
+       240,
+       {{10, 240}, {30, 240}, {40, 240}, {140, 240}}},
+      // Just under three depths the gap is part of the bearing; at three
+      // depths it is a span, its points judged on it, its supports on the
+      // longer span beside it.
+      {"gap_just_under_three_depths",
+       {{0, 0, pin}, {29.99, 10, roller}, {240, 0, roller}},
+       240,
+       {{15, 240}, {29.99L, 240}, {100, 240}}},
+      {"gap_of_three_depths",
+       {{0, 0, pin}, {30, 10, roller}, {240, 0, roller}},
+       240,
+       {{0, 30}, {15, 30}, {30, 210}, {100, 210}}},
+      // A frame without depth (a beam) has no close supports.
+      {"beam_keeps_a_short_span",
+       {{0, 0, pin}, {4, 0, roller}, {120, 0, roller}},
+       120,
+       {{2, 4}, {4, 116}, {60, 116}}},
   };
   for (const span_case& c : cases) {
     SCOPED_TRACE(c.label);

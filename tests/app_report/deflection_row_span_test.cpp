@@ -1,7 +1,7 @@
 // The maximum deflection row gives L/n with the L of the span in which its
 // point lies: the distance between the supports on either side, the joist's
 // span where the supports are the frame's two ends and beyond the outermost
-// support.
+// support; supports closer together than three depths are one.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,24 +26,30 @@ using namespace report_fixture;
 // The fixture frame (bottom nodes 0, 1, 2 at x 0, 24, 48; member 0 from 0
 // to 1, member 1 from 1 to 2) with the vertical supports of the case and a
 // deflection of 0.1 down at a point; the joist's span is 50 and it has no
-// trims, so a position is the frame x.
+// trims, so a position is the frame x. Its top nodes are lowered to the
+// depth of the case: supports 24 apart are one bearing on a frame deeper
+// than 8 (three depths more than 24).
 TEST(DeflectionRowSpan, RatioUsesTheSpanOfThePoint) {
   struct row_case {
     const char* label;
+    double depth;
     bool node1_held, node2_held;
     int member;
     long double local_x;
     const char* row;
   } cases[] = {
       // Supports at the frame's two ends: the joist's span, 50 / 0.1.
-      {"end_supports", false, true, 1, 12, "    DL y: [ 1- 2] 36.00\"    0.10\" (L/500)"},
+      {"end_supports", 6, false, true, 1, 12, "    DL y: [ 1- 2] 36.00\"    0.10\" (L/500)"},
       // Node 1 held as well: the point lies in a span of 24.
-      {"interior_support", true, true, 1, 12, "    DL y: [ 1- 2] 36.00\"    0.10\" (L/240)"},
+      {"interior_support", 6, true, true, 1, 12, "    DL y: [ 1- 2] 36.00\"    0.10\" (L/240)"},
       // Node 2 free: the point lies on an overhang of 24, judged on the
       // joist's span, 50; a point on member 0 lies in the span of 24
       // between nodes 0 and 1.
-      {"overhang", true, false, 1, 12, "    DL y: [ 1- 2] 36.00\"    0.10\" (L/500)"},
-      {"back_span", true, false, 0, 12, "    DL y: [ 0- 1] 12.00\"    0.10\" (L/240)"},
+      {"overhang", 6, true, false, 1, 12, "    DL y: [ 1- 2] 36.00\"    0.10\" (L/500)"},
+      {"back_span", 6, true, false, 0, 12, "    DL y: [ 0- 1] 12.00\"    0.10\" (L/240)"},
+      // On the frame 10 deep the three supports are one bearing, the
+      // joist's only one: the joist's span.
+      {"close_supports", 10, true, true, 1, 12, "    DL y: [ 1- 2] 36.00\"    0.10\" (L/500)"},
   };
   brindlast::brindlast joist;
   joist.set_span("50");
@@ -52,6 +58,8 @@ TEST(DeflectionRowSpan, RatioUsesTheSpanOfThePoint) {
     auto pass = make_frame("DL", brindlast::pass_code_dl);
     pass->node_at(1).set_restrain_y(c.node1_held);
     pass->node_at(2).set_restrain_y(c.node2_held);
+    pass->node_at(3).set_y(c.depth);
+    pass->node_at(4).set_y(c.depth);
     structure::post_processor_in_span in_span;
     in_span.set_max_deflection(-0.1L);
     in_span.set_max_deflection_member(c.member);

@@ -1,22 +1,28 @@
 // The deflection check of a joist's passes measures L over the span in
 // which a point lies: between an interior support and an end support their
 // distance, over the joist's span where only the end supports hold it and
-// beyond the outermost support.
+// beyond the outermost support; at a support the longer span ending there;
+// supports closer together than three depths are one bearing.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/deflection_spans.h"
 #include "analysis/structure_failures.h"
 #include "analysis/structure_plane_frame.h"
+#include "analysis/structure_post_processor_in_span.h"
 #include "common/scoped_env.h"
 #include "common/temp_folder.h"
 #include "joist/advanced_deflection_criteria.h"
+#include "joist/find_post_processor.h"
+#include "joist/load_standard.h"
 #include "joist/open_joist.h"
 #include "joist/register_spec_types.h"
 #include "joist/support_pin.h"
@@ -36,6 +42,7 @@ struct joist_case {
   std::vector<std::pair<bool, std::string>> positioned;  // pin?, position from the left
   std::vector<double> support_x;                          // where the supports must land
   std::function<long double(long double)> length;          // L by the x of a point
+  bool has_overhang;
 };
 
 std::unique_ptr<brindlast::support_positioned> support(bool pin, const std::string& position) {
@@ -59,22 +66,53 @@ TEST(DeflectionSpansOfAJoist, EachPointIsJudgedOnItsSpan) {
   const test_support::temp_folder home("deflection_spans");
   const test_support::scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
 
+  constexpr long double hair = 1e-6L;  // how near a support a point is at it
   const joist_case cases[] = {
-      {"pin_at_mid_span", true, {{true, "10'"}}, {0, 120, 240}, [](long double) { return 120; }},
-      {"end_supports_take_the_span_value", true, {}, {0, 240}, [](long double) { return 240; }},
+      {"pin_at_mid_span", true, {{true, "10'"}}, {0, 120, 240}, [](long double) { return 120; },
+       false},
+      {"end_supports_take_the_span_value", true, {}, {0, 240}, [](long double) { return 240; },
+       false},
       // A pin at the left end and a roller at 14': a span of 168 and an
       // overhang of 72, judged on the joist's span.
       {"overhang",
        false,
        {{true, "0'"}, {false, "14'"}},
        {0, 168},
-       [](long double x) { return x <= 168 + 1e-6L ? 168 : 240; }},
+       [](long double x) { return x <= 168 + hair ? 168 : 240; },
+       true},
       // A 4' cantilever: its tip too on the joist's span.
       {"four_foot_cantilever",
        false,
        {{true, "0'"}, {false, "16'"}},
        {0, 192},
-       [](long double x) { return x <= 192 + 1e-6L ? 192 : 240; }},
+       [](long double x) { return x <= 192 + hair ? 192 : 240; },
+       true},
+      // A roller at 4': spans of 48 and 192; the points at 48 (the chord
+      // nodes and the web ends there) take the longer.
+      {"support_between_a_short_and_a_long_span",
+       true,
+       {{false, "4'"}},
+       {0, 48, 240},
+       [](long double x) { return x < 48 - hair ? 48 : 192; },
+       false},
+      // The frame is 10.375 deep between its chords' centre lines: a roller
+      // 4" from the pin at the left end is one bearing with it, and the
+      // joist spans from that bearing to its right end, on its span value;
+      // so do the points between the two supports.
+      {"close_supports_at_the_end",
+       false,
+       {{true, "0'"}, {false, "4\""}, {false, "20'"}},
+       {0, 4, 240},
+       [](long double) { return 240; },
+       false},
+      // Rollers at 90" and 94": one bearing between spans of 90 and 146;
+      // the points over and between the two take the longer.
+      {"close_supports_inside",
+       true,
+       {{false, "90\""}, {false, "94\""}},
+       {0, 90, 94, 240},
+       [](long double x) { return x < 90 - hair ? 90 : 146; },
+       false},
   };
   for (const joist_case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -92,6 +130,7 @@ TEST(DeflectionSpansOfAJoist, EachPointIsJudgedOnItsSpan) {
     std::vector<double> held;
     for (auto n = pass.nodes_begin(); n != pass.nodes_end(); ++n)
       if (n->restrain_y()) held.push_back(n->x());
+    std::sort(held.begin(), held.end());
     EXPECT_EQ(held, c.support_x);
 
     // Each point fails exactly when its L/ ratio, rounded, is below 3000.
@@ -128,7 +167,7 @@ TEST(DeflectionSpansOfAJoist, EachPointIsJudgedOnItsSpan) {
     }
     EXPECT_GT(failing, 0);
     // On an overhang some points pass that its own length would fail.
-    if (!c.simple_supports) {
+    if (c.has_overhang) {
       EXPECT_GT(spared_beyond, 0);
     }
   }
@@ -167,6 +206,75 @@ TEST(DeflectionSpansOfAJoist, SampleJoistPassesDeflectionAtEveryInset) {
       if (n->restrain_y()) reactions.push_back(n->reaction_y());
     ASSERT_EQ(reactions.size(), 2u);
     for (double r : reactions) EXPECT_NEAR(r, 55.0 * 16 / 144 * 240 / 2, 1e-6);
+  }
+}
+
+// Supports added close to another, or beside a long span, stiffen the
+// joist and so must not make it fail deflection where it passed: each joist
+// passes at its own criteria (L/240 in DL and D, L/360 in L) without the
+// added supports and with them. Every pass is in vertical equilibrium with
+// the standard load: (top + bottom psf) * 1' spacing * the span in feet.
+TEST(DeflectionSpansOfAJoist, AddedSupportsMakeNoDeflectionFailure) {
+  brindlast::register_spec_types();
+  const settings_guard guard;
+  guard.settings().set_template_files("");
+  const test_support::temp_folder home("deflection_added");
+  const test_support::scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
+
+  struct added_case {
+    const char* label;
+    const char* span;
+    int feet;
+    double top_live;
+    bool simple_supports;
+    // pin?, position, from the right end?
+    std::vector<std::tuple<bool, std::string, bool>> before, added;
+  };
+  const added_case cases[] = {
+      // The end post over a pin at 0" with a roller 4" from it.
+      {"roller_4_inches_from_the_pin", "16'", 16, 40, false,
+       {{true, "0'", false}, {false, "0'", true}}, {{false, "4\"", false}}},
+      // The top chord over two rollers 4" apart inside the joist.
+      {"rollers_4_inches_apart", "16'", 16, 40, true, {{false, "90\"", false}},
+       {{false, "94\"", false}}},
+      // A 20' joist under 80 psf live on a new bearing at 2'.
+      {"bearing_at_two_feet", "20'", 20, 80, true, {}, {{false, "2'", false}}},
+  };
+  const auto add = [](brindlast::brindlast& joist, const std::tuple<bool, std::string, bool>& s) {
+    auto made = support(std::get<0>(s), std::get<1>(s));
+    if (std::get<2>(s)) made->set_end(brindlast::end_type::right);
+    joist.add_support(std::move(made));
+  };
+  for (const added_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    long double largest_deflection[2] = {0, 0};
+    for (const bool with_added : {false, true}) {
+      SCOPED_TRACE(with_added ? "with the added supports" : "before");
+      auto joist = joist_fixture::make_new_joist("12\"", c.span);
+      dynamic_cast<brindlast::load_standard&>(**joist->loads_begin()).set_top_live(c.top_live);
+      if (!c.simple_supports) joist->erase_support(joist->supports_begin());
+      for (const auto& s : c.before) add(*joist, s);
+      if (with_added)
+        for (const auto& s : c.added) add(*joist, s);
+      joist->regenerate("");
+      joist->analyze();
+
+      for (const auto& pass : joist->passes()) {
+        SCOPED_TRACE(pass->name());
+        for (auto f = pass->failures_begin(); f != pass->failures_end(); ++f)
+          EXPECT_EQ((*f)->message().find("deflection"), std::string::npos) << (*f)->message();
+        const double top = (pass->pass_code() & 0x2 ? c.top_live : 0) +
+                           (pass->pass_code() & 0x1 ? 10 : 0);
+        const double bottom = pass->pass_code() & 0x1 ? 5 : 0;
+        EXPECT_NEAR(joist_fixture::total_vertical_reaction(*pass), (top + bottom) * c.feet, 1e-6);
+      }
+      const auto* in_span =
+          find_post_processor<structure::post_processor_in_span>(*joist->passes().front());
+      ASSERT_NE(in_span, nullptr);
+      largest_deflection[with_added] = std::fabs(in_span->max_deflection());
+    }
+    // The added supports stiffen the joist.
+    EXPECT_LT(largest_deflection[1], largest_deflection[0]);
   }
 }
 

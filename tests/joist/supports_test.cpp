@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
 #include "common/error_text.h"
+#include "common/scoped_env.h"
+#include "common/temp_folder.h"
 #include "joist/register_spec_types.h"
 #include "joist/support_custom.h"
 #include "joist/support_fixed.h"
@@ -300,6 +304,98 @@ TEST(Supports, SupportsOnOneNodeAddUpInEitherOrder) {
       // One block, one note, also when both ask for it.
       EXPECT_EQ(t.messages(squash_note), squash ? 1 : 0);
     }
+  }
+}
+
+// Two supports within the 1.5" snap distance of each other on the 16' new
+// joist (its simple pair and standard load, 40 + 10 psf on the top chord
+// and 5 psf on the bottom chord at 12" spacing), where the bottom chord has
+// no node: they meet at the place of the one nearer the left end, in
+// either order of the list, and the passes solve the same. Statics of each
+// pass from its loads: the reactions carry (top + bottom psf) * 16', and
+// their moments about x = 0 that load at its middle, 96".
+TEST(Supports, SupportsWithinTheSnapDistanceMeetAtOnePlaceInEitherOrder) {
+  brindlast::register_spec_types();
+  const settings_guard guard;
+  guard.settings().set_template_files("");
+  guard.settings().set_snap_supports("1.5\"");
+  guard.settings().set_snap_plate_supports(false);
+  const test_support::temp_folder home("supports_order");
+  const test_support::scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
+
+  struct support_at {
+    const char* kind;  // pin, roller, fixed
+    const char* position;
+    end_type end;
+  };
+  struct pair_case {
+    const char* label;
+    support_at first, second;
+    double x;  // where both act
+    bool held_x, held_rotation;
+  };
+  const pair_case cases[] = {
+      {"fixed at 6', roller at 6'1\"", {"fixed", "6'", end_type::left},
+       {"roller", "6'1\"", end_type::left}, 72, true, true},
+      // 9'11" from the right end of the 16' joist is 6'1" from its left.
+      {"fixed at 6', roller at 6'1\" measured from the right", {"fixed", "6'", end_type::left},
+       {"roller", "9'11\"", end_type::right}, 72, true, true},
+      // The second 1.5" from the first: the first's node is within the
+      // snap distance, the template's at 60" and 84" are not.
+      {"roller at 5'11\", pin at 6'0.5\"", {"roller", "5'11\"", end_type::left},
+       {"pin", "6'0.5\"", end_type::left}, 71, true, false},
+  };
+  const auto make = [](const support_at& s) -> std::unique_ptr<brindlast::support_positioned> {
+    std::unique_ptr<brindlast::support_positioned> spec;
+    const std::string kind = s.kind;
+    if (kind == "pin") spec = std::make_unique<brindlast::support_pin>();
+    if (kind == "roller") spec = std::make_unique<brindlast::support_roller>();
+    if (kind == "fixed") spec = std::make_unique<brindlast::support_fixed>();
+    spec->set_position(s.position);
+    spec->set_end(s.end);
+    return spec;
+  };
+  for (const pair_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::vector<double> reactions[2];
+    for (const bool swapped : {false, true}) {
+      SCOPED_TRACE(swapped ? "listed second first" : "listed first first");
+      auto joist = joist_fixture::make_new_joist("12\"", "16'");
+      joist->add_support(make(swapped ? c.second : c.first));
+      joist->add_support(make(swapped ? c.first : c.second));
+      joist->regenerate("");
+      joist->analyze();
+      for (const auto& pass : joist->passes()) {
+        SCOPED_TRACE(pass->name());
+        std::vector<const structure::node*> held;
+        for (auto n = pass->nodes_begin(); n != pass->nodes_end(); ++n)
+          if (n->restrain_y()) held.push_back(&*n);
+        ASSERT_EQ(held.size(), 3u);
+        std::sort(held.begin(), held.end(), [](const structure::node* a, const structure::node* b) {
+          return a->x() < b->x();
+        });
+        const structure::node& met = *held[1];
+        EXPECT_EQ(met.x(), c.x);
+        EXPECT_EQ(met.y(), 0);
+        EXPECT_EQ(met.restrain_x(), c.held_x);
+        EXPECT_EQ(met.restrain_rotate_z(), c.held_rotation);
+
+        const structure::pass_code_type code = pass->pass_code();
+        const double load = ((code & 0x2 ? 40 : 0) + (code & 0x1 ? 10 + 5 : 0)) * 16.0;
+        double vertical = 0, moment = 0;
+        for (const structure::node* n : held) {
+          vertical += n->reaction_y();
+          moment += n->reaction_y() * n->x() + n->reaction_moment_z();
+          reactions[swapped].push_back(n->reaction_y());
+          reactions[swapped].push_back(n->reaction_moment_z());
+        }
+        EXPECT_NEAR(vertical, load, 1e-6);
+        EXPECT_NEAR(moment, load * 96, 1e-4);
+      }
+    }
+    ASSERT_EQ(reactions[0].size(), reactions[1].size());
+    for (std::size_t i = 0; i < reactions[0].size(); ++i)
+      EXPECT_NEAR(reactions[0][i], reactions[1][i], 1e-9 * (1 + std::fabs(reactions[0][i]))) << i;
   }
 }
 
