@@ -191,10 +191,13 @@ class brindlast {
   // takes the stock length that rule gave its frame). A failure leaves the
   // six constants unchanged. When no template exists for the depth and
   // span, exception_template_not_found names the file looked for in the
-  // folder ("<folder>/J1210.frame"), else the built-in template's name; for
-  // a depth that is no whole number of inches (which the template's name
-  // would round up to a deeper joist) it names the depths whose templates
-  // the span has (exception_template_not_found::for_depth).
+  // folder ("<folder>/J1210.frame"), else the built-in template's name, and
+  // the spans and depths that the templates cover; a span of zero or below
+  // is refused as such (exception_template_not_found::for_span_not_positive
+  // with the same coverage); for a depth that is no whole number of inches
+  // (which the template's name would round up to a deeper joist) it names
+  // the depths whose templates the span has
+  // (exception_template_not_found::for_depth).
   void build_model(const std::string& template_folder,
                    std::unique_ptr<structure::plane_frame>& frame);
   // Reads one plane-frame document from a file (source_file) or resource
@@ -225,7 +228,7 @@ class brindlast {
   void create_pass(const structure::plane_frame& frame, structure::pass_code_type code,
                    const std::string& name);
   // Cuts the pass frame to the joist's trims. Raises std::runtime_error
-  // "Full-trim applied for non-even span" (with a full trim) or
+  // full_trim_needs_even_span() (with a full trim) or
   // trims_do_not_add_up() when the trims do not add up to the stock length
   // less the span, "Left trim is less than zero", "Left trim is greater
   // than twelve" and the same for the right trim. A trim of 12 removes the
@@ -330,6 +333,12 @@ class brindlast {
   // what the trims must add up to, the template's stock length and the span
   // it comes from, and the trims given, in inches.
   std::string trims_do_not_add_up() const;
+  // The refusal of a full trim on a span that is no whole number of even
+  // feet, with the even spans beside it:
+  //   Full-trim applied for non-even span: the span 11' is not a whole
+  //   number of even feet, which a full trim needs (10' or 12'); change the
+  //   span or remove the full trim.
+  std::string full_trim_needs_even_span() const;
   // Raises the error of build_model for a depth between the templates.
   [[noreturn]] void refuse_depth_between_templates(const std::string& folder, long double span,
                                                    bool full) const;

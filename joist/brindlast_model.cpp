@@ -91,6 +91,32 @@ const structure::plane_frame& built_in_frame(const std::string& name) {
   return *found->second;
 }
 
+// The templates there are, in runs of consecutive stock lengths by depth,
+// for the messages of a span or depth without one. Depths are looked for
+// over the joist's whole range, lengths up to 100', far beyond any floor
+// truss.
+std::vector<template_run> template_runs(const std::string& folder) {
+  constexpr unsigned longest_feet = 100;
+  std::vector<template_run> runs;
+  for (int depth = static_cast<int>(smallest_depth); depth <= static_cast<int>(largest_depth);
+       ++depth) {
+    const std::string depth_text = std::to_string(depth);
+    bool in_run = false;
+    for (unsigned feet = 2; feet <= longest_feet; feet += 2) {
+      const std::string name = brindlast::template_name("J", depth_text, feet * 12.0L, false);
+      if (!template_exists(folder, template_path(folder, name), name)) {
+        in_run = false;
+      } else if (in_run) {
+        runs.back().last_feet = feet;
+      } else {
+        runs.push_back({depth, feet, feet});
+        in_run = true;
+      }
+    }
+  }
+  return runs;
+}
+
 }  // namespace
 
 void brindlast::refuse_depth_between_templates(const std::string& folder, long double span,
@@ -104,7 +130,8 @@ void brindlast::refuse_depth_between_templates(const std::string& folder, long d
   if (depths.empty()) {
     // No depth has a template of this span: said as for any missing one.
     const std::string name = template_name("J", m_depth_text, span, full);
-    throw exception_template_not_found(folder.empty() ? name : template_path(folder, name));
+    throw exception_template_not_found(folder.empty() ? name : template_path(folder, name),
+                                       template_coverage(template_runs(folder), full));
   }
   throw exception_template_not_found::for_depth(m_depth_text, depths);
 }
@@ -133,6 +160,11 @@ void brindlast::build_model(const std::string& template_folder,
   }
 
   const std::string& folder = template_folder;
+  // No stock is cut to a span of zero or below: said as such, not as the
+  // template of no length that its name would give.
+  if (!(span > 0))
+    throw exception_template_not_found::for_span_not_positive(
+        m_span_text, span, template_coverage(template_runs(folder), full));
   // A template is made for a whole number of inches and its name rounds
   // the depth up: a depth between two would be analysed as the deeper one.
   const long double depth = stdplus::parse_length_specification(m_depth_text);
@@ -153,7 +185,8 @@ void brindlast::build_model(const std::string& template_folder,
   // No template for the depth and length: said as such, with the file
   // looked for in a folder, else the name of the built-in template.
   if (!template_exists(folder, path0, name0))
-    throw exception_template_not_found(folder.empty() ? name0 : path0);
+    throw exception_template_not_found(folder.empty() ? name0 : path0,
+                                       template_coverage(template_runs(folder), full));
 
   if (full) {
     m_left_trim_text = m_right_trim_text = "12.0";

@@ -243,7 +243,7 @@ void brindlast::apply_full_trim(structure::plane_frame& frame) const {
   const long double left = m_left_trim;
   const long double right = m_right_trim;
   if (!(std::fabs(left + right - (stock - m_span)) <= 0.0001L)) {
-    if (has_full_trim()) throw std::runtime_error("Full-trim applied for non-even span");
+    if (has_full_trim()) throw std::runtime_error(full_trim_needs_even_span());
     throw std::runtime_error(trims_do_not_add_up());
   }
   if (left != 0) {
@@ -258,6 +258,16 @@ void brindlast::apply_full_trim(structure::plane_frame& frame) const {
     trim_end(frame, right == 12, static_cast<double>(stock - right), right_most_top_node,
              right_most_bottom_node);
   }
+}
+
+std::string brindlast::full_trim_needs_even_span() const {
+  // The even feet below and above the span; no span is cut to 0'.
+  const long double lower = std::floor(m_span / 24) * 2;
+  const auto feet = [](long double value) { return stdplus::to_string(value) + "'"; };
+  return "Full-trim applied for non-even span: the span " + m_span_text +
+         " is not a whole number of even feet, which a full trim needs (" +
+         (lower > 0 ? feet(lower) + " or " : std::string()) + feet(lower + 2) +
+         "); change the span or remove the full trim.";
 }
 
 std::string brindlast::trims_do_not_add_up() const {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "joist/number_field.h"
 #include "joist/read_leading_number.h"
 
 namespace brindlast {
@@ -10,7 +11,13 @@ long double duration_factor_of(const std::string& cd_text) {
   const long double value = read_leading_number(cd_text);
   // Compared with the double nearest to 1.6, so that a text "1.6" passes.
   if (value > 1.6) throw std::runtime_error("Cd values higher than 1.6 are not supported.");
-  if (!(value > 0)) throw std::runtime_error("Cd values must be greater than zero.");
+  if (!(value > 0)) {
+    // A text that does not begin with a number reads as 0: the text is
+    // what is wrong, and is named.
+    if (!has_leading_number(cd_text))
+      throw std::runtime_error(field_error_text("Cd", cd_text, "is not a number"));
+    throw std::runtime_error("Cd values must be greater than zero.");
+  }
   // The passes that apply Cd divide the loads by it: a tiny one would make
   // them endless.
   if (value < smallest_duration_factor)

@@ -14,8 +14,11 @@ namespace brindlast {
 //   "Cd values higher than 1.6 are not supported."
 // above 1.6 (1.6 itself passes), and
 //   "Cd values must be greater than zero."
-// for 0 or below, which covers a text that does not begin with a number:
-// the passes that apply Cd divide the loads by it. Above 0 and below
+// for 0 or below (the passes that apply Cd divide the loads by it); a text
+// that does not begin with a number reads as 0 and is refused naming it
+// (cut to a readable length, number_field.h):
+//   Cd "x" is not a number
+// Above 0 and below
 // smallest_duration_factor (no load duration is that long) it raises
 //   "Cd values lower than 0.5 are not supported."
 long double duration_factor_of(const std::string& cd_text);

@@ -12,6 +12,17 @@ namespace brindlast {
 class exception_template_not_found : public std::runtime_error {
  public:
   explicit exception_template_not_found(const std::string& path);
+  // The same text followed by a blank and what the templates cover (see
+  // template_coverage), when there are templates at all:
+  //   No template file for selected span and depth. (J1650) The templates
+  //   cover spans over 2': up to 24' at the depth 12", 26' at 14", 28' at
+  //   16" and 30' at 18".
+  exception_template_not_found(const std::string& path, const std::string& coverage);
+  // A span of zero or below, which no template is cut to:
+  //   The span -10' is negative. The templates cover spans over 2': ...
+  static exception_template_not_found for_span_not_positive(const std::string& span_text,
+                                                            long double span,
+                                                            const std::string& coverage);
   // No template for a depth between the templates' whole inches; names the
   // depths (whole inches) whose templates there are for the span:
   //   No template for the depth 15 1/2"; the templates of this span have
@@ -23,6 +34,19 @@ class exception_template_not_found : public std::runtime_error {
   struct message_tag {};
   exception_template_not_found(message_tag, const std::string& message);
 };
+
+// What templates there are, said in spans and depths, for the messages of a
+// span or depth without a template; empty when there is none. runs holds,
+// for each depth (whole inches) with templates, the stock lengths in feet
+// of its templates as runs of consecutive even feet ({4, 24} for J1204 to
+// J1224), by depth; full_trim: the joist has a full trim, whose template is
+// two feet longer than the stock the span is cut from.
+struct template_run {
+  int depth;
+  unsigned first_feet;
+  unsigned last_feet;
+};
+std::string template_coverage(const std::vector<template_run>& runs, bool full_trim);
 
 }  // namespace brindlast
 

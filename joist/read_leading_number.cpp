@@ -16,6 +16,15 @@ long double read_leading_number(const std::string& text) {
   return value;
 }
 
+bool has_leading_number(const std::string& text) {
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  long double value = 0;
+  in >> value;
+  // An overflow fails too, with the largest value of its sign.
+  return !in.fail() || value != 0;
+}
+
 long double read_leading_number(const char* text) {
   return read_leading_number(std::string(text ? text : ""));
 }

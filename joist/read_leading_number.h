@@ -17,4 +17,9 @@ long double read_leading_number(const std::string& text);
 long double read_leading_number(const char* text);
 long double read_leading_number(const AnsiString& text);
 
+// Whether the text begins with a number as read_leading_number reads one
+// (a number too large for a long double included); false for the texts it
+// reads as 0 for want of one.
+bool has_leading_number(const std::string& text);
+
 #endif

@@ -36,6 +36,13 @@ void keep_on_screen_as_shown(QWidget* window) {
   QTimer::singleShot(0, window, [window] { keep_on_screen(window); });
 }
 
+void float_window_place::hidden(const QWidget& window) { m_place = window.pos(); }
+
+void float_window_place::shown(QWidget& window) const {
+  if (m_place) window.move(*m_place);
+  keep_on_screen_as_shown(&window);
+}
+
 QLabel* add_note(QVBoxLayout* layout) {
   auto* note = new QLabel;
   note->setObjectName(QStringLiteral("lblNote"));

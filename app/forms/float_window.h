@@ -4,7 +4,9 @@
 // What the two floating result windows share: the window kind, and the
 // caption and value rows.
 
+#include <QPoint>
 #include <QString>
+#include <optional>
 
 class QCloseEvent;
 class QLabel;
@@ -23,6 +25,23 @@ void keep_on_screen(QWidget* window);
 // keep_on_screen now, as the window shows, and again once the window system
 // has framed it.
 void keep_on_screen_as_shown(QWidget* window);
+
+// Where a result window was when it was last hidden. The main window hides
+// the result windows at every rebuild and shows them again after an
+// analysis: shown again, a window opens where the user left it (kept on the
+// screen), placed by the program, so that the window system does not place
+// it anew as it does a window shown for the first time.
+class float_window_place {
+ public:
+  // From the window's hide event: remembers its frame's place.
+  void hidden(const QWidget& window);
+  // From the window's show event: back to the place remembered, if any,
+  // then wholly on the screen (keep_on_screen_as_shown).
+  void shown(QWidget& window) const;
+
+ private:
+  std::optional<QPoint> m_place;
+};
 
 // Appends the label that tells why a result window shows no values,
 // hidden; the window widens to show its text whole.

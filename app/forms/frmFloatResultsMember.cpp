@@ -90,7 +90,12 @@ void TformFloatResultsMember::changeEvent(QEvent* event) {
 
 void TformFloatResultsMember::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  keep_on_screen_as_shown(this);
+  m_place.shown(*this);
+}
+
+void TformFloatResultsMember::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  m_place.hidden(*this);
 }
 
 void TformFloatResultsMember::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include "app/forms/float_window.h"
+
 class QLabel;
 class QLineEdit;
 
@@ -48,12 +50,16 @@ class TformFloatResultsMember : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   // A font change sizes the window's content anew.
   void changeEvent(QEvent* event) override;
-  // The window opens wholly on the screen.
+  // The window opens wholly on the screen, where it was when it was last
+  // hidden.
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // The content's least sizes in the font in use.
   void fit_to_font();
+
+  float_window_place m_place;
 };
 
 #endif

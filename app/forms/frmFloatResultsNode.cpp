@@ -112,7 +112,12 @@ void TformFloatResultsNode::changeEvent(QEvent* event) {
 
 void TformFloatResultsNode::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  keep_on_screen_as_shown(this);
+  m_place.shown(*this);
+}
+
+void TformFloatResultsNode::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  m_place.hidden(*this);
 }
 
 void TformFloatResultsNode::SetNode(const structure::node& node) {

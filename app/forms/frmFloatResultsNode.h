@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include "app/forms/float_window.h"
+
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -54,12 +56,16 @@ class TformFloatResultsNode : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   // A font change sizes the window's content anew.
   void changeEvent(QEvent* event) override;
-  // The window opens wholly on the screen.
+  // The window opens wholly on the screen, where it was when it was last
+  // hidden.
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // The content's least sizes, and the status panels', in the font in use.
   void fit_to_font();
+
+  float_window_place m_place;
 
   QLabel* m_panels[2];
 };

@@ -109,7 +109,8 @@ class TformMain : public QMainWindow {
   // error stays in the status bar and the call returns normally.
   void UpdateJoistFromControlsNoThrow() noexcept;
   // Installs a joist (the window owns it from now on); the previous joist
-  // is destroyed last.
+  // is destroyed last. Nothing is pointed at in the new joist: the hovered
+  // node and member are cleared, and so is the cursor panel.
   void SetJoist(std::unique_ptr<brindlast::brindlast> joist);
   void UpdateInputsEnabled();
   void ShowStatusMessage(const std::string& text);

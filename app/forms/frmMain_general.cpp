@@ -132,6 +132,13 @@ void TformMain::SetJoist(std::unique_ptr<brindlast::brindlast> joist) {
   m_joist->set_on_loads_changed([this](void*) { OnLoadsChanged(); });
   m_modified = false;
   show_caption();
+  // The node and member pointed at, and the pointer's place, were the
+  // joist's that goes: the new drawing marks none until the pointer moves
+  // over it.
+  m_hovered_node = -1;
+  m_hovered_member = -1;
+  m_hovered_fraction = 0.0;
+  StatusPanel(5)->clear();
 
   const bool rebuild = !m_programmatic_change;
   {

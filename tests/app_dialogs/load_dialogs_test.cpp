@@ -103,8 +103,7 @@ TEST_F(LoadDialogs, TypedCdAboveTheMaximumIsCapped) {
 }
 
 // A Cd text without a number reads as 0: the dead loads go, and OK is
-// refused (the passes divide by Cd), leaving the spec and the dialog as
-// they were.
+// refused naming the text, leaving the spec and the dialog as they were.
 TEST_F(LoadDialogs, CdWithoutANumberIsRefusedOnOk) {
   brindlast::load_uniform spec;
   spec.set_live_magnitude(30);
@@ -118,7 +117,7 @@ TEST_F(LoadDialogs, CdWithoutANumberIsRefusedOnOk) {
   EXPECT_EQ(spec.live_magnitude(), 30);
   EXPECT_EQ(spec.cd_text(), "1.0");
   ASSERT_EQ(dialogs.errors().size(), 1u);
-  EXPECT_EQ(error_texts()[0], "Cd values must be greater than zero.");
+  EXPECT_EQ(error_texts()[0], "Cd \"abc\" is not a number");
 }
 
 TEST_F(LoadDialogs, UniformOpeningTabAndMarks) {

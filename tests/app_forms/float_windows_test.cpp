@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QTabBar>
-#include <QTest>
-#include <QLineEdit>
-#include <QTabWidget>
-#include <QWidget>
-
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -288,6 +294,169 @@ TEST_F(ResultWindowsFollow, ANodeOrMemberNoLongerInTheJoistClearsWithAWord) {
   EXPECT_EQ(member_window().lblNote->text().toStdString(),
             "Member " + std::to_string(member) + " is not in this joist.");
   EXPECT_TRUE(all_empty(member_window()));
+}
+
+// The number pointed at is kept through a rebuild; one that is the new
+// frame's count of nodes or members is the first past its last and is not
+// in the joist.
+TEST_F(ResultWindowsFollow, ANumberPointedAtThatIsTheNewFramesCountIsNotInIt) {
+  window->editSpan->setText("6'");
+  const int nodes = static_cast<int>(pass().nodes_count());
+  const int members = static_cast<int>(pass().members_count());
+  window->editSpan->setText("12'");
+  ASSERT_GT(static_cast<int>(pass().nodes_count()), nodes);
+  ASSERT_GT(static_cast<int>(pass().members_count()), members);
+
+  point_at_node(nodes);
+  window->editSpan->setText("6'");
+  analyse();
+  EXPECT_EQ(node_window().lblNote->text().toStdString(), "Node " + std::to_string(nodes) + " is not in this joist.");
+  EXPECT_TRUE(all_empty(node_window()));
+
+  // The member of that number, pointed at half way along it.
+  window->editSpan->setText("12'");
+  const structure::member& far = pass().member_at(static_cast<std::uint32_t>(members));
+  const double x = (far.from_node().x() + far.to_node().x()) / 2;
+  const double y = (far.from_node().y() + far.to_node().y()) / 2;
+  window->PaintFrameMouseMove(window->PaintFrame, Qt::NoModifier, static_cast<int>(window->m_painter.screen_x(x)),
+                              static_cast<int>(window->m_painter.screen_y(y)));
+  ASSERT_EQ(window->m_hovered_member, members);
+  window->editSpan->setText("6'");
+  analyse();
+  EXPECT_EQ(member_window().lblNote->text().toStdString(),
+            "Member " + std::to_string(members) + " is not in this joist.");
+  EXPECT_TRUE(all_empty(member_window()));
+
+  // One less is the last of the frame, and shows its values.
+  const int last = nodes - 1;
+  point_at_node(last);
+  EXPECT_FALSE(node_window().lblNote->isVisibleTo(&node_window()));
+  EXPECT_EQ(node_window().StatusPanel(1)->text(), QString::number(last));
+  EXPECT_EQ(values(node_window())["editVerticalDeflection"], node_values(last)["editVerticalDeflection"]);
+}
+
+std::string where(const QPoint& place) { return std::to_string(place.x()) + ", " + std::to_string(place.y()); }
+
+// The result windows come back where the designer put them: a rebuild
+// hides them and an analysis shows them again at their last place;
+// turning an option off and on does the same. A place partly off the
+// screen comes back wholly on it.
+//
+// A window manager places a window that is shown again as it places a new
+// one, unless the program gives it a place; Qt's offscreen platform keeps
+// the place of a hidden window. The test stands in for the window manager:
+// while a window is hidden it is taken as one the program never placed
+// (the window manager placed it and the designer dragged it), and its
+// native window is put where a window manager put it in the designer's
+// session, (45, 365).
+TEST_F(ResultWindowsFollow, AResultWindowShownAgainKeepsItsPlace) {
+  analyse();
+  QWidget* const results[] = {&node_window(), &member_window()};
+  for (QWidget* result : results) ASSERT_TRUE(QTest::qWaitForWindowExposed(result));
+  const QRect area = node_window().screen()->availableGeometry();
+  // Where the designer drags them: the window system moves the windows,
+  // and the forms learn their new places from it.
+  const QPoint places[] = {area.topLeft() + QPoint(area.width() / 2, area.height() / 3),
+                           area.topLeft() + QPoint(20, area.height() / 2)};
+  for (int i = 0; i < 2; ++i) {
+    results[i]->windowHandle()->setFramePosition(places[i]);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return results[i]->pos() == places[i]; }, 5000));
+    EXPECT_TRUE(area.contains(results[i]->frameGeometry()));
+  }
+  const auto at_places = [&] {
+    for (int i = 0; i < 2; ++i)
+      if (!results[i]->isVisible() || results[i]->pos() != places[i]) return false;
+    return true;
+  };
+
+  const QPoint placed_anew = area.topLeft() + QPoint(45, 365);
+  const auto placed_anew_while_hidden = [&](QWidget* result) {
+    EXPECT_FALSE(result->isVisible());
+    result->setAttribute(Qt::WA_Moved, false);
+    result->windowHandle()->setFramePosition(placed_anew);
+  };
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    window->editSpan->setText(round == 0 ? "14'" : "12'");
+    for (QWidget* result : results) placed_anew_while_hidden(result);
+    analyse();
+    static_cast<void>(QTest::qWaitFor(at_places, 5000));
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_TRUE(results[i]->isVisible()) << i;
+      EXPECT_EQ(where(results[i]->pos()), where(places[i])) << i;
+    }
+  }
+  // The screen as the designer sees it after the second analysis: the
+  // windows drawn at their places.
+  QPixmap screen(area.size());
+  screen.fill(Qt::darkCyan);
+  QPainter painter(&screen);
+  for (QWidget* shown : {static_cast<QWidget*>(window.get()), results[0], results[1]})
+    painter.drawPixmap(shown->pos() - area.topLeft(), shown->grab());
+  painter.end();
+  const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
+  QDir().mkpath(dir);
+  EXPECT_TRUE(screen.save(dir + QStringLiteral("/result_windows_kept_place.png")));
+
+  window->actOptionDisplayNodeOutputs->trigger();
+  placed_anew_while_hidden(&node_window());
+  window->actOptionDisplayNodeOutputs->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return node_window().isVisible() && node_window().pos() == places[0]; }, 5000));
+  EXPECT_EQ(where(node_window().pos()), where(places[0]));
+
+  // Left partly below and beside the screen, it comes back wholly on it.
+  const QPoint off(area.right() - 40, area.bottom() - 15);
+  node_window().windowHandle()->setFramePosition(off);
+  static_cast<void>(QTest::qWaitFor([&] { return node_window().pos() == off; }, 2000));
+  window->editSpan->setText("14'");
+  analyse();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(node_window().frameGeometry()); }, 5000));
+  EXPECT_TRUE(area.contains(node_window().frameGeometry()));
+  EXPECT_EQ(where(member_window().pos()), where(places[1]));
+}
+
+// After another joist is opened nothing is pointed at: the drawing marks no
+// node or member of the joist before, the cursor panel is empty, and the
+// result windows ask to point at one. The drawing is the one a window that
+// never pointed at anything shows of the same file.
+TEST_F(ResultWindowsFollow, AnotherJoistOpenedHasNothingPointedAt) {
+  const std::string file = folder.path("other.jdf");
+  window->editSpan->setText("10'");
+  window->SaveJoistFile(file);
+  window->editSpan->setText("12'");
+  window->SaveJoistFile(folder.path("this.jdf"));  // nothing to ask about at the open
+  analyse();
+  point_at_node(3);
+  ASSERT_GE(window->m_hovered_member, 0);
+  ASSERT_FALSE(panel(5).isEmpty());
+
+  {
+    // The idle update enables Open again after the analysis.
+    window->UpdateActions();
+    auto user = test_support::choose(file);
+    window->actJoistOpen->trigger();
+  }
+  ASSERT_EQ(joist().span_text(), "10'");
+  EXPECT_EQ(window->m_hovered_node, -1);
+  EXPECT_EQ(window->m_hovered_member, -1);
+  EXPECT_EQ(panel(5).toStdString(), "");
+  analyse();
+  EXPECT_EQ(node_window().lblNote->text().toStdString(), "Point at a node in the drawing.");
+  EXPECT_EQ(member_window().lblNote->text().toStdString(), "Point at a member in the drawing.");
+
+  TformMain fresh(nullptr, settings.get());
+  fresh.resize(window->size());
+  fresh.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+  fresh.LoadJoistFile(AnsiString(file));
+  QApplication::processEvents();
+  ASSERT_EQ(fresh.PaintFrame->size(), window->PaintFrame->size());
+  const QImage opened = window->PaintFrame->grab().toImage();
+  EXPECT_EQ(opened, fresh.PaintFrame->grab().toImage());
+  const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
+  QDir().mkpath(dir);
+  EXPECT_TRUE(window->grab().save(dir + QStringLiteral("/main_window_after_another_joist_opened.png")));
 }
 
 }  // namespace

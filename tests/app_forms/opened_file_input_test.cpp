@@ -80,7 +80,10 @@ TEST_F(OpenedFileInput, ADepthThatIsNotOfferedIsNamedKeptAndSaved) {
   ASSERT_EQ(dialogs.boxes.size(), 2u);
   EXPECT_EQ(dialogs.boxes[0].text.toStdString(), warning);
   EXPECT_EQ(dialogs.boxes[0].icon, vcl::MsgIcon::Warning);
-  EXPECT_EQ(error_texts(dialogs), std::vector<std::string>{"No template file for selected span and depth. (J2020)"});
+  EXPECT_EQ(error_texts(dialogs),
+            std::vector<std::string>{"No template file for selected span and depth. (J2020) The templates cover "
+                                     "spans over 2': up to 24' at the depth 12\", 26' at 14\", 28' at 16\" and 30' "
+                                     "at 18\"."});
   EXPECT_EQ(window->cboDepth->currentText(), "20\"");
   EXPECT_EQ(joist().depth_text(), "20\"");
   // The rest of the file is read and shown.

@@ -152,8 +152,14 @@ TEST(LoadTexts, DurationFactorTextsAreCheckedBeforeTheyAreStored) {
       {"0", 0, not_positive},
       {"0.0 Nothing", 0, not_positive},
       {"-1.15", 0, not_positive},
-      {"Snow Load", 0, not_positive},
-      {"", 0, not_positive},
+      {"-1e5000", 0, not_positive},
+      // A text without a leading number reads as 0, and is named.
+      {"Snow Load", 0, "Cd \"Snow Load\" is not a number"},
+      {"x", 0, "Cd \"x\" is not a number"},
+      {"", 0, "Cd \"\" is not a number"},
+      {"- 1.15", 0, "Cd \"- 1.15\" is not a number"},
+      // Beyond a long double it is still a number, and far too high.
+      {"1e5000", 0, too_high},
   };
   for (const row& r : table) {
     SCOPED_TRACE(r.text);

@@ -408,7 +408,18 @@ TEST_F(Passes, TrimErrorsLeaveNoPasses) {
       {"11'6\"", "2.5", "1", false,
        "Trim does not add up: the left and right trims must add up to 6\" (the stock length "
        "144\" of J1212 less the span 138\"), not 2.5\" + 1\" = 3.5\""},
-      {"121", "0", "0", true, "Full-trim applied for non-even span"},
+      // A full trim cuts 12" from each end of a template two feet longer
+      // than the stock: what is left is as long as the stock, so only a
+      // span of whole even feet is cut so.
+      {"121", "0", "0", true,
+       "Full-trim applied for non-even span: the span 121 is not a whole number of even feet, which a full trim "
+       "needs (10' or 12'); change the span or remove the full trim."},
+      {"1'6\"", "0", "0", true,
+       "Full-trim applied for non-even span: the span 1'6\" is not a whole number of even feet, which a full "
+       "trim needs (2'); change the span or remove the full trim."},
+      {"13'", "0", "0", true,
+       "Full-trim applied for non-even span: the span 13' is not a whole number of even feet, which a full trim "
+       "needs (12' or 14'); change the span or remove the full trim."},
       {"120", "-1", "1", false, "Left trim is less than zero"},
       {"120", "13", "-13", false, "Left trim is greater than twelve"},
       {"120", "1", "-1", false, "Right trim is less than zero"},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
@@ -32,6 +34,13 @@ using joist_fixture::make_joist;
 using joist_fixture::template_folder_copy;
 
 constexpr float inf = std::numeric_limits<float>::infinity();
+
+// What the built-in templates cover: J1204 to J1224, J1404 to J1426, J1604
+// to J1628 and J1804 to J1830, each stock S feet long serving the spans
+// over S - 2 feet up to S feet.
+const std::string built_in_coverage =
+    "The templates cover spans over 2': up to 24' at the depth 12\", 26' at 14\", 28' at 16\" and 30' at "
+    "18\".";
 
 // The six constants, to see that a failure leaves them alone.
 std::vector<long double> constants_of(const brindlast::brindlast& joist) {
@@ -149,7 +158,8 @@ TEST(TemplateSelection, FolderFilesThatAreMissing) {
     SCOPED_TRACE(separator);
     EXPECT_EQ(error_text([&] { joist->build_model(folder.path() + separator, frame); }),
               "No template file for selected span and depth. (" + folder.path() +
-                  "/J1210.frame)");
+                  "/J1210.frame) The templates cover spans over 2' up to 8' and over 10' up to 24' at the "
+                  "depth 12\"; over 2' up to 26' at 14\"; over 2' up to 28' at 16\"; over 2' up to 30' at 18\".");
   }
   EXPECT_THROW(joist->build_model(folder.path(), frame), brindlast::exception_template_not_found);
 
@@ -231,32 +241,97 @@ TEST(TemplateSelection, MissingBuiltInTemplate) {
   auto joist = make_joist("20\"", "10'");
   frame_ptr frame;
   EXPECT_EQ(error_text([&] { joist->build_model("", frame); }),
-            "No template file for selected span and depth. (J2010)");
+            "No template file for selected span and depth. (J2010) " + built_in_coverage);
   EXPECT_THROW(joist->build_model("", frame), brindlast::exception_template_not_found);
   EXPECT_EQ(joist->length_flag(), 2);
   EXPECT_EQ(constants_of(*joist), std::vector<long double>(6, 0.0L));
 }
 
+// A span or depth without a template is refused with what the templates
+// cover, so that the designer knows what to change; a span of zero or
+// below is said to be so, not looked for as a template of no length.
 TEST(TemplateSelection, LengthsOutsideTheTemplatesHaveNoTemplate) {
+  const std::string not_found = "No template file for selected span and depth. (";
+  // With a full trim the template is two feet longer than the stock the
+  // span is cut from: each depth serves spans 2' shorter, down to any.
+  const std::string full_trim_coverage =
+      "With the full trim, the templates cover spans up to 22' at the depth 12\", 24' at 14\", 26' at 16\" "
+      "and 28' at 18\".";
   struct row {
     const char* depth;
     const char* span;
-    const char* error;
+    bool full_trim;
+    std::string error;
   };
   const row rows[] = {
-      {"12\"", "-10'", "No template file for selected span and depth. (J1200)"},
-      {"12\"", "99999999999999'", "No template file for selected span and depth. (J12357913940)"},
+      {"12\"", "-10'", false, "The span -10' is negative. " + built_in_coverage},
+      {"12\"", "0", false, "The span 0 is zero. " + built_in_coverage},
+      {"16\"", "-6\"", true, "The span -6\" is negative. " + full_trim_coverage},
+      // Past the longest stock of the depth, and at or under 2'.
+      {"16\"", "50'", false, not_found + "J1650) " + built_in_coverage},
+      {"12\"", "24'1\"", false, not_found + "J1226) " + built_in_coverage},
+      {"12\"", "2'", false, not_found + "J1202) " + built_in_coverage},
+      {"18\"", "28'6\"", true, not_found + "J1832) " + full_trim_coverage},
+      {"12\"", "99999999999999'", false, not_found + "J12357913940) " + built_in_coverage},
       // The depths at the joist's limits have no template either.
-      {"1\"", "10'", "No template file for selected span and depth. (J0110)"},
-      {"120", "10'", "No template file for selected span and depth. (J12010)"},
+      {"1\"", "10'", false, not_found + "J0110) " + built_in_coverage},
+      {"120", "10'", false, not_found + "J12010) " + built_in_coverage},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.span);
     auto joist = make_joist(r.depth, r.span);
+    if (r.full_trim) joist->add_advanced(std::make_unique<brindlast::full_trim>());
     frame_ptr frame;
     EXPECT_EQ(error_text([&] { joist->build_model("", frame); }), r.error);
+    EXPECT_THROW(joist->build_model("", frame), brindlast::exception_template_not_found);
+    EXPECT_EQ(frame, nullptr);
     EXPECT_EQ(constants_of(*joist), std::vector<long double>(6, 0.0L));
   }
+  // The longest stock of each depth and the shortest still have theirs.
+  for (const auto& [depth, span] : {std::pair("12\"", "24'"), std::pair("18\"", "30'"), std::pair("14\"", "2'1\"")}) {
+    auto joist = make_joist(depth, span);
+    frame_ptr frame;
+    joist->build_model("", frame);
+    EXPECT_NE(frame, nullptr) << depth << " " << span;
+  }
+}
+
+// A template folder is told by what it holds: the stocks of a depth that
+// are there as runs, the depths it has, and nothing when it has none.
+TEST(TemplateSelection, AFoldersCoverageIsWhatItHolds) {
+  const template_folder_copy folder;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.dir()))
+    if (entry.path().extension() == ".frame") std::filesystem::remove(entry.path());
+  auto joist = make_joist("14\"", "10'");
+  frame_ptr frame;
+  const std::string looked_for = "No template file for selected span and depth. (" + folder.path("J1410.frame") + ")";
+  EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }), looked_for);
+
+  for (const char* name : {"J1206.frame", "J1208.frame", "J1212.frame", "J1604.frame"})
+    std::filesystem::copy_file(std::filesystem::path(BRINDLAST_TEMPLATE_DIR) / name, folder.dir() / name);
+  EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }),
+            looked_for + " The templates cover spans over 4' up to 8' and over 10' up to 12' at the depth 12\"; "
+                         "over 2' up to 4' at 16\".");
+  // With a full trim J1604 serves no span over 2' (the shortest stock).
+  joist->add_advanced(std::make_unique<brindlast::full_trim>());
+  EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }),
+            "No template file for selected span and depth. (" + folder.path("J1412.frame") +
+                ") With the full trim, the templates cover spans over 2' up to 6' and over 8' up to 10' at the "
+                "depth 12\"; up to 2' at 16\".");
+}
+
+// The text of the coverage from runs of templates, where the built-in
+// templates give no case: one depth, runs that serve no span.
+TEST(TemplateSelection, CoverageTexts) {
+  using brindlast::template_coverage;
+  EXPECT_EQ(template_coverage({}, false), "");
+  EXPECT_EQ(template_coverage({{12, 4, 24}}, false), "The templates cover spans over 2': up to 24' at the depth 12\".");
+  EXPECT_EQ(template_coverage({{12, 2, 2}}, true), "");
+  EXPECT_EQ(template_coverage({{12, 2, 4}, {16, 2, 2}}, true),
+            "With the full trim, the templates cover spans up to 2' at the depth 12\".");
+  EXPECT_EQ(template_coverage({{12, 4, 6}, {14, 4, 6}, {14, 10, 10}}, false),
+            "The templates cover spans over 2' up to 6' at the depth 12\"; over 2' up to 6' and over 8' up to 10' "
+            "at 14\".");
 }
 
 // A template is made for a whole number of inches, and its name rounds the
@@ -270,7 +345,7 @@ TEST(TemplateSelection, ADepthBetweenTheTemplatesHasNone) {
     const char* depth;
     const char* span;
     std::string folder;
-    const char* error;
+    std::string error;
   };
   const row rows[] = {
       {"15 1/2\"", "20'", "",
@@ -282,7 +357,7 @@ TEST(TemplateSelection, ADepthBetweenTheTemplatesHasNone) {
       {"13.5", "10'", folder.path(),
        "No template for the depth 13.5; the templates of this span have the depths 12\", 16\", 18\"."},
       // No depth has a template of the span: that is said as before.
-      {"11 1/2\"", "40'", "", "No template file for selected span and depth. (J1240)"},
+      {"11 1/2\"", "40'", "", "No template file for selected span and depth. (J1240) " + built_in_coverage},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.depth);

@@ -145,7 +145,8 @@ TEST_F(BatchInput, ADepthNotOfferedIsNamedBeforeItsTemplateIsMissed) {
   };
   // A depth between the templates is never analysed as the deeper one its
   // template's name would round it up to.
-  for (const row& r : {row{"20\"", "No template file for selected span and depth. (J2020)"},
+  for (const row& r : {row{"20\"", "No template file for selected span and depth. (J2020) The templates cover spans "
+                                   "over 2': up to 24' at the depth 12\", 26' at 14\", 28' at 16\" and 30' at 18\"."},
                        row{"15 1/2\"", "No template for the depth 15 1/2\"; the templates of this span have the "
                                        "depths 12\", 14\", 16\", 18\"."},
                        row{"16.5", "No template for the depth 16.5; the templates of this span have the depths "
@@ -159,6 +160,56 @@ TEST_F(BatchInput, ADepthNotOfferedIsNamedBeforeItsTemplateIsMissed) {
                               ", which is not one of the depths offered: 12\", 14\", 16\", 18\".\n"
                               "Brindlast Selector: " +
                               r.error + "\n");
+    EXPECT_FALSE(fs::exists(failure_log()));
+  }
+}
+
+// A span no template serves, a full trim on a span it cannot cut and a
+// Cd text without a number: the message says what is wrong and what the
+// program takes, nothing is analysed.
+TEST_F(BatchInput, WhatIsWrongWithTheSpanOrACdIsSaid) {
+  // J1204 to J1224, J1404 to J1426, J1604 to J1628, J1804 to J1830: each
+  // stock of S feet serves the spans over S - 2 feet up to S feet.
+  const std::string coverage =
+      "The templates cover spans over 2': up to 24' at the depth 12\", 26' at 14\", 28' at 16\" and 30' at 18\".";
+  const std::string loads = "[Loads]\r\n0=0\r\n";
+  const std::string point_load = loads + "1=3\r\n";
+  struct row {
+    std::string text;
+    std::string error;  // after "Brindlast Selector: "; <file> for the file's name
+  };
+  const row rows[] = {
+      {with_line("Span", "-10'"), "The span -10' is negative. " + coverage},
+      {with_line("Span", "50'"), "No template file for selected span and depth. (J1650) " + coverage},
+      // The longest 16" stock is 28', and a full trim cuts it from J1630,
+      // which there is not.
+      {with_advanced(5, ""), ""},
+      {with_advanced(5, "").replace(joist_text.find("Span=20'"), 8, "Span=28'"),
+       "No template file for selected span and depth. (J1630) With the full trim, the templates cover spans up to "
+       "22' at the depth 12\", 24' at 14\", 26' at 16\" and 28' at 18\"."},
+      // 11' is cut from J1614 less a foot at each end, which leaves 12'.
+      {with_advanced(5, "").replace(joist_text.find("Span=20'"), 8, "Span=11'"),
+       "Full-trim applied for non-even span: the span 11' is not a whole number of even feet, which a full trim "
+       "needs (10' or 12'); change the span or remove the full trim."},
+      {std::string(joist_text).replace(joist_text.find(loads), loads.size(), point_load) +
+           "[Loads/1]\r\nLiveMagnitude=100\r\nPosition=10'\r\nCd_Text=x\r\n",
+       "Could not read file \"<file>\": [Loads/1] Cd \"x\" is not a number"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.error);
+    leave_an_earlier_log();
+    const std::string file = write("refused.jdf", r.text);
+    const auto result = analyze(file);
+    EXPECT_EQ(result.status, 0);
+    if (r.error.empty()) {
+      // The even span of the same joist is cut with its full trim.
+      EXPECT_EQ(result.err, "");
+      EXPECT_TRUE(fs::exists(failure_log()));
+      continue;
+    }
+    std::string error = r.error;
+    if (const auto at = error.find("<file>"); at != std::string::npos) error.replace(at, 6, file);
+    EXPECT_EQ(result.err, "Brindlast Selector: " + error + "\n");
     EXPECT_FALSE(fs::exists(failure_log()));
   }
 }
