@@ -321,7 +321,8 @@ TEST(Positions, PlateSnap) {
 }
 
 // A position in a gap of the chord (a missing member) is refused with the
-// position, from either end, and the frame is left as it was.
+// position, from either end, and the frame is left as it was; near the
+// gap's end it goes to the node there, from either end alike.
 TEST(Positions, ChordCutWhereTheItemActs) {
   auto joist = make_joist("12\"", "50");
   for (const end_type end : {end_type::left, end_type::right}) {
@@ -333,6 +334,16 @@ TEST(Positions, ChordCutWhereTheItemActs) {
               "has no member (a missing member cuts it there)");
     EXPECT_EQ(frame->nodes_count(), 8u);
     EXPECT_EQ(frame->members_count(), 5u);
+  }
+  // 1 in inside the gap, from either end: the node at its start, within the
+  // snap distance; nothing is made.
+  for (const auto& [position, end] : {std::pair{21.0L, end_type::left},
+                                      std::pair{29.0L, end_type::right}}) {
+    auto frame = gapped_frame();
+    const structure::node& n =
+        joist->chord_node_at(*frame, position, end, chord_type::bottom, false, "1.5\"", nullptr);
+    EXPECT_EQ(n.x(), 20);
+    EXPECT_EQ(frame->nodes_count(), 8u);
   }
   // Beside the gap the member is split as before.
   auto frame = gapped_frame();
