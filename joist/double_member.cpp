@@ -48,8 +48,8 @@ void double_member::apply(structure::plane_frame& frame, brindlast& joist,
   if (stage != 2) return;
   const config& settings = config::instance();
   const auto [start, end] =
-      chord_stretch(frame, joist, m_from, m_to, m_end, m_chord,
-                    settings.snap_plate_double_member(), settings.snap_double_member());
+      chord_node_stretch(frame, joist, m_from, m_to, m_end, m_chord,
+                         settings.snap_plate_double_member(), settings.snap_double_member());
 
   add_double_section(frame);
   std::for_each(frame.members_begin(), frame.members_end(),

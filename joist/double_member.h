@@ -2,10 +2,11 @@
 #define JOIST_DOUBLE_MEMBER_H
 
 // The double member (type id 3): one chord doubled between two positions
-// measured from one end. At stage 2 of every pass it makes the chord's
-// nodes at both positions, adds the "double2x4" section (the "2x4" section
-// twice as high) and gives it to the members of that chord inside the
-// stretch (apply_double.h). A joist may hold several.
+// measured from one end. At stage 2 of every pass it finds or makes the
+// chord's nodes at both positions, adds the "double2x4" section (the "2x4"
+// section twice as high) and gives it to the members of that chord between
+// the two nodes found (apply_double.h), so an end that snaps to a node
+// outside the positions doubles the chord to it. A joist may hold several.
 
 #include <string>
 

@@ -26,8 +26,8 @@ void missing_member::apply(structure::plane_frame& frame, brindlast& joist,
   if (stage != 2) return;
   const config& settings = config::instance();
   const auto [start, end] =
-      chord_stretch(frame, joist, m_from, m_to, m_end, m_chord,
-                    settings.snap_plate_missing_member(), settings.snap_missing_member());
+      chord_node_stretch(frame, joist, m_from, m_to, m_end, m_chord,
+                         settings.snap_plate_missing_member(), settings.snap_missing_member());
 
   std::for_each(frame.members_begin(), frame.members_end(),
                 missing_member_aux::missing_set(m_chord, start, end))
