@@ -4,8 +4,9 @@
 // The base of the loads that act along a stretch of one chord (uniform and
 // linearly variable loads, and the patch of the concentrated-live-load
 // scan). It holds the extent, a From and a To position measured from one
-// end, and the chord; while a pass is built it makes sure the chord has
-// nodes at both ends of the extent, picks the chord members inside it and
+// end, and the chord; while a pass is built it finds or makes the chord's
+// nodes at both ends of the extent (an end within the snap distance of a
+// node moves to it), picks the chord members between those two nodes and
 // hands each to the kind's apply_to_member. The part of the extent over a
 // stretch that a missing member cut from the chord goes to the cut's end
 // nodes (chord_cuts.h), and an end of the extent there needs no node.
