@@ -47,7 +47,8 @@ class load_concentrated : public load_spec {
   int type_id() const override { return id; }
   void write(stdplus::ini_mem& document, const std::string& section) const override;
   // "\n  One or more concentrated loads is beyond the length of the joist."
-  // when the position is greater than the span.
+  // when the position is greater than the span, "\n  One or more
+  // concentrated loads has a negative position." when it is below 0.
   void check_length(const brindlast& joist, std::string& message) const override;
   bool temporary() const override { return m_cd != 1.0L; }
 

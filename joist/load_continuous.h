@@ -39,7 +39,9 @@ class load_continuous : public load_spec {
   void read(const stdplus::ini_mem& document, const std::string& section) override;
   void write(stdplus::ini_mem& document, const std::string& section) const override;
   // "\n  One or more distributed loads extends beyond the length of the
-  // joist." (once) when From or To is greater than the span.
+  // joist." (once) when From or To is greater than the span, then "\n  One
+  // or more distributed loads has a negative position." (once) when one is
+  // below 0: a position before the end it is measured from.
   void check_length(const brindlast& joist, std::string& message) const override;
 
   // Puts the kind's load on one chord member inside the extent.

@@ -53,8 +53,9 @@ void missing_member::write(stdplus::ini_mem& document, const std::string& sectio
 }
 
 void missing_member::check_length(const brindlast& joist, std::string& message) const {
-  if (stretch_off_joist(joist, m_from, m_to, false))
-    message += "\n  One or more missing members extends beyond the length of the joist.";
+  const stretch_faults off = stretch_off_joist(joist, m_from, m_to);
+  if (off.beyond) message += "\n  One or more missing members extends beyond the length of the joist.";
+  if (off.negative) message += "\n  One or more missing members has a negative position.";
 }
 
 void register_missing_member() {

@@ -39,7 +39,8 @@ class missing_member : public advanced_spec {
   int type_id() const override { return id; }
   void write(stdplus::ini_mem& document, const std::string& section) const override;
   // "\n  One or more missing members extends beyond the length of the
-  // joist." when From or To is greater than the span.
+  // joist." when From or To is greater than the span, then "\n  One or
+  // more missing members has a negative position." when one is below 0.
   void check_length(const brindlast& joist, std::string& message) const override;
 
   const std::string& from() const { return m_from; }

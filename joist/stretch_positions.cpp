@@ -52,12 +52,11 @@ std::string chord_stretch_text(const std::string& from, const std::string& to, e
   return from + " to " + to + " from " + end_text + " end on " + chord_type_name(chord) + " chord";
 }
 
-bool stretch_off_joist(const brindlast& joist, const std::string& from, const std::string& to,
-                       bool negative_too) {
+stretch_faults stretch_off_joist(const brindlast& joist, const std::string& from,
+                                 const std::string& to) {
   const long double first = length_field("From", from);
   const long double second = length_field("To", to);
-  const auto off = [&](long double x) { return x > joist.span() || (negative_too && x < 0); };
-  return off(first) || off(second);
+  return {!joist.within_span(first) || !joist.within_span(second), first < 0 || second < 0};
 }
 
 }  // namespace brindlast

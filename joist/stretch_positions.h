@@ -45,10 +45,14 @@ std::pair<long double, long double> chord_node_stretch(structure::plane_frame& f
 std::string chord_stretch_text(const std::string& from, const std::string& to, end_type end,
                                chord_type chord);
 
-// Whether From or To, as entered, lies past the span (or, with
-// negative_too, before the end it is measured from).
-bool stretch_off_joist(const brindlast& joist, const std::string& from, const std::string& to,
-                       bool negative_too);
+// What lies off the joist of From and To as entered: a value past the
+// span, a negative value (before the end it is measured from).
+struct stretch_faults {
+  bool beyond = false;
+  bool negative = false;
+};
+stretch_faults stretch_off_joist(const brindlast& joist, const std::string& from,
+                                 const std::string& to);
 
 }  // namespace brindlast
 

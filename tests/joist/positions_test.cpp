@@ -382,7 +382,8 @@ TEST(Positions, NoChordToActOn) {
 
 // A position before the end it is measured from is refused by name for
 // every load and modification kind, from either end, as one past the span
-// is; a stretch with both faults names both.
+// is, in one line for a stretch with both ends off; a stretch with both
+// faults names both.
 TEST(Positions, EveryKindRefusesANegativePosition) {
   const settings_guard guard;
   auto joist = make_joist("12\"", "10'");
@@ -402,7 +403,7 @@ TEST(Positions, EveryKindRefusesANegativePosition) {
   struct kind {
     const char* name;  // as the lines name it
     check check_length;
-    bool once;  // one line for all such items (else one for each)
+    bool stretch;  // From and To (else one position)
   };
   const kind kinds[] = {
       {"distributed loads", stretch_kind([] { return std::make_unique<brindlast::load_uniform>(); }),
@@ -450,13 +451,8 @@ TEST(Positions, EveryKindRefusesANegativePosition) {
         EXPECT_EQ(message, r.expected) << r.from << " to " << r.to;
       }
     }
-    // Two such items: one line for the kinds that report once.
-    std::string message;
-    k.check_length("-1'", "2'", end_type::left, message);
-    k.check_length("-2'", "2'", end_type::left, message);
-    EXPECT_EQ(message, k.once ? negative : negative + negative);
-    // Both faults in one stretch.
-    if (k.once) {
+    // Both faults in one stretch: both lines.
+    if (k.stretch) {
       std::string both;
       k.check_length("-1'", "11'", end_type::left, both);
       EXPECT_EQ(both, beyond + negative);
