@@ -74,7 +74,8 @@ void double_member::write(stdplus::ini_mem& document, const std::string& section
 
 void double_member::check_length(const brindlast& joist, std::string& message) const {
   const stretch_faults off = stretch_off_joist(joist, m_from, m_to);
-  if (off.beyond) message += "\n  One or more double members extends beyond the length of the joist.";
+  if (off.beyond)
+    message += "\n  One or more double members extends beyond the length of the joist.";
   if (off.negative) message += "\n  One or more double members has a negative position.";
 }
 

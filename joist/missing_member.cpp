@@ -54,7 +54,8 @@ void missing_member::write(stdplus::ini_mem& document, const std::string& sectio
 
 void missing_member::check_length(const brindlast& joist, std::string& message) const {
   const stretch_faults off = stretch_off_joist(joist, m_from, m_to);
-  if (off.beyond) message += "\n  One or more missing members extends beyond the length of the joist.";
+  if (off.beyond)
+    message += "\n  One or more missing members extends beyond the length of the joist.";
   if (off.negative) message += "\n  One or more missing members has a negative position.";
 }
 

@@ -141,8 +141,10 @@ TEST_F(CutStretch, TheStretchRunsBetweenTheNodesItsEndsFound) {
   };
   const row table[] = {
       // 61" is 1" right of the node at 60": From moves out to it.
-      {"bottom, From 1\" outside a node", chord_type::bottom, end_type::left, "61\"", "65\"", 60, 65},
-      {"bottom, From 1\" inside a node", chord_type::bottom, end_type::left, "59\"", "65\"", 60, 65},
+      {"bottom, From 1\" outside a node", chord_type::bottom, end_type::left, "61\"", "65\"", 60,
+       65},
+      {"bottom, From 1\" inside a node", chord_type::bottom, end_type::left, "59\"", "65\"", 60,
+       65},
       {"bottom, To 1\" outside a node", chord_type::bottom, end_type::left, "50\"", "83\"", 50, 84},
       {"bottom, onto nodes", chord_type::bottom, end_type::left, "5'", "7'", 60, 84},
       {"bottom, no node near", chord_type::bottom, end_type::left, "62\"", "82\"", 62, 82},

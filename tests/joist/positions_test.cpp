@@ -406,8 +406,8 @@ TEST(Positions, EveryKindRefusesANegativePosition) {
     bool stretch;  // From and To (else one position)
   };
   const kind kinds[] = {
-      {"distributed loads", stretch_kind([] { return std::make_unique<brindlast::load_uniform>(); }),
-       true},
+      {"distributed loads",
+       stretch_kind([] { return std::make_unique<brindlast::load_uniform>(); }), true},
       {"distributed loads",
        stretch_kind([] { return std::make_unique<brindlast::load_linearly_variable>(); }), true},
       {"concentrated loads",
@@ -429,7 +429,8 @@ TEST(Positions, EveryKindRefusesANegativePosition) {
   for (const kind& k : kinds) {
     SCOPED_TRACE(k.name);
     const std::string verb = std::string(k.name) == "concentrated loads" ? "is" : "extends";
-    const std::string negative = "\n  One or more " + std::string(k.name) + " has a negative position.";
+    const std::string negative =
+        "\n  One or more " + std::string(k.name) + " has a negative position.";
     const std::string beyond =
         "\n  One or more " + std::string(k.name) + " " + verb + " beyond the length of the joist.";
     for (end_type end : {end_type::left, end_type::right}) {
