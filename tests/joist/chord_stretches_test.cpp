@@ -386,4 +386,66 @@ TEST_F(CutStretch, LoadsEndingCloseTogetherKeepTheirTotalsInEitherOrder) {
   }
 }
 
+
+// Loads whose ends lie within the snap distance of each other (1.5", away
+// from the template's nodes at 48", 96" and 120") meet at the node the
+// first of them in order of position finds or makes, whatever their order
+// in the list: uniform loads of 10 plf from 30" to 100" and 20 plf from
+// 40" to 101" end at the node at 100" (10/12 x 70 + 20/12 x 60 = 158.33
+// lb), concentrated dead loads of 100 lb at 50" and 200 lb at 51" both act
+// at 50" (300 lb). Both list orders give one frame, node for node.
+TEST_F(CutStretch, LoadsWithinTheSnapOfEachOtherMeetAtOnePlaceInEitherOrder) {
+  const auto uniform = [](const char* from, const char* to, double plf) {
+    auto load = std::make_unique<brindlast::load_uniform>();
+    load->set_from(from);
+    load->set_to(to);
+    load->set_chord(chord_type::top);
+    load->set_pounds_per_linear_foot(true);
+    load->set_dead_magnitude(plf);
+    return load;
+  };
+  const auto point = [](const char* at, double pounds) {
+    auto load = std::make_unique<brindlast::load_concentrated>();
+    load->set_position(at);
+    load->set_chord(chord_type::top);
+    load->set_dead_magnitude(pounds);
+    return load;
+  };
+  std::vector<std::vector<double>> top_nodes;
+  std::vector<std::vector<double>> reactions;
+  for (bool listed_by_position : {true, false}) {
+    SCOPED_TRACE(listed_by_position ? "listed by position" : "listed the other way round");
+    std::vector<std::unique_ptr<brindlast::load_spec>> loads;
+    loads.push_back(uniform("30\"", "100\"", 10));
+    loads.push_back(uniform("40\"", "101\"", 20));
+    loads.push_back(point("50\"", 100));
+    loads.push_back(point("51\"", 200));
+    if (!listed_by_position) std::reverse(loads.begin(), loads.end());
+    auto joist = bare_joist(std::move(loads));
+    joist->regenerate("");
+    joist->analyze();
+    const double total = 10.0 / 12 * 70 + 20.0 / 12 * 60 + 300;
+    expect_reactions_carry(*joist, {{"DL", total}, {"D", total}, {"L", 0}});
+
+    const structure::system& pass = pass_named(*joist, "DL");
+    std::vector<double> xs;
+    for (auto n = pass.nodes_begin(); n != pass.nodes_end(); ++n)
+      if (n->y() != 0) xs.push_back(n->x());
+    std::sort(xs.begin(), xs.end());
+    EXPECT_TRUE(std::binary_search(xs.begin(), xs.end(), 100.0));
+    EXPECT_FALSE(std::binary_search(xs.begin(), xs.end(), 101.0));
+    EXPECT_TRUE(std::binary_search(xs.begin(), xs.end(), 50.0));
+    EXPECT_FALSE(std::binary_search(xs.begin(), xs.end(), 51.0));
+    top_nodes.push_back(xs);
+    std::vector<double> r;
+    for (auto n = pass.nodes_begin(); n != pass.nodes_end(); ++n)
+      if (n->restrain_y()) r.push_back(n->reaction_y());
+    reactions.push_back(r);
+  }
+  EXPECT_EQ(top_nodes[0], top_nodes[1]);
+  ASSERT_EQ(reactions[0].size(), reactions[1].size());
+  for (std::size_t i = 0; i < reactions[0].size(); ++i)
+    EXPECT_NEAR(reactions[0][i], reactions[1][i], 1e-9);
+}
+
 }  // namespace
