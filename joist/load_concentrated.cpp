@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "analysis/structure_loads.h"
 #include "analysis/structure_node.h"
@@ -58,6 +59,12 @@ bool load_concentrated::edit(bool show_advanced, std::function<void()> rebuild) 
 void load_concentrated::set_cd_text(const std::string& text) {
   m_cd = duration_factor_of(text);
   m_cd_text = text;
+}
+
+std::optional<std::pair<long double, long double>> load_concentrated::place(
+    const brindlast& joist) const {
+  const long double x = joist.position_x_value(length_field("Position", m_position), m_end);
+  return std::make_pair(x, x);
 }
 
 void load_concentrated::apply(structure::plane_frame& frame, brindlast& joist,

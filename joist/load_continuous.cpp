@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "analysis/structure_member.h"
@@ -64,6 +65,13 @@ void load_continuous::apply(structure::plane_frame& frame, brindlast& joist,
     if (!at_from || !at_to) return;
     carry_over_cut(frame, m_chord, cut, from, to, *at_from, *at_to);
   }
+}
+
+std::optional<std::pair<long double, long double>> load_continuous::place(
+    const brindlast& joist) const {
+  const long double from = joist.position_x_value(length_field("From", m_from), m_end);
+  const long double to = joist.position_x_value(length_field("To", m_to), m_end);
+  return std::minmax(from, to);
 }
 
 void load_continuous::read(const stdplus::ini_mem& document, const std::string& section) {

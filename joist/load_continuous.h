@@ -43,6 +43,8 @@ class load_continuous : public load_spec {
   // or more distributed loads has a negative position." (once) when one is
   // below 0: a position before the end it is measured from.
   void check_length(const brindlast& joist, std::string& message) const override;
+  // The frame x of From and To, the lower first.
+  std::optional<std::pair<long double, long double>> place(const brindlast& joist) const override;
 
   // Puts the kind's load on one chord member inside the extent.
   virtual void apply_to_member(structure::member& the_member, brindlast& joist,

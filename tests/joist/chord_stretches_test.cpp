@@ -392,8 +392,9 @@ TEST_F(CutStretch, LoadsEndingCloseTogetherKeepTheirTotalsInEitherOrder) {
 // first of them in order of position finds or makes, whatever their order
 // in the list: uniform loads of 10 plf from 30" to 100" and 20 plf from
 // 40" to 101" end at the node at 100" (10/12 x 70 + 20/12 x 60 = 158.33
-// lb), concentrated dead loads of 100 lb at 50" and 200 lb at 51" both act
-// at 50" (300 lb). Both list orders give one frame, node for node.
+// lb), concentrated dead loads of 100 and 200 lb/ft at 50" and 51" both
+// act at 50" (300 x 16/12 = 400 lb on a joist at 16" o.c.). Both list
+// orders give one frame, node for node.
 TEST_F(CutStretch, LoadsWithinTheSnapOfEachOtherMeetAtOnePlaceInEitherOrder) {
   const auto uniform = [](const char* from, const char* to, double plf) {
     auto load = std::make_unique<brindlast::load_uniform>();
@@ -424,7 +425,7 @@ TEST_F(CutStretch, LoadsWithinTheSnapOfEachOtherMeetAtOnePlaceInEitherOrder) {
     auto joist = bare_joist(std::move(loads));
     joist->regenerate("");
     joist->analyze();
-    const double total = 10.0 / 12 * 70 + 20.0 / 12 * 60 + 300;
+    const double total = 10.0 / 12 * 70 + 20.0 / 12 * 60 + 300.0 * 16 / 12;
     expect_reactions_carry(*joist, {{"DL", total}, {"D", total}, {"L", 0}});
 
     const structure::system& pass = pass_named(*joist, "DL");
