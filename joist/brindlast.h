@@ -319,14 +319,20 @@ class brindlast {
   // chord: an existing node within the snap distance (the end-section snap
   // near either end of the stock), a node whose plate covers the position
   // when plate_snap is set, else a new node made by splitting the chord
-  // member there (and *created set). Raises exception_no_member_available
-  // when no chord member serves the position, std::runtime_error when the
-  // top chord has no node.
+  // member there (and *created set). Where a missing member cut the chord,
+  // the chord nodes facing the position from either side serve it within
+  // the snap distance (or their plates), by one rule from either end.
+  // Raises exception_no_member_available when no chord member serves the
+  // position, std::runtime_error when the top chord has no node.
   structure::node& chord_node_at(structure::plane_frame& frame, long double position, end_type end,
                                  chord_type chord, bool plate_snap, std::string snap,
                                  bool* created) const;
 
  private:
+  // The chord node that takes an item at frame x where no chord member
+  // holds x (chord_node_at's case of a cut chord).
+  structure::node& node_beside(structure::plane_frame& frame, long double x, long double position,
+                               chord_type chord, bool plate_snap, long double tolerance) const;
   void fire(const notification_callback& callback) const;
   // "Trim does not add up: the left and right trims must add up to 2\" (the
   // stock length 192\" of J1216 less the span 190\"), not 6\" + 5\" = 11\"":

@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/structure_member.h"
@@ -292,10 +293,31 @@ void brindlast::apply_support_specs(structure::plane_frame& frame) {
 }
 
 void brindlast::apply_load_specs(structure::plane_frame& frame, structure::pass_code_type code) {
+  // In order of position (list order where places are equal): a load finds
+  // its nodes after those nearer the left end, so ends within the snap
+  // distance of each other meet at the node the first of them finds or
+  // makes, and every load's total is the same whatever the list order.
+  // Loads that make no node come first; so does one whose place cannot be
+  // read, so that its apply raises the error as before.
+  using place_type = std::pair<long double, long double>;
+  constexpr long double first = -std::numeric_limits<long double>::infinity();
+  std::vector<std::pair<place_type, load_spec*>> ordered;
+  ordered.reserve(m_loads.size());
+  for (load_spec* load : m_loads) {
+    place_type place{first, first};
+    try {
+      place = load->place(*this).value_or(place);
+    } catch (const std::exception&) {
+    }
+    ordered.emplace_back(place, load);
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+
   m_largest_cd = 0;
-  for (load_spec* load : m_loads)
+  for (const auto& [place, load] : ordered)
     load->apply(frame, *this, code | pass_concentrated_round, m_largest_cd);
-  for (load_spec* load : m_loads) load->apply(frame, *this, code, m_largest_cd);
+  for (const auto& [place, load] : ordered) load->apply(frame, *this, code, m_largest_cd);
 }
 
 void brindlast::apply_advanced_specs(structure::plane_frame& frame, structure::pass_code_type code,

@@ -67,31 +67,62 @@ structure::node& brindlast::chord_node_at(structure::plane_frame& frame, long do
   if (x < left.x()) x = left.x();
 
   const int found = chord_member_at(frame, x, chord, end, m_left_trim, m_right_trim, m_span);
-  if (found < 0) throw exception_no_member_available(position);
-  structure::member& the_member = frame.member_at(static_cast<std::uint32_t>(found));
 
   if (x < end_section || x > m_stock_length - end_section)
     snap = config::instance().snap_end_section();
   const long double tolerance = stdplus::parse_length_specification(snap);
 
-  structure::node& start = the_member.from_node();
-  structure::node& finish = the_member.to_node();
-  if (std::fabs(x - start.x()) <= tolerance) return start;
-  if (std::fabs(x - finish.x()) <= tolerance) return finish;
-  if (plate_snap) {
-    if (plate_covers(x, start)) return start;
-    if (plate_covers(x, finish)) return finish;
+  if (found >= 0) {
+    structure::member& the_member = frame.member_at(static_cast<std::uint32_t>(found));
+    structure::node& start = the_member.from_node();
+    structure::node& finish = the_member.to_node();
+    const long double low = std::min<long double>(start.x(), finish.x());
+    const long double high = std::max<long double>(start.x(), finish.x());
+    if (low <= x && x <= high) {
+      if (std::fabs(x - start.x()) <= tolerance) return start;
+      if (std::fabs(x - finish.x()) <= tolerance) return finish;
+      if (plate_snap) {
+        if (plate_covers(x, start)) return start;
+        if (plate_covers(x, finish)) return finish;
+      }
+      // A member without length is not split.
+      if (!(low < high))
+        throw exception_no_member_available(position, exception_no_member_available::chord_cut);
+      if (created) *created = true;
+      return the_member.split(x - start.x());
+    }
   }
+  return node_beside(frame, x, position, chord, plate_snap, tolerance);
+}
 
-  // The member found may lie beyond x when the chord is cut there (a
-  // missing member); a split outside it, or of a member without length,
-  // is refused here, where the position is known.
-  const long double low = std::min<long double>(start.x(), finish.x());
-  const long double high = std::max<long double>(start.x(), finish.x());
-  if (!(low <= x && x <= high && low < high))
-    throw exception_no_member_available(position, exception_no_member_available::chord_cut);
-  if (created) *created = true;
-  return the_member.split(x - start.x());
+structure::node& brindlast::node_beside(structure::plane_frame& frame, long double x,
+                                        long double position, chord_type chord, bool plate_snap,
+                                        long double tolerance) const {
+  // No chord member holds x: a missing member cut the chord there (x lies
+  // on the joist), or the frame has no such chord. The chord nodes that
+  // face x from either side serve it within the snap distance, the nearer
+  // first (the left one when both are as near), whichever end the position
+  // was measured from.
+  const chord_neighbours beside = chord_members_beside(frame, x, chord);
+  if (beside.before < 0 && beside.after < 0) throw exception_no_member_available(position);
+  const auto facing = [&frame](int index, bool high_end) -> structure::node* {
+    if (index < 0) return nullptr;
+    structure::member& m = frame.member_at(static_cast<std::uint32_t>(index));
+    structure::node& a = m.from_node();
+    structure::node& b = m.to_node();
+    return (a.x() < b.x()) == high_end ? &b : &a;
+  };
+  structure::node* before = facing(beside.before, true);
+  structure::node* after = facing(beside.after, false);
+  const long double to_before = before ? x - before->x() : 0;
+  const long double to_after = after ? after->x() - x : 0;
+  if (before && to_before <= tolerance && !(after && to_after < to_before)) return *before;
+  if (after && to_after <= tolerance) return *after;
+  if (plate_snap) {
+    if (before && plate_covers(x, *before)) return *before;
+    if (after && plate_covers(x, *after)) return *after;
+  }
+  throw exception_no_member_available(position, exception_no_member_available::chord_cut);
 }
 
 }  // namespace brindlast

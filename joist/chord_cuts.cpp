@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "analysis/structure_loads.h"
+#include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
+#include "analysis/structure_system.h"
 #include "joist/brindlast.h"
-#include "joist/length_field.h"
 #include "joist/missing_member.h"
 #include "stdplus/runtime_check.h"
 
@@ -19,15 +21,6 @@ namespace {
 // bottom chord, any other y for the top.
 bool on_chord(const structure::node& n, chord_type chord) {
   return (n.y() == 0) == (chord == chord_type::bottom);
-}
-
-// The frame x of a missing member's stretch, start <= end, as it took it.
-std::pair<long double, long double> stretch_of(const missing_member& missing,
-                                               const brindlast& joist) {
-  long double start = joist.position_x_value(length_field("From", missing.from()), missing.end());
-  long double end = joist.position_x_value(length_field("To", missing.to()), missing.end());
-  if (start > end) std::swap(start, end);
-  return {start, end};
 }
 
 structure::node& chord_node(structure::plane_frame& frame, long double x, chord_type chord) {
@@ -47,34 +40,42 @@ void add_joint_load(structure::node& n, long double along, long double across) {
 
 }  // namespace
 
+std::vector<chord_cut> chord_gaps(const structure::system& frame, chord_type chord) {
+  long double first = std::numeric_limits<long double>::infinity();
+  long double last = -first;
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
+    if (!on_chord(*n, chord)) continue;
+    first = std::min<long double>(first, n->x());
+    last = std::max<long double>(last, n->x());
+  }
+  std::vector<std::pair<long double, long double>> members;
+  for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
+    const structure::node& from = frame.node_at(m->from());
+    const structure::node& to = frame.node_at(m->to());
+    if (from.y() != to.y() || !on_chord(from, chord)) continue;
+    members.emplace_back(std::min<long double>(from.x(), to.x()),
+                         std::max<long double>(from.x(), to.x()));
+  }
+  std::sort(members.begin(), members.end());
+
+  std::vector<chord_cut> gaps;
+  long double covered = first;
+  for (const auto& [low, high] : members) {
+    if (low > covered) gaps.push_back({covered, low});
+    covered = std::max(covered, high);
+  }
+  if (last > covered) gaps.push_back({covered, last});
+  return gaps;
+}
+
 std::vector<chord_cut> chord_cuts(const structure::plane_frame& frame, const brindlast& joist,
                                   chord_type chord) {
-  std::vector<chord_cut> cuts;
-  for (auto spec = joist.advanced_begin(); spec != joist.advanced_end(); ++spec) {
-    const auto* missing = dynamic_cast<const missing_member*>(*spec);
-    if (!missing || missing->chord() != chord) continue;
-    const auto [start, end] = stretch_of(*missing, joist);
-    long double first = std::numeric_limits<long double>::infinity();
-    long double last = -first;
-    for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
-      if (!on_chord(*n, chord) || !(start <= n->x() && n->x() <= end)) continue;
-      first = std::min<long double>(first, n->x());
-      last = std::max<long double>(last, n->x());
-    }
-    if (first < last) cuts.push_back({first, last});
-  }
-  if (cuts.size() < 2) return cuts;
-
-  std::sort(cuts.begin(), cuts.end(),
-            [](const chord_cut& a, const chord_cut& b) { return a.start < b.start; });
-  std::vector<chord_cut> joined{cuts.front()};
-  for (auto cut = cuts.begin() + 1; cut != cuts.end(); ++cut) {
-    if (cut->start <= joined.back().end)
-      joined.back().end = std::max(joined.back().end, cut->end);
-    else
-      joined.push_back(*cut);
-  }
-  return joined;
+  const bool cut = std::any_of(joist.advanced_begin(), joist.advanced_end(), [chord](auto spec) {
+    const auto* missing = dynamic_cast<const missing_member*>(spec);
+    return missing && missing->chord() == chord;
+  });
+  if (!cut) return {};
+  return chord_gaps(frame, chord);
 }
 
 const chord_cut* cut_at(const std::vector<chord_cut>& cuts, long double x) {

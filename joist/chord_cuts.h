@@ -13,7 +13,8 @@
 
 namespace structure {
 class plane_frame;
-}
+class system;
+}  // namespace structure
 
 namespace brindlast {
 
@@ -33,11 +34,15 @@ struct chord_load {
   long double across = 0;
 };
 
-// The cuts of the chord in the frame, by x: for every missing member of the
-// joist on that chord, the stretch from the first to the last node of the
-// chord within its positions (the members between them are gone); cuts
-// that overlap or meet are one. Empty, without a look at the frame, when
-// the joist has no missing member.
+// The stretches of the chord, by x, between its first and last node that
+// no member of the chord covers: what missing members took out (the
+// templates' chords run unbroken from end to end), cuts that overlap or
+// meet as one. Their ends are chord nodes. The chord's members are its
+// horizontal members at y 0 (bottom) or at another y (top).
+std::vector<chord_cut> chord_gaps(const structure::system& frame, chord_type chord);
+
+// The chord's gaps when the joist has a missing member on that chord;
+// empty, without a look at the frame, when it has none.
 std::vector<chord_cut> chord_cuts(const structure::plane_frame& frame, const brindlast& joist,
                                   chord_type chord);
 

@@ -48,4 +48,27 @@ int chord_member_at(const structure::system& frame, long double x, chord_type ch
   return found ? static_cast<int>(found->index()) : -1;
 }
 
+chord_neighbours chord_members_beside(const structure::system& frame, long double x,
+                                      chord_type chord) {
+  chord_neighbours beside;
+  long double before_x = 0;
+  long double after_x = 0;
+  for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
+    const structure::node& from = frame.node_at(m->from());
+    const structure::node& to = frame.node_at(m->to());
+    if (!is_candidate(from, to, chord)) continue;
+    const long double low = std::min(from.x(), to.x());
+    const long double high = std::max(from.x(), to.x());
+    if (high <= x && (beside.before < 0 || high > before_x)) {
+      beside.before = static_cast<int>(m->index());
+      before_x = high;
+    }
+    if (low >= x && (beside.after < 0 || low < after_x)) {
+      beside.after = static_cast<int>(m->index());
+      after_x = low;
+    }
+  }
+  return beside;
+}
+
 }  // namespace brindlast

@@ -20,6 +20,18 @@ namespace brindlast {
 int chord_member_at(const structure::system& frame, long double x, chord_type chord, end_type end,
                     long double left_trim, long double right_trim, long double span);
 
+// The horizontal chord members (the candidates above) nearest to x on
+// either side of it: the one ending last at or before x and the one
+// starting first at or after x, the first in member order among equals; -1
+// where there is none. Asked where no member holds x, whichever end the
+// position was measured from.
+struct chord_neighbours {
+  int before = -1;
+  int after = -1;
+};
+chord_neighbours chord_members_beside(const structure::system& frame, long double x,
+                                      chord_type chord);
+
 }  // namespace brindlast
 
 #endif

@@ -48,8 +48,8 @@ void double_member::apply(structure::plane_frame& frame, brindlast& joist,
   if (stage != 2) return;
   const config& settings = config::instance();
   const auto [start, end] =
-      chord_stretch(frame, joist, m_from, m_to, m_end, m_chord,
-                    settings.snap_plate_double_member(), settings.snap_double_member());
+      chord_node_stretch(frame, joist, m_from, m_to, m_end, m_chord,
+                         settings.snap_plate_double_member(), settings.snap_double_member());
 
   add_double_section(frame);
   std::for_each(frame.members_begin(), frame.members_end(),
@@ -73,8 +73,10 @@ void double_member::write(stdplus::ini_mem& document, const std::string& section
 }
 
 void double_member::check_length(const brindlast& joist, std::string& message) const {
-  if (stretch_off_joist(joist, m_from, m_to, true))
+  const stretch_faults off = stretch_off_joist(joist, m_from, m_to);
+  if (off.beyond)
     message += "\n  One or more double members extends beyond the length of the joist.";
+  if (off.negative) message += "\n  One or more double members has a negative position.";
 }
 
 void register_double_member() {

@@ -2,10 +2,11 @@
 #define JOIST_DOUBLE_MEMBER_H
 
 // The double member (type id 3): one chord doubled between two positions
-// measured from one end. At stage 2 of every pass it makes the chord's
-// nodes at both positions, adds the "double2x4" section (the "2x4" section
-// twice as high) and gives it to the members of that chord inside the
-// stretch (apply_double.h). A joist may hold several.
+// measured from one end. At stage 2 of every pass it finds or makes the
+// chord's nodes at both positions, adds the "double2x4" section (the "2x4"
+// section twice as high) and gives it to the members of that chord between
+// the two nodes found (apply_double.h), so an end that snaps to a node
+// outside the positions doubles the chord to it. A joist may hold several.
 
 #include <string>
 
@@ -38,7 +39,8 @@ class double_member : public advanced_spec {
   int type_id() const override { return id; }
   void write(stdplus::ini_mem& document, const std::string& section) const override;
   // "\n  One or more double members extends beyond the length of the
-  // joist." when From or To is negative or greater than the span.
+  // joist." when From or To is greater than the span, then "\n  One or
+  // more double members has a negative position." when one is below 0.
   void check_length(const brindlast& joist, std::string& message) const override;
 
   const std::string& from() const { return m_from; }

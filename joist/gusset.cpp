@@ -225,8 +225,9 @@ void gusset::write(stdplus::ini_mem& document, const std::string& section) const
 }
 
 void gusset::check_length(const brindlast& joist, std::string& message) const {
-  if (stretch_off_joist(joist, m_from, m_to, false))
-    message += "\n  One or more gussets extends beyond the length of the joist.";
+  const stretch_faults off = stretch_off_joist(joist, m_from, m_to);
+  if (off.beyond) message += "\n  One or more gussets extends beyond the length of the joist.";
+  if (off.negative) message += "\n  One or more gussets has a negative position.";
 }
 
 void register_gusset() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "analysis/structure_loads.h"
 #include "analysis/structure_node.h"
@@ -58,6 +59,12 @@ bool load_concentrated::edit(bool show_advanced, std::function<void()> rebuild) 
 void load_concentrated::set_cd_text(const std::string& text) {
   m_cd = duration_factor_of(text);
   m_cd_text = text;
+}
+
+std::optional<std::pair<long double, long double>> load_concentrated::place(
+    const brindlast& joist) const {
+  const long double x = joist.position_x_value(length_field("Position", m_position), m_end);
+  return std::make_pair(x, x);
 }
 
 void load_concentrated::apply(structure::plane_frame& frame, brindlast& joist,
@@ -132,8 +139,10 @@ void load_concentrated::write(stdplus::ini_mem& document, const std::string& sec
 }
 
 void load_concentrated::check_length(const brindlast& joist, std::string& message) const {
-  if (joist.within_span(length_field("Position", m_position))) return;
-  message += "\n  One or more concentrated loads is beyond the length of the joist.";
+  const long double position = length_field("Position", m_position);
+  if (!joist.within_span(position))
+    message += "\n  One or more concentrated loads is beyond the length of the joist.";
+  if (position < 0) message += "\n  One or more concentrated loads has a negative position.";
 }
 
 void register_load_concentrated() {

@@ -47,9 +47,12 @@ class load_concentrated : public load_spec {
   int type_id() const override { return id; }
   void write(stdplus::ini_mem& document, const std::string& section) const override;
   // "\n  One or more concentrated loads is beyond the length of the joist."
-  // when the position is greater than the span.
+  // when the position is greater than the span, "\n  One or more
+  // concentrated loads has a negative position." when it is below 0.
   void check_length(const brindlast& joist, std::string& message) const override;
   bool temporary() const override { return m_cd != 1.0L; }
+  // The frame x of Position, twice.
+  std::optional<std::pair<long double, long double>> place(const brindlast& joist) const override;
 
   const std::string& position() const { return m_position; }
   void set_position(const std::string& value) { m_position = value; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "analysis/structure_member.h"
@@ -15,13 +16,6 @@
 #include "stdplus/ini_mem.h"
 
 namespace brindlast {
-namespace {
-
-// How far a chord member may reach past the extent and still be loaded.
-constexpr double reach = 1.5;
-
-}  // namespace
-
 load_continuous::load_continuous()
     : m_snap(config::instance().snap_loads()),
       m_snap_plate(config::instance().snap_plate_loads()) {}
@@ -36,18 +30,19 @@ void load_continuous::apply(structure::plane_frame& frame, brindlast& joist,
                             structure::pass_code_type pass_code, long double& largest_cd) {
   if (pass_code & pass_concentrated_round) return;
   const std::vector<chord_cut> cuts = chord_cuts(frame, joist, m_chord);
-  // Divide the chord at both ends of the extent; the nodes are not needed.
-  // An end over a cut needs none: the cut's end nodes take that part.
-  const auto divide_at = [&](const char* field, const std::string& text) {
+  // The load runs between the chord nodes that its ends find (or make): an
+  // end moves only by the snap distance, to a node, so no member beyond
+  // the extent is loaded and the total does not hang on the other loads'
+  // nodes. An end over a cut needs no node: the cut's end nodes take that
+  // part. A node's x is read at once, as the next split may move the node.
+  const auto end_x = [&](const char* field, const std::string& text) -> long double {
     const long double position = length_field(field, text);
-    if (!cuts.empty() && cut_at(cuts, joist.position_x_value(position, m_end))) return;
-    joist.chord_node_at(frame, position, m_end, m_chord, m_snap_plate, m_snap, nullptr);
+    const long double x = joist.position_x_value(position, m_end);
+    if (!cuts.empty() && cut_at(cuts, x)) return x;
+    return joist.chord_node_at(frame, position, m_end, m_chord, m_snap_plate, m_snap, nullptr).x();
   };
-  divide_at("From", m_from);
-  divide_at("To", m_to);
-
-  const long double x_from = joist.position_x(m_from, m_end, "From");
-  const long double x_to = joist.position_x(m_to, m_end, "To");
+  const long double x_from = end_x("From", m_from);
+  const long double x_to = end_x("To", m_to);
   const long double lo = std::min(x_from, x_to);
   const long double hi = std::max(x_from, x_to);
 
@@ -57,7 +52,7 @@ void load_continuous::apply(structure::plane_frame& frame, brindlast& joist,
     if (start.y() != finish.y()) continue;
     if (m_chord == chord_type::bottom && start.y() != 0.0) continue;
     if (m_chord == chord_type::top && !(start.y() >= 3.0)) continue;
-    if (lo - start.x() > reach || finish.x() - hi > reach) continue;
+    if (std::min(start.x(), finish.x()) < lo || std::max(start.x(), finish.x()) > hi) continue;
     apply_to_member(*m, joist, pass_code, largest_cd);
   }
 
@@ -70,6 +65,13 @@ void load_continuous::apply(structure::plane_frame& frame, brindlast& joist,
     if (!at_from || !at_to) return;
     carry_over_cut(frame, m_chord, cut, from, to, *at_from, *at_to);
   }
+}
+
+std::optional<std::pair<long double, long double>> load_continuous::place(
+    const brindlast& joist) const {
+  const long double from = joist.position_x_value(length_field("From", m_from), m_end);
+  const long double to = joist.position_x_value(length_field("To", m_to), m_end);
+  return std::minmax(from, to);
 }
 
 void load_continuous::read(const stdplus::ini_mem& document, const std::string& section) {
@@ -91,8 +93,9 @@ void load_continuous::write(stdplus::ini_mem& document, const std::string& secti
 void load_continuous::check_length(const brindlast& joist, std::string& message) const {
   const long double from = length_field("From", m_from);
   const long double to = length_field("To", m_to);
-  if (joist.within_span(from) && joist.within_span(to)) return;
-  message += "\n  One or more distributed loads extends beyond the length of the joist.";
+  if (!joist.within_span(from) || !joist.within_span(to))
+    message += "\n  One or more distributed loads extends beyond the length of the joist.";
+  if (from < 0 || to < 0) message += "\n  One or more distributed loads has a negative position.";
 }
 
 }  // namespace brindlast

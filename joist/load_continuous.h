@@ -4,8 +4,9 @@
 // The base of the loads that act along a stretch of one chord (uniform and
 // linearly variable loads, and the patch of the concentrated-live-load
 // scan). It holds the extent, a From and a To position measured from one
-// end, and the chord; while a pass is built it makes sure the chord has
-// nodes at both ends of the extent, picks the chord members inside it and
+// end, and the chord; while a pass is built it finds or makes the chord's
+// nodes at both ends of the extent (an end within the snap distance of a
+// node moves to it), picks the chord members between those two nodes and
 // hands each to the kind's apply_to_member. The part of the extent over a
 // stretch that a missing member cut from the chord goes to the cut's end
 // nodes (chord_cuts.h), and an end of the extent there needs no node.
@@ -38,8 +39,12 @@ class load_continuous : public load_spec {
   void read(const stdplus::ini_mem& document, const std::string& section) override;
   void write(stdplus::ini_mem& document, const std::string& section) const override;
   // "\n  One or more distributed loads extends beyond the length of the
-  // joist." (once) when From or To is greater than the span.
+  // joist." (once) when From or To is greater than the span, then "\n  One
+  // or more distributed loads has a negative position." (once) when one is
+  // below 0: a position before the end it is measured from.
   void check_length(const brindlast& joist, std::string& message) const override;
+  // The frame x of From and To, the lower first.
+  std::optional<std::pair<long double, long double>> place(const brindlast& joist) const override;
 
   // Puts the kind's load on one chord member inside the extent.
   virtual void apply_to_member(structure::member& the_member, brindlast& joist,

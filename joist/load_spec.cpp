@@ -6,6 +6,10 @@ load_spec::~load_spec() = default;
 
 std::string load_spec::name() const { return "load_spec"; }
 
+std::optional<std::pair<long double, long double>> load_spec::place(const brindlast&) const {
+  return std::nullopt;
+}
+
 }  // namespace brindlast
 
 brindlast::load_spec_factory& LoadSpecFactory() {

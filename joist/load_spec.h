@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "analysis/structure_pass_code.h"
 #include "stdplus/cloneable.h"
@@ -49,6 +51,13 @@ class load_spec : public stdplus::cloneable<load_spec> {
   virtual void check_length(const brindlast& joist, std::string& message) const = 0;
   // Whether the load's duration factor differs from 1.0.
   virtual bool temporary() const = 0;
+  // Where on the frame the load finds or makes its chord nodes: the frame
+  // x of the lower and the upper end of its extent (one x twice for a load
+  // at a point); none for a load that makes no node. The joist applies its
+  // loads in order of this place, so loads whose ends lie within the snap
+  // distance of each other meet at the node the first of them finds or
+  // makes, whatever their order in the list.
+  virtual std::optional<std::pair<long double, long double>> place(const brindlast& joist) const;
 };
 
 using load_spec_factory =

@@ -26,8 +26,8 @@ void missing_member::apply(structure::plane_frame& frame, brindlast& joist,
   if (stage != 2) return;
   const config& settings = config::instance();
   const auto [start, end] =
-      chord_stretch(frame, joist, m_from, m_to, m_end, m_chord,
-                    settings.snap_plate_missing_member(), settings.snap_missing_member());
+      chord_node_stretch(frame, joist, m_from, m_to, m_end, m_chord,
+                         settings.snap_plate_missing_member(), settings.snap_missing_member());
 
   std::for_each(frame.members_begin(), frame.members_end(),
                 missing_member_aux::missing_set(m_chord, start, end))
@@ -53,8 +53,10 @@ void missing_member::write(stdplus::ini_mem& document, const std::string& sectio
 }
 
 void missing_member::check_length(const brindlast& joist, std::string& message) const {
-  if (stretch_off_joist(joist, m_from, m_to, false))
+  const stretch_faults off = stretch_off_joist(joist, m_from, m_to);
+  if (off.beyond)
     message += "\n  One or more missing members extends beyond the length of the joist.";
+  if (off.negative) message += "\n  One or more missing members has a negative position.";
 }
 
 void register_missing_member() {

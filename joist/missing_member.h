@@ -2,9 +2,13 @@
 #define JOIST_MISSING_MEMBER_H
 
 // The missing member (type id 4): a chord cut on site between two
-// positions measured from one end. At stage 2 of every pass it makes the
-// chord's nodes at both positions and removes the members of that chord
-// inside the stretch (missing_member_aux.h). A joist may hold several.
+// positions measured from one end. At stage 2 of every pass it finds or
+// makes the chord's nodes at both positions and removes the members of
+// that chord between the two nodes found (missing_member_aux.h), so an end
+// that snaps to a node outside the positions still cuts the chord to it.
+// A position where an earlier cut already took the chord out needs no
+// node: cuts that overlap take out their union in any order. A joist may
+// hold several.
 
 #include <string>
 
@@ -35,7 +39,8 @@ class missing_member : public advanced_spec {
   int type_id() const override { return id; }
   void write(stdplus::ini_mem& document, const std::string& section) const override;
   // "\n  One or more missing members extends beyond the length of the
-  // joist." when From or To is greater than the span.
+  // joist." when From or To is greater than the span, then "\n  One or
+  // more missing members has a negative position." when one is below 0.
   void check_length(const brindlast& joist, std::string& message) const override;
 
   const std::string& from() const { return m_from; }

@@ -48,8 +48,9 @@ void missing_web::write(stdplus::ini_mem& document, const std::string& section) 
 }
 
 void missing_web::check_length(const brindlast& joist, std::string& message) const {
-  if (stretch_off_joist(joist, m_from, m_to, false))
-    message += "\n  One or more missing webs extends beyond the length of the joist.";
+  const stretch_faults off = stretch_off_joist(joist, m_from, m_to);
+  if (off.beyond) message += "\n  One or more missing webs extends beyond the length of the joist.";
+  if (off.negative) message += "\n  One or more missing webs has a negative position.";
 }
 
 void register_missing_web() {

@@ -32,7 +32,8 @@ class missing_web : public advanced_spec {
   int type_id() const override { return id; }
   void write(stdplus::ini_mem& document, const std::string& section) const override;
   // "\n  One or more missing webs extends beyond the length of the joist."
-  // when From or To is greater than the span.
+  // when From or To is greater than the span, then "\n  One or more
+  // missing webs has a negative position." when one is below 0.
   void check_length(const brindlast& joist, std::string& message) const override;
 
   const std::string& from() const { return m_from; }

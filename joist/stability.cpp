@@ -13,6 +13,7 @@
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_system.h"
 #include "joist/brindlast.h"
+#include "joist/chord_cuts.h"
 #include "joist/missing_member.h"
 #include "joist/missing_web.h"
 #include "joist/missing_web_aux.h"
@@ -65,16 +66,32 @@ bool cuts_web_at(const brindlast& joist, const missing_web& webs, const structur
   });
 }
 
-// One sentence for each missing member whose stretch of its chord takes in
-// the node, and each missing web that takes out a web ending there.
-std::string modifications_at(const brindlast& joist, const structure::node& at) {
+// Whether the missing member's cut of its chord takes in the node: the
+// node lies within its positions, or within a stretch of the pass's chord
+// that the cuts took out and that meets its positions (an end moves to a
+// node within the snap distance, and cuts that meet are one stretch).
+bool cuts_chord_at(const brindlast& joist, const structure::system& pass,
+                   const missing_member& cut, const structure::node& at) {
   constexpr long double tolerance = 0.01L;
+  const auto s = stretch(joist, cut.from(), cut.to(), cut.end());
+  if (!s || (at.y() == 0) != (cut.chord() == chord_type::bottom)) return false;
+  const long double low = s->first - tolerance;
+  const long double high = s->second + tolerance;
+  if (low <= at.x() && at.x() <= high) return true;
+  for (const chord_cut& gap : chord_gaps(pass, cut.chord()))
+    if (gap.start <= at.x() && at.x() <= gap.end && gap.start <= high && low <= gap.end)
+      return true;
+  return false;
+}
+
+// One sentence for each missing member whose cut of its chord takes in the
+// node, and each missing web that takes out a web ending there.
+std::string modifications_at(const brindlast& joist, const structure::system& pass,
+                             const structure::node& at) {
   std::string text;
   for (auto spec = joist.advanced_begin(); spec != joist.advanced_end(); ++spec) {
     if (const auto* cut = dynamic_cast<const missing_member*>(*spec)) {
-      const auto s = stretch(joist, cut->from(), cut->to(), cut->end());
-      const bool on_chord = (at.y() == 0) == (cut->chord() == chord_type::bottom);
-      if (s && on_chord && at.x() >= s->first - tolerance && at.x() <= s->second + tolerance)
+      if (cuts_chord_at(joist, pass, *cut, at))
         text += " The " + cut->name() + " (" + cut->description() + ") cuts the chord there.";
     } else if (const auto* webs = dynamic_cast<const missing_web*>(*spec)) {
       if (cuts_web_at(joist, *webs, at))
@@ -129,7 +146,7 @@ std::string unstable_joist_message(const brindlast& joist, const structure::syst
     text = "The joist is not stable at the " + where + ": the members there do not hold it " +
            against[std::min<std::size_t>(error.freedom(), 2)] + ".";
   }
-  return text + modifications_at(joist, n);
+  return text + modifications_at(joist, pass, n);
 }
 
 }  // namespace brindlast

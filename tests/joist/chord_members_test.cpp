@@ -216,16 +216,16 @@ TEST_F(DoubleMember, CheckLengthAlsoReportsNegativePositions) {
   struct row {
     const char* from;
     const char* to;
-    bool reported;
+    const char* reported;
   };
-  const row table[] = {{"0", "10'", false}, {"-1", "2'", true}, {"0", "10'1", true}};
+  const row table[] = {
+      {"0", "10'", ""},
+      {"-1", "2'", "\n  One or more double members has a negative position."},
+      {"0", "10'1", "\n  One or more double members extends beyond the length of the joist."}};
   for (const row& r : table) {
     std::string message;
     stretch<brindlast::double_member>(r.from, r.to)->check_length(*joist, message);
-    EXPECT_EQ(message,
-              r.reported ? "\n  One or more double members extends beyond the length of the joist."
-                         : "")
-        << r.from;
+    EXPECT_EQ(message, r.reported) << r.from;
   }
 }
 
@@ -368,23 +368,24 @@ TEST_F(MissingWeb, PositionsFromTheRightAndTheLengthChecks) {
   EXPECT_EQ(pass_named(*left, "DL").members_count(), pass_named(*right, "DL").members_count());
 
   auto joist = joist_fixture::make_joist("12\"", "10'");
+  // A negative position is reported too, in a line of its own.
   struct row {
     const char* from;
     const char* to;
-    bool reported;
+    const char* reported;  // the end of the line after the kind's name
   };
-  const row table[] = {{"-1", "2'", false}, {"0", "10'", false}, {"0", "11'", true}};
+  const row table[] = {{"-1", "2'", " has a negative position."},
+                       {"0", "10'", nullptr},
+                       {"0", "11'", " extends beyond the length of the joist."}};
   for (const row& r : table) {
     std::string web_message;
     std::string chord_message;
     stretch<brindlast::missing_web>(r.from, r.to)->check_length(*joist, web_message);
     stretch<brindlast::missing_member>(r.from, r.to)->check_length(*joist, chord_message);
     EXPECT_EQ(web_message,
-              r.reported ? "\n  One or more missing webs extends beyond the length of the joist."
-                         : "");
+              r.reported ? std::string("\n  One or more missing webs") + r.reported : "");
     EXPECT_EQ(chord_message,
-              r.reported ? "\n  One or more missing members extends beyond the length of the joist."
-                         : "");
+              r.reported ? std::string("\n  One or more missing members") + r.reported : "");
   }
 }
 

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -378,16 +377,12 @@ TEST_F(Scan, APatchOverACutChordIsCarriedByTheCutsEnds) {
   EXPECT_EQ(host.positions, every(0, 112, 7));
   EXPECT_TRUE(all_solved(*joist));
   // Dead 15 psf at 12" o.c. over 144": 180 lb; the patch 320 psf over 30":
-  // 800 lb, 80/3 lb per inch. A chord member that starts at most 1.5"
-  // before the patch takes the patch's load whole: at 14" the one from the
-  // node at 12.75", at 49" the one from 48".
-  const std::map<long double, double> reach{{14, 1.25}, {49, 1}};
+  // 800 lb at every position. No chord member beyond the patch takes any
+  // of it, also where a node lies just beyond its end (at 14" the node at
+  // 12.75", at 49" the one at 48").
   ASSERT_EQ(reactions.size(), host.positions.size());
-  for (std::size_t i = 0; i < reactions.size(); ++i) {
-    const long double x = host.positions[i];
-    const double extra = reach.count(x) ? reach.at(x) * 80 / 3 : 0;
-    EXPECT_NEAR(reactions[i], 980 + extra, 1e-6) << "at " << static_cast<double>(x);
-  }
+  for (std::size_t i = 0; i < reactions.size(); ++i)
+    EXPECT_NEAR(reactions[i], 980, 1e-6) << "at " << static_cast<double>(host.positions[i]);
 }
 
 // A scan that an error ends leaves no snapshot of its own: the file it

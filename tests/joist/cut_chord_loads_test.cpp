@@ -253,6 +253,29 @@ TEST_F(CutChord, ALoadAlongTheChordIsCarriedToo) {
   EXPECT_NEAR(held, -240, 1e-6);
 }
 
+// A load along the chord that ends inside the cut: 12 plf from 2' to 8'6"
+// over the cut from 8' to 9'. Its 6 lb over the cut's first 6" act 3" from
+// the cut's start, so the 12" span over the cut gives 4.5 lb to its start
+// and 1.5 lb to its end; the horizontal reactions hold all 78 lb.
+TEST_F(CutChord, ALoadAlongTheChordEndingInsideTheCut) {
+  auto joist = sample_floor();
+  auto load = top_plf("2'", "8'6\"");
+  load->set_horizontal_live_magnitude(12);
+  joist->add_load(std::move(load));
+  cut(*joist, chord_type::top);
+  joist->regenerate("");
+  joist->analyze();
+  for (const char* name : {"DL", "L"}) {
+    SCOPED_TRACE(name);
+    const structure::plane_frame& pass = advanced_fixture::pass_named(*joist, name);
+    EXPECT_NEAR(joint_load(pass, 96, chord_type::top).force_x(), 4.5, tolerance);
+    EXPECT_NEAR(joint_load(pass, 108, chord_type::top).force_x(), 1.5, tolerance);
+    double held = 0;
+    for (auto n = pass.nodes_begin(); n != pass.nodes_end(); ++n) held += n->reaction_x();
+    EXPECT_NEAR(held, -78, 1e-6);
+  }
+}
+
 // Joists without a cut get no joint load from their distributed loads.
 TEST_F(CutChord, WithoutACutNoJointLoadIsMade) {
   auto joist = sample_floor();

@@ -362,21 +362,20 @@ TEST_F(GussetTest, ConsistencyChecksNameTheGussetSource) {
 
 TEST_F(GussetTest, CheckLengthComparesThePositionsAsEntered) {
   auto joist = joist_fixture::make_joist("12\"", "10'");
+  const std::string beyond = "\n  One or more gussets extends beyond the length of the joist.";
+  const std::string negative = "\n  One or more gussets has a negative position.";
   struct row {
     const char* from;
     const char* to;
-    bool reported;
+    std::string reported;
   };
   const row table[] = {
-      {"0", "10'", false}, {"0", "10'1", true}, {"11'", "12'", true}, {"-1", "2'", false},
+      {"0", "10'", ""}, {"0", "10'1", beyond}, {"11'", "12'", beyond}, {"-1", "2'", negative},
   };
   for (const row& r : table) {
     std::string message = "start";
     gusset(r.from, r.to, end_type::right)->check_length(*joist, message);
-    EXPECT_EQ(message, r.reported
-                           ? "start\n  One or more gussets extends beyond the length of the joist."
-                           : "start")
-        << r.from << " to " << r.to;
+    EXPECT_EQ(message, "start" + r.reported) << r.from << " to " << r.to;
   }
 }
 

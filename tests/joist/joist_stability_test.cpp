@@ -555,6 +555,37 @@ TEST_F(JoistStability, AFrameStillUnstableIsReportedByItsPlaceOnTheJoist) {
     EXPECT_EQ(error_text([&] { joist->analyze(); }), c.message);
   }
 
+  // The same chord taken out by two cuts whose typed positions stop short
+  // of the node at 3'11" (frame x 48): 3'5" to 3'10" ends 1" from it and
+  // 4' to 4'1" begins 1" past it, both move to it, and the chord is gone
+  // from 3'5" to 4'1" as before. Both are named.
+  {
+    auto joist = make_new_joist("12\"", "12'11\"");
+    joist->set_left_trim("1\"");
+    joist->set_right_trim("12\"");
+    for (const auto& [from, to] : {std::pair{"3'5\"", "3'10\""}, std::pair{"4'", "4'1\""}}) {
+      auto cut = std::make_unique<brindlast::missing_member>();
+      cut->set_from(from);
+      cut->set_to(to);
+      cut->set_chord(chord_type::top);
+      joist->add_advanced(std::move(cut));
+    }
+    auto web = std::make_unique<brindlast::missing_web>();
+    web->set_from("4'6\"");
+    web->set_to("4'8\"");
+    joist->add_advanced(std::move(web));
+    joist->regenerate("");
+    std::string message;
+    joist->validate(message);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(error_text([&] { joist->analyze(); }),
+              "The joist is not stable at the top chord node at 3'11\": the members there do "
+              "not hold it vertically. The Missing Member (3'5\" to 3'10\" from left end on top "
+              "chord) cuts the chord there. The Missing Member (4' to 4'1\" from left end on "
+              "top chord) cuts the chord there. The Missing Member (4'6\" to 4'8\") cuts a web "
+              "there.");
+  }
+
   // A moment on a rotation that no member resists (no load of the joist
   // model can reach such a node: the chord that would carry it is gone).
   auto joist = make_new_joist("12\"", "12'");

@@ -294,8 +294,7 @@ TEST(LoadsApply, ContinuousLoadDividesTheChordAndPicksTheMembersOfItsExtent) {
   settings.settings().set_snap_plate_loads(false);
   auto joist = make_joist("12\"", "12'");
   // From 2' to 6' and back: the same members, on the top chord, between the
-  // nodes made at 24 (on a node already) and 72 (on a node already), and
-  // reaching 1.5 in past them at most.
+  // nodes at 24 and 72 (nodes already), none beyond them.
   for (const auto& [from, to] : {std::pair{"2'", "6'"}, std::pair{"6'", "2'"}}) {
     std::unique_ptr<structure::plane_frame> frame;
     joist->build_model("", frame);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,10 +18,17 @@
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_plates.h"
 #include "joist/chord_member_at.h"
+#include "joist/double_member.h"
 #include "joist/exception_no_member_available.h"
 #include "joist/frame_extents.h"
+#include "joist/gusset.h"
 #include "joist/left_most_bottom_node.h"
 #include "joist/left_most_top_node.h"
+#include "joist/load_concentrated.h"
+#include "joist/load_linearly_variable.h"
+#include "joist/load_uniform.h"
+#include "joist/missing_member.h"
+#include "joist/missing_web.h"
 #include "joist/plate_covers.h"
 #include "joist/right_most_bottom_node.h"
 #include "joist/right_most_top_node.h"
@@ -313,7 +321,8 @@ TEST(Positions, PlateSnap) {
 }
 
 // A position in a gap of the chord (a missing member) is refused with the
-// position, from either end, and the frame is left as it was.
+// position, from either end, and the frame is left as it was; near the
+// gap's end it goes to the node there, from either end alike.
 TEST(Positions, ChordCutWhereTheItemActs) {
   auto joist = make_joist("12\"", "50");
   for (const end_type end : {end_type::left, end_type::right}) {
@@ -325,6 +334,16 @@ TEST(Positions, ChordCutWhereTheItemActs) {
               "has no member (a missing member cuts it there)");
     EXPECT_EQ(frame->nodes_count(), 8u);
     EXPECT_EQ(frame->members_count(), 5u);
+  }
+  // 1 in inside the gap, from either end: the node at its start, within the
+  // snap distance; nothing is made.
+  for (const auto& [position, end] : {std::pair{21.0L, end_type::left},
+                                      std::pair{29.0L, end_type::right}}) {
+    auto frame = gapped_frame();
+    const structure::node& n =
+        joist->chord_node_at(*frame, position, end, chord_type::bottom, false, "1.5\"", nullptr);
+    EXPECT_EQ(n.x(), 20);
+    EXPECT_EQ(frame->nodes_count(), 8u);
   }
   // Beside the gap the member is split as before.
   auto frame = gapped_frame();
@@ -360,3 +379,108 @@ TEST(Positions, NoChordToActOn) {
 }
 
 }  // namespace
+
+// A position before the end it is measured from is refused by name for
+// every load and modification kind, from either end, as one past the span
+// is, in one line for a stretch with both ends off; a stretch with both
+// faults names both.
+TEST(Positions, EveryKindRefusesANegativePosition) {
+  const settings_guard guard;
+  auto joist = make_joist("12\"", "10'");
+  using check = std::function<void(const std::string&, const std::string&, end_type,
+                                   std::string&)>;
+  // Each kind's check of a stretch From-To (a concentrated load: of From).
+  const auto stretch_kind = [&](auto made) -> check {
+    return [&joist, made](const std::string& from, const std::string& to, end_type end,
+                          std::string& message) {
+      auto spec = made();
+      spec->set_from(from);
+      spec->set_to(to);
+      spec->set_end(end);
+      spec->check_length(*joist, message);
+    };
+  };
+  struct kind {
+    const char* name;  // as the lines name it
+    check check_length;
+    bool stretch;  // From and To (else one position)
+  };
+  const kind kinds[] = {
+      {"distributed loads",
+       stretch_kind([] { return std::make_unique<brindlast::load_uniform>(); }), true},
+      {"distributed loads",
+       stretch_kind([] { return std::make_unique<brindlast::load_linearly_variable>(); }), true},
+      {"concentrated loads",
+       [&joist](const std::string& from, const std::string&, end_type end, std::string& message) {
+         brindlast::load_concentrated load;
+         load.set_position(from);
+         load.set_end(end);
+         load.check_length(*joist, message);
+       },
+       false},
+      {"double members", stretch_kind([] { return std::make_unique<brindlast::double_member>(); }),
+       true},
+      {"missing members",
+       stretch_kind([] { return std::make_unique<brindlast::missing_member>(); }), true},
+      {"missing webs", stretch_kind([] { return std::make_unique<brindlast::missing_web>(); }),
+       true},
+      {"gussets", stretch_kind([] { return std::make_unique<brindlast::gusset>(); }), true},
+  };
+  for (const kind& k : kinds) {
+    SCOPED_TRACE(k.name);
+    const std::string verb = std::string(k.name) == "concentrated loads" ? "is" : "extends";
+    const std::string negative =
+        "\n  One or more " + std::string(k.name) + " has a negative position.";
+    const std::string beyond =
+        "\n  One or more " + std::string(k.name) + " " + verb + " beyond the length of the joist.";
+    for (end_type end : {end_type::left, end_type::right}) {
+      SCOPED_TRACE(end == end_type::left ? "from the left" : "from the right");
+      struct row {
+        const char* from;
+        const char* to;
+        std::string expected;
+      };
+      const row rows[] = {
+          {"0", "10'", ""},
+          {"-1\"", "4'", negative},
+          {"-6'", "-1'", negative},
+          {"10'1\"", "4'", beyond},
+      };
+      for (const row& r : rows) {
+        std::string message;
+        k.check_length(r.from, r.to, end, message);
+        EXPECT_EQ(message, r.expected) << r.from << " to " << r.to;
+      }
+    }
+    // Both faults in one stretch: both lines.
+    if (k.stretch) {
+      std::string both;
+      k.check_length("-1'", "11'", end_type::left, both);
+      EXPECT_EQ(both, beyond + negative);
+    }
+  }
+}
+
+// The issue's loads before the left end: the analysis does not start.
+TEST(Positions, LoadsBeforeTheLeftEndStopTheAnalysis) {
+  const settings_guard guard;
+  guard.settings().set_template_files("");
+  auto joist = joist_fixture::make_new_joist("12\"", "16'");
+  auto uniform = std::make_unique<brindlast::load_uniform>();
+  uniform->set_from("-6'");
+  uniform->set_to("12'");
+  uniform->set_live_magnitude(16);
+  uniform->set_pounds_per_linear_foot(true);
+  joist->add_load(std::move(uniform));
+  auto point = std::make_unique<brindlast::load_concentrated>();
+  point->set_position("-10'");
+  point->set_point(true);
+  point->set_live_magnitude(100);
+  joist->add_load(std::move(point));
+  joist->regenerate("");
+  std::string message;
+  joist->validate(message);
+  EXPECT_EQ(message,
+            "\n  One or more distributed loads has a negative position."
+            "\n  One or more concentrated loads has a negative position.");
+}

@@ -1,0 +1,452 @@
+// Which stretch of a chord a missing member takes out, a double member
+// doubles and a distributed load covers: the stretch runs between the
+// chord nodes that its two ends found (an end within the snap distance of
+// a node moves to it, and only then), whatever the order of the cuts and
+// of the loads; the loads of every pass add up to the vertical reactions.
+//
+// The joists are built on the templates of 16" depth. The 16' template has
+// its bottom chord nodes at x 0, 12.75, 36, 60, ... 156, 179.25, 192 and
+// its top chord nodes at 0, 12.75, 24, 48, ... 168, 179.25, 192 (every 2'
+// from 24, the end sections 12.75" long); missing and double members snap
+// by 1.5", by 0" within the end sections.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/structure_failures.h"
+#include "analysis/structure_loads.h"
+#include "analysis/structure_member.h"
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
+#include "common/error_text.h"
+#include "joist/double_member.h"
+#include "joist/load_cll.h"
+#include "joist/load_concentrated.h"
+#include "joist/load_standard.h"
+#include "joist/load_uniform.h"
+#include "joist/missing_member.h"
+#include "joist/support_simple.h"
+#include "advanced_fixture.h"
+#include "joist_fixture.h"
+
+namespace {
+
+using advanced_fixture::pass_named;
+using brindlast::chord_type;
+using brindlast::end_type;
+using test_support::error_text;
+
+class CutStretch : public advanced_fixture::Advanced {
+ protected:
+  void SetUp() override {
+    Advanced::SetUp();
+    joist_fixture::settings_guard::settings().set_snap_loads("1.5\"");
+    joist_fixture::settings_guard::settings().set_snap_plate_loads(false);
+  }
+};
+
+// The floor of the issue: 16" deep, 16" o.c., a pin at the left end and a
+// roller at the right end, 40 psf live and 10 psf dead on the top chord and
+// 5 psf dead on the bottom chord.
+std::unique_ptr<brindlast::brindlast> floor_joist(const std::string& span = "16'") {
+  auto joist = joist_fixture::make_joist("16\"", span);
+  joist->set_spacing("16\"");
+  joist->set_quantity(12);
+  joist->add_support(std::make_unique<brindlast::support_simple>());
+  auto load = std::make_unique<brindlast::load_standard>();
+  load->set_top_live(40);
+  load->set_top_dead(10);
+  load->set_bottom_live(0);
+  load->set_bottom_dead(5);
+  joist->add_load(std::move(load));
+  return joist;
+}
+
+// The standard load of floor_joist on a span of the given inches, per pass:
+// (top + bottom psf) x 16 / 144 lb per inch.
+std::map<std::string, double> floor_load(double span) {
+  return {{"DL", 55.0 * 16 / 144 * span},
+          {"D", 15.0 * 16 / 144 * span},
+          {"L", 40.0 * 16 / 144 * span}};
+}
+
+template <class Kind>
+std::unique_ptr<Kind> stretch(chord_type chord, const std::string& from, const std::string& to,
+                              end_type end = end_type::left) {
+  auto spec = std::make_unique<Kind>();
+  spec->set_from(from);
+  spec->set_to(to);
+  spec->set_end(end);
+  spec->set_chord(chord);
+  return spec;
+}
+
+bool on_chord(const structure::member& m, chord_type chord) {
+  const double y = m.from_node().y();
+  return m.to_node().y() == y && (y == 0) == (chord == chord_type::bottom);
+}
+
+// The stretches of x that the chord's members cover, joined where they
+// meet, in ascending order.
+std::vector<std::pair<double, double>> chord_cover(const structure::system& pass,
+                                                   chord_type chord) {
+  std::vector<std::pair<double, double>> spans;
+  for (auto m = pass.members_begin(); m != pass.members_end(); ++m)
+    if (on_chord(*m, chord))
+      spans.emplace_back(std::min(m->from_node().x(), m->to_node().x()),
+                         std::max(m->from_node().x(), m->to_node().x()));
+  std::sort(spans.begin(), spans.end());
+  std::vector<std::pair<double, double>> joined;
+  for (const auto& s : spans) {
+    if (!joined.empty() && s.first <= joined.back().second)
+      joined.back().second = std::max(joined.back().second, s.second);
+    else
+      joined.push_back(s);
+  }
+  return joined;
+}
+
+using cover = std::vector<std::pair<double, double>>;
+
+// In every pass the vertical reactions add up to the load applied.
+void expect_reactions_carry(const brindlast::brindlast& joist,
+                            const std::map<std::string, double>& load) {
+  ASSERT_EQ(joist.passes().size(), load.size());
+  for (const auto& pass : joist.passes()) {
+    SCOPED_TRACE(pass->name());
+    EXPECT_NEAR(joist_fixture::total_vertical_reaction(*pass), load.at(pass->name()), 1e-6);
+  }
+}
+
+// Cut ends that snap outward, inward, onto nodes and inside the end
+// sections (where the snap is 0), on both chords, measured from both ends:
+// the chord loses exactly the members between the nodes its ends found,
+// the double member over the same positions doubles exactly those, and the
+// floor load over the cut still reaches the supports.
+TEST_F(CutStretch, TheStretchRunsBetweenTheNodesItsEndsFound) {
+  struct row {
+    const char* name;
+    chord_type chord;
+    end_type end;
+    const char* from;
+    const char* to;
+    double start;  // the stretch in frame x, found by hand from the nodes
+    double end_x;
+  };
+  const row table[] = {
+      // 61" is 1" right of the node at 60": From moves out to it.
+      {"bottom, From 1\" outside a node", chord_type::bottom, end_type::left, "61\"", "65\"", 60,
+       65},
+      {"bottom, From 1\" inside a node", chord_type::bottom, end_type::left, "59\"", "65\"", 60,
+       65},
+      {"bottom, To 1\" outside a node", chord_type::bottom, end_type::left, "50\"", "83\"", 50, 84},
+      {"bottom, onto nodes", chord_type::bottom, end_type::left, "5'", "7'", 60, 84},
+      {"bottom, no node near", chord_type::bottom, end_type::left, "62\"", "82\"", 62, 82},
+      // 192 - 131 = 61, 192 - 127 = 65.
+      {"bottom, from the right", chord_type::bottom, end_type::right, "131\"", "127\"", 60, 65},
+      {"top, From 1\" outside a node", chord_type::top, end_type::left, "49\"", "60\"", 48, 60},
+      {"top, From 1\" inside a node", chord_type::top, end_type::left, "47\"", "60\"", 48, 60},
+      // 192 - 95 = 97 moves to 96; 192 - 84 = 108.
+      {"top, from the right", chord_type::top, end_type::right, "95\"", "84\"", 96, 108},
+      {"top, both ends 1\" outside", chord_type::top, end_type::right, "97\"", "71\"", 96, 120},
+      // 180 lies in the right end section (past 179.25): no snap there.
+      {"top, end section", chord_type::top, end_type::left, "14'8\"", "15'", 176, 180},
+  };
+  for (const row& r : table) {
+    SCOPED_TRACE(r.name);
+    auto cut = floor_joist();
+    cut->add_advanced(stretch<brindlast::missing_member>(r.chord, r.from, r.to, r.end));
+    cut->regenerate("");
+    for (const auto& pass : cut->passes()) {
+      SCOPED_TRACE(pass->name());
+      EXPECT_EQ(chord_cover(*pass, r.chord), (cover{{0, r.start}, {r.end_x, 192}}));
+    }
+    cut->analyze();
+    expect_reactions_carry(*cut, floor_load(192));
+
+    auto doubled = floor_joist();
+    doubled->add_advanced(stretch<brindlast::double_member>(r.chord, r.from, r.to, r.end));
+    doubled->regenerate("");
+    const structure::plane_frame& pass = pass_named(*doubled, "DL");
+    for (auto m = pass.members_begin(); m != pass.members_end(); ++m) {
+      const bool inside = on_chord(*m, r.chord) && m->from_node().x() >= r.start &&
+                          m->to_node().x() <= r.end_x;
+      EXPECT_EQ(m->cross_section_id(), inside ? "double2x4" : "2x4")
+          << m->from_node().x() << " to " << m->to_node().x();
+    }
+  }
+}
+
+// The issue's joist: the bottom chord cut from 61" to 65". From moves to
+// the node at 60", so the chord is cut from 60" to 65" and the joist fails
+// as it does with From typed 60".
+TEST_F(CutStretch, ACutWhoseEndSnapsOutwardIsNotLost) {
+  auto joist = floor_joist();
+  joist->add_advanced(stretch<brindlast::missing_member>(chord_type::bottom, "61\"", "65\""));
+  joist->regenerate("");
+  joist->analyze();
+  EXPECT_EQ(chord_cover(pass_named(*joist, "DL"), chord_type::bottom),
+            (cover{{0, 60}, {65, 192}}));
+  EXPECT_FALSE(joist->no_failures());
+  const structure::plane_frame& dl = pass_named(*joist, "DL");
+  EXPECT_GT(dl.failures_end() - dl.failures_begin(), 0);
+}
+
+// The issue's double-count joist: the top chord cut from 49" to 60" (From
+// moves to the node at 48") with a zero load at 55" that only makes a
+// node. 55" now lies inside the cut, 7" from its nearest end: no chord is
+// there to take it. Without that load the floor load over the cut, 50 psf
+// x 16 / 144 over 12", goes half to each end, and the reactions hold the
+// whole load.
+TEST_F(CutStretch, TheLoadOverACutIsCountedOnce) {
+  auto marked = floor_joist();
+  marked->add_advanced(stretch<brindlast::missing_member>(chord_type::top, "49\"", "60\""));
+  auto mark = std::make_unique<brindlast::load_concentrated>();
+  mark->set_position("55\"");
+  mark->set_point(true);
+  marked->add_load(std::move(mark));
+  EXPECT_EQ(error_text([&] { marked->regenerate(""); }),
+            "A loading, support, or advanced command specifies position 55\", where the chord "
+            "has no member (a missing member cuts it there)");
+
+  auto joist = floor_joist();
+  joist->add_advanced(stretch<brindlast::missing_member>(chord_type::top, "49\"", "60\""));
+  joist->regenerate("");
+  joist->analyze();
+  expect_reactions_carry(*joist, floor_load(192));
+  const structure::plane_frame& dl = pass_named(*joist, "DL");
+  for (double x : {48.0, 60.0}) {
+    double carried = 0;
+    for (auto n = dl.nodes_begin(); n != dl.nodes_end(); ++n)
+      if (n->x() == x && n->y() != 0)
+        for (auto l = n->loads_begin(); l != n->loads_end(); ++l) carried += l->force_y();
+    EXPECT_NEAR(carried, -50.0 * 16 / 144 * 12 / 2, 1e-9) << x;
+  }
+}
+
+// Cuts that lie one inside the other or overlap take out the union of
+// their stretches in either order: the top chord from 42" to 52" (the node
+// at 48" between).
+TEST_F(CutStretch, OverlappingCutsTakeOutTheirUnionInEitherOrder) {
+  struct row {
+    const char* name;
+    const char* first_from;
+    const char* first_to;
+    const char* second_from;
+    const char* second_to;
+  };
+  const row table[] = {
+      {"nested, outer first", "42\"", "52\"", "45\"", "49\""},
+      {"nested, inner first", "45\"", "49\"", "42\"", "52\""},
+      {"overlapping, left first", "42\"", "47\"", "45\"", "52\""},
+      {"overlapping, right first", "45\"", "52\"", "42\"", "47\""},
+  };
+  for (const row& r : table) {
+    SCOPED_TRACE(r.name);
+    auto joist = floor_joist();
+    joist->add_advanced(
+        stretch<brindlast::missing_member>(chord_type::top, r.first_from, r.first_to));
+    joist->add_advanced(
+        stretch<brindlast::missing_member>(chord_type::top, r.second_from, r.second_to));
+    joist->regenerate("");
+    for (const auto& pass : joist->passes())
+      EXPECT_EQ(chord_cover(*pass, chord_type::top), (cover{{0, 42}, {52, 192}})) << pass->name();
+    joist->analyze();
+    expect_reactions_carry(*joist, floor_load(192));
+  }
+}
+
+// A cut to the joist's end and a zero-length cut at that end, in either
+// order, on the 18' template (top chord nodes ... 192, 203.25, 216): the
+// end is on the joist, so the second cut is no error.
+TEST_F(CutStretch, AZeroLengthCutAtTheEndOfACutEnd) {
+  for (bool end_first : {false, true}) {
+    SCOPED_TRACE(end_first ? "zero-length cut first" : "zero-length cut second");
+    auto joist = floor_joist("18'");
+    auto to_end = stretch<brindlast::missing_member>(chord_type::top, "17'", "18'");
+    auto at_end = stretch<brindlast::missing_member>(chord_type::top, "18'", "18'");
+    if (end_first) std::swap(to_end, at_end);
+    joist->add_advanced(std::move(to_end));
+    joist->add_advanced(std::move(at_end));
+    EXPECT_EQ(error_text([&] { joist->regenerate(""); }), "no exception");
+    if (joist->passes().empty()) continue;
+    EXPECT_EQ(chord_cover(pass_named(*joist, "DL"), chord_type::top), (cover{{0, 204}}));
+  }
+}
+
+// A position inside a cut follows one rule from either end: within the
+// snap distance of the node at the cut's end it goes to that node,
+// farther inside it is refused. The top chord is cut from 8' to 9' (x 96"
+// to 108"); a point load of 100 lb 1" and 5" inside it.
+TEST_F(CutStretch, APositionInsideACutIsJudgedAlikeFromEitherEnd) {
+  struct row {
+    const char* position;
+    end_type end;
+    const char* error;  // null: the load lands on the node at 96"
+  };
+  const char* refused =
+      "A loading, support, or advanced command specifies position 101\", where the chord has no "
+      "member (a missing member cuts it there)";
+  const char* refused_from_right =
+      "A loading, support, or advanced command specifies position 91\", where the chord has no "
+      "member (a missing member cuts it there)";
+  const row table[] = {
+      {"8'1\"", end_type::left, nullptr},
+      {"7'11\"", end_type::right, nullptr},
+      {"8'5\"", end_type::left, refused},
+      {"7'7\"", end_type::right, refused_from_right},
+  };
+  for (const row& r : table) {
+    SCOPED_TRACE(r.position);
+    auto joist = floor_joist();
+    joist->add_advanced(stretch<brindlast::missing_member>(chord_type::top, "8'", "9'"));
+    auto point = std::make_unique<brindlast::load_concentrated>();
+    point->set_position(r.position);
+    point->set_end(r.end);
+    point->set_point(true);
+    point->set_dead_magnitude(100);
+    joist->add_load(std::move(point));
+    const std::string error = error_text([&] { joist->regenerate(""); });
+    if (r.error) {
+      EXPECT_EQ(error, r.error);
+      continue;
+    }
+    ASSERT_EQ(error, "no exception");
+    const structure::plane_frame& d = pass_named(*joist, "D");
+    double at_96 = 0;
+    for (auto n = d.nodes_begin(); n != d.nodes_end(); ++n)
+      if (n->x() == 96 && n->y() != 0)
+        for (auto l = n->loads_begin(); l != n->loads_end(); ++l) at_96 += l->force_y();
+    // The point load and half the 10 psf dead load over the 12" cut.
+    EXPECT_NEAR(at_96, -100 - 10.0 * 16 / 144 * 12 / 2, 1e-9);
+  }
+}
+
+// A joist of 16" depth and 16" o.c. on a simple support pair with the
+// loads given and nothing else.
+std::unique_ptr<brindlast::brindlast> bare_joist(
+    std::vector<std::unique_ptr<brindlast::load_spec>> loads) {
+  auto joist = joist_fixture::make_joist("16\"", "16'");
+  joist->set_spacing("16\"");
+  joist->set_quantity(12);
+  joist->add_support(std::make_unique<brindlast::support_simple>());
+  for (auto& load : loads) joist->add_load(std::move(load));
+  return joist;
+}
+
+// The scan's patch at its snapshot: 1,000 lb on 2' by 2' of floor (250
+// psf) from 47" to 71", snapping by 0.25". The top chord nodes nearest its
+// ends lie 1" away (48" and 72"), so both ends make nodes, and the joist
+// carries 250 x 16 / 144 lb per inch over 24": 666.67 lb, no more.
+TEST_F(CutStretch, APatchLoadsItsOwnExtent) {
+  joist_fixture::settings_guard::settings().set_snap_concentrated_live_loads("0.25\"");
+  joist_fixture::settings_guard::settings().set_snap_plate_concentrated_live_loads(false);
+  auto patch = std::make_unique<brindlast::load_cll>();
+  patch->set_from("47.00");
+  patch->set_to("71.00");
+  patch->set_pressure(250);
+  std::vector<std::unique_ptr<brindlast::load_spec>> loads;
+  loads.push_back(std::move(patch));
+  auto joist = bare_joist(std::move(loads));
+  joist->regenerate("");
+  joist->analyze();
+  const double carried = 250.0 * 16 / 144 * 24;
+  expect_reactions_carry(*joist, {{"DL", carried}, {"D", carried}, {"L", 0}});
+}
+
+// Two uniform loads ending in the right end section (past 179.25", where
+// the snap is 0): 12 plf from 96" to 181.5" and 120 plf from 96" to 180".
+// 1 lb/in over 85.5" and 10 lb/in over 84": 925.5 lb in either order.
+TEST_F(CutStretch, LoadsEndingCloseTogetherKeepTheirTotalsInEitherOrder) {
+  for (bool long_first : {true, false}) {
+    SCOPED_TRACE(long_first ? "the longer load first" : "the shorter load first");
+    const auto dead_plf = [](const char* to, double plf) {
+      auto load = std::make_unique<brindlast::load_uniform>();
+      load->set_from("96\"");
+      load->set_to(to);
+      load->set_chord(chord_type::top);
+      load->set_pounds_per_linear_foot(true);
+      load->set_dead_magnitude(plf);
+      return load;
+    };
+    std::vector<std::unique_ptr<brindlast::load_spec>> loads;
+    loads.push_back(dead_plf("181.5\"", 12));
+    loads.push_back(dead_plf("180\"", 120));
+    if (!long_first) std::swap(loads[0], loads[1]);
+    auto joist = bare_joist(std::move(loads));
+    joist->regenerate("");
+    joist->analyze();
+    expect_reactions_carry(*joist, {{"DL", 925.5}, {"D", 925.5}, {"L", 0}});
+  }
+}
+
+
+// Loads whose ends lie within the snap distance of each other (1.5", away
+// from the template's nodes at 48", 96" and 120") meet at the node the
+// first of them in order of position finds or makes, whatever their order
+// in the list: uniform loads of 10 plf from 30" to 100" and 20 plf from
+// 40" to 101" end at the node at 100" (10/12 x 70 + 20/12 x 60 = 158.33
+// lb), concentrated dead loads of 100 and 200 lb/ft at 50" and 51" both
+// act at 50" (300 x 16/12 = 400 lb on a joist at 16" o.c.). Both list
+// orders give one frame, node for node.
+TEST_F(CutStretch, LoadsWithinTheSnapOfEachOtherMeetAtOnePlaceInEitherOrder) {
+  const auto uniform = [](const char* from, const char* to, double plf) {
+    auto load = std::make_unique<brindlast::load_uniform>();
+    load->set_from(from);
+    load->set_to(to);
+    load->set_chord(chord_type::top);
+    load->set_pounds_per_linear_foot(true);
+    load->set_dead_magnitude(plf);
+    return load;
+  };
+  const auto point = [](const char* at, double pounds) {
+    auto load = std::make_unique<brindlast::load_concentrated>();
+    load->set_position(at);
+    load->set_chord(chord_type::top);
+    load->set_dead_magnitude(pounds);
+    return load;
+  };
+  std::vector<std::vector<double>> top_nodes;
+  std::vector<std::vector<double>> reactions;
+  for (bool listed_by_position : {true, false}) {
+    SCOPED_TRACE(listed_by_position ? "listed by position" : "listed the other way round");
+    std::vector<std::unique_ptr<brindlast::load_spec>> loads;
+    loads.push_back(uniform("30\"", "100\"", 10));
+    loads.push_back(uniform("40\"", "101\"", 20));
+    loads.push_back(point("50\"", 100));
+    loads.push_back(point("51\"", 200));
+    if (!listed_by_position) std::reverse(loads.begin(), loads.end());
+    auto joist = bare_joist(std::move(loads));
+    joist->regenerate("");
+    joist->analyze();
+    const double total = 10.0 / 12 * 70 + 20.0 / 12 * 60 + 300.0 * 16 / 12;
+    expect_reactions_carry(*joist, {{"DL", total}, {"D", total}, {"L", 0}});
+
+    const structure::system& pass = pass_named(*joist, "DL");
+    std::vector<double> xs;
+    for (auto n = pass.nodes_begin(); n != pass.nodes_end(); ++n)
+      if (n->y() != 0) xs.push_back(n->x());
+    std::sort(xs.begin(), xs.end());
+    EXPECT_TRUE(std::binary_search(xs.begin(), xs.end(), 100.0));
+    EXPECT_FALSE(std::binary_search(xs.begin(), xs.end(), 101.0));
+    EXPECT_TRUE(std::binary_search(xs.begin(), xs.end(), 50.0));
+    EXPECT_FALSE(std::binary_search(xs.begin(), xs.end(), 51.0));
+    top_nodes.push_back(xs);
+    std::vector<double> r;
+    for (auto n = pass.nodes_begin(); n != pass.nodes_end(); ++n)
+      if (n->restrain_y()) r.push_back(n->reaction_y());
+    reactions.push_back(r);
+  }
+  EXPECT_EQ(top_nodes[0], top_nodes[1]);
+  ASSERT_EQ(reactions[0].size(), reactions[1].size());
+  for (std::size_t i = 0; i < reactions[0].size(); ++i)
+    EXPECT_NEAR(reactions[0][i], reactions[1][i], 1e-9);
+}
+
+}  // namespace
