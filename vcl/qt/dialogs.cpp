@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "vcl/qt/Application.h"
+#include "vcl/qt/single_line.h"
 
 namespace vcl {
 
@@ -177,6 +178,8 @@ std::optional<QString> input_query(const QString& caption, const QString& prompt
   dialog.setWindowTitle(caption);
   dialog.setLabelText(prompt);
   dialog.setInputMode(QInputDialog::TextInput);
+  // The answer is one line: a pasted line break becomes a blank.
+  if (auto* edit = dialog.findChild<QLineEdit*>()) keep_single_line(edit);
   dialog.setTextValue(value);
   if (exec_modal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
