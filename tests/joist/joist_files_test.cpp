@@ -495,6 +495,11 @@ TEST_F(JoistFiles, ArchiveTemplateFaults) {
       {{"<plane_frame>", "<node index=\"0\" x=\"0\">", "</node>", "<member>", "</member>",
         "</plane_frame>"},
        "The joist file's template has a member whose node does not exist"},
+      // Either way round is a member; a member from a node to itself is none.
+      {{"<plane_frame>", "<node x=\"0\">", "</node>", "<node x=\"24\">", "</node>",
+        "<member from=\"1\" to=\"0\">", "</member>", "<member from=\"1\" to=\"1\">", "</member>",
+        "</plane_frame>"},
+       "The joist file's template has member 1 from node 1 to itself"},
   };
   for (const fault_case& c : cases) {
     SCOPED_TRACE(c.error);
