@@ -197,7 +197,7 @@ TEST_F(JoistFiles, GeneralNumberKeys) {
   }
 }
 
-TEST_F(JoistFiles, ValuesKeepTheirTextUntilALineBreak) {
+TEST_F(JoistFiles, ValuesKeepTheirText) {
   auto joist = make_new_joist("14\"", "10'6\"");
   joist->set_project("  a = b ; c  ");
   joist->set_description("[not a section]");
