@@ -112,7 +112,10 @@ void plane_frame::initialize_stiffness_matrix(member& the_member) {
 // The band row and column offset of each upper-triangle term of a member,
 // in the order of superimposition: rows a of the member's matrix, then
 // columns b >= a, skipping restrained degrees of freedom. The visitor gets
-// (a, b, row, offset) and returns false to stop.
+// (a, b, row, offset). The member's matrix is symmetric, so a term whose
+// column lies left of its row's diagonal (a member running from a higher
+// node to a lower one) is the same as its mirror image: it goes to the row
+// of the lower free number, and the offset is never negative.
 template <class Visit>
 void plane_frame::for_each_band_term(const member& the_member, Visit&& visit) const {
   const member_dofs d = dofs_of(the_member, m_restraint_list);
@@ -124,34 +127,27 @@ void plane_frame::for_each_band_term(const member& the_member, Visit&& visit) co
     if (d.restrained[a]) continue;
     for (int b = a; b < 6; ++b) {
       if (d.restrained[b]) continue;
-      if (!visit(a, b, free_number[a], free_number[b] - free_number[a])) return;
+      const std::ptrdiff_t p = std::min(free_number[a], free_number[b]);
+      visit(a, b, p, std::max(free_number[a], free_number[b]) - p);
     }
   }
 }
 
 // Widens the band once to the width that the whole assembly reaches,
 // writing the widening lines in the order in which the members reach each
-// new width. The walk stops where a member would couple left of the
-// diagonal: superimposing that member reports it.
+// new width.
 void plane_frame::size_band() {
   std::size_t width = 1;
   log() << "upper-bandwidth increasing to:" << 0 << std::endl;
-  bool refused = false;
   for (const member& m : m_members) {
     // A member naming no node is refused when it is superimposed itself.
     if (m.from() >= m_nodes.size() || m.to() >= m_nodes.size()) break;
     for_each_band_term(m, [&](int, int, std::ptrdiff_t, std::ptrdiff_t o) {
-      if (o < 0) {
-        refused = true;
-        return false;
-      }
       if (static_cast<std::size_t>(o) >= width) {
         width = static_cast<std::size_t>(o) + 1;
         log() << "upper-bandwidth increasing to:" << o << std::endl;
       }
-      return true;
     });
-    if (refused) break;
   }
   m_stiffness.resize(m_stiffness.rows(), width);
 }
@@ -172,13 +168,8 @@ void plane_frame::superimpose_stiffness(member& the_member) {
 
   const stdplus::array2d& K = the_member.stiffness_global();
   for_each_band_term(the_member, [&](int a, int b, std::ptrdiff_t p, std::ptrdiff_t o) {
-    if (o < 0) {
-      log() << "negative column attempted:" << o << std::endl;
-      throw std::runtime_error("Negative stiffness matrix column selected during superimposition");
-    }
     m_stiffness[static_cast<std::size_t>(p)][static_cast<std::size_t>(o)] +=
         K[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
-    return true;
   });
 }
 

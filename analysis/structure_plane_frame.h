@@ -26,7 +26,9 @@ class plane_frame : public system, public stdplus::cloneable<plane_frame> {
   // diagonal.
   void initialize_stiffness_matrix(member& the_member) override;
   // Adds the upper triangle of the member's global stiffness into the band,
-  // widening the band as needed; refuses a coupling left of the diagonal.
+  // widening the band as needed. A member may run either way between its
+  // nodes: a coupling that would fall left of the diagonal is added as its
+  // mirror image.
   void superimpose_stiffness(member& the_member) override;
   double total_joint_load(unsigned dof) const override;
   void calculate_end_actions(member& the_member) override;

@@ -36,17 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!read_and_print(text, per_line, first)) return 0;
 
   // Written-only elements and attributes (runs, checks) may not read back;
-  // whatever does read back prints the same.
+  // whatever does read back prints the same: values are escaped, so every
+  // value, quotes and line breaks included, reads back unchanged.
   std::string second;
   if (!read_and_print(first, per_line, second)) return 0;
-  if (text.find('"') == std::string::npos) {
-    if (second != first) std::abort();
-    return 0;
-  }
-  // A value holding a double quote is written unescaped and cut at that quote
-  // when read back (the rest may even make attributes of its own); once read
-  // back, no value holds one, and the text is stable from then on.
-  std::string third;
-  if (read_and_print(second, per_line, third) && third != second) std::abort();
+  if (second != first) std::abort();
   return 0;
 }

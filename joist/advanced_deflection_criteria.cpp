@@ -130,8 +130,10 @@ void advanced_deflection_criteria::read(const stdplus::ini_mem& document,
   const std::string dl_text = read_denominator(document, section, "dl_denominator", dl);
   const std::string t_text = read_denominator(document, section, "t_denominator", t);
   const std::string l_text = read_denominator(document, section, "l_denominator", l);
+  // One of the applications of the list: another number would be read as
+  // a custom application with limits that nobody chose.
   const auto application = static_cast<int>(
-      read_whole_key(document, section, "application", m_application, INT_MIN, INT_MAX));
+      read_whole_key(document, section, "application", m_application, floor, custom_application));
   // A file holds what the dialog would let through: below its minimum a
   // denominator would switch the check off (L/0 fails nowhere).
   const minimums least = minimum_denominators(application);

@@ -260,10 +260,16 @@ class brindlast {
   // analysed.
   void validate(std::string& message) const;
   // For a joist that carries its own template (from an archive), appends
-  // a line naming both when the frame is not as long as the span and trims
-  // or not as deep as the joist (the frame's depth in whole inches):
+  // a line when the frame does not start at x = 0 (within 0.0001"):
+  //   The joist file's template starts at x = 6"; a joist's frame starts
+  //   at its left end, x = 0.
+  // and a line naming both when the frame is not as long as the span and
+  // trims or not as deep as the joist (the frame's depth in whole inches),
+  // the lengths written to the precision that tells them apart:
   //   The joist file's template is 12' long and 12" deep; the joist needs
   //   one 30' long (its span and trims) and 12" deep.
+  //   The joist file's template is 144.0001" long and 12" deep; the joist
+  //   needs one 144" long (its span and trims) and 12" deep.
   void check_template_fits(std::string& message) const;
   // Creates the output folder when it is missing, runs every advanced
   // spec's before-analysis work, then solves every pass in turn (the count

@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iomanip>
 #include <locale>
 #include <stdexcept>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/structure_failures.h"
 #include "analysis/structure_plane_frame.h"
@@ -42,6 +46,23 @@ std::string support_faults_text(const structure::plane_frame& pass, const std::s
   return text;
 }
 
+// The texts of two lengths for a message that compares them: feet and
+// inches to a hundredth of an inch (stdplus::length_text), or where those
+// are alike, inches to as many significant digits as tell the two apart.
+std::pair<std::string, std::string> lengths_apart(long double a, long double b) {
+  std::pair<std::string, std::string> texts{stdplus::length_text(a), stdplus::length_text(b)};
+  for (int digits = 7; texts.first == texts.second && digits <= 21; ++digits) {
+    const auto inches = [digits](long double value) {
+      std::ostringstream text;
+      text.imbue(std::locale::classic());
+      text << std::setprecision(digits) << value << '"';
+      return text.str();
+    };
+    texts = {inches(a), inches(b)};
+  }
+  return texts;
+}
+
 }  // namespace
 
 void brindlast::check_template_fits(std::string& message) const {
@@ -53,10 +74,19 @@ void brindlast::check_template_fits(std::string& message) const {
   // text's (depth() reads a 12" joist's from its passes).
   const long double depth = std::round(box.max_y - box.min_y + chord_depth);
   const long double joist_depth = stdplus::parse_length_specification(m_depth_text);
+  // Supports, loads and trims are placed from the joist's left end at
+  // x = 0: a frame that starts elsewhere would be analysed shifted.
+  if (std::fabs(box.min_x) > 0.0001L)
+    message += "\n  The joist file's template starts at x = " + lengths_apart(box.min_x, 0).first +
+               "; a joist's frame starts at its left end, x = 0.";
   if (std::fabs(length - needed) <= 0.0001L && depth == joist_depth) return;
-  message += "\n  The joist file's template is " + stdplus::length_text(length) + " long and " +
-             inches_text(depth) + " deep; the joist needs one " + stdplus::length_text(needed) +
-             " long (its span and trims) and " + inches_text(joist_depth) + " deep.";
+  const auto [length_text, needed_text] =
+      std::fabs(length - needed) <= 0.0001L
+          ? std::pair{stdplus::length_text(length), stdplus::length_text(needed)}
+          : lengths_apart(length, needed);
+  message += "\n  The joist file's template is " + length_text + " long and " + inches_text(depth) +
+             " deep; the joist needs one " + needed_text + " long (its span and trims) and " +
+             inches_text(joist_depth) + " deep.";
 }
 
 void brindlast::validate(std::string& message) const {

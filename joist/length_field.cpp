@@ -1,5 +1,7 @@
 #include "joist/length_field.h"
 
+#include <limits>
+
 #include "joist/number_field.h"
 
 namespace brindlast {
@@ -15,6 +17,22 @@ long double length_field(std::string_view field, const std::string& text) {
   } catch (const stdplus::invalid_length_specification&) {
     throw not_a_length(field, text);
   }
+}
+
+long double bearing_field(const std::string& text) {
+  const long double inches = length_field("Bearing", text);
+  check_limits("Bearing", text, inches, 0, std::numeric_limits<long double>::infinity(), "\"");
+  return inches;
+}
+
+void check_bearing_read(const std::string& text) {
+  long double inches;
+  try {
+    inches = stdplus::parse_length_specification(text);
+  } catch (const stdplus::invalid_length_specification&) {
+    return;
+  }
+  check_limits("Bearing", text, inches, 0, std::numeric_limits<long double>::infinity(), "\"");
 }
 
 }  // namespace brindlast

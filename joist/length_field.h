@@ -21,6 +21,16 @@ stdplus::invalid_length_specification not_a_length(std::string_view field,
 // not_a_length(field, text).
 long double length_field(std::string_view field, const std::string& text);
 
+// Inches of a support's bearing length text (the field "Bearing"), which
+// is no less than zero: a negative bearing would be read as none at all.
+// Raises not_a_length for a text that is not a length, and otherwise
+//   Bearing "<text>" is less than 0"
+long double bearing_field(const std::string& text);
+
+// The bearing text read from a joist file, refused when it is a negative
+// length; a text that is no length is kept for the analysis to name.
+void check_bearing_read(const std::string& text);
+
 }  // namespace brindlast
 
 #endif

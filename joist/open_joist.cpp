@@ -143,10 +143,6 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
   std::istringstream in(text);
   std::unique_ptr<structure::plane_frame> frame = read_plane_frame(in, "The joist file's template");
   if (!frame) throw std::runtime_error("The joist file's template is empty");
-  // Every later use of the frame looks its members' nodes up by index.
-  for (auto m = frame->members_begin(); m != frame->members_end(); ++m)
-    if (m->from() >= frame->nodes_count() || m->to() >= frame->nodes_count())
-      throw std::runtime_error("The joist file's template has a member whose node does not exist");
   joist.set_template(std::move(frame), perimeter_of_adhesion,
                      shear_stress_allowable, shear_flow_constant, osb_depth, web_depth,
                      node_depth, length_flag);

@@ -23,10 +23,24 @@ std::string item_section(std::string_view list, int index) {
   return name.append("/").append(std::to_string(index));
 }
 
+// A joist file keeps each value on one line: a value with a line break
+// would be cut there on reading, and the text after the break read as a
+// line of its own, another key or a section, so that the file would open
+// as another joist. Such a value is refused, naming its section and key.
+void refuse_line_breaks(const stdplus::ini_mem& document, std::string_view section) {
+  if (!document.has_section(section)) return;
+  for (const auto& [key, value] : document.section(section))
+    if (value.find_first_of("\r\n") != std::string::npos)
+      throw std::runtime_error("[" + std::string(section) + "] " + key +
+                               " holds a line break: a joist file keeps each text on one line");
+}
+
 template <class Item>
 void write_item(stdplus::ini_mem& document, std::string_view list, int index, const Item& item) {
   document.set(list, std::to_string(index), std::to_string(item.type_id()));
-  item.write(document, item_section(list, index));
+  const std::string section = item_section(list, index);
+  item.write(document, section);
+  refuse_line_breaks(document, section);
 }
 
 // The lines of the frame printed one attribute per line, without their line
@@ -93,6 +107,7 @@ void write_joist(stdplus::ini_mem& document, const brindlast& joist, bool with_t
   document.set(format::general, format::floor_x, joist.floor_x());
   document.set(format::general, format::floor_y, joist.floor_y());
   document.set(format::general, format::orientation, stdplus::to_string(joist.orientation()));
+  refuse_line_breaks(document, format::general);
 
   for (int i = 0; i < joist.supports_count(); ++i)
     write_item(document, format::supports, i, *joist.support(i));

@@ -36,7 +36,13 @@ void save_joist(const std::string& file_name, brindlast& joist, bool with_templa
 // frame printed one attribute per line, one key per line, and the seven
 // constants). An archive of a joist that has no template frame raises
 // std::runtime_error "The joist has no template frame to archive" and
-// leaves the document unchanged.
+// leaves the document unchanged. Every value is one line of the file: a
+// text of the joist or of an item that holds a line break (a carriage
+// return or a line feed) raises std::runtime_error naming its section and
+// key, so that no file is saved that would open as another joist:
+//   [General] Project holds a line break: a joist file keeps each text on one line
+// (save_joist then writes nothing). The template's values never hold one:
+// the printer escapes them.
 void write_joist(stdplus::ini_mem& document, const brindlast& joist, bool with_template);
 
 // The text form of a document as a joist file holds it: the INI text with

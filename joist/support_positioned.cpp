@@ -24,7 +24,7 @@ bool support_positioned::edit() { return run_edit_hook(*this); }
 
 void support_positioned::apply(structure::plane_frame& frame, brindlast& joist) {
   const long double position = length_field("Position", m_position);
-  const long double bearing = length_field("Bearing", m_bearing);
+  const long double bearing = bearing_field(m_bearing);
   const config& settings = config::instance();
   const bool plate_snap = settings.snap_plate_supports();
   const std::string snap = settings.snap_supports();
@@ -68,6 +68,7 @@ void support_positioned::read(const stdplus::ini_mem& document, const std::strin
   m_end = read_end_key(document, section, end_type::left);
   m_position = stdplus::ini_read(document, section, "Position", "");
   m_bearing = stdplus::ini_read(document, section, "Bearing", "1.75\"");
+  check_bearing_read(m_bearing);
   m_squash = read_flag_key(document, section, "Squash");
 }
 

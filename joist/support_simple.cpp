@@ -54,6 +54,7 @@ void support_simple::places(const brindlast& joist, std::vector<support_place>& 
 void support_simple::read(const stdplus::ini_mem& document, const std::string& section) {
   m_inset = stdplus::ini_read(document, section, "Inset", "0\"");
   m_bearing = stdplus::ini_read(document, section, "Bearing", "1.75\"");
+  check_bearing_read(m_bearing);
   m_squash_left = read_flag_key(document, section, "SquashLeft");
   m_squash_right = read_flag_key(document, section, "SquashRight");
 }

@@ -2,9 +2,11 @@
 
 #include <new>
 #include <stdexcept>
+#include <string>
 
 #include "analysis/structure_element_factory.h"
 #include "analysis/structure_heirarchy_traits.h"
+#include "analysis/structure_member.h"
 #include "analysis/structure_plane_frame.h"
 #include "stdplus/excerpt.h"
 #include "stdplus/xml/reader.h"
@@ -25,6 +27,16 @@ std::unique_ptr<structure::plane_frame> read_plane_frame(std::istream& in,
   if (!root) return nullptr;
   auto* frame = dynamic_cast<structure::plane_frame*>(root.get());
   if (!frame) throw std::runtime_error(what + " is not a plane frame");
+  // Every later use of the frame looks its members' nodes up by index. A
+  // member may run either way between two nodes, but not from a node to
+  // itself: it would have no length and no direction.
+  for (auto m = frame->members_begin(); m != frame->members_end(); ++m) {
+    if (m->from() >= frame->nodes_count() || m->to() >= frame->nodes_count())
+      throw std::runtime_error(what + " has a member whose node does not exist");
+    if (m->from() == m->to())
+      throw std::runtime_error(what + " has member " + std::to_string(m->index()) + " from node " +
+                               std::to_string(m->from()) + " to itself");
+  }
   root.release();
   return std::unique_ptr<structure::plane_frame>(frame);
 }

@@ -25,6 +25,9 @@ inline constexpr std::size_t template_error_length = 200;
 // Raises std::runtime_error
 //   <what> cannot be read: <the reader's error, cut>
 //   <what> is not a plane frame
+//   <what> has a member whose node does not exist
+//   <what> has member <index> from node <index> to itself
+// A member may name its nodes in either order.
 std::unique_ptr<structure::plane_frame> read_plane_frame(std::istream& in,
                                                          const std::string& what);
 

@@ -131,8 +131,11 @@ struct length_grammar::definition {
     separator = ch_p('\t') | ch_p(' ');
     // The first alternative, once matched, is kept even when text follows;
     // the second (feet alone) serves texts such as 12' and 5 ft.
-    length = (!sign[act(&length_grammar::set_value_sign)] >> !feet >> *separator >> inches) |
-             (!sign[act(&length_grammar::set_value_sign)] >> feet);
+    // Blanks or tabs may follow the sign, before feet as before inches:
+    // "- 6'" is -72 as "- 6\"" is -6.
+    length = (!(sign[act(&length_grammar::set_value_sign)] >> *separator) >> !feet >> *separator >>
+              inches) |
+             (!(sign[act(&length_grammar::set_value_sign)] >> *separator) >> feet);
   }
 
   const sc::rule<ScannerT>& start() const { return length; }

@@ -23,8 +23,10 @@ class invalid_length_specification : public std::runtime_error {
 // inches. Values are integers, fractions ("1/2"), whole numbers with a
 // fraction ("6 1/2", "6-1/2") or real numbers. A leading sign applies to the
 // whole length; the inches after a feet part count by their magnitude, so
-// "3'-6\"" is 42. A length takes one sign: "--5'", "+-5", "- -5", " -5",
-// "1/-2" and "6 -1/2" are no lengths.
+// "3'-6\"" is 42. Blanks or tabs may stand between the sign and the number,
+// for feet and inches alike ("- 6'" is -72, "- 6\"" is -6). A length takes
+// one sign: "--5'", "+-5", "- -5", " -5", "1/-2" and "6 -1/2" are no
+// lengths.
 // Raises invalid_length_specification for anything else, and for a length
 // that is not finite (a zero denominator, a number too large for a double).
 long double parse_length_specification(std::string_view text);

@@ -7,11 +7,13 @@
 #include "stdplus/length.h"
 #include "vcl/SysUtils.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/single_line.h"
 #include "vex_bcb/AnsiString_stream.h"
 
 namespace vex_bcb {
 
-TVexLengthEdit::TVexLengthEdit(QWidget* parent) : QLineEdit(parent) {}
+// A length is one line: a pasted line break becomes a blank.
+TVexLengthEdit::TVexLengthEdit(QWidget* parent) : QLineEdit(parent) { vcl::keep_single_line(this); }
 
 long double TVexLengthEdit::GetLength() const {
   try {

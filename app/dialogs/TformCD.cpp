@@ -12,6 +12,7 @@
 #include "vcl/Graphics.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
+#include "vcl/qt/single_line.h"
 #include "vex_bcb/TAlignedButton.h"
 
 namespace {
@@ -49,6 +50,7 @@ TformCD::TformCD(brindlast::CD* spec)
   editCD->setObjectName(QStringLiteral("editCD"));
   editCD->setEditable(true);
   editCD->setInsertPolicy(QComboBox::NoInsert);
+  vcl::keep_single_line(editCD);
   editCD->addItems({QStringLiteral("0.9 - Dead Load Without Live Load"),
                     QStringLiteral("1.0 - Standard Occupancy Live Load"), QStringLiteral("1.15 - Snow Load"),
                     QStringLiteral("1.25 - Construction Load"),

@@ -8,6 +8,7 @@
 #include "stdplus/load_text_lines.h"
 #include "vcl/Classes.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/single_line.h"
 
 QStringList cd_choices() {
   TStringList lines;
@@ -22,6 +23,8 @@ QComboBox* make_cd_box(const char* name) {
   box->setObjectName(QString::fromLatin1(name));
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
+  // The Cd text is one line of the joist file.
+  vcl::keep_single_line(box);
   return box;
 }
 

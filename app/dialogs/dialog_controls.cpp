@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "vcl/qt/single_line.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TVexLengthEdit.h"
 #include "vex_bcb/guarded.h"
@@ -23,7 +24,11 @@ Control* named(Control* control, const char* name) {
 
 QLabel* make_label(const char* name, const QString& caption) { return named(new QLabel(caption), name); }
 
-QLineEdit* make_edit(const char* name) { return named(new QLineEdit, name); }
+QLineEdit* make_edit(const char* name) {
+  auto* edit = named(new QLineEdit, name);
+  vcl::keep_single_line(edit);
+  return edit;
+}
 
 vex_bcb::TVexLengthEdit* make_length_edit(const char* name) {
   auto* edit = named(new vex_bcb::TVexLengthEdit, name);
@@ -49,6 +54,7 @@ QComboBox* make_bearing_box(const char* name) {
   box->addItems(
       {QStringLiteral("1.75\""), QStringLiteral("3.5\""), QStringLiteral("5.5\""), QStringLiteral("7.25\"")});
   box->setEditText(QStringLiteral("1.75\""));
+  vcl::keep_single_line(box);
   return box;
 }
 

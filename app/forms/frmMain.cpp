@@ -32,6 +32,7 @@
 #include "vcl/qt/Application.h"
 #include "vcl/qt/ImageList.h"
 #include "vcl/qt/dialogs.h"
+#include "vcl/qt/single_line.h"
 #include "vcl/qt/text_fit.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexAboutDialog.h"
@@ -324,6 +325,9 @@ void TformMain::build_general_page() {
   editDescription = add_input<QLineEdit>(left, QStringLiteral("Description"), "Label4", "editDescription",
                                          QStringLiteral("Joist Description"));
   editDescription->setMaxLength(55);
+  // Each is one line of the joist file: a pasted line break becomes a blank.
+  vcl::keep_single_line(editProject);
+  vcl::keep_single_line(editDescription);
   spinJoistCount = add_input<vex_bcb::TVexSpinEdit>(left, QStringLiteral("Quantity"), "Label11", "spinJoistCount",
                                                     QStringLiteral("Number of Joists in this Run"));
   spinJoistCount->SetMinValueEnforced(true);

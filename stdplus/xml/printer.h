@@ -12,7 +12,8 @@
 //
 // or, with one attribute per line, the tag alone on its line and each
 // attribute on a line of its own, one blank deeper than the "<". Every
-// element gets a start and an end tag; values are written unescaped.
+// element gets a start and an end tag. Values are escaped (escape_value), so
+// that every value reads back unchanged and stays on its attribute's line.
 
 #include <ostream>
 #include <stdexcept>
@@ -24,6 +25,29 @@
 
 namespace stdplus {
 namespace xml {
+
+// Writes an attribute value for a double-quoted attribute: "&", "<", ">"
+// and the double quote as the entities "&amp;", "&lt;", "&gt;" and
+// "&quot;", a carriage return and a line feed as "&#13;" and "&#10;";
+// every other byte as it stands. The reader turns them back.
+inline void escape_value(std::ostream& out, const std::string& value) {
+  std::string::size_type done = 0;
+  for (;;) {
+    const std::string::size_type at = value.find_first_of("&<>\"\r\n", done);
+    if (at == std::string::npos) break;
+    out.write(value.data() + done, static_cast<std::streamsize>(at - done));
+    switch (value[at]) {
+      case '&': out << "&amp;"; break;
+      case '<': out << "&lt;"; break;
+      case '>': out << "&gt;"; break;
+      case '"': out << "&quot;"; break;
+      case '\r': out << "&#13;"; break;
+      default: out << "&#10;"; break;
+    }
+    done = at + 1;
+  }
+  out.write(value.data() + done, static_cast<std::streamsize>(value.size() - done));
+}
 
 template <class Element, class Traits = heirarchy_traits<Element>>
 class printer : public base_visitor<void> {
@@ -53,7 +77,9 @@ class printer : public base_visitor<void> {
     element.accept(property_visitor);
     for (const auto& property : property_visitor.properties()) {
       if (m_one_attribute_per_line) out << '\n' << indent;
-      out << ' ' << property.first << "=\"" << property.second << '"';
+      out << ' ' << property.first << "=\"";
+      escape_value(out, property.second);
+      out << '"';
     }
     out << ">\n";
 

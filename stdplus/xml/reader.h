@@ -3,7 +3,8 @@
 
 // A small reader for the XML-like markup of the model documents. It is a
 // hand-written state machine over single characters, not a general XML
-// parser: no declarations, no entities, no character data. It knows no
+// parser: no declarations, no character data, and in attribute values only
+// the references the printer writes (unescape_value). It knows no
 // element or attribute names; a factory makes one object per tag and the
 // visitors of heirarchy_traits<Element> set the attributes and attach the
 // children.
@@ -16,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -35,6 +37,63 @@ inline bool is_tag_blank(int c) { return c == ' ' || c == '\t' || c == '\r' || c
 // Blanks skipped around the "=" of an attribute.
 inline bool is_eq_blank(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The byte that a reference names, from the text between "&" and ";": the
+// five entities of XML and numeric character references ("&#10;",
+// "&#x0A;") to ASCII characters. -1 for anything else.
+inline int referenced_char(std::string_view name) {
+  if (name == "amp") return '&';
+  if (name == "lt") return '<';
+  if (name == "gt") return '>';
+  if (name == "quot") return '"';
+  if (name == "apos") return '\'';
+  if (name.size() < 2 || name[0] != '#') return -1;
+  const bool hex = name[1] == 'x';
+  const std::string_view digits = name.substr(hex ? 2 : 1);
+  if (digits.empty() || digits.size() > 3) return -1;
+  int value = 0;
+  for (const char c : digits) {
+    int digit;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (hex && c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (hex && c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else
+      return -1;
+    value = value * (hex ? 16 : 10) + digit;
+  }
+  return value > 0 && value < 128 ? value : -1;
+}
+
+// Replaces the references in an attribute value by the characters they
+// name. An "&" that starts no reference stays as it stands, as documents
+// written before values were escaped hold it.
+inline void unescape_value(std::string& value) {
+  std::string::size_type amp = value.find('&');
+  if (amp == std::string::npos) return;
+  std::string text(value, 0, amp);
+  while (amp != std::string::npos) {
+    // The longest reference, "&#x7F;" or "&quot;", has five characters
+    // between "&" and ";".
+    const std::string::size_type end = value.find(';', amp + 1);
+    const int c = end != std::string::npos && end - amp <= 6
+                      ? referenced_char(std::string_view(value).substr(amp + 1, end - amp - 1))
+                      : -1;
+    std::string::size_type next;
+    if (c < 0) {
+      text.push_back('&');
+      next = amp + 1;
+    } else {
+      text.push_back(static_cast<char>(c));
+      next = end + 1;
+    }
+    amp = value.find('&', next);
+    text.append(value, next, amp == std::string::npos ? std::string::npos : amp - next);
+  }
+  value = std::move(text);
 }
 
 // Takes over what a factory's create returns: an owning smart pointer or a
@@ -187,6 +246,7 @@ class reader_element {
       take();
     }
     take();
+    detail::unescape_value(attribute.second);
     return attribute;
   }
 

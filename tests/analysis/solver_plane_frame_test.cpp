@@ -364,24 +364,59 @@ TEST(SolverPlaneFrame, UnstableModelsStopInTheDecomposition) {
   }
 }
 
-TEST(SolverPlaneFrame, MemberRunningBackwardsIsRefusedAtAssembly) {
-  structure::plane_frame f;
-  add_material(f, "m", 1.0e6);
-  add_section(f, "s", 1.0, 1.0);
-  add_node(f, 0, 0, pin);
-  add_node(f, 100, 0, roller);
-  add_member(f, 1, 0);
-  std::ostringstream log;
-  f.set_log(&log);
-  EXPECT_EQ(error_text(f), "Negative stiffness matrix column selected during superimposition");
-  const std::string text = log.str();
-  EXPECT_NE(text.find("Assembling joint stiffness matrix.\n"
-                      "upper-bandwidth increasing to:0\n"
-                      "upper-bandwidth increasing to:1\n"
-                      "negative column attempted:-1\n"),
-            std::string::npos)
-      << text;
-  EXPECT_EQ(text.find("Joint stiffness matrix assembled."), std::string::npos);
+// A member may name its nodes either way round: the beam cut at midspan
+// under a midspan load P gives the closed forms whichever way its halves
+// run, and a half that runs from right to left carries its end actions in
+// its own axes (local x to the left, local y down).
+TEST(SolverPlaneFrame, MemberRunningEitherWaySolvesAlike) {
+  const double P = 10, L = 100, EI = 1.0e8;
+  struct order {
+    const char* name;
+    bool first_reversed, second_reversed;
+  };
+  for (const order o : {order{"both forwards", false, false}, order{"second backwards", false, true},
+                        order{"first backwards", true, false}, order{"both backwards", true, true}}) {
+    SCOPED_TRACE(o.name);
+    structure::plane_frame f;
+    add_material(f, "m", 1.0e8);
+    add_section(f, "s", 1.0e4, 1.0);
+    add_node(f, 0, 0, pin);
+    add_node(f, 50, 0);
+    add_node(f, 100, 0, roller);
+    if (o.first_reversed) add_member(f, 1, 0); else add_member(f, 0, 1);
+    if (o.second_reversed) add_member(f, 2, 1); else add_member(f, 1, 2);
+    add_joint_load(f, 1, 0.0, -P);
+    std::ostringstream log;
+    f.set_log(&log);
+    f.analyze();
+
+    EXPECT_TRUE(f.analysed());
+    EXPECT_TRUE(near_rel(f.node_at(0).reaction_y(), P / 2));
+    EXPECT_TRUE(near_rel(f.node_at(2).reaction_y(), P / 2));
+    EXPECT_TRUE(near_rel(f.node_at(0).reaction_x(), 0.0));
+    EXPECT_TRUE(near_rel(f.node_at(1).displacement_y(), -P * L * L * L / (48 * EI), 1e-6));
+    // End slopes of a simple beam under a central load: P L^2 / (16 EI).
+    EXPECT_TRUE(near_rel(f.node_at(0).displacement_theta_z(), -P * L * L / (16 * EI), 1e-6));
+    EXPECT_TRUE(near_rel(f.node_at(2).displacement_theta_z(), P * L * L / (16 * EI), 1e-6));
+    // The support's end: the pin pushes up by P/2, which is +P/2 in the axes
+    // of a member that starts there and -P/2 in those of one that ends
+    // there running backwards (its local y points down). The midspan
+    // moment P L / 4 comes out at the other end.
+    const structure::member& first = f.member_at(0);
+    if (o.first_reversed) {
+      EXPECT_TRUE(near_rel(first.end_action_j_force_y(), -P / 2, 1e-6));
+      EXPECT_TRUE(near_rel(std::fabs(first.end_action_i_moment_z()), P * L / 4, 1e-6));
+    } else {
+      EXPECT_TRUE(near_rel(first.end_action_i_force_y(), P / 2, 1e-6));
+      EXPECT_TRUE(near_rel(std::fabs(first.end_action_j_moment_z()), P * L / 4, 1e-6));
+    }
+    const structure::member& second = f.member_at(1);
+    if (o.second_reversed)
+      EXPECT_TRUE(near_rel(second.end_action_i_force_y(), -P / 2, 1e-6));
+    else
+      EXPECT_TRUE(near_rel(second.end_action_j_force_y(), P / 2, 1e-6));
+    EXPECT_EQ(log.str().find("negative column"), std::string::npos);
+  }
 }
 
 TEST(SolverPlaneFrame, ZeroLengthMemberIsRefusedByName) {

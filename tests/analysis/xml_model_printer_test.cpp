@@ -292,8 +292,8 @@ TEST(XmlModelPrinter, LayoutOfOneElement) {
   EXPECT_EQ(print_text(load, true),
             "<load_linearly_variable\n force_x=\"0.5\"\n force_y=\"-2\">\n</load_linearly_variable>\n");
   material_wood m;
-  m.set_name("a & <b>");
-  EXPECT_EQ(print_text(m).find("name=\"a & <b>\""), 15u);
+  m.set_name("2\"x4\" a & <b>");
+  EXPECT_EQ(print_text(m).find("name=\"2&quot;x4&quot; a &amp; &lt;b&gt;\""), 15u);
 }
 
 TEST(XmlModelPrinter, TheExampleFrameReadsAndPrintsToTheSameText) {

@@ -358,9 +358,11 @@ TEST(AdvancedKinds, DeflectionDenominatorsKeepTheApplicationsMinimums) {
       {"3", "t_denominator", "179", "t_denominator \"179\" is less than 180"},
       {"4", "l_denominator", "100", nullptr},
       {"4", "l_denominator", "99", "l_denominator \"99\" is less than 100"},
-      // An application the dialog does not list takes the custom minimums.
-      {"7", "dl_denominator", "99", "dl_denominator \"99\" is less than 100"},
-      {"7", "dl_denominator", "100", nullptr},
+      // An application is one of the dialog's list, by name of its key.
+      {"7", "dl_denominator", "100", "application \"7\" is more than 4"},
+      {"5", "dl_denominator", "360", "application \"5\" is more than 4"},
+      {"-1", "dl_denominator", "360", "application \"-1\" is less than 0"},
+      {"1.5", "dl_denominator", "360", "application \"1.5\" is not a whole number"},
   };
   for (const row& r : table) {
     SCOPED_TRACE(std::string("application ") + r.application + ", " + r.key + "=" + r.text);

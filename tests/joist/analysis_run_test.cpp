@@ -277,6 +277,56 @@ TEST(Validate, AnArchivesFrameMustBeTheJoists) {
   EXPECT_EQ(message, "");
 }
 
+// Supports and loads are placed from x = 0: an archive whose frame starts
+// elsewhere is refused by where it starts, whatever its length. Lengths
+// that differ below a hundredth of an inch are written to the digit that
+// tells them apart.
+TEST(Validate, AnArchivesFrameStartsAtZeroAndItsLengthIsNamedToTheDigit) {
+  brindlast::register_spec_types();
+  struct row {
+    const char* name;
+    double shift;        // added to every node's x
+    double right_extra;  // added to the x of the nodes at the right end
+    std::string line;
+  };
+  const row rows[] = {
+      {"moved 6\" right", 6, 0,
+       "\n  The joist file's template starts at x = 6\"; a joist's frame starts at its left end, x = 0."},
+      {"moved 1' 6\" left", -18, 0,
+       "\n  The joist file's template starts at x = -1'6\"; a joist's frame starts at its left end, x = 0."},
+      {"moved 0.0002\"", 0.0002, 0,
+       "\n  The joist file's template starts at x = 0.0002\"; a joist's frame starts at its left end, x = 0."},
+      {"within the tolerance", 0.00009, 0.00009, ""},
+      {"0.00011\" too long", 0, 0.00011,
+       "\n  The joist file's template is 144.0001\" long and 12\" deep; the joist needs one 144\" long "
+       "(its span and trims) and 12\" deep."},
+      {"0.004\" too short", 0, -0.004,
+       "\n  The joist file's template is 143.996\" long and 12\" deep; the joist needs one 144\" long "
+       "(its span and trims) and 12\" deep."},
+      {"0.03\" too long", 0, 0.03,
+       "\n  The joist file's template is 12'0.03\" long and 12\" deep; the joist needs one 12' long "
+       "(its span and trims) and 12\" deep."},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto saved = make_new_joist("12\"", "12'");
+    saved->regenerate("");
+    const auto joist =
+        brindlast::read_joist(document_text::document_of(document_text::text_of(*saved, true)), true);
+    // The frame as a hand-edited archive gives it (a printed frame keeps
+    // six significant digits, too few for 144.00011).
+    structure::plane_frame& frame = *joist->base_frame();
+    for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
+      const bool right_end = n->x() > 143.9;
+      n->set_x(n->x() + r.shift + (right_end ? r.right_extra : 0.0));
+    }
+    joist->regenerate("");
+    std::string message;
+    joist->validate(message);
+    EXPECT_EQ(message, r.line);
+  }
+}
+
 TEST(NoFailures, CountsEveryFailureReportedOrNot) {
   brindlast::brindlast joist;
   EXPECT_FALSE(joist.no_failures());  // no pass

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -30,6 +32,7 @@
 #include "document_text.h"
 #include "joist/advanced_concentrated_live_load.h"
 #include "joist/brindlast.h"
+#include "joist/custom_design_consideration.h"
 #include "joist/full_trim.h"
 #include "joist/load_concentrated.h"
 #include "joist/load_linearly_variable.h"
@@ -194,7 +197,7 @@ TEST_F(JoistFiles, GeneralNumberKeys) {
   }
 }
 
-TEST_F(JoistFiles, ValuesKeepTheirTextUntilALineBreak) {
+TEST_F(JoistFiles, ValuesKeepTheirText) {
   auto joist = make_new_joist("14\"", "10'6\"");
   joist->set_project("  a = b ; c  ");
   joist->set_description("[not a section]");
@@ -208,14 +211,82 @@ TEST_F(JoistFiles, ValuesKeepTheirTextUntilALineBreak) {
   EXPECT_EQ(reopened->floor_x(), "3'");
   EXPECT_EQ(reopened->span_text(), "10'6\"");
   EXPECT_EQ(static_cast<double>(reopened->orientation()), 0.1492);
+}
 
-  // A value is a single line: what follows a break is read as a line of
-  // its own.
-  joist->set_project("first\nDescription=second");
+// A value is one line of the file: a text with a line break would be cut
+// there on reading and the rest read as keys and sections of its own, so
+// that the file reopens as another joist (the sample's 20' span as 4').
+// Every text that a joist or an item writes on one line refuses it, by its
+// section and key, and the file that the save would replace stays as it was.
+TEST_F(JoistFiles, ATextWithALineBreakIsNotSaved) {
+  using joist_type = brindlast::brindlast;
+  struct text_case {
+    const char* name;
+    std::function<std::string(joist_type&)> set;  // answers the section and key named
+  };
+  const auto added_load = [](joist_type& joist, auto load) {
+    joist.add_load(std::move(load));
+    return "[Loads/" + std::to_string(joist.loads_count() - 1) + "] ";
+  };
+  const text_case cases[] = {
+      {"project", [](joist_type& j) { j.set_project("Smith residence\r\n[Notes]\r\nLot 12"); return std::string("[General] Project"); }},
+      {"description", [](joist_type& j) { j.set_description("Kitchen\r\n[General]\r\nSpan=4'"); return std::string("[General] Description"); }},
+      {"floor x, a lone line feed", [](joist_type& j) { j.set_floor_x("3'\nSpacing=12\""); return std::string("[General] FloorX"); }},
+      {"floor y, a lone carriage return", [](joist_type& j) { j.set_floor_y("0\r"); return std::string("[General] FloorY"); }},
+      {"custom design consideration",
+       [](joist_type& j) {
+         auto spec = std::make_unique<brindlast::custom_design_consideration>();
+         spec->set_message("Check the stair opening\n[Advanced/0]");
+         const brindlast::advanced_spec* added = spec.get();
+         j.add_advanced(std::move(spec));
+         for (int i = 0; i < j.advanced_count(); ++i)
+           if (j.advanced(i) == added) return "[Advanced/" + std::to_string(i) + "] message";
+         return std::string("not added");
+       }},
+      {"uniform load's Cd text",
+       [&](joist_type& j) {
+         auto load = std::make_unique<brindlast::load_uniform>();
+         load->set_cd_text("1.15\r\nSnow");
+         return added_load(j, std::move(load)) + "Cd_Text";
+       }},
+      {"concentrated load's Cd text",
+       [&](joist_type& j) {
+         auto load = std::make_unique<brindlast::load_concentrated>();
+         load->set_cd_text("1.25\n");
+         return added_load(j, std::move(load)) + "Cd_Text";
+       }},
+      {"concentrated load's position",
+       [&](joist_type& j) {
+         auto load = std::make_unique<brindlast::load_concentrated>();
+         load->set_position("6'\r\nDead=1000");
+         return added_load(j, std::move(load)) + "Position";
+       }},
+  };
+  const std::string path = m_folder.path("sample.jdf");
+  for (const text_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto joist = open_joist(BRINDLAST_SAMPLE_JOIST, false);
+    joist->regenerate("");
+    save_joist(path, *joist, false);
+    const std::string saved = temp_folder::read_file(path);
+    const std::string named = c.set(*joist);
+    for (const bool with_template : {false, true}) {
+      EXPECT_EQ(error_text([&] { save_joist(path, *joist, with_template); }),
+                named + " holds a line break: a joist file keeps each text on one line");
+      EXPECT_EQ(temp_folder::read_file(path), saved);
+      EXPECT_EQ(joist->file_name(), path);
+    }
+  }
+
+  // Without the break the sample reopens as itself.
+  auto joist = open_joist(BRINDLAST_SAMPLE_JOIST, false);
+  joist->set_project("Smith residence [Notes] Lot 12");
   save_joist(path, *joist, false);
-  reopened = open_joist(path, false);
-  EXPECT_EQ(reopened->project(), "first");
-  EXPECT_EQ(reopened->description(), "second");
+  const auto reopened = open_joist(path, false);
+  EXPECT_EQ(reopened->project(), "Smith residence [Notes] Lot 12");
+  EXPECT_EQ(reopened->span_text(), "20'");
+  EXPECT_EQ(reopened->spacing_text(), "16\"");
+  EXPECT_EQ(text_of(*reopened, false), text_of(*joist, false));
 }
 
 TEST_F(JoistFiles, ListItemsAreReadByIndex) {
@@ -424,6 +495,11 @@ TEST_F(JoistFiles, ArchiveTemplateFaults) {
       {{"<plane_frame>", "<node index=\"0\" x=\"0\">", "</node>", "<member>", "</member>",
         "</plane_frame>"},
        "The joist file's template has a member whose node does not exist"},
+      // Either way round is a member; a member from a node to itself is none.
+      {{"<plane_frame>", "<node x=\"0\">", "</node>", "<node x=\"24\">", "</node>",
+        "<member from=\"1\" to=\"0\">", "</member>", "<member from=\"1\" to=\"1\">", "</member>",
+        "</plane_frame>"},
+       "The joist file's template has member 1 from node 1 to itself"},
   };
   for (const fault_case& c : cases) {
     SCOPED_TRACE(c.error);
@@ -552,6 +628,63 @@ TEST_F(JoistFiles, ArchiveCarriesItsOwnTemplate) {
   EXPECT_FALSE(plain->embedded_template());
   EXPECT_EQ(plain->base_frame(), nullptr);
   EXPECT_EQ(text_of(*plain, false), golden("new_joist.jdf"));
+}
+
+// A template's texts may hold any character that its reader accepts: a
+// material named 2"x4" chord (given between single quotes), markup and
+// ampersands, a value that runs over two lines. An archive saved by the
+// program opens again with the same template, whether the joist's
+// template came from an archive, a template folder or the built-in ones.
+TEST_F(JoistFiles, TemplateTextsSurviveASaveAndAnOpen) {
+  const auto joist = make_new_joist("12\"", "12'");
+  joist->regenerate("");
+  const std::string built_in = printed(*joist->base_frame());
+  const std::string plain_name = " name=\"Bottom Chord\"";
+  ASSERT_NE(built_in.find(plain_name), std::string::npos);
+  const struct {
+    const char* given;  // the name's attribute as the template gives it
+    const char* name;   // the name read
+  } names[] = {
+      {" name='2\"x4\" chord'", "2\"x4\" chord"},
+      {" name='<Bottom & \"Chord\">'", "<Bottom & \"Chord\">"},
+      {" name=\"2&quot;x4&quot; &amp; &lt;web&gt; A & B\"", "2\"x4\" & <web> A & B"},
+      {" name='first line\nsecond line'", "first line\nsecond line"},
+      {plain_name.c_str(), "Bottom Chord"},
+  };
+  const auto bottom_chord_name = [](const brindlast::brindlast& j) {
+    const auto* material = j.base_frame()->find_material("bottom_chord");
+    return material ? material->name() : std::string("no material");
+  };
+  for (const auto& n : names) {
+    SCOPED_TRACE(n.given);
+    std::string frame_text = built_in;
+    frame_text.replace(frame_text.find(plain_name), plain_name.size(), n.given);
+
+    // From an archive.
+    const auto archived = read_joist(archive_document(lines_of(frame_text)), true);
+    EXPECT_EQ(bottom_chord_name(*archived), n.name);
+    const std::string archive_path = m_folder.path("named.jaf");
+    save_joist(archive_path, *archived, true);
+    const auto reopened = open_joist(archive_path, true);
+    EXPECT_EQ(bottom_chord_name(*reopened), n.name);
+    EXPECT_EQ(printed(*reopened->base_frame()), printed(*archived->base_frame()));
+    const std::string again_path = m_folder.path("again.jaf");
+    save_joist(again_path, *reopened, true);
+    EXPECT_EQ(temp_folder::read_file(again_path), temp_folder::read_file(archive_path));
+
+    // From a template folder.
+    const joist_fixture::template_folder_copy folder;
+    {
+      std::ofstream out(folder.path("J1212.frame"), std::ios::binary | std::ios::trunc);
+      out << frame_text;
+    }
+    const auto from_folder = make_new_joist("12\"", "12'");
+    from_folder->regenerate(folder.path());
+    EXPECT_EQ(bottom_chord_name(*from_folder), n.name);
+    save_joist(archive_path, *from_folder, true);
+    const auto folder_reopened = open_joist(archive_path, true);
+    EXPECT_EQ(printed(*folder_reopened->base_frame()), printed(*from_folder->base_frame()));
+  }
 }
 
 // Makes the temporary file's writes fail after a few bytes, as a full disk

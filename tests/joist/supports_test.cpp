@@ -188,6 +188,37 @@ TEST(Supports, SimpleSupportPinsTheLeftEndAndRollsTheRightEnd) {
   EXPECT_EQ(error_text([&] { simple.apply(*bad.frame, *bad.joist); }), "Bearing \"wide\" is not a length");
 }
 
+// A negative bearing would be taken as none (the node's bearing is the
+// longest of its supports', from 0) and fail every bearing check: it is
+// refused by name, read from a file or set in code; 0 itself is a length.
+TEST(Supports, ANegativeBearingIsRefusedByName) {
+  for (const char* bearing : {"-3.5\"", "-1/2", "- 1'", "-0.001"}) {
+    SCOPED_TRACE(bearing);
+    const std::string error = std::string("Bearing \"") + bearing + "\" is less than 0\"";
+    stdplus::ini_mem document;
+    document.set("Supports/0", "Bearing", bearing);
+    brindlast::support_simple simple;
+    EXPECT_EQ(error_text([&] { simple.read(document, "Supports/0"); }), error);
+    brindlast::support_pin pin;
+    EXPECT_EQ(error_text([&] { pin.read(document, "Supports/0"); }), error);
+
+    j1212 t;
+    simple.m_bearing = bearing;
+    EXPECT_EQ(error_text([&] { simple.apply(*t.frame, *t.joist); }), error);
+    pin.set_position("0");
+    pin.set_bearing(bearing);
+    EXPECT_EQ(error_text([&] { pin.apply(*t.frame, *t.joist); }), error);
+  }
+  // Zero, and a text that is no length, read (the analysis names the
+  // latter as before).
+  for (const char* bearing : {"0", "-0", "wide", ""}) {
+    stdplus::ini_mem document;
+    document.set("Supports/0", "Bearing", bearing);
+    brindlast::support_simple simple;
+    EXPECT_NO_THROW(simple.read(document, "Supports/0")) << bearing;
+  }
+}
+
 TEST(Supports, KindsSetTheirRestraintsAndBearing) {
   struct kind {
     std::unique_ptr<brindlast::support_positioned> (*make)();

@@ -16,6 +16,7 @@
 #include "joist/open_joist.h"
 #include "joist/register_spec_types.h"
 #include "joist/template_fault.h"
+#include "joist_fixture.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/runtime_check.h"
 
@@ -66,6 +67,21 @@ TEST(TemplateMessages, TheFileIsNamed) {
   EXPECT_EQ(error_text([&] { brindlast::open_joist(path, true); }),
             "Could not read file \"" + path +
                 "\": The joist file's template cannot be read: <plane_frame> cannot hold <beam>");
+}
+
+// A template file is read as an archive's template is: a member from a
+// node to itself is refused by its number, naming the file.
+TEST(TemplateMessages, ATemplateFilesMemberToItsOwnNode) {
+  brindlast::register_spec_types();
+  const joist_fixture::settings_guard settings;
+  const joist_fixture::template_folder_copy folder;
+  const std::string frame = folder.write(
+      "J1212.frame", "<plane_frame>\n<node x=\"0\"/>\n<node x=\"144\"/>\n<member from=\"1\" to=\"0\"/>\n"
+                     "<member from=\"0\" to=\"0\"/>\n</plane_frame>\n");
+  auto joist = joist_fixture::make_new_joist("12\"", "12'");
+  const std::string error = error_text([&] { joist->regenerate(folder.path()); });
+  EXPECT_NE(error.find("The template file \"" + frame + "\" has member 1 from node 0 to itself"), std::string::npos)
+      << error;
 }
 
 // A check is known by its type: a text that merely looks like one passes

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <fstream>
@@ -15,6 +16,9 @@
 #include <system_error>
 #include <vector>
 
+#include "analysis/structure_member.h"
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
 #include "joist/open_joist.h"
 #include "joist/register_spec_types.h"
@@ -118,6 +122,10 @@ TEST_F(BatchInput, AFileThatDoesNotReadNamesTheKeyAndLeavesNoLog) {
       {with_advanced(10, "dl_denominator=0\r\n"), "[Advanced/0] dl_denominator \"0\" is less than 240"},
       {with_advanced(10, "application=3\r\ndl_denominator=1e-300\r\n"),
        "[Advanced/0] dl_denominator \"1e-300\" is less than 120"},
+      // An application is one of the list, not a custom one by default.
+      {with_advanced(10, "application=7\r\n"), "[Advanced/0] application \"7\" is more than 4"},
+      // A negative bearing would be taken as none.
+      {joist_text + "[Supports/0]\r\nBearing=-3.5\"\r\n", "[Supports/0] Bearing \"-3.5\"\" is less than 0\""},
       // A length takes one sign.
       {with_line("Span", "--20'"), "Span \"--20'\" is not a length"},
       {with_line("Spacing", "+-16"), "Spacing \"+-16\" is not a length"},
@@ -305,6 +313,87 @@ TEST_F(BatchInput, AnArchiveIsAnalysedOnlyOnAFrameOfItsJoist) {
     EXPECT_EQ(result.err, err);
     EXPECT_FALSE(fs::exists(failure_log()));
   }
+}
+
+// The program's archive of the joist with its template changed in code.
+std::string archive_text(const std::function<void(structure::plane_frame&)>& change) {
+  std::istringstream in(archive_text());
+  stdplus::ini_mem document;
+  document.read(in);
+  const auto joist = brindlast::read_joist(document, true);
+  change(*joist->base_frame());
+  stdplus::ini_mem archive;
+  brindlast::write_joist(archive, *joist, true);
+  return brindlast::joist_file_text(archive);
+}
+
+// A template's member may name its nodes either way round: the joist is
+// analysed as it is with its members the other way (the same failures),
+// not stopped by the solver. A member from a node to itself is refused as
+// the file is read, by its number; a frame that does not start at the
+// joist's left end is refused by where it starts.
+TEST_F(BatchInput, AnArchivesMembersRunEitherWayFromTheFramesLeftEnd) {
+  leave_an_earlier_log();
+  const auto as_saved = analyze(write("saved.jaf", archive_text()));
+  ASSERT_EQ(as_saved.status, 0);
+  ASSERT_EQ(as_saved.err, "");
+  const std::string failures = temp_folder::read_file(failure_log());
+  ASSERT_NE(failures.find("DL failures"), std::string::npos);
+
+  const auto reverse = [](structure::member& m) {
+    const auto from = m.from();
+    m.set_from(m.to());
+    m.set_to(from);
+  };
+  struct row {
+    const char* name;
+    std::function<void(structure::plane_frame&)> change;
+  };
+  const row reversed[] = {
+      {"webs reversed",
+       [&](structure::plane_frame& f) {
+         int webs = 0;
+         for (auto m = f.members_begin(); m != f.members_end(); ++m)
+           if (m->category() == "weba") reverse(*m), ++webs;
+         ASSERT_GT(webs, 4);
+       }},
+      {"every member reversed",
+       [&](structure::plane_frame& f) {
+         for (auto m = f.members_begin(); m != f.members_end(); ++m) reverse(*m);
+       }},
+  };
+  for (const row& r : reversed) {
+    SCOPED_TRACE(r.name);
+    leave_an_earlier_log();
+    const auto result = analyze(write("reversed.jaf", archive_text(r.change)));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(temp_folder::read_file(failure_log()), failures);
+  }
+
+  leave_an_earlier_log();
+  const std::string to_itself = write("to_itself.jaf", archive_text([](structure::plane_frame& f) {
+    f.member_at(5).set_to(f.member_at(5).from());
+  }));
+  auto result = analyze(to_itself);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err.rfind("Brindlast Selector: Could not read file \"" + to_itself +
+                                 "\": The joist file's template has member 5 from node ",
+                             0),
+            0u)
+      << result.err;
+  EXPECT_NE(result.err.find(" to itself\n"), std::string::npos) << result.err;
+  EXPECT_FALSE(fs::exists(failure_log()));
+
+  leave_an_earlier_log();
+  result = analyze(write("moved.jaf", archive_text([](structure::plane_frame& f) {
+    for (auto n = f.nodes_begin(); n != f.nodes_end(); ++n) n->set_x(n->x() + 6);
+  })));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err,
+            "Warning: Analysis cannot continue due to the following:\n"
+            "  The joist file's template starts at x = 6\"; a joist's frame starts at its left end, x = 0.\n");
+  EXPECT_FALSE(fs::exists(failure_log()));
 }
 
 // A file named as an archive is read as the kind its content shows: one

@@ -63,6 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
                     length_case{"-3'-6\"", -42}, length_case{"+3'+6\"", 42},
                     length_case{"1e-1", 0.1}, length_case{"-5e-1'", -6}));
 
+// Blanks or tabs between the sign and the number: one rule for feet and
+// inches, and for a length of both.
+INSTANTIATE_TEST_SUITE_P(
+    blank_after_sign, length_valid,
+    testing::Values(length_case{"- 6\"", -6}, length_case{"- 6'", -72}, length_case{"+ 6'", 72},
+                    length_case{"-  6 ft", -72}, length_case{"-\t6in", -6},
+                    length_case{"- 3'6\"", -42}, length_case{"- 3' 6\"", -42},
+                    length_case{"- 3'-6 1/2\"", -42.5}, length_case{"- 1/2", -0.5},
+                    length_case{"- 6 1/2'", -78}));
+
 // Integers of a fraction are signed 32-bit; a bare number is a real number
 // and has no such bound.
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     doubled_sign, length_invalid,
     testing::Values("--5'", "+-5", "-+5", "- -5", "---5", "++5", "-+2'6\"", "+-10'", "--1/2",
-                    " -5", "1/-2", "-1/-2", "6 -1/2", "6--1/2", "2'-6 -1/2\"", "3'--6\""));
+                    " -5", "1/-2", "-1/-2", "6 -1/2", "6--1/2", "2'-6 -1/2\"", "3'--6\"",
+                    "- -5'", "- +6\"", " - 6'", "-", "- ", "- '", "- ft"));
 
 // A number beyond the range of a double (infinite, or 0 times infinite)
 // gives no length either.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -54,14 +55,27 @@ TEST(XmlPrinter, OneAttributePerLineLayout) {
             "</box>\n");
 }
 
-TEST(XmlPrinter, ValuesAreWrittenUnescapedAndReadBack) {
+TEST(XmlPrinter, ValuesAreEscapedAndReadBackUnchanged) {
   toy::box b;
   b.label = "a & <b> 'c'";
-  const std::string text = print_text(b, false);
-  EXPECT_EQ(text, "<box label=\"a & <b> 'c'\" size=\"0\">\n</box>\n");
-  std::istringstream in(text);
-  auto back = stdplus::xml::read(in, toy::factory());
-  EXPECT_EQ(dynamic_cast<const toy::box&>(*back).label, b.label);
+  EXPECT_EQ(print_text(b, false), "<box label=\"a &amp; &lt;b&gt; 'c'\" size=\"0\">\n</box>\n");
+  // Every value reads back as it was, in both layouts: quotes, markup,
+  // text that looks like a reference, line breaks (which would otherwise
+  // split an attribute over lines of the archive's template).
+  for (const std::string& label :
+       {std::string("2\"x4\" chord"), std::string("a & <b> 'c'"), std::string("&amp; &lt; &#10; &"),
+        std::string("one\ntwo\r\nthree\r"), std::string("\"\""), std::string("&"), std::string("x;&;y")}) {
+    for (const bool per_line : {false, true}) {
+      SCOPED_TRACE(label);
+      b.label = label;
+      const std::string text = print_text(b, per_line);
+      EXPECT_EQ(text.find_first_of("\r"), std::string::npos);
+      EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), per_line ? 4 : 2) << text;
+      std::istringstream in(text);
+      auto back = stdplus::xml::read(in, toy::factory());
+      EXPECT_EQ(dynamic_cast<const toy::box&>(*back).label, label);
+    }
+  }
 }
 
 TEST(XmlPrinter, PrintedTextReadsBackToTheSameText) {

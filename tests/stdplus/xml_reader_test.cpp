@@ -45,6 +45,29 @@ TEST(XmlReader, AttributeLexicalRules) {
   EXPECT_EQ(b.size, 7u);
 }
 
+TEST(XmlReader, ReferencesInValues) {
+  // The five entities and numeric references to ASCII characters are read
+  // as the characters they name; an "&" that starts none stays as it is,
+  // as in documents written before values were escaped.
+  const struct {
+    const char* value;
+    const char* read;
+  } cases[] = {
+      {"2&quot;x4&quot; chord", "2\"x4\" chord"},
+      {"&amp;&lt;&gt;&apos;", "&<>'"},
+      {"a&#10;b&#13;&#x0A;&#X41;&#65;", "a\nb\r\n&#X41;A"},
+      {"A & B", "A & B"},
+      {"&ampx; &amp &; &#; &#0; &#128; &#x80; &#1234; &nbsp;", "&ampx; &amp &; &#; &#0; &#128; &#x80; &#1234; &nbsp;"},
+      {"&&amp;;", "&&;"},
+      {"tail &", "tail &"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    auto root = read_text(std::string("<box label=\"") + c.value + "\"/>");
+    EXPECT_EQ(as_box(root).label, c.read);
+  }
+}
+
 TEST(XmlReader, CommentsAndEndTagBlanks) {
   auto root = read_text(
       "<box><!----><!-- a -- b --><!-- x --->"

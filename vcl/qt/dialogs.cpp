@@ -16,6 +16,7 @@
 
 #include "stdplus/scope_exit.h"
 #include "vcl/qt/Application.h"
+#include "vcl/qt/single_line.h"
 
 namespace vcl {
 
@@ -178,6 +179,8 @@ std::optional<QString> input_query(const QString& caption, const QString& prompt
   dialog.setWindowTitle(caption);
   dialog.setLabelText(prompt);
   dialog.setInputMode(QInputDialog::TextInput);
+  // The answer is one line: a pasted line break becomes a blank.
+  if (auto* edit = dialog.findChild<QLineEdit*>()) keep_single_line(edit);
   dialog.setTextValue(value);
   if (exec_modal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
