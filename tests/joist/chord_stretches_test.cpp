@@ -194,6 +194,25 @@ TEST_F(CutStretch, ACutWhoseEndSnapsOutwardIsNotLost) {
   EXPECT_EQ(chord_cover(pass_named(*joist, "DL"), chord_type::bottom),
             (cover{{0, 60}, {65, 192}}));
   EXPECT_FALSE(joist->no_failures());
+
+  // Every pass fails as the joist cut from 60" typed does, failure for
+  // failure.
+  auto typed = floor_joist();
+  typed->add_advanced(stretch<brindlast::missing_member>(chord_type::bottom, "60\"", "65\""));
+  typed->regenerate("");
+  typed->analyze();
+  ASSERT_EQ(joist->passes().size(), typed->passes().size());
+  for (std::size_t i = 0; i < joist->passes().size(); ++i) {
+    const structure::plane_frame& snapped = *joist->passes()[i];
+    const structure::plane_frame& at_node = *typed->passes()[i];
+    SCOPED_TRACE(snapped.name());
+    std::vector<std::string> a, b;
+    for (auto f = snapped.failures_begin(); f != snapped.failures_end(); ++f)
+      a.push_back((*f)->message());
+    for (auto f = at_node.failures_begin(); f != at_node.failures_end(); ++f)
+      b.push_back((*f)->message());
+    EXPECT_EQ(a, b);
+  }
   const structure::plane_frame& dl = pass_named(*joist, "DL");
   EXPECT_GT(dl.failures_end() - dl.failures_begin(), 0);
 }
