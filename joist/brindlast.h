@@ -289,7 +289,8 @@ class brindlast {
   // heading of its pass name followed by " failures".
   void write_failures(const std::string& path) const;
   // Appends the heading and the reported failures of [first, last) to the
-  // file, one line each; a file that cannot be opened gets nothing.
+  // file, one line each; a file that cannot be opened, or is not a regular
+  // file (stdplus/output_file.h), gets nothing.
   static void write_failure_list(const std::string& path, const std::string& heading,
                                  failure_iterator first, failure_iterator last);
 

@@ -13,10 +13,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <cmath>
-#include <fstream>
 #include <locale>
 #include <ostream>
 
+#include "stdplus/output_file.h"
 #include "vcl/Graphics.h"
 #include "vcl/SysUtils.h"
 #include "vcl/qt/Application.h"
@@ -138,9 +138,10 @@ void TVexPrintPreview::ConfigurePrinter() {
 }
 
 void TVexPrintPreview::Print() {
-  // A log that cannot be written is left out: its writes go nowhere.
-  std::ofstream log_file(QFile::encodeName(vcl::exe_name() + QStringLiteral(".printlog")).constData(),
-                         std::ios::out | std::ios::trunc);
+  // A log that cannot be written, or is no regular file (a FIFO is never
+  // waited for), is left out: its writes go nowhere.
+  stdplus::output_file log_file(QFile::encodeName(vcl::exe_name() + QStringLiteral(".printlog")).toStdString(),
+                                stdplus::output_mode::truncate);
   std::ostream no_log(nullptr);
   std::ostream& log = log_file.is_open() ? static_cast<std::ostream&>(log_file) : no_log;
   // The log's numbers are plain digits whatever the user's locale.
