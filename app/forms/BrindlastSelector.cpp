@@ -35,7 +35,6 @@
 #include "joist/output_folder.h"
 #include "joist/register_spec_types.h"
 #include "stdplus/command_line.h"
-#include "stdplus/files.h"
 #include "stdplus/retain_freed_memory.h"
 #include "stdplus/windows/version_info.h"
 #include "vcl/SysUtils.h"
@@ -173,10 +172,10 @@ void remove_earlier_failure_log(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (names_option(argv[i], "-analyze")) {
       try {
-        const std::string log = brindlast::failure_log_path();
-        if (stdplus::file_exists(log)) stdplus::file_delete(log);
+        brindlast::remove_failure_log();
       } catch (const std::exception&) {
-        // No data folder: no log of an earlier run either.
+        // No data folder, and so no log of an earlier run; or one that
+        // cannot be removed, which the analysis names.
       }
       return;
     }
