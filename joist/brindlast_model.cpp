@@ -47,8 +47,10 @@ std::string template_path(const std::string& folder, const std::string& name) {
   return folder.substr(0, folder.size() - (separated ? 1 : 0)) + "/" + name + ".frame";
 }
 
+// A template folder is a name, never a pattern: "*" or "?" in it stand for
+// themselves (a folder "/*/*/" is no search of the disk).
 bool template_exists(const std::string& folder, const std::string& path, const std::string& name) {
-  if (!folder.empty()) return stdplus::file_exists(path);
+  if (!folder.empty()) return stdplus::path_exists(path);
   return stdplus::windows::resource_exists(stdplus::windows::own_module, name,
                                            stdplus::windows::resource_type::raw_data);
 }
@@ -110,8 +112,8 @@ void brindlast::refuse_depth_between_templates(const std::string& folder, long d
 }
 
 bool folder_holds_templates(const std::string& folder) {
-  return stdplus::file_exists(stdplus::directory_of(template_path(folder, "J*")) + "general.ini") &&
-         stdplus::file_exists(template_path(folder, "J*"));
+  const std::string directory = stdplus::directory_of(template_path(folder, "J*"));
+  return stdplus::path_exists(directory + "general.ini") && stdplus::file_exists_in(directory, "J*.frame");
 }
 
 void brindlast::build_model(const std::string& template_folder,
