@@ -90,7 +90,8 @@ config& config::instance() {
 }
 
 // Mode 0: read access while the file is loaded.
-config::config(const std::string& file_name) : m_ini(std::make_unique<TMemIniFileEx>(AnsiString(file_name), 0)) {}
+config::config(const std::string& file_name)
+    : m_ini(std::make_unique<TMemIniFileEx>(AnsiString(file_name), 0, max_settings_file_size, "settings file")) {}
 
 config::~config() = default;
 

@@ -19,6 +19,10 @@ namespace brindlast {
 // of $XDG_CONFIG_HOME (else ~/.config), which is created.
 std::string settings_file_for(const std::string& executable_folder);
 
+// The longest settings file that is read, in bytes; the program writes a
+// few kilobytes at most.
+inline constexpr unsigned long long max_settings_file_size = 1ULL << 20;
+
 class config {
  public:
   // The program's settings object over the file next to the executable,
@@ -26,7 +30,9 @@ class config {
   static config& instance();
 
   // Settings over the named file; a missing file gives every default.
-  // Raises EFOpenError when the file exists but cannot be opened.
+  // Raises EFOpenError when the file exists but cannot be opened, or is
+  // longer than max_settings_file_size ("Cannot open file "<file>": it is
+  // <n> bytes long, larger than any settings file can be").
   explicit config(const std::string& file_name);
   // Does not write the file: changes not followed by update_file are lost.
   ~config();

@@ -377,8 +377,16 @@ class brindlast {
 unsigned stock_length_of(long double x);
 
 // Whether the folder holds joist templates: its general.ini and at least
-// one template file (J*.frame).
+// one template file (J*.frame). The folder is a name, never a pattern.
 bool folder_holds_templates(const std::string& folder);
+
+// The longest template file and general.ini of a template folder that are
+// read, in bytes; a longer one is refused unread, naming its length ("...
+// larger than any template file can be", "... template settings file ...").
+// The longest built-in template prints to under 200 KB, its general.ini to
+// under 1 KB.
+inline constexpr unsigned long long max_template_file_size = 16ULL << 20;
+inline constexpr unsigned long long max_template_settings_file_size = 1ULL << 20;
 
 // Appends a clone of every load spec of [first, last) to target; no
 // callbacks fire.

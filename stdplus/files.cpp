@@ -116,8 +116,8 @@ std::string regular_file_bytes(const std::string& path, std::uintmax_t max_size,
     throw std::runtime_error(std::string(what) + " file \"" + path + "\": " + cause);
   };
   const auto too_large = [&](std::uintmax_t size) {
-    refuse("Could not open", "it is " + std::to_string(size) + " bytes long, larger than any " +
-                                 std::string(kind) + " can be");
+    throw file_too_large("Could not open file \"" + path + "\": it is " + std::to_string(size) +
+                         " bytes long, larger than any " + std::string(kind) + " can be");
   };
   struct stat info {};
   const auto check_kind = [&] {

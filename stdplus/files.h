@@ -65,10 +65,14 @@ bool is_read_only(const std::string& path);
 //   Could not open file "<path>": it is not a regular file
 //     (as not_a_regular_file)
 //   Could not open file "<path>": it is <n> bytes long, larger than any
-//     <kind> can be
+//     <kind> can be (as file_too_large)
 //   Could not read file "<path>": <the system's text> (a folder: "Is a
 //     directory")
 class not_a_regular_file : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+class file_too_large : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

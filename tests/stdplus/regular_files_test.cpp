@@ -62,6 +62,7 @@ TEST_F(RegularFiles, ALimitRefusesALongerFileWithItsSize) {
   EXPECT_EQ(stdplus::regular_file_bytes(path, 10, "record"), "0123456789");
   EXPECT_EQ(error_text([&] { stdplus::regular_file_bytes(path, 9, "record"); }),
             "Could not open file \"" + path + "\": it is 10 bytes long, larger than any record can be");
+  EXPECT_THROW(stdplus::regular_file_bytes(path, 9, "record"), stdplus::file_too_large);
 
   // A file that holds more than its size said when it was opened (one that
   // grows while it is read) is refused once it passes the limit: the
