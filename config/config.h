@@ -39,6 +39,9 @@ class config {
   config(const config&) = delete;
   config& operator=(const config&) = delete;
 
+  // The settings file's path.
+  std::string file_name() const;
+
   // Writes every setting back to the file; raises EFCreateError when it
   // cannot be written (the settings in memory stay as they are).
   void update_file();
@@ -69,6 +72,12 @@ class config {
   // Length texts below are returned unparsed.
   std::string minimum_shear_test_member_length() const;
   void set_minimum_shear_test_member_length(const std::string& value);
+  // The same in inches. A text that is not a length raises
+  // stdplus::invalid_length_specification naming the setting, the file and
+  // where in the file it stands (the text cut to a readable length):
+  //   The setting "minimum shear test member length" is "<text>" in the
+  //   settings file "<file>" ([<section>] <key>), which is not a length
+  long double minimum_shear_test_member_inches() const;
   bool allow_top_chord_supports() const;
   void set_allow_top_chord_supports(bool value);
   bool show_cll_snapshot_position() const;
