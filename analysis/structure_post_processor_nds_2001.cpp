@@ -12,7 +12,6 @@
 #include "analysis/structure_node.h"
 #include "analysis/structure_system.h"
 #include "config/config.h"
-#include "stdplus/length.h"
 #include "stdplus/runtime_check.h"
 
 namespace structure {
@@ -121,8 +120,7 @@ void post_processor_nds_2001::note_fv(const member& the_member, const in_span& p
 
 long double post_processor_nds_2001::minimum_shear_test_member_length() {
   if (!m_have_minimum_shear_test_length) {
-    m_minimum_shear_test_length = stdplus::parse_length_specification(
-        brindlast::config::instance().minimum_shear_test_member_length());
+    m_minimum_shear_test_length = brindlast::config::instance().minimum_shear_test_member_inches();
     m_have_minimum_shear_test_length = true;
   }
   return m_minimum_shear_test_length;

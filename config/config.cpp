@@ -7,6 +7,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "stdplus/excerpt.h"
+#include "stdplus/length.h"
 #include "vcl/AnsiString.h"
 #include "vex_bcb/inifilesEx.h"
 
@@ -90,11 +92,14 @@ config& config::instance() {
 }
 
 // Mode 0: read access while the file is loaded.
-config::config(const std::string& file_name) : m_ini(std::make_unique<TMemIniFileEx>(AnsiString(file_name), 0)) {}
+config::config(const std::string& file_name)
+    : m_ini(std::make_unique<TMemIniFileEx>(AnsiString(file_name), 0, max_settings_file_size, "settings file")) {}
 
 config::~config() = default;
 
 void config::update_file() { m_ini->UpdateFile(); }
+
+std::string config::file_name() const { return m_ini->FileName().str(); }
 
 std::string config::template_files() const { return read_text(*m_ini, folders, "TemplateFiles", ""); }
 void config::set_template_files(const std::string& value) { m_ini->WriteString(folders, "TemplateFiles", value); }
@@ -145,6 +150,18 @@ std::string config::minimum_shear_test_member_length() const {
 }
 void config::set_minimum_shear_test_member_length(const std::string& value) {
   m_ini->WriteString(developer, minimum_shear_test_member_length_key, value);
+}
+
+long double config::minimum_shear_test_member_inches() const {
+  const std::string text = minimum_shear_test_member_length();
+  try {
+    return stdplus::parse_length_specification(text);
+  } catch (const stdplus::invalid_length_specification&) {
+    throw stdplus::invalid_length_specification(
+        "The setting \"minimum shear test member length\" is \"" + stdplus::excerpt(text) +
+        "\" in the settings file \"" + file_name() + "\" ([" + developer + "] " +
+        minimum_shear_test_member_length_key + "), which is not a length");
+  }
 }
 
 bool config::allow_top_chord_supports() const {

@@ -19,6 +19,10 @@ namespace brindlast {
 // of $XDG_CONFIG_HOME (else ~/.config), which is created.
 std::string settings_file_for(const std::string& executable_folder);
 
+// The longest settings file that is read, in bytes; the program writes a
+// few kilobytes at most.
+inline constexpr unsigned long long max_settings_file_size = 1ULL << 20;
+
 class config {
  public:
   // The program's settings object over the file next to the executable,
@@ -26,12 +30,17 @@ class config {
   static config& instance();
 
   // Settings over the named file; a missing file gives every default.
-  // Raises EFOpenError when the file exists but cannot be opened.
+  // Raises EFOpenError when the file exists but cannot be opened, or is
+  // longer than max_settings_file_size ("Cannot open file "<file>": it is
+  // <n> bytes long, larger than any settings file can be").
   explicit config(const std::string& file_name);
   // Does not write the file: changes not followed by update_file are lost.
   ~config();
   config(const config&) = delete;
   config& operator=(const config&) = delete;
+
+  // The settings file's path.
+  std::string file_name() const;
 
   // Writes every setting back to the file; raises EFCreateError when it
   // cannot be written (the settings in memory stay as they are).
@@ -63,6 +72,12 @@ class config {
   // Length texts below are returned unparsed.
   std::string minimum_shear_test_member_length() const;
   void set_minimum_shear_test_member_length(const std::string& value);
+  // The same in inches. A text that is not a length raises
+  // stdplus::invalid_length_specification naming the setting, the file and
+  // where in the file it stands (the text cut to a readable length):
+  //   The setting "minimum shear test member length" is "<text>" in the
+  //   settings file "<file>" ([<section>] <key>), which is not a length
+  long double minimum_shear_test_member_inches() const;
   bool allow_top_chord_supports() const;
   void set_allow_top_chord_supports(bool value);
   bool show_cll_snapshot_position() const;

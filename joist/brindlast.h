@@ -299,7 +299,8 @@ class brindlast {
   // heading of its pass name followed by " failures".
   void write_failures(const std::string& path) const;
   // Appends the heading and the reported failures of [first, last) to the
-  // file, one line each; a file that cannot be opened gets nothing.
+  // file, one line each; a file that cannot be opened, or is not a regular
+  // file (stdplus/output_file.h), gets nothing.
   static void write_failure_list(const std::string& path, const std::string& heading,
                                  failure_iterator first, failure_iterator last);
 
@@ -398,8 +399,16 @@ class brindlast {
 unsigned stock_length_of(long double x);
 
 // Whether the folder holds joist templates: its general.ini and at least
-// one template file (J*.frame).
+// one template file (J*.frame). The folder is a name, never a pattern.
 bool folder_holds_templates(const std::string& folder);
+
+// The longest template file and general.ini of a template folder that are
+// read, in bytes; a longer one is refused unread, naming its length ("...
+// larger than any template file can be", "... template settings file ...").
+// The longest built-in template prints to under 200 KB, its general.ini to
+// under 1 KB.
+inline constexpr unsigned long long max_template_file_size = 16ULL << 20;
+inline constexpr unsigned long long max_template_settings_file_size = 1ULL << 20;
 
 // Appends a clone of every load spec of [first, last) to target; no
 // callbacks fire.

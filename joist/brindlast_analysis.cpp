@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iomanip>
 #include <locale>
 #include <stdexcept>
@@ -23,10 +22,10 @@
 #include "joist/stability.h"
 #include "joist/template_fault.h"
 #include "stdplus/length.h"
+#include "stdplus/output_file.h"
 #include "stdplus/scope_exit.h"
 #include "stdplus/to_string.h"
 #include "stdplus/windows/special_folder.h"
-#include "vcl/native_path.h"
 
 namespace brindlast {
 
@@ -160,7 +159,7 @@ void brindlast::write_failures(const std::string& path) const {
 
 void brindlast::write_failure_list(const std::string& path, const std::string& heading,
                                    failure_iterator first, failure_iterator last) {
-  std::ofstream out(native_path(path), std::ios::out | std::ios::app);
+  stdplus::output_file out(path, stdplus::output_mode::append);
   if (!out) return;
   out.imbue(std::locale::classic());
   out << heading << std::endl;

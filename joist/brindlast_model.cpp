@@ -26,14 +26,16 @@ namespace brindlast {
 namespace {
 
 // A template file is read whole first, so that only a regular file is read
-// and a FIFO never holds the program up. A file that cannot be opened reads
-// as an empty one.
+// and a FIFO never holds the program up; one longer than any template is
+// refused unread. A file that cannot be opened reads as an empty one.
 std::unique_ptr<std::istream> open_source(const std::string& name, int source) {
   if (source == source_resource) return std::make_unique<stdplus::windows::resource_stream>(name);
   std::string bytes;
   try {
-    bytes = stdplus::regular_file_bytes(name);
+    bytes = stdplus::regular_file_bytes(name, max_template_file_size, "template file");
   } catch (const stdplus::not_a_regular_file&) {
+    throw;
+  } catch (const stdplus::file_too_large&) {
     throw;
   } catch (const std::runtime_error&) {
   }
@@ -47,8 +49,10 @@ std::string template_path(const std::string& folder, const std::string& name) {
   return folder.substr(0, folder.size() - (separated ? 1 : 0)) + "/" + name + ".frame";
 }
 
+// A template folder is a name, never a pattern: "*" or "?" in it stand for
+// themselves (a folder "/*/*/" is no search of the disk).
 bool template_exists(const std::string& folder, const std::string& path, const std::string& name) {
-  if (!folder.empty()) return stdplus::file_exists(path);
+  if (!folder.empty()) return stdplus::path_exists(path);
   return stdplus::windows::resource_exists(stdplus::windows::own_module, name,
                                            stdplus::windows::resource_type::raw_data);
 }
@@ -137,8 +141,8 @@ void brindlast::refuse_depth_between_templates(const std::string& folder, long d
 }
 
 bool folder_holds_templates(const std::string& folder) {
-  return stdplus::file_exists(stdplus::directory_of(template_path(folder, "J*")) + "general.ini") &&
-         stdplus::file_exists(template_path(folder, "J*"));
+  const std::string directory = stdplus::directory_of(template_path(folder, "J*"));
+  return stdplus::path_exists(directory + "general.ini") && stdplus::file_exists_in(directory, "J*.frame");
 }
 
 void brindlast::build_model(const std::string& template_folder,
@@ -197,9 +201,10 @@ void brindlast::build_model(const std::string& template_folder,
   stdplus::ini_mem settings;
   if (!folder.empty()) {
     const std::string general = stdplus::directory_of(path0) + "general.ini";
-    if (!stdplus::file_exists(general))
+    if (!stdplus::path_exists(general))
       throw std::runtime_error("File \"" + general + "\" not found.");
-    std::istringstream in(stdplus::regular_file_bytes(general));
+    std::istringstream in(
+        stdplus::regular_file_bytes(general, max_template_settings_file_size, "template settings file"));
     settings.read(in);
   } else {
     stdplus::windows::resource_stream in("GENERAL_INI");

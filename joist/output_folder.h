@@ -21,6 +21,13 @@ std::string cll_snapshot_path();
 // "BrindlastSelector.failure.log".
 std::string failure_log_path();
 
+// Removes the failure log of an earlier analysis, when there is one, so
+// that the next analysis writes it anew. One that cannot be removed raises
+// std::runtime_error naming the file and the reason:
+//   Could not replace the failure log "<path>": it is a folder
+//   Could not replace the failure log "<path>": <the system's text>
+void remove_failure_log();
+
 // Creates the folder when it is missing, before an analysis writes its
 // outputs; a folder that cannot be made is left to the writers, which skip
 // their files silently.

@@ -1,18 +1,17 @@
 #include "joist/pass_document.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include "analysis/structure_heirarchy_traits.h"
 #include "analysis/structure_system.h"
+#include "stdplus/output_file.h"
 #include "stdplus/windows/resource_stream.h"
-#include "vcl/native_path.h"
 
 namespace brindlast {
 
 void write_pass_document(const std::string& path, const structure::system& pass,
                          const std::string& preamble) {
-  std::ofstream out(native_path(path), std::ios::out | std::ios::trunc);
+  stdplus::output_file out(path, stdplus::output_mode::truncate);
   if (!out) return;
   out << "<?xml version='1.0'?>\n"
       << "<?xml-stylesheet type='text/xsl' href='view.xsl'?>\n"
@@ -27,7 +26,7 @@ void write_pass_document(const std::string& path, const structure::system& pass,
 }
 
 void write_pass_stylesheet(const std::string& folder) {
-  std::ofstream out(native_path(folder + "view.xsl"), std::ios::out | std::ios::trunc | std::ios::binary);
+  stdplus::output_file out(folder + "view.xsl", stdplus::output_mode::truncate);
   if (!out) return;
   stdplus::windows::resource_stream in("VIEW_XSL");
   out << in.rdbuf();

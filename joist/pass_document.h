@@ -16,9 +16,10 @@ namespace brindlast {
 // Writes "<?xml version='1.0'?>", the stylesheet line of "view.xsl", the
 // preamble (lines of their own, each ending in a line feed) and the pass in
 // the compact layout, replacing what the file held. A file that cannot be
-// opened or written is skipped without a report (a document cut short by a
-// failed write stays as far as it got); any other error of the printer
-// passes on.
+// opened or written, or is not a regular file (a FIFO is never waited for,
+// stdplus/output_file.h), is skipped without a report (a document cut short
+// by a failed write stays as far as it got); any other error of the
+// printer passes on.
 void write_pass_document(const std::string& path, const structure::system& pass,
                          const std::string& preamble = "");
 

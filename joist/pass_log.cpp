@@ -2,10 +2,9 @@
 
 #include <cerrno>
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include "vcl/native_path.h"
+#include "stdplus/output_file.h"
 
 namespace brindlast {
 namespace {
@@ -16,7 +15,7 @@ constexpr std::size_t buffer_size = 64 * 1024;
 }  // namespace
 
 pass_log::buffer::buffer(const std::string& path)
-    : m_fd(::open(native_path(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)),
+    : m_fd(stdplus::open_regular_output(path, stdplus::output_mode::overwrite)),
       m_text(buffer_size) {
   setp(m_text.data(), m_text.data() + m_text.size());
 }

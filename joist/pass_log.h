@@ -23,8 +23,10 @@ namespace brindlast {
 
 class pass_log : public std::ostream {
  public:
-  // Opens (or creates) the file for writing. A file that cannot be opened
-  // leaves the stream failed: whatever is written to it is dropped.
+  // Opens (or creates) the file for writing, never waiting on it and only
+  // when it is a regular file (stdplus/output_file.h). A file that cannot
+  // be opened leaves the stream failed: whatever is written to it is
+  // dropped.
   explicit pass_log(const std::string& path);
   // Writes what the buffer holds and cuts the file after it.
   ~pass_log() override;

@@ -19,21 +19,32 @@
 namespace stdplus {
 namespace {
 
-// The first entry that a search for the path finds, as the system's
-// find-first-file would: "*" and "?" are wildcards and also match names that
-// begin with a dot; brackets stand for themselves.
-std::optional<std::string> find_first(const std::string& path) {
+// The text as a search pattern: "*" and "?" are wildcards unless literal
+// is set; everything else (brackets too) stands for itself.
+std::string search_pattern(const std::string& native, bool literal) {
   std::string pattern;
-  for (const char c : native_path(path)) {
-    if (c == '[' || c == ']') pattern += '\\';
+  for (const char c : native) {
+    if (c == '[' || c == ']' || c == '\\' || (literal && (c == '*' || c == '?'))) pattern += '\\';
     pattern += c;
   }
+  return pattern;
+}
+
+// The first entry that a search for the pattern finds, as the system's
+// find-first-file would: "*" and "?" also match names that begin with a dot.
+std::optional<std::string> find_first_of_pattern(const std::string& pattern) {
   glob_t found{};
   std::optional<std::string> first;
   if (::glob(pattern.c_str(), GLOB_PERIOD, nullptr, &found) == 0 && found.gl_pathc > 0)
     first = found.gl_pathv[0];
   ::globfree(&found);
   return first;
+}
+
+// The first entry that a search for the path finds ("*" and "?" are
+// wildcards).
+std::optional<std::string> find_first(const std::string& path) {
+  return find_first_of_pattern(search_pattern(native_path(path), false));
 }
 
 bool is_folder(const std::string& native) {
@@ -45,6 +56,19 @@ bool is_folder(const std::string& native) {
 
 bool file_exists(const std::string& path) {
   return !path.empty() && find_first(path).has_value();
+}
+
+bool path_exists(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && ::stat(native_path(path).c_str(), &info) == 0;
+}
+
+bool file_exists_in(const std::string& folder, const std::string& name) {
+  if (name.empty()) return false;
+  std::string native_folder = native_path(folder);
+  if (!native_folder.empty() && native_folder.back() != '/') native_folder += '/';
+  return find_first_of_pattern(search_pattern(native_folder, true) + search_pattern(native_path(name), false))
+      .has_value();
 }
 
 bool directory_exists(const std::string& path) {
@@ -93,8 +117,8 @@ std::string regular_file_bytes(const std::string& path, std::uintmax_t max_size,
     throw std::runtime_error(std::string(what) + " file \"" + path + "\": " + cause);
   };
   const auto too_large = [&](std::uintmax_t size) {
-    refuse("Could not open", "it is " + std::to_string(size) + " bytes long, larger than any " +
-                                 std::string(kind) + " can be");
+    throw file_too_large("Could not open file \"" + path + "\": it is " + std::to_string(size) +
+                         " bytes long, larger than any " + std::string(kind) + " can be");
   };
   struct stat info {};
   const auto check_kind = [&] {

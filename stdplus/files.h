@@ -26,6 +26,15 @@ void file_delete(const std::string& path);
 // wildcards; every other character stands for itself.
 bool file_exists(const std::string& path);
 
+// Whether the path names an existing file or folder. Every character stands
+// for itself: the path is a name, never a pattern.
+bool path_exists(const std::string& path);
+
+// Whether a search for the name in the folder finds a file or a folder, as
+// file_exists does ("*" and "?" in the name are wildcards); the folder is
+// taken as it is named, its "*" and "?" standing for themselves.
+bool file_exists_in(const std::string& folder, const std::string& name);
+
 // Whether the path names a folder. A path that ends with "\" or "/" is looked
 // into, so it names a folder exactly when the folder exists. A path with
 // wildcards answers for the first entry it finds.
@@ -56,10 +65,14 @@ bool is_read_only(const std::string& path);
 //   Could not open file "<path>": it is not a regular file
 //     (as not_a_regular_file)
 //   Could not open file "<path>": it is <n> bytes long, larger than any
-//     <kind> can be
+//     <kind> can be (as file_too_large)
 //   Could not read file "<path>": <the system's text> (a folder: "Is a
 //     directory")
 class not_a_regular_file : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+class file_too_large : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

@@ -19,7 +19,8 @@ AnsiString open_error(const AnsiString& file_name) {
 
 }  // namespace
 
-void TStringListEx::LoadFromFileEx(const AnsiString& file_name, unsigned short mode) {
+void TStringListEx::LoadFromFileEx(const AnsiString& file_name, unsigned short mode, std::uintmax_t max_size,
+                                   const std::string& kind) {
   // Only the access part of the mode matters here: sharing is not enforced
   // on this system. A mode without read access (write only, or fmCreate)
   // cannot be used to load, and a load must not create or truncate a file.
@@ -38,6 +39,12 @@ void TStringListEx::LoadFromFileEx(const AnsiString& file_name, unsigned short m
   struct stat info{};
   if (::fstat(file, &info) != 0 || S_ISDIR(info.st_mode)) throw EFOpenError(open_error(file_name));
   if (!S_ISREG(info.st_mode)) throw EFOpenError(open_error(file_name) + ": it is not a regular file");
+  const auto refuse_longer = [&](std::uintmax_t size) {
+    if (max_size != 0 && size > max_size)
+      throw EFOpenError(open_error(file_name) + ": it is " + AnsiString(std::to_string(size)) +
+                        " bytes long, larger than any " + AnsiString(kind) + " can be");
+  };
+  refuse_longer(static_cast<std::uintmax_t>(info.st_size));
 
   std::string content;
   char buffer[8192];
@@ -49,6 +56,8 @@ void TStringListEx::LoadFromFileEx(const AnsiString& file_name, unsigned short m
       throw EStreamError("Stream read error");
     }
     content.append(buffer, static_cast<std::size_t>(n));
+    // A file that grows while it is read.
+    refuse_longer(content.size());
   }
   const TStringsUpdater updating(this);
   SetText(AnsiString(std::move(content)));

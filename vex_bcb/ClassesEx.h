@@ -3,6 +3,9 @@
 
 // A string list that loads a file opened in a chosen file mode.
 
+#include <cstdint>
+#include <string>
+
 #include "vcl/AnsiString.h"
 #include "vcl/Classes.h"
 
@@ -13,8 +16,12 @@ class TStringListEx : public TStringList {
   // fmOpenReadWrite); the file is never created or truncated. Raises
   // EFOpenError when the file cannot be opened in that mode or is not a
   // regular file (a FIFO is not waited for), EStreamError when it cannot be
-  // read; the entries are unchanged then.
-  void LoadFromFileEx(const AnsiString& file_name, unsigned short mode);
+  // read; the entries are unchanged then. With max_size (bytes, 0 for no
+  // limit) a longer file is refused unread with EFOpenError
+  //   Cannot open file "<name>": it is <n> bytes long, larger than any
+  //   <kind> can be
+  void LoadFromFileEx(const AnsiString& file_name, unsigned short mode, std::uintmax_t max_size = 0,
+                      const std::string& kind = "file");
 };
 
 #endif

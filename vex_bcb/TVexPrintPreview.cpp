@@ -13,10 +13,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <cmath>
-#include <fstream>
 #include <locale>
 #include <ostream>
 
+#include "stdplus/output_file.h"
 #include "vcl/Graphics.h"
 #include "vcl/SysUtils.h"
 #include "vcl/qt/Application.h"
@@ -46,7 +46,6 @@ int dots_per_metre(int dpi) { return static_cast<int>(std::lround(dpi / 0.0254))
 
 TVexPrintPreview::TVexPrintPreview(QWidget* parent)
     : QScrollArea(parent),
-      FPrinter(&vcl::Printer()),
       FSheet(new QWidget),
       FImage(new QLabel(FSheet)) {
   FImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -63,17 +62,9 @@ int TVexPrintPreview::ScreenDpiX() const { return FScreenDpi > 0 ? FScreenDpi : 
 int TVexPrintPreview::ScreenDpiY() const { return FScreenDpi > 0 ? FScreenDpi : screen_dpi(false); }
 
 void TVexPrintPreview::PageSizeInches(long double& width, long double& height) const {
-  width = 8.5L;
-  height = 11.0L;
-  try {
-    vcl::check_printer(*FPrinter);
-    const long double resolution_x = FPrinter->logicalDpiX();
-    const long double resolution_y = FPrinter->logicalDpiY();
-    width = FPrinter->width() / resolution_x;
-    height = FPrinter->height() / resolution_y;
-  } catch (const EPrinter&) {
-    // No printer: the Letter page stands.
-  }
+  // The page that Print prints on: also before the printer is chosen (the
+  // file output's), and without making the printer (see vcl::Printer).
+  vcl::printable_inches(width, height);
 }
 
 void TVexPrintPreview::GeneratePages() {
@@ -121,7 +112,7 @@ void TVexPrintPreview::SetPageIndex(int index) {
 
 bool TVexPrintPreview::SelectPrinter() {
   if (!FPrintDialog) {
-    FPrintDialog = new QPrintDialog(FPrinter, this);
+    FPrintDialog = new QPrintDialog(&vcl::Printer(), this);
     // Pages are asked for from page 1, in order: no page ranges.
     FPrintDialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
     FPrintDialog->setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -133,34 +124,36 @@ bool TVexPrintPreview::SelectPrinter() {
 }
 
 void TVexPrintPreview::ConfigurePrinter() {
-  if (!FPrinterSetupDialog) FPrinterSetupDialog = new QPageSetupDialog(FPrinter, this);
+  if (!FPrinterSetupDialog) FPrinterSetupDialog = new QPageSetupDialog(&vcl::Printer(), this);
   if (vcl::exec_modal(*FPrinterSetupDialog) == QDialog::Accepted) GeneratePages();
 }
 
 void TVexPrintPreview::Print() {
-  // A log that cannot be written is left out: its writes go nowhere.
-  std::ofstream log_file(QFile::encodeName(vcl::exe_name() + QStringLiteral(".printlog")).constData(),
-                         std::ios::out | std::ios::trunc);
+  // A log that cannot be written, or is no regular file (a FIFO is never
+  // waited for), is left out: its writes go nowhere.
+  stdplus::output_file log_file(QFile::encodeName(vcl::exe_name() + QStringLiteral(".printlog")).toStdString(),
+                                stdplus::output_mode::truncate);
   std::ostream no_log(nullptr);
   std::ostream& log = log_file.is_open() ? static_cast<std::ostream&>(log_file) : no_log;
   // The log's numbers are plain digits whatever the user's locale.
   log.imbue(std::locale::classic());
 
+  QPrinter& printer = vcl::Printer();
   log << "Setting Document Title " << FTitle << std::endl;
-  FPrinter->setDocName(vcl::to_QString(FTitle));
-  PrinterDoc doc(*FPrinter, log);
-  const QRect paper = FPrinter->pageLayout().fullRectPixels(FPrinter->resolution());
+  printer.setDocName(vcl::to_QString(FTitle));
+  PrinterDoc doc(printer, log);
+  const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
   log << "Resolution:" << paper.width() << " x " << paper.height() << std::endl;
   vcl::Canvas canvas(&doc.Painter());
   // The handler gets the page it drew for the preview, the printable area
   // (whose corner is the canvas's origin), now in printer pixels: the same
   // page in inches, so the printed page is the preview's.
-  const int width = FPrinter->width();
-  const int height = FPrinter->height();
+  const int width = printer.width();
+  const int height = printer.height();
   for (int number = 1;; ++number) {
     log << "Printing Page " << number << std::endl;
     if (!DoPrintPage(&canvas, number, width, height)) break;
-    if (!FPrinter->newPage()) throw EPrinter("A new page could not be started.");
+    if (!printer.newPage()) throw EPrinter("A new page could not be started.");
   }
 }
 

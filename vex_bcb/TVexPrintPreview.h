@@ -4,7 +4,8 @@
 // The print preview: a scroll area that asks OnPrintPage for one page after
 // another, keeps the pages as images at screen resolution and shows one of
 // them at (5, 5). It lets the user pick and set up the global printer
-// (vcl::Printer) and prints by asking OnPrintPage again, on the printer.
+// (vcl::Printer) and prints by asking OnPrintPage again, on the printer;
+// the printer is made only then, when a print or its dialogs need it.
 // Each print writes a short log next to the executable (its path with
 // ".printlog" appended), overwritten every time.
 
@@ -18,7 +19,6 @@
 class QLabel;
 class QPageSetupDialog;
 class QPrintDialog;
-class QPrinter;
 
 namespace vcl {
 class Canvas;
@@ -45,9 +45,11 @@ class TVexPrintPreview : public QScrollArea {
 
   TPrintPageEvent OnPrintPage;
 
-  // Renders every page anew and shows page 1. The page is the printer's
-  // printable area (8.5 by 11 inches with no printer) at the screen's
-  // resolution, white, with its outline drawn before the handler draws.
+  // Renders every page anew and shows page 1. The page is the printable
+  // area of the page that Print prints on (vcl::printable_inches: before a
+  // printer or file is chosen, the default file output's Letter page) at
+  // the screen's resolution, white, with its outline drawn before the
+  // handler draws. The global printer is not made for it.
   // An exception from the handler leaves the former pages in place.
   void GeneratePages();
   int PageCount() const { return static_cast<int>(FPages.size()); }
@@ -84,12 +86,11 @@ class TVexPrintPreview : public QScrollArea {
   int ScreenDpiY() const;
 
  private:
-  // The printable page in inches; 8.5 by 11 without a printer.
+  // The printable page in inches.
   void PageSizeInches(long double& width, long double& height) const;
 
   AnsiString FTitle = "Untitled Document";
   int FCurrentPage = 0;
-  QPrinter* FPrinter;
   // Made on first use (each asks the system for its printers), then kept.
   QPrintDialog* FPrintDialog = nullptr;
   QPageSetupDialog* FPrinterSetupDialog = nullptr;

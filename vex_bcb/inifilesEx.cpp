@@ -2,6 +2,7 @@
 
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 
 #include "vcl/SysUtils.h"
 #include "vcl/native_path.h"
@@ -18,8 +19,13 @@ bool file_exists(const AnsiString& file_name) {
 
 }  // namespace
 
-TMemIniFileEx::TMemIniFileEx(const AnsiString& file_name, unsigned short mode)
-    : TCustomIniFile(file_name), m_sections(std::make_unique<TStringList>()), m_mode(mode) {
+TMemIniFileEx::TMemIniFileEx(const AnsiString& file_name, unsigned short mode, std::uintmax_t max_size,
+                             std::string kind)
+    : TCustomIniFile(file_name),
+      m_sections(std::make_unique<TStringList>()),
+      m_mode(mode),
+      m_max_size(max_size),
+      m_kind(std::move(kind)) {
   m_sections->OwnsObjects = true;
   LoadValues();
 }
@@ -144,7 +150,7 @@ void TMemIniFileEx::LoadValues() {
   if (!FileName().IsEmpty() && file_exists(FileName())) {
     // Read the whole file first, so a failed load leaves the content as it was.
     TStringListEx lines;
-    lines.LoadFromFileEx(FileName(), m_mode);
+    lines.LoadFromFileEx(FileName(), m_mode, m_max_size, m_kind);
     SetStrings(&lines);
   } else {
     Clear();

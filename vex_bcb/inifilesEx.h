@@ -6,7 +6,9 @@
 // UpdateFile. Sections and lines keep their order; names are matched without
 // regard to case, and a repeated section name finds the first section.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "vcl/AnsiString.h"
 #include "vcl/Classes.h"
@@ -15,8 +17,11 @@
 class TMemIniFileEx : public TCustomIniFile {
  public:
   // Loads file_name when it is not empty and the file exists, opening it in
-  // mode; raises EFOpenError when the file exists but cannot be opened.
-  TMemIniFileEx(const AnsiString& file_name, unsigned short mode);
+  // mode; raises EFOpenError when the file exists but cannot be opened, and
+  // (with max_size, bytes) when it is longer, naming kind as the file's
+  // kind (TStringListEx::LoadFromFileEx).
+  TMemIniFileEx(const AnsiString& file_name, unsigned short mode, std::uintmax_t max_size = 0,
+                std::string kind = "file");
   // Without a file name, the content parsed from the lines of list.
   explicit TMemIniFileEx(TStrings* list);
   // Without a file name, the content parsed from text (lines split at CR,
@@ -73,6 +78,8 @@ class TMemIniFileEx : public TCustomIniFile {
 
   std::unique_ptr<TStringList> m_sections;  // objects: owned line lists
   unsigned short m_mode = 0;
+  std::uintmax_t m_max_size = 0;
+  std::string m_kind = "file";
 };
 
 #endif

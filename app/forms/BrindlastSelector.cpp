@@ -4,7 +4,9 @@
 // file and ends without it. Every exception that escapes ends in one of
 // three handlers that show it; the program ends with status 0 on every path
 // it controls. Its own abort ends it with 255; a window with no display to
-// show it on ends it with 1 and says so.
+// show it on ends it with 1 and says so. -version and -analyze need no
+// display: without one, or with one that cannot be opened, they run on the
+// offscreen platform.
 //
 // Options (a value follows "=" or ":"):
 //   -open=FILE               opens the joist file before the loop starts (a
@@ -27,6 +29,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "analysis/structure_post_processor_registry.h"
 #include "app/forms/frmAdvancedConcentratedLiveLoad.h"
@@ -35,7 +38,6 @@
 #include "joist/output_folder.h"
 #include "joist/register_spec_types.h"
 #include "stdplus/command_line.h"
-#include "stdplus/files.h"
 #include "stdplus/retain_freed_memory.h"
 #include "stdplus/windows/version_info.h"
 #include "vcl/SysUtils.h"
@@ -90,6 +92,12 @@ bool names_option(const char* argument, const std::string& option) {
   return text.substr(0, text.find_first_of("=:")) == option;
 }
 
+// Whether an argument names -version or -analyze, the runs that need no
+// window.
+bool names_windowless_run(const char* argument) {
+  return names_option(argument, "-version") || names_option(argument, "-analyze");
+}
+
 // -version and -analyze work without a display: with none and no platform
 // chosen, Qt's offscreen platform serves. The arguments are looked at one by
 // one, so that a command line that cannot be read (its error is shown
@@ -99,10 +107,34 @@ void choose_platform(int argc, char** argv) {
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     return;
   for (int i = 1; i < argc; ++i)
-    if (names_option(argv[i], "-version") || names_option(argv[i], "-analyze")) {
+    if (names_windowless_run(argv[i])) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
       return;
     }
+}
+
+// A display that is named but cannot be opened (its server gone, a number
+// nobody serves) is no reason for -version or -analyze to fail either: the
+// program is then run again, the same way, on the offscreen platform. Only
+// where the platform was left to Qt; one chosen by the user stands.
+std::vector<std::string> start_arguments;
+bool offscreen_when_no_display = false;
+
+void allow_offscreen_when_no_display(int argc, char** argv) {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  for (int i = 1; i < argc; ++i) offscreen_when_no_display = offscreen_when_no_display || names_windowless_run(argv[i]);
+  if (offscreen_when_no_display) start_arguments.assign(argv, argv + argc);
+}
+
+// Returns only when the program could not be run again.
+void run_again_offscreen() {
+  std::vector<char*> arguments;
+  for (std::string& argument : start_arguments) arguments.push_back(argument.data());
+  arguments.push_back(nullptr);
+  if (::setenv("QT_QPA_PLATFORM", "offscreen", 1) != 0) return;
+  std::fflush(stdout);
+  std::fflush(stderr);
+  ::execv("/proc/self/exe", arguments.data());
 }
 
 // The environment that names a display or a platform, for the message of a
@@ -118,15 +150,63 @@ std::string display_setting() {
   return set.empty() ? "DISPLAY is not set" : set;
 }
 
+// The options Qt's application takes from the arguments once its platform
+// is made ("-style fusion", "--style=fusion", "-reverse", ...): while the
+// platform is made they are still among them. (The platform's own, such as
+// -platform, are gone by then.)
+bool toolkit_application_option(const char* argument, bool& takes_next) {
+  std::string name = argument != nullptr ? argument : "";
+  if (name.rfind("--", 0) == 0) name.erase(0, 1);
+  takes_next = false;
+  for (const char* valued : {"-style", "-stylesheet", "-session", "-plugin"}) {
+    if (name == valued) {
+      takes_next = true;
+      return true;
+    }
+    if (name.rfind(std::string(valued) + "=", 0) == 0) return true;
+  }
+  return name == "-reverse" || name == "-widgetcount" || name == "-testability" ||
+         name.rfind("-qmljsdebugger=", 0) == 0;
+}
+
+// Names on standard error every argument that is none of the program's
+// options: a misspelt option would otherwise go unseen while the window
+// waits. Called with the arguments left after the toolkit has taken its
+// own; while its platform is made (skip_application_options), the options
+// its application takes after that are passed over as well.
+void report_unknown_options(int argc, char** argv, bool skip_application_options = false) {
+  for (int i = 1; i < argc; ++i) {
+    bool takes_next = false;
+    if (skip_application_options && toolkit_application_option(argv[i], takes_next)) {
+      if (takes_next) ++i;
+      continue;
+    }
+    bool known = false;
+    for (const char* option : known_options) known = known || names_option(argv[i], option);
+    if (known) continue;
+    const std::string line = std::string("BrindlastSelector: unknown option \"") + (argv[i] != nullptr ? argv[i] : "") +
+                             "\" ignored (the options: " + options_summary + ")\n";
+    std::fputs(line.c_str(), stderr);
+  }
+  std::fflush(stderr);
+}
+
 // While the application starts: the toolkit ends the program when no
 // platform can show a window (no display, or one that cannot be opened),
-// with advice meant for a broken installation. The program says instead
-// what it needs and what runs without a display, and ends with its own
-// status; every other message goes to the handler that was there before.
+// with advice meant for a broken installation. -version and -analyze are
+// run again offscreen; otherwise the program names the options it does
+// not know, says what it needs and what runs without a display, and ends
+// with its own status. Every other message goes to the handler that was
+// there before. The toolkit shortens main's arguments as it takes its own:
+// they are read through these.
 QtMessageHandler handler_before_start = nullptr;
+int* start_argc = nullptr;
+char** start_argv = nullptr;
 
 void start_message_handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+    if (offscreen_when_no_display) run_again_offscreen();
+    if (start_argc != nullptr) report_unknown_options(*start_argc, start_argv, true);
     const std::string message = "BrindlastSelector: the program needs a display to show its window, and none could "
                                 "be opened (" + display_setting() + ").\n"
                                 "./run.sh starts it on a virtual screen when there is no display; "
@@ -136,21 +216,6 @@ void start_message_handler(QtMsgType type, const QMessageLogContext& context, co
     std::_Exit(no_display_status);
   }
   if (handler_before_start != nullptr) handler_before_start(type, context, text);
-}
-
-// Names on standard error every argument left after the toolkit has taken
-// its own that is none of the program's options: a misspelt option would
-// otherwise go unseen while the window waits.
-void report_unknown_options(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    bool known = false;
-    for (const char* option : known_options) known = known || names_option(argv[i], option);
-    if (known) continue;
-    const std::string line = std::string("BrindlastSelector: unknown option \"") + (argv[i] != nullptr ? argv[i] : "") +
-                             "\" ignored (the options: " + options_summary + ")\n";
-    std::fputs(line.c_str(), stderr);
-  }
-  std::fflush(stderr);
 }
 
 // The file named by an option that takes one; an option given without a
@@ -173,10 +238,10 @@ void remove_earlier_failure_log(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (names_option(argv[i], "-analyze")) {
       try {
-        const std::string log = brindlast::failure_log_path();
-        if (stdplus::file_exists(log)) stdplus::file_delete(log);
+        brindlast::remove_failure_log();
       } catch (const std::exception&) {
-        // No data folder: no log of an earlier run either.
+        // No data folder, and so no log of an earlier run; or one that
+        // cannot be removed, which the analysis names.
       }
       return;
     }
@@ -233,9 +298,15 @@ int main(int argc, char** argv) {
     unreadable = std::current_exception();
   }
   choose_platform(argc, argv);
+  allow_offscreen_when_no_display(argc, argv);
   remove_earlier_failure_log(argc, argv);
 
   RegisterSpecTypes();
+  // A command line that cannot be read is refused as a whole, unnamed.
+  if (!unreadable) {
+    start_argc = &argc;
+    start_argv = argv;
+  }
   handler_before_start = qInstallMessageHandler(start_message_handler);
   vcl::Application application(argc, argv);
   qInstallMessageHandler(handler_before_start);

@@ -88,9 +88,8 @@ void TformMain::actJoistAnalyzeExecute(QObject*) {
   }
   vcl::beep();
 
-  const std::string failure_log = brindlast::failure_log_path();
-  if (stdplus::file_exists(failure_log)) stdplus::file_delete(failure_log);
-  m_joist->write_failures(failure_log);
+  brindlast::remove_failure_log();
+  m_joist->write_failures(brindlast::failure_log_path());
 
   // A print job that cannot start (a file that cannot be written, a printer
   // gone) keeps the report: the message says why, and the preview opens

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/error_text.h"
 #include "common/scoped_env.h"
 #include "common/temp_folder.h"
 
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "config/config.h"
+#include "stdplus/length.h"
 #include "vcl/SysUtils.h"
 
 namespace fs = std::filesystem;
@@ -197,6 +199,27 @@ TEST_F(Config, MinimumGussetLength) {
     write(std::string("[5a02c062-3915-4f96-b600-a5a244570a18]\nC6F78830-A48D-460E-8CA1-82CAECB853C7=") + stored +
           "\n");
     EXPECT_EQ(brindlast::config(m_file).minimum_gusset_length(), expected) << stored;
+  }
+}
+
+// The length in inches; a text that is not a length names the setting, the
+// file and where in the file it stands.
+TEST_F(Config, MinimumShearTestMemberLengthInInches) {
+  const std::string key = "[5a02c062-3915-4f96-b600-a5a244570a18]\nF16EB2AA-55B9-4DA9-BEC3-7BC9666D57D6=";
+  const std::pair<const char*, long double> lengths[] = {{"", 1.0L}, {"2\"", 2.0L}, {"1'6", 18.0L}};
+  for (const auto& [stored, inches] : lengths) {
+    write(*stored ? key + stored + "\n" : std::string());
+    EXPECT_EQ(brindlast::config(m_file).minimum_shear_test_member_inches(), inches) << stored;
+  }
+  for (const char* stored : {"abc", "1,5\"", "--2"}) {
+    write(key + stored + "\n");
+    const brindlast::config c(m_file);
+    EXPECT_THROW(c.minimum_shear_test_member_inches(), stdplus::invalid_length_specification);
+    EXPECT_EQ(test_support::error_text([&] { c.minimum_shear_test_member_inches(); }),
+              "The setting \"minimum shear test member length\" is \"" + std::string(stored) +
+                  "\" in the settings file \"" + m_file +
+                  "\" ([5a02c062-3915-4f96-b600-a5a244570a18] F16EB2AA-55B9-4DA9-BEC3-7BC9666D57D6), which is not "
+                  "a length");
   }
 }
 

@@ -272,9 +272,10 @@ TEST_F(Program, AnUnknownOptionIsNamedOnStandardErrorAndTheRunGoesOn) {
   EXPECT_TRUE(fs::exists(failure_log()));
 }
 
-// Without a display the window cannot show: the program says what it needs
-// and what runs without one, and ends with status 1, without the toolkit's
-// advice to reinstall and without its own abort.
+// Without a display the window cannot show: the program names the options
+// it does not know (not the toolkit's own), says what it needs and what
+// runs without one, and ends with status 1, without the toolkit's advice to
+// reinstall and without its own abort.
 TEST_F(Program, AStartThatNeedsTheWindowWithoutADisplaySaysSoAndFails) {
   const auto message = [](const std::string& setting) {
     return "BrindlastSelector: the program needs a display to show its window, and none could be opened (" +
@@ -282,10 +283,15 @@ TEST_F(Program, AStartThatNeedsTheWindowWithoutADisplaySaysSoAndFails) {
            ").\n./run.sh starts it on a virtual screen when there is no display; -analyze=FILE (a batch "
            "analysis) and -version run without one.\n";
   };
+  const auto unknown = [](const std::string& argument) {
+    return "BrindlastSelector: unknown option \"" + argument +
+           "\" ignored (the options: -open=FILE, -analyze=FILE, -version, -show-floor-parameters)\n";
+  };
   struct row {
     std::string arguments;
     std::string environment;
     std::string setting;
+    std::string named = "";  // what comes before the message
   };
   const row rows[] = {
       {"", "", "DISPLAY is not set"},
@@ -294,13 +300,39 @@ TEST_F(Program, AStartThatNeedsTheWindowWithoutADisplaySaysSoAndFails) {
       // number), and the X platform named without a display.
       {"", "DISPLAY=:9999", "DISPLAY=:9999"},
       {"", "QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORM=xcb"},
+      // A misspelt -analyze is no batch run: the window would open.
+      {"-analyse=floor.jdf", "", "DISPLAY is not set", unknown("-analyse=floor.jdf")},
+      {"-frobnicate -style fusion --stylesheet=a.qss -reverse -platform xcb floor.jdf", "DISPLAY=:9999",
+       "DISPLAY=:9999", unknown("-frobnicate") + unknown("floor.jdf")},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.arguments + " " + r.environment);
     const run_result result = run(r.arguments, {.environment = r.environment});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, message(r.setting));
+    EXPECT_EQ(result.err, r.named + message(r.setting));
+  }
+}
+
+// -version and -analyze need no window: with a display named that cannot
+// be opened (no server on that number; a Wayland display, where the toolkit
+// chooses X) they run as without a display, unknown options named once.
+TEST_F(Program, VersionAndAnalyzeRunWhenTheDisplayCannotBeOpened) {
+  const std::string joist = save_new_joist("new.jdf");
+  for (const char* environment : {"DISPLAY=:9999", "WAYLAND_DISPLAY=wayland-9999"}) {
+    SCOPED_TRACE(environment);
+    run_result r = run("-version -frobnicate", {.environment = environment});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, expected_version_line());
+    EXPECT_EQ(r.err, "BrindlastSelector: unknown option \"-frobnicate\" ignored (the options: -open=FILE, "
+                     "-analyze=FILE, -version, -show-floor-parameters)\n");
+
+    fs::remove_all(data());
+    r = run("-analyze='" + joist + "'", {.environment = environment});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(temp_folder::read_file(failure_log()).find("DL failures"), std::string::npos);
   }
 }
 

@@ -127,6 +127,49 @@ TEST_F(FilesTest, FileExistsFindsFilesAndFoldersWithWildcards) {
   for (const row& r : rows) EXPECT_EQ(stdplus::file_exists(r.path), r.expected) << r.path;
 }
 
+// A folder's name is never a pattern: "*" and "?" in it stand for
+// themselves (a folder "/*/*/" searches nothing), while the name looked for
+// in it may still hold wildcards.
+TEST_F(FilesTest, PathExistsAndFileExistsInTakeTheFolderAsItIsNamed) {
+  fs::create_directories(path("star*/sub"));
+  write("star*/J1204.frame", "");
+  write("plain.txt", "");
+  struct row {
+    std::string path;
+    bool expected;
+  };
+  const std::vector<row> paths = {
+      {path("plain.txt"), true},
+      {path() + "\\plain.txt", true},
+      {path("star*"), true},
+      {path("star*/J1204.frame"), true},
+      {path("st*"), false},
+      {path("*.txt"), false},
+      {path("plain.tx?"), false},
+      {"", false},
+  };
+  for (const row& r : paths) EXPECT_EQ(stdplus::path_exists(r.path), r.expected) << r.path;
+
+  struct in_row {
+    std::string folder;
+    std::string name;
+    bool expected;
+  };
+  const std::vector<in_row> searches = {
+      {path("star*"), "J*.frame", true},
+      {path("star*") + "/", "J12?4.frame", true},
+      {path("star*"), "sub", true},
+      {path("star*"), "*.txt", false},
+      // The folder "s*" is not the folder "star*".
+      {path("s*"), "J*.frame", false},
+      {path("*"), "J1204.frame", false},
+      {path(), "*.txt", true},
+      {path(), "", false},
+  };
+  for (const in_row& r : searches)
+    EXPECT_EQ(stdplus::file_exists_in(r.folder, r.name), r.expected) << r.folder << " " << r.name;
+}
+
 TEST_F(FilesTest, DirectoryExistsWithAndWithoutTrailingSeparator) {
   write("file.txt", "");
   fs::create_directory(path("sub"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -90,6 +91,40 @@ TEST(GlobalPrinter, OneLetterPortraitPrinterDrawingInsideItsMargins) {
   EXPECT_FALSE(printer.fullPage());
   // High resolution: the printer's own, not the screen's.
   EXPECT_GE(printer.resolution(), 300);
+}
+
+// Making the printer asks the print service for its printers, so its page
+// is known without it: before it is made, the page it is made with on the
+// default file output, Letter (8.5 by 11 inches) less the 10-point margins
+// of Qt's PDF output, at that output's 1200 dots per inch. Once made, the
+// printer's own page: the same while nothing is chosen (and no system
+// printer is installed), another once its layout changes.
+TEST(GlobalPrinter, ThePrintablePageIsKnownWithoutMakingThePrinter) {
+  long double width = 0;
+  long double height = 0;
+  const bool made_before = vcl::printer_made();
+  if (!made_before) {
+    vcl::printable_inches(width, height);
+    EXPECT_FALSE(vcl::printer_made());
+    EXPECT_NEAR(static_cast<double>(width), 8.5 - 20.0 / 72, 1.0 / 1200);
+    EXPECT_NEAR(static_cast<double>(height), 11.0 - 20.0 / 72, 1.0 / 1200);
+  }
+  QPrinter& printer = vcl::Printer();
+  EXPECT_TRUE(vcl::printer_made());
+  long double made_width = 0;
+  long double made_height = 0;
+  if (!made_before && QPrinterInfo::availablePrinters().isEmpty()) {
+    vcl::printable_inches(made_width, made_height);
+    EXPECT_EQ(made_width, width);
+    EXPECT_EQ(made_height, height);
+  }
+  const QPageLayout former = printer.pageLayout();
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                    QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
+  vcl::printable_inches(made_width, made_height);
+  EXPECT_NEAR(static_cast<double>(made_width), 7.5, 1e-9);
+  EXPECT_NEAR(static_cast<double>(made_height), 10.0, 1e-9);
+  printer.setPageLayout(former);
 }
 
 TEST(GlobalPrinter, NowhereToPrintRaisesEPrinter) {

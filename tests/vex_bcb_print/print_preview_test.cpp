@@ -117,14 +117,16 @@ TEST_F(PrintPreview, PageIsThePrintableAreaAtScreenResolution) {
   EXPECT_EQ(m_preview.Page(1).height(), static_cast<int>(dpi_y * 11.0L));
 }
 
-TEST_F(PrintPreview, NoPrinterPreviewsLetterPagesAndCannotPrint) {
-  // Margins that a printer would apply, then no printer: they do not count.
+// With nowhere to print yet, the preview shows the page that prints once a
+// printer or file is chosen: the printer's page (here with margins of an
+// inch), so that the first preview is the page that prints.
+TEST_F(PrintPreview, NoPrinterPreviewsThePrintersPageAndCannotPrint) {
   print_to_pdf(1.0);
   if (!no_printer()) GTEST_SKIP() << "a printer is installed here";
   m_document.pages = 2;
   m_preview.GeneratePages();
   EXPECT_EQ(m_preview.PageCount(), 2);
-  EXPECT_EQ(m_preview.Page(1).size(), QSize(850, 1100));
+  EXPECT_EQ(m_preview.Page(1).size(), QSize(650, 900));
 
   m_document.calls.clear();
   m_preview.SetTitle("No Printer");

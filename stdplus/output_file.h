@@ -1,0 +1,67 @@
+#ifndef STDPLUS_OUTPUT_FILE_H
+#define STDPLUS_OUTPUT_FILE_H
+
+// Files the program writes and never reads back (logs, dumps), opened the
+// way the readers open files (regular_file_bytes, files.h): nothing waits on
+// what is opened, should a FIFO stand at the file's name, and only a regular
+// file is written. A FIFO, a device or a folder in the file's place is left
+// as it is, untouched, as is a file that cannot be opened for writing.
+
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace stdplus {
+
+enum class output_mode {
+  truncate,   // the file holds only what is written
+  append,     // what is written follows what the file holds
+  overwrite,  // written from the start; what lies beyond is kept
+};
+
+// Opens the file for writing, creating a missing one, as described above.
+// Answers the descriptor (close-on-exec; writes may block as on any
+// regular file), or -1 with errno set: the system's code, EISDIR for a
+// folder, EINVAL for another kind of file.
+int open_regular_output(const std::string& path, output_mode mode);
+
+// A stream into such a file. A file that cannot be opened leaves the
+// stream failed, and what is written to it is dropped; a write that the
+// file does not take fails the stream.
+class output_file : public std::ostream {
+ public:
+  output_file(const std::string& path, output_mode mode);
+  // Writes what is buffered and closes the file.
+  ~output_file() override;
+  output_file(const output_file&) = delete;
+  output_file& operator=(const output_file&) = delete;
+
+  bool is_open() const { return m_buffer.is_open(); }
+
+ private:
+  class buffer : public std::streambuf {
+   public:
+    buffer(const std::string& path, output_mode mode);
+    ~buffer() override;
+    bool is_open() const { return m_fd >= 0; }
+
+   protected:
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+   private:
+    // Hands the buffered text to the file; false once a write has failed.
+    bool drain();
+
+    int m_fd;
+    bool m_failed = false;
+    std::vector<char> m_text;
+  };
+
+  buffer m_buffer;
+};
+
+}  // namespace stdplus
+
+#endif

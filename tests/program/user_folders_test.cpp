@@ -1,0 +1,145 @@
+// What a batch run meets in the user's own folders: a FIFO where a log or a
+// dump goes is never waited on (nor written), a folder where the failure
+// log goes is named in plain words, a template folder is a name and never a
+// pattern to search the disk with, template files and the settings file
+// longer than any of their kind are refused unread, and a setting that is
+// no length names itself and its file. Each case runs the README's sample
+// through the test's copy of the program, without a display; the copy's run
+// ends after two minutes at the latest (program_copy's watchdog), so a run
+// that hangs fails with status 124.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <system_error>
+
+#include "program_copy.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::temp_folder;
+
+// Two gigabytes: the length of the files below that no program writes.
+constexpr std::uintmax_t two_gigabytes = 2ULL << 30;
+
+class UserFolders : public ::testing::Test {
+ protected:
+  fs::path folder() const { return m_copy.folder(); }
+  fs::path data() const { return m_copy.data(); }
+  fs::path output(const std::string& name) const { return m_copy.output(name); }
+  fs::path failure_log() const { return m_copy.failure_log(); }
+  fs::path settings() const { return folder() / "BrindlastSelector.ini"; }
+  fs::path templates() const { return folder() / "templates"; }
+
+  void write_settings(const std::string& text) const { std::ofstream(settings()) << text; }
+
+  // A template folder with the files that the start-up joist (J1212) and
+  // the sample (J1620) need, the file named replaced by one of two
+  // gigabytes of zero bytes (sparse: the length is all that counts).
+  void huge_file_in_templates(const std::string& name) const {
+    fs::create_directories(templates());
+    for (const char* file : {"general.ini", "J1212.frame", "J1620.frame"})
+      fs::copy_file(fs::path(BRINDLAST_TEMPLATE_DIR) / file, templates() / file);
+    fs::resize_file(templates() / name, 0);
+    fs::resize_file(templates() / name, two_gigabytes);
+    write_settings("[Folders]\nTemplateFiles=" + templates().string() + "\n");
+  }
+
+  // Back to a copy without settings, outputs or templates.
+  void clean() const {
+    std::error_code ignored;
+    for (const fs::path& made : {data(), settings(), templates()}) fs::remove_all(made, ignored);
+  }
+
+  struct run_result {
+    int status = -1;
+    std::string err;
+  };
+
+  run_result analyze_sample() const {
+    const int status = m_copy.run("'-analyze=" + std::string(BRINDLAST_SAMPLE_JOIST) + "'");
+    return {status, temp_folder::read_file(m_copy.standard_error())};
+  }
+
+ private:
+  test_program::program_copy m_copy{"user_folders"};
+};
+
+// A FIFO at the solver's log or at a pass dump is passed over: the joist is
+// analysed, and the FIFO stays what it was, unwritten.
+TEST_F(UserFolders, AFifoWhereALogOrADumpGoesIsNeverWaitedOn) {
+  const std::string full_output = "[5a02c062-3915-4f96-b600-a5a244570a18]\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\n";
+  struct row {
+    fs::path fifo;
+    std::string settings;
+  };
+  const row rows[] = {{data() / "BrindlastSelector.pass.log", ""}, {output("DL.out.xml"), full_output}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.fifo.string());
+    clean();
+    write_settings(r.settings);
+    fs::create_directories(output(""));
+    ASSERT_EQ(::mkfifo(r.fifo.c_str(), 0600), 0);
+    const run_result result = analyze_sample();
+    EXPECT_EQ(result.status, 0) << "124: the run waited on the FIFO";
+    EXPECT_EQ(result.err, "");
+    EXPECT_NE(temp_folder::read_file(failure_log()).find("DL failures"), std::string::npos);
+    EXPECT_TRUE(fs::is_fifo(r.fifo));
+  }
+  // The other dumps are written.
+  EXPECT_TRUE(fs::is_regular_file(output("D.out.xml")));
+}
+
+// What ends the run with a message, and what is left: nothing is analysed.
+TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
+  struct row {
+    std::string what;
+    std::function<void()> make;
+    std::string err;  // standard error, every line after "Brindlast Selector: "
+    std::function<void()> left = [] {};  // checks what the run leaves
+  };
+  const std::string log = failure_log().string();
+  const std::string developer_section = "[5a02c062-3915-4f96-b600-a5a244570a18]";
+  const std::string shear_key = "F16EB2AA-55B9-4DA9-BEC3-7BC9666D57D6";
+  const std::string no_template = "No template file for selected span and depth. (/*/*/*/*/*/";
+  const std::string template_file = (templates() / "J1620.frame").string();
+  const std::string general_ini = (templates() / "general.ini").string();
+  const std::string too_long = "\": it is 2147483648 bytes long, larger than any ";
+  const row rows[] = {
+      {"a folder at the failure log", [&] { fs::create_directories(failure_log()); },
+       "Could not replace the failure log \"" + log + "\": it is a folder",
+       [&] { EXPECT_TRUE(fs::is_directory(failure_log())); }},
+      // The start-up joist and the sample each miss their template.
+      {"a pattern as the template folder", [&] { write_settings("[Folders]\nTemplateFiles=/*/*/*/*/*/\n"); },
+       no_template + "J1212.frame)\nBrindlast Selector: " + no_template + "J1620.frame)"},
+      {"a template file of 2 GB", [&] { huge_file_in_templates("J1620.frame"); },
+       "Could not open file \"" + template_file + too_long + "template file can be"},
+      // Read for the start-up joist and again for the sample.
+      {"a general.ini of 2 GB", [&] { huge_file_in_templates("general.ini"); },
+       "Could not open file \"" + general_ini + too_long + "template settings file can be\nBrindlast Selector: " +
+           "Could not open file \"" + general_ini + too_long + "template settings file can be"},
+      {"a settings file of 2 GB", [&] { fs::resize_file((write_settings(""), settings()), two_gigabytes); },
+       "Cannot open file \"" + settings().string() + too_long + "settings file can be"},
+      {"a minimum shear test member length that is no length",
+       [&] { write_settings(developer_section + "\n" + shear_key + "=1,5\"\n"); },
+       "The setting \"minimum shear test member length\" is \"1,5\"\" in the settings file \"" +
+           settings().string() + "\" (" + developer_section + " " + shear_key + "), which is not a length"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    clean();
+    r.make();
+    const run_result result = analyze_sample();
+    EXPECT_EQ(result.status, 0) << "124: the run did not end";
+    EXPECT_EQ(result.err, "Brindlast Selector: " + r.err + "\n");
+    EXPECT_FALSE(fs::is_regular_file(failure_log()));
+    r.left();
+  }
+}
+
+}  // namespace
