@@ -49,13 +49,15 @@ int open_regular_output(const std::string& path, output_mode mode) {
 }
 
 output_file::buffer::buffer(const std::string& path, output_mode mode)
-    : m_fd(open_regular_output(path, mode)), m_text(buffer_size) {
+    : m_fd(open_regular_output(path, mode)),
+      m_mode(mode),
+      m_text(buffer_size) {
   setp(m_text.data(), m_text.data() + m_text.size());
 }
 
 output_file::buffer::~buffer() {
   if (m_fd < 0) return;
-  drain();
+  if (drain() && m_mode == output_mode::rewrite) (void)::ftruncate(m_fd, m_written);
   ::close(m_fd);
 }
 
@@ -67,7 +69,10 @@ output_file::buffer::int_type output_file::buffer::overflow(int_type c) {
   return c;
 }
 
-int output_file::buffer::sync() { return drain() ? 0 : -1; }
+int output_file::buffer::sync() {
+  if (m_mode == output_mode::rewrite) return 0;
+  return drain() ? 0 : -1;
+}
 
 bool output_file::buffer::drain() {
   if (m_fd < 0 || m_failed) return false;
@@ -80,6 +85,7 @@ bool output_file::buffer::drain() {
       return false;
     }
     next += n;
+    m_written += n;
   }
   setp(m_text.data(), m_text.data() + m_text.size());
   return true;

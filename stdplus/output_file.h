@@ -17,7 +17,12 @@ namespace stdplus {
 enum class output_mode {
   truncate,   // the file holds only what is written
   append,     // what is written follows what the file holds
-  overwrite,  // written from the start; what lies beyond is kept
+  // Written over from the start and cut after the text when the stream is
+  // closed, rather than truncated when opened (some file systems write a
+  // file truncated to nothing out to the disk as it is closed, which costs
+  // milliseconds for every log); a flush is held until the buffer fills or
+  // the stream closes, for a log written a line at a time.
+  rewrite,
 };
 
 // Opens the file for writing, creating a missing one, as described above.
@@ -32,7 +37,8 @@ int open_regular_output(const std::string& path, output_mode mode);
 class output_file : public std::ostream {
  public:
   output_file(const std::string& path, output_mode mode);
-  // Writes what is buffered and closes the file.
+  // Writes what is buffered (rewrite: and cuts the file after the text) and
+  // closes the file.
   ~output_file() override;
   output_file(const output_file&) = delete;
   output_file& operator=(const output_file&) = delete;
@@ -55,7 +61,9 @@ class output_file : public std::ostream {
     bool drain();
 
     int m_fd;
+    output_mode m_mode;
     bool m_failed = false;
+    long long m_written = 0;
     std::vector<char> m_text;
   };
 

@@ -99,7 +99,7 @@ TEST_F(RegularFiles, AnOutputFileIsWrittenInItsMode) {
     const char* after;
   };
   for (const row& r : {row{output_mode::truncate, "new"}, row{output_mode::append, "earlier textnew"},
-                       row{output_mode::overwrite, "newlier text"}}) {
+                       row{output_mode::rewrite, "new"}}) {
     const std::string path = m_folder.write("out.txt", "earlier text");
     {
       stdplus::output_file out(path, r.mode);
@@ -129,7 +129,7 @@ TEST_F(RegularFiles, AnOutputFileIsNeverAFifoADeviceOrAFolder) {
     // A reader on the FIFO would let a plain open for writing through.
     const int reader = reader_waits ? ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
     for (const row& r : rows)
-      for (const output_mode mode : {output_mode::truncate, output_mode::append, output_mode::overwrite}) {
+      for (const output_mode mode : {output_mode::truncate, output_mode::append, output_mode::rewrite}) {
         SCOPED_TRACE(r.path);
         errno = 0;
         EXPECT_EQ(stdplus::open_regular_output(r.path, mode), -1);
