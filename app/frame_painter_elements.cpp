@@ -13,7 +13,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "analysis/structure_member.h"
+#include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
 #include "app/frame_painter.h"
 #include "joist/brindlast.h"
@@ -288,14 +293,56 @@ void frame_painter::paint_support(const structure::node& n) {
 
 // --- modifications ----------------------------------------------------------------
 
+namespace {
+
+// The stretch of the chord that a double member doubled in the frame: the
+// run of doubled chord members (touching one another) that overlaps the
+// positions typed, which reaches to the nodes the ends snapped to. The
+// typed positions where no member of the frame has the doubled section (a
+// frame not built from the joist); none where members elsewhere have it but
+// none of this stretch (the ends snapped to one node).
+std::optional<std::pair<double, double>> doubled_stretch(const structure::plane_frame& frame,
+                                                         brindlast::chord_type chord, double from, double to) {
+  if (to < from) std::swap(from, to);
+  bool any = false;
+  std::vector<std::pair<double, double>> doubled;
+  for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
+    if (m->cross_section_id() != brindlast::double_member::section_id) continue;
+    any = true;
+    const double y = m->from_node().y();
+    if (m->to_node().y() != y || (y == 0) != (chord == brindlast::chord_type::bottom)) continue;
+    const double a = m->from_node().x();
+    const double b = m->to_node().x();
+    doubled.emplace_back(std::min(a, b), std::max(a, b));
+  }
+  if (!any) return std::make_pair(from, to);
+  std::sort(doubled.begin(), doubled.end());
+  std::optional<std::pair<double, double>> found;
+  for (std::size_t i = 0; i < doubled.size();) {
+    std::pair<double, double> run = doubled[i];
+    for (++i; i < doubled.size() && doubled[i].first <= run.second; ++i)
+      run.second = std::max(run.second, doubled[i].second);
+    if (!(run.first < to && run.second > from)) continue;
+    if (!found) found = run;
+    found->first = std::min(found->first, run.first);
+    found->second = std::max(found->second, run.second);
+  }
+  return found;
+}
+
+}  // namespace
+
 void frame_painter::paint_double_member(const brindlast::advanced_spec* modification) {
   const auto* doubled = dynamic_cast<const brindlast::double_member*>(modification);
   if (!doubled) return;
-  // A 1.5 in block beside the chord's inner face.
+  // A 1.5 in block beside the chord's inner face, over the members doubled.
   const double lower =
       doubled->chord() == brindlast::chord_type::top ? static_cast<double>(m_joist->depth()) - 3.75 : 0.75;
-  const double from = static_cast<double>(m_joist->position_x(doubled->from(), doubled->end()));
-  const double to = static_cast<double>(m_joist->position_x(doubled->to(), doubled->end()));
+  const auto stretch = doubled_stretch(*m_frame, doubled->chord(),
+                                      static_cast<double>(m_joist->position_x(doubled->from(), doubled->end())),
+                                      static_cast<double>(m_joist->position_x(doubled->to(), doubled->end())));
+  if (!stretch) return;
+  const auto [from, to] = *stretch;
   set_pen(clBlack, 1);
   set_brush(color_rgb(255, 255, 128));
   rectangle(screen_x(from), screen_y(lower), screen_x(to), screen_y(lower + 1.5));

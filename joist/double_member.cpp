@@ -29,7 +29,7 @@ void add_double_section(structure::plane_frame& frame) {
   doubled->set_area_cross_section(w * h);
   doubled->set_moment_of_inertia_z(w * h * h * h / 12);
   doubled->set_sx(w * h * h / 6);
-  doubled->set_id("double2x4");
+  doubled->set_id(double_member::section_id);
   frame.add_cross_section(*doubled);
 }
 
@@ -53,7 +53,7 @@ void double_member::apply(structure::plane_frame& frame, brindlast& joist,
 
   add_double_section(frame);
   std::for_each(frame.members_begin(), frame.members_end(),
-                apply_double("double2x4", m_chord, start, end));
+                apply_double(section_id, m_chord, start, end));
 
   if (structure::is_dl_pass(pass_code))
     frame.add_message("- Double members have been considered",

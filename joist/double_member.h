@@ -19,6 +19,8 @@ namespace brindlast {
 class double_member : public advanced_spec {
  public:
   static constexpr int id = 3;
+  // The id of the doubled section that the chord members get.
+  static constexpr const char* section_id = "double2x4";
 
   double_member* clone() const override { return new double_member(*this); }
   std::string name() const override;

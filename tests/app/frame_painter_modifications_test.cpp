@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -111,6 +112,34 @@ TEST_F(DoubleMember, LiesUnderTheMembers) {
   draw(528, 236);
   EXPECT_EQ(at(264, 60), clWhite);
   EXPECT_EQ(at(240, 60), double_fill);
+}
+
+// In a frame built from the joist the block covers the chord members that
+// were doubled: their ends are the nodes the typed positions snapped to.
+// The bottom chord runs 0 .. 12 .. 24 .. 40 with 12 .. 24 doubled; typed 13"
+// to 23" (both within the snap distance of the nodes) the block runs from
+// X(12) = 168 to X(24) = 312. Where the ends snapped to one node nothing
+// was doubled, and nothing is drawn.
+TEST_F(DoubleMember, CoversTheMembersDoubledInTheFrame) {
+  const auto chord = [&](double a, double b, bool doubled) {
+    const std::uint32_t m = m_b.member(a, 0, b, 0, "chord");
+    if (doubled) m_b.frame().member_at(m).set_cross_section_id(brindlast::double_member::section_id);
+  };
+  chord(0, 12, false);
+  chord(12, 24, true);
+  chord(24, 40, false);
+  add(brindlast::chord_type::bottom, brindlast::end_type::left, "13\"", "23\"");
+  add(brindlast::chord_type::bottom, brindlast::end_type::left, "33\"", "34\"");
+  draw(528, 236);
+  const int y = 175;  // y 0.75 .. 2.25: rows 166 .. 184
+  EXPECT_EQ(at(167, y), paper);
+  EXPECT_EQ(at(168, y), clBlack);
+  EXPECT_EQ(at(174, y), double_fill);
+  EXPECT_EQ(at(306, y), double_fill);
+  EXPECT_EQ(at(311, y), clBlack);
+  EXPECT_EQ(at(312, y), paper);
+  // 33" .. 34": X = 420 .. 432.
+  EXPECT_EQ(at(426, y), paper);
 }
 
 // --- gussets -------------------------------------------------------------------------
