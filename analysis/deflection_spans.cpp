@@ -56,14 +56,19 @@ deflection_spans::deflection_spans(const system& frame, long double whole_span) 
     bearings.push_back({x, x});
   }
 
-  // A span runs between the near supports of two neighbouring bearings; one
-  // whose bearings reach the frame's two ends takes the whole span given.
+  // A span runs between the near supports of two neighbouring bearings;
+  // one whose ends are single supports at the frame's two ends takes the
+  // whole span given. A bearing of close supports holds its span at its
+  // inner support, so the span value, which reaches past it, does not stand
+  // there.
+  const auto single = [](const bearing& b) { return b.high - b.low <= 2 * at_support; };
   const std::size_t k = bearings.size();
   std::vector<long double> spans;
   spans.reserve(k);
   for (std::size_t i = 0; i + 1 < k; ++i) {
-    const bool whole =
-        bearings[i].low <= x_min + at_support && bearings[i + 1].high >= x_max - at_support;
+    const bool whole = single(bearings[i]) && single(bearings[i + 1]) &&
+                       bearings[i].low <= x_min + at_support &&
+                       bearings[i + 1].high >= x_max - at_support;
     spans.push_back(whole ? whole_span : bearings[i + 1].low - bearings[i].high);
   }
   // Beyond the outermost support the joist's span value: a point there is
@@ -74,8 +79,8 @@ deflection_spans::deflection_spans(const system& frame, long double whole_span) 
 
   // A point on a bearing: the longer span that ends there, since what
   // moves it there is the bending of that span (and the bearing's own
-  // squeeze), not the bending of a shorter one; at a lone bearing the span
-  // value.
+  // squeeze), not the bending of a shorter one; on the frame's only
+  // bearing the span value.
   auto at = [&](std::size_t j) {
     if (k == 1) return whole_span;
     long double length = 0;

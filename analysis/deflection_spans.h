@@ -11,15 +11,18 @@
 // gap has no bending span that L/n could measure; its points move with the
 // bearing's squeeze and the rotation of the span beside it. Between two
 // neighbouring bearings L is the distance between their near supports; a
-// span whose bearings reach the frame's two ends (nothing overhangs them)
-// takes the whole span given instead, so the joist's span value stands for
-// the distance between its end bearings. Beyond the outermost support L is
-// the whole span given: an overhang's tip moves with the end slope of the
-// span it leaves, so its own short length is no measure of it. A point on
-// a bearing (within a millionth of an inch of its supports or between
-// them) takes the longer of the spans ending there; at a lone bearing, the
-// whole span. A frame without vertical supports takes the whole span
-// everywhere. Inches, frame x (not shifted by the pass's x offset).
+// span whose ends are single supports at the frame's two ends (nothing
+// overhangs them) takes the whole span given instead, so the joist's span
+// value stands for the distance between its end supports. A bearing of
+// close supports at an end holds the span at its inner support, so the
+// span runs from there, not over the span value. Beyond the outermost
+// support L is the whole span given: an overhang's tip moves with the end
+// slope of the span it leaves, so its own short length is no measure of
+// it. A point on a bearing (within a millionth of an inch of its supports
+// or between them) takes the longer of the spans ending there; on the
+// frame's only bearing, the whole span. A frame without vertical supports
+// takes the whole span everywhere. Inches, frame x (not shifted by the
+// pass's x offset).
 
 #include <cstddef>
 #include <vector>

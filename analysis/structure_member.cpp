@@ -150,6 +150,42 @@ void member::reset_outputs() {
   m_in_spans.clear();
 }
 
+void member::reverse() {
+  // A load of a kind not turned here refuses the turn before anything
+  // changes.
+  for (const load_in_span* l : m_loads)
+    if (!dynamic_cast<const load_uniform*>(l) && !dynamic_cast<const load_concentrated*>(l) &&
+        !dynamic_cast<const load_linearly_variable*>(l))
+      throw std::runtime_error("member::reverse cannot turn a load of this kind");
+
+  std::swap(m_from, m_to);
+  const node& start = from_node();
+  const node& end = to_node();
+  const double dx = end.x() - start.x();
+  const double dy = end.y() - start.y();
+  const double dz = end.z() - start.z();
+  const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+  const std::size_t given = m_loads.size();
+  for (std::size_t k = 0; k < given; ++k) {
+    load_in_span* the_load = m_loads[k];
+    if (auto* uniform = dynamic_cast<load_uniform*>(the_load)) {
+      uniform->set_force_x(-uniform->force_x());
+      uniform->set_force_y(-uniform->force_y());
+    } else if (auto* point = dynamic_cast<load_concentrated*>(the_load)) {
+      point->set_local_x(length - point->local_x());
+      point->set_force_x(-point->force_x());
+      point->set_force_y(-point->force_y());
+    } else if (auto* rising = dynamic_cast<load_linearly_variable*>(the_load)) {
+      // w s / L in the old axes is -w + w s' / L in the new ones (s' = L - s).
+      load_uniform base;
+      base.set_force_x(-rising->force_x());
+      base.set_force_y(-rising->force_y());
+      add_load(base);
+    }
+  }
+  reset_outputs();
+}
+
 void member::add_restrained_end_actions(double i_force_x, double i_force_y, double,
                                         double, double, double i_moment_z,
                                         double j_force_x, double j_force_y, double,

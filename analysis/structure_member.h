@@ -207,6 +207,15 @@ class member : public component {
   // to count.
   void resize_in_spans(std::size_t count) { m_in_spans.resize(count); }
 
+  // Turns the member end for end: its from and to nodes swap, and its
+  // in-span loads are given in the turned member axes, whose x and y both
+  // point the other way, so that they act on the structure as before: their
+  // forces change sign, a concentrated load moves to the length less its
+  // distance, and a load rising from 0 at the old start to w at the old end
+  // becomes one rising from 0 to w from the new start over a uniform -w.
+  // The outputs are reset: they were in the old axes.
+  void reverse();
+
   // Cuts a horizontal member at the distance from its start node: inserts a
   // node there, makes this member end at it and adds a second member from
   // it to the old end, sharing the linearly variable loads by length.

@@ -5,9 +5,10 @@
 // every member against the limit L/n, n being the deflection criterion and
 // L the span of the point (deflection_spans): the distance between the
 // vertical supports on either side of it, the given length (the joist's
-// span) where those are the frame's two ends and beyond the outermost
-// support, at a support the longer span ending there; supports closer
-// together than three depths of the frame count as one. It adds one note
+// span) where those are single supports at the frame's two ends and beyond
+// the outermost support, at a support the longer span ending there;
+// supports closer together than three depths of the frame count as one,
+// whose span runs from the inner one. It adds one note
 // naming the criterion and records a member failure at each point whose
 // deflection exceeds the limit; of each member only the failure with the
 // largest ratio is reported. It reads the deflections that the in-span

@@ -37,6 +37,15 @@ std::unique_ptr<structure::plane_frame> read_plane_frame(std::istream& in,
       throw std::runtime_error(what + " has member " + std::to_string(m->index()) + " from node " +
                                std::to_string(m->from()) + " to itself");
   }
+  // The loads along the chords are given in member axes as for a member
+  // that runs left to right, its y up: on a chord member given right to
+  // left they would act upward. Such a member is turned to run left to
+  // right, its own in-span loads with it, so that every load acts on the
+  // structure as on the member given left to right. The turn keeps the
+  // member's index, so the plates that grip it keep gripping it.
+  for (auto m = frame->members_begin(); m != frame->members_end(); ++m)
+    if (m->from_node().y() == m->to_node().y() && m->from_node().x() > m->to_node().x())
+      m->reverse();
   root.release();
   return std::unique_ptr<structure::plane_frame>(frame);
 }

@@ -27,7 +27,10 @@ inline constexpr std::size_t template_error_length = 200;
 //   <what> is not a plane frame
 //   <what> has a member whose node does not exist
 //   <what> has member <index> from node <index> to itself
-// A member may name its nodes in either order.
+// A member may name its nodes in either order; a horizontal one given from
+// right to left is turned to run left to right, its in-span loads with it
+// (structure::member::reverse), as the loads that the joist puts along its
+// chords are given for a member that runs left to right.
 std::unique_ptr<structure::plane_frame> read_plane_frame(std::istream& in,
                                                          const std::string& what);
 

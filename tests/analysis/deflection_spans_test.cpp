@@ -1,9 +1,10 @@
 // The span a deflection is measured against: between neighbouring vertical
-// supports their distance, the whole span where those are the frame's two
-// ends and beyond the outermost support, at a support the longer span
-// ending there, and supports closer together than three times the frame's
-// depth taken as one bearing; and the deflection check judging a solved
-// two-span beam and an overhanging beam by it.
+// supports their distance, the whole span where those are lone supports at
+// the frame's two ends and beyond the outermost support, at a support the
+// longer span ending there, and supports closer together than three times
+// the frame's depth taken as one bearing, whose span runs from its inner
+// support; and the deflection check judging a solved two-span beam and an
+// overhanging beam by it.
 
 #include <cmath>
 #include <sstream>
@@ -37,6 +38,7 @@ struct span_case {
 };
 
 constexpr long double tiny = 1e-7L;  // rounding, well inside a millionth
+constexpr long double under_three_depths = 29.99;  // a node's x, as a double
 
 TEST(DeflectionSpans, LengthByPositionOnTheFrame) {
   const span_case cases[] = {
@@ -100,13 +102,29 @@ TEST(DeflectionSpans, LengthByPositionOnTheFrame) {
        {{48, 96}, {200, 144}}},
       // The frames below are 10 deep (chord centre lines 0 and 10): a gap
       // shorter than 30 between two supports is no span of its own. A
-      // roller 4 from the pin at the left end: one bearing at that end, so
-      // the frame spans from end to end, on the whole span; in the gap and
-      // at either support the same.
+      // roller 4 from the pin at the left end: one bearing at that end, and
+      // the span runs from its inner support, the roller, to the right end:
+      // 188, not the whole span; in the gap and at either support the same.
       {"close_pair_at_the_end_is_one_bearing",
        {{0, 0, pin}, {0, 10, free_node}, {4, 0, roller}, {192, 0, roller}, {192, 10, free_node}},
        192,
-       {{0, 192}, {2, 192}, {4, 192}, {4.001L, 192}, {100, 192}, {192, 192}}},
+       {{0, 188}, {2, 188}, {4, 188}, {4.001L, 188}, {100, 188}, {192, 188}}},
+      // The same pair at the right end, and a pair at each end: the span
+      // runs between the inner supports.
+      {"close_pair_at_the_right_end",
+       {{0, 0, pin}, {0, 10, free_node}, {188, 0, roller}, {192, 0, roller}, {192, 10, free_node}},
+       192,
+       {{0, 188}, {100, 188}, {188, 188}, {190, 188}, {192, 188}}},
+      {"close_pairs_at_both_ends",
+       {{0, 0, pin}, {4, 0, roller}, {188, 0, roller}, {192, 10, roller}},
+       192,
+       {{0, 184}, {2, 184}, {4, 184}, {100, 184}, {188, 184}, {190, 184}, {192, 184}}},
+      // Supports at one x on both chords are one lone support, not a pair:
+      // the whole span stands.
+      {"both_chords_at_each_end",
+       {{0, 0, pin}, {0, 10, roller}, {192, 0, roller}, {192, 10, roller}},
+       200,
+       {{0, 200}, {100, 200}, {192, 200}}},
       // Rollers 4 apart inside the frame: one bearing between spans of 90
       // and 98, which run to its near support; the gap and its supports
       // take the longer, 98.
@@ -115,18 +133,21 @@ TEST(DeflectionSpans, LengthByPositionOnTheFrame) {
        192,
        {{45, 90}, {89.999L, 90}, {90, 98}, {92, 98}, {94, 98}, {94.001L, 98}, {150, 98}}},
       // Gaps of 20 chain: the supports at 0, 20 and 40 are one bearing at
-      // the frame's left end, and the rest spans to the right end.
+      // the frame's left end, and the rest spans from its inner support at
+      // 40 to the right end.
       {"close_supports_chain",
        {{0, 0, pin}, {20, 0, roller}, {40, 10, roller}, {240, 0, roller}},
        240,
-       {{10, 240}, {30, 240}, {40, 240}, {140, 240}}},
-      // Just under three depths the gap is part of the bearing; at three
-      // depths it is a span, its points judged on it, its supports on the
-      // longer span beside it.
+       {{10, 200}, {30, 200}, {40, 200}, {140, 200}}},
+      // Just under three depths the gap is part of the bearing, and the span
+      // runs from its inner support; at three depths the gap is a span, its
+      // points judged on it, its supports on the longer span beside it.
       {"gap_just_under_three_depths",
        {{0, 0, pin}, {29.99, 10, roller}, {240, 0, roller}},
        240,
-       {{15, 240}, {29.99L, 240}, {100, 240}}},
+       {{15, 240 - under_three_depths},
+        {29.99L, 240 - under_three_depths},
+        {100, 240 - under_three_depths}}},
       {"gap_of_three_depths",
        {{0, 0, pin}, {30, 10, roller}, {240, 0, roller}},
        240,

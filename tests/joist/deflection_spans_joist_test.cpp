@@ -1,8 +1,9 @@
 // The deflection check of a joist's passes measures L over the span in
 // which a point lies: between an interior support and an end support their
-// distance, over the joist's span where only the end supports hold it and
-// beyond the outermost support; at a support the longer span ending there;
-// supports closer together than three depths are one bearing.
+// distance, over the joist's span where only a lone support at each end
+// holds it and beyond the outermost support; at a support the longer span
+// ending there; supports closer together than three depths are one
+// bearing, whose span runs from its inner support.
 
 #include <gtest/gtest.h>
 
@@ -97,13 +98,21 @@ TEST(DeflectionSpansOfAJoist, EachPointIsJudgedOnItsSpan) {
        false},
       // The frame is 10.375 deep between its chords' centre lines: a roller
       // 4" from the pin at the left end is one bearing with it, and the
-      // joist spans from that bearing to its right end, on its span value;
-      // so do the points between the two supports.
+      // joist spans from that bearing's inner support, the roller, to its
+      // right end: 236; so do the points between the two supports.
       {"close_supports_at_the_end",
        false,
        {{true, "0'"}, {false, "4\""}, {false, "20'"}},
        {0, 4, 240},
-       [](long double) { return 240; },
+       [](long double) { return 236; },
+       false},
+      // A close pair at each end: the span runs between the inner
+      // supports, 4" and 236", 232 long.
+      {"close_supports_at_both_ends",
+       false,
+       {{true, "0'"}, {false, "4\""}, {false, "236\""}, {false, "20'"}},
+       {0, 4, 236, 240},
+       [](long double) { return 232; },
        false},
       // Rollers at 90" and 94": one bearing between spans of 90 and 146;
       // the points over and between the two take the longer.
@@ -170,6 +179,70 @@ TEST(DeflectionSpansOfAJoist, EachPointIsJudgedOnItsSpan) {
     if (c.has_overhang) {
       EXPECT_GT(spared_beyond, 0);
     }
+  }
+}
+
+// A close pair of supports at an end bears the joist at its inner support:
+// the joist's L pass is judged on the span from there, not on the joist's
+// span, and so fails L/360 where the span value would pass it. The L pass
+// carries the top chord's live load alone; its worst point's L/ ratio is
+// that of the worked examples: the 12" x 24' joist at 24" o.c. under 51
+// psf on a pin at 0", a roller at 30" and one at the right end deflects
+// 0.7599" over its 258" span (L/340; over 288" it would be L/379); under
+// 90 psf with a roller at 258" as well, L/315 over 228"; the 16" x 28'
+// joist under 85 psf on supports at 0", 36" and its right end, L/339 over
+// 300".
+TEST(DeflectionSpansOfAJoist, ClosePairAtAnEndIsJudgedFromItsInnerSupport) {
+  brindlast::register_spec_types();
+  const settings_guard guard;
+  guard.settings().set_template_files("");
+  guard.settings().set_snap_supports("0");
+  guard.settings().set_snap_plate_supports(false);
+  const test_support::temp_folder home("deflection_close_pairs");
+  const test_support::scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
+
+  struct pair_case {
+    const char* label;
+    const char* depth;
+    const char* span;
+    const char* spacing;
+    double top_live;
+    std::vector<std::string> rollers;  // from the left; a pin at 0"
+    const char* governing;             // the L pass's reported deflection failure
+  };
+  const pair_case cases[] = {
+      {"pair_at_the_left_end", "12\"", "24'", "24\"", 51, {"30\"", "24'"},
+       "L deflection exceeds L/360 (Actual: L/340)"},
+      {"pairs_at_both_ends", "12\"", "24'", "24\"", 90, {"30\"", "258\"", "24'"},
+       "L deflection exceeds L/360 (Actual: L/315)"},
+      {"pair_of_16_inch_joist", "16\"", "28'", "24\"", 85, {"36\"", "28'"},
+       "L deflection exceeds L/360 (Actual: L/339)"},
+  };
+  for (const pair_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto joist = joist_fixture::make_new_joist(c.depth, c.span);
+    joist->set_spacing(c.spacing);
+    auto& loads = dynamic_cast<brindlast::load_standard&>(**joist->loads_begin());
+    loads.set_top_live(c.top_live);
+    loads.set_top_dead(10);
+    loads.set_bottom_dead(5);
+    joist->erase_support(joist->supports_begin());
+    joist->add_support(support(true, "0\""));
+    for (const std::string& position : c.rollers) joist->add_support(support(false, position));
+    joist->regenerate("");
+    joist->analyze();
+
+    const structure::plane_frame& pass = *joist->passes().back();
+    ASSERT_EQ(pass.name(), "L");
+    const structure::member_failure* governing = nullptr;
+    for (auto f = pass.failures_begin(); f != pass.failures_end(); ++f) {
+      const auto* found = dynamic_cast<const structure::member_failure*>(*f);
+      if (found && found->reported() && found->message().find("deflection") != std::string::npos &&
+          (!governing || found->ratio() > governing->ratio()))
+        governing = found;
+    }
+    ASSERT_NE(governing, nullptr);
+    EXPECT_EQ(governing->message(), c.governing);
   }
 }
 
