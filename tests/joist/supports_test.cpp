@@ -373,6 +373,10 @@ TEST(Supports, SupportsWithinTheSnapDistanceMeetAtOnePlaceInEitherOrder) {
        {"roller", "9'11\"", end_type::right}, 72, true, true},
       // The second 1.5" from the first: the first's node is within the
       // snap distance, the template's at 60" and 84" are not.
+      // 10' from the right end is 6' from the left: the fixed support,
+      // measured from the right, comes first by its place.
+      {"fixed at 10' from the right, roller at 6'1\"", {"fixed", "10'", end_type::right},
+       {"roller", "6'1\"", end_type::left}, 72, true, true},
       {"roller at 5'11\", pin at 6'0.5\"", {"roller", "5'11\"", end_type::left},
        {"pin", "6'0.5\"", end_type::left}, 71, true, false},
   };
@@ -524,6 +528,56 @@ TEST(Supports, LengthCheckNamesSupportsBeyondTheSpan) {
   brindlast::support_simple bad_bearing;
   bad_bearing.m_bearing = "wide";
   EXPECT_THROW(bad_bearing.apply(*t.frame, *t.joist), stdplus::invalid_length_specification);
+}
+
+// Every kind before its end (a negative position) is refused by name, as
+// one past the span is, measured from either end: a pin at -6" is not
+// moved onto the end node and analysed as a pin at 0". The simple pair's
+// inset is judged by its own rule.
+TEST(Supports, SupportsOffTheJoistAreRefusedByName) {
+  brindlast::register_spec_types();
+  const settings_guard guard;
+  guard.settings().set_template_files("");
+  const std::string negative = "\n  One or more supports has a negative position.";
+  const std::string beyond = "\n  One or more supports is beyond the length of the joist.";
+  const std::string below = "\n  One or more simple supports has an inset below 0.";
+  const std::string past =
+      "\n  One or more simple supports has an inset at or past half the length of the joist.";
+  struct place {
+    const char* position;
+    std::string positioned;  // the line of every positioned kind
+    std::string simple;      // the line of the simple pair at that inset
+  };
+  const place places[] = {{"-6\"", negative, below},
+                          {"-0.01\"", negative, below},
+                          {"12'1\"", beyond, past},
+                          {"0", "", ""},
+                          {"12'", "", past}};
+  for (int id = 0; id <= 4; ++id) {
+    for (end_type end : {end_type::left, end_type::right}) {
+      for (const place& p : places) {
+        auto made = CreateSupportSpec(SupportSpecFactory(), id);
+        SCOPED_TRACE(made->name() + (end == end_type::left ? " from the left at " : " from the right at ") +
+                     p.position);
+        if (id == 0) {
+          if (end == end_type::right) continue;
+          static_cast<brindlast::support_simple&>(*made).m_inset = p.position;
+        } else {
+          auto& positioned = static_cast<brindlast::support_positioned&>(*made);
+          positioned.set_position(p.position);
+          positioned.set_end(end);
+          if (auto* custom = dynamic_cast<brindlast::support_custom*>(&positioned))
+            custom->set_fix_vertical(true);
+        }
+        auto joist = joist_fixture::make_new_joist("12\"", "12'");
+        joist->add_support(std::move(made));
+        ASSERT_EQ(error_text([&] { joist->regenerate(""); }), "no exception");
+        std::string message;
+        joist->validate(message);
+        EXPECT_EQ(message, id == 0 ? p.simple : p.positioned);
+      }
+    }
+  }
 }
 
 TEST(Supports, KeysAreWrittenAndReadBack) {
