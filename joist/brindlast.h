@@ -150,7 +150,9 @@ class brindlast {
   // of number_field.h's check_limits and changes nothing.
   void set_orientation(long double value);
   long double orientation() const { return m_orientation; }
-  bool within_span(long double x) const { return x <= m_span; }
+  // Whether a position lies past the span (NaN included), whichever end
+  // it is measured from.
+  bool beyond_span(long double position) const { return !(position <= m_span); }
 
   // The name of the stock template the joist is cut from ("J1210"), as the
   // report prints it.
@@ -217,7 +219,11 @@ class brindlast {
   // template_folder (the built-in templates when it is empty): "DLT",
   // "DLTCd", "DL", "T" when some load is temporary, else "DL"; then "D" and
   // "L". All or nothing: whatever throws leaves no passes and the base frame
-  // as it was, and passes on.
+  // as it was, and passes on; except that a position that finds no chord
+  // member, while some item lies off the joist (check_lengths), is
+  // reported as those items' lines, one a line: an item off the joist is
+  // moved onto its end node, where it may take out the chord another item
+  // needs, and its own fault is the one to mend.
   void regenerate(const std::string& template_folder);
   // Appends one finished pass, a copy of frame with the code and name, built
   // in fixed steps: the advanced modifications at stages 1 to 6 around the
@@ -259,6 +265,9 @@ class brindlast {
   // (stability.h); an empty text afterwards means the joist can be
   // analysed.
   void validate(std::string& message) const;
+  // The first part of validate: the length check of every support, load
+  // and advanced spec, in that order (each line "\n  " and its text).
+  void check_lengths(std::string& message) const;
   // For a joist that carries its own template (from an archive), appends
   // a line when the frame does not start at x = 0 (within 0.0001"):
   //   The joist file's template starts at x = 6"; a joist's frame starts
@@ -341,6 +350,10 @@ class brindlast {
   structure::node& node_beside(structure::plane_frame& frame, long double x, long double position,
                                chord_type chord, bool plate_snap, long double tolerance) const;
   void fire(const notification_callback& callback) const;
+  // Called in the handler of exception_no_member_available: rethrows it,
+  // or when check_lengths finds items off the joist, raises
+  // std::runtime_error with their lines, one a line.
+  [[noreturn]] void rethrow_as_position_faults() const;
   // "Trim does not add up: the left and right trims must add up to 2\" (the
   // stock length 192\" of J1216 less the span 190\"), not 6\" + 5\" = 11\"":
   // what the trims must add up to, the template's stock length and the span

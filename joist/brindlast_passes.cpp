@@ -22,6 +22,7 @@
 #include "analysis/tpi_2007_post_processor.h"
 #include "joist/brindlast.h"
 #include "joist/copy_plane_frame.h"
+#include "joist/exception_no_member_available.h"
 #include "joist/existing_chord_node.h"
 #include "joist/gusset.h"
 #include "joist/left_most_bottom_node.h"
@@ -169,10 +170,29 @@ void brindlast::regenerate(const std::string& template_folder) {
 
     if (fresh) m_base_frame = std::move(fresh);
     add_horizontal_support_caution(*m_passes.front());
+  } catch (const exception_no_member_available&) {
+    m_passes.clear();
+    rethrow_as_position_faults();
   } catch (...) {
     m_passes.clear();
     rethrow_template_fault(m_embedded_template);
   }
+}
+
+void brindlast::rethrow_as_position_faults() const {
+  std::string faults;
+  try {
+    check_lengths(faults);
+  } catch (const std::exception&) {
+    // A text that is no length: the position's own error stands.
+    faults.clear();
+  }
+  if (faults.empty()) throw;
+  // One fault a line, without the validation's indent.
+  std::string lines = faults.substr(3);
+  for (std::size_t at = lines.find("\n  "); at != std::string::npos; at = lines.find("\n  ", at + 1))
+    lines.erase(at + 1, 2);
+  throw std::runtime_error(lines);
 }
 
 void brindlast::create_pass(const structure::plane_frame& frame, structure::pass_code_type code,

@@ -93,7 +93,7 @@ void load_continuous::write(stdplus::ini_mem& document, const std::string& secti
 void load_continuous::check_length(const brindlast& joist, std::string& message) const {
   const long double from = length_field("From", m_from);
   const long double to = length_field("To", m_to);
-  if (!joist.within_span(from) || !joist.within_span(to))
+  if (joist.beyond_span(from) || joist.beyond_span(to))
     message += "\n  One or more distributed loads extends beyond the length of the joist.";
   if (from < 0 || to < 0) message += "\n  One or more distributed loads has a negative position.";
 }

@@ -56,7 +56,7 @@ stretch_faults stretch_off_joist(const brindlast& joist, const std::string& from
                                  const std::string& to) {
   const long double first = length_field("From", from);
   const long double second = length_field("To", to);
-  return {!joist.within_span(first) || !joist.within_span(second), first < 0 || second < 0};
+  return {joist.beyond_span(first) || joist.beyond_span(second), first < 0 || second < 0};
 }
 
 }  // namespace brindlast

@@ -33,7 +33,9 @@ class support_positioned : public support_spec {
   void read(const stdplus::ini_mem& document, const std::string& section) override;
   void write(stdplus::ini_mem& document, const std::string& section) const override;
   // "\n  One or more supports is beyond the length of the joist." when the
-  // position is greater than the span, whichever end it is measured from.
+  // position is greater than the span, "\n  One or more supports has a
+  // negative position." when it is below 0 (before the end it is measured
+  // from), whichever end that is.
   void check_length(const brindlast& joist, std::string& message) const override;
   // The support itself at the frame x of its position; a position that is
   // no length raises Position "<text>" is not a length.
