@@ -21,6 +21,7 @@
 #include "analysis/structure_post_processor_nds_2001.h"
 #include "analysis/tpi_2007_post_processor.h"
 #include "joist/brindlast.h"
+#include "joist/chord_line.h"
 #include "joist/copy_plane_frame.h"
 #include "joist/exception_no_member_available.h"
 #include "joist/existing_chord_node.h"
@@ -116,8 +117,8 @@ int end_section_plies(const advanced_list& advanced) {
       std::min<unsigned>(static_cast<const multiple_ply*>(*found)->plies(), INT_MAX));
 }
 
-void mark_chord_cantilevers(structure::plane_frame& frame, bool bottom) {
-  const auto on_chord = [bottom](const structure::node& n) { return (n.y() == 0) == bottom; };
+void mark_chord_cantilevers(structure::plane_frame& frame, chord_type chord) {
+  const auto on_chord = [chord](const structure::node& n) { return on_chord_line(n.y(), chord); };
   constexpr long double largest = std::numeric_limits<long double>::max();
   long double r_min = largest, r_max = -largest, c_min = largest, c_max = -largest;
   bool restrained = false;
@@ -135,7 +136,7 @@ void mark_chord_cantilevers(structure::plane_frame& frame, bool bottom) {
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
     const structure::node& start = m->from_node();
     const structure::node& finish = m->to_node();
-    if (start.y() != finish.y() || !on_chord(start)) continue;
+    if (!is_chord_member(start, finish, chord)) continue;
     if (r_min > c_min && finish.x() <= r_min)
       m->set_stiff_buckle_length(static_cast<double>(r_min - c_min));
     if (r_max < c_max && start.x() >= r_max)
@@ -346,8 +347,8 @@ void brindlast::apply_advanced_specs(structure::plane_frame& frame, structure::p
 }
 
 void brindlast::mark_cantilevers(structure::plane_frame& frame) {
-  mark_chord_cantilevers(frame, true);
-  mark_chord_cantilevers(frame, false);
+  mark_chord_cantilevers(frame, chord_type::bottom);
+  mark_chord_cantilevers(frame, chord_type::top);
 }
 
 }  // namespace brindlast

@@ -10,6 +10,7 @@
 #include "analysis/structure_plane_frame.h"
 #include "config/config.h"
 #include "joist/brindlast.h"
+#include "joist/chord_line.h"
 #include "joist/length_field.h"
 #include "joist/pass_codes.h"
 #include "joist/spec_keys.h"
@@ -49,9 +50,7 @@ void load_continuous::apply(structure::plane_frame& frame, brindlast& joist,
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
     const structure::node& start = m->from_node();
     const structure::node& finish = m->to_node();
-    if (start.y() != finish.y()) continue;
-    if (m_chord == chord_type::bottom && start.y() != 0.0) continue;
-    if (m_chord == chord_type::top && !(start.y() >= 3.0)) continue;
+    if (!is_chord_member(start, finish, m_chord)) continue;
     if (std::min(start.x(), finish.x()) < lo || std::max(start.x(), finish.x()) > hi) continue;
     apply_to_member(*m, joist, pass_code, largest_cd);
   }
