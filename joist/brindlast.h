@@ -324,6 +324,11 @@ class brindlast {
   // Frame x of a position; an end other than left or right raises
   // std::runtime_error "position off joist".
   long double position_x_value(long double position, end_type end) const;
+  // The position of frame x measured from the end: the way back from
+  // position_x_value (x 12.75 of a 12 in trimmed left end is 0.75 from it).
+  // An end other than left or right raises std::runtime_error "position off
+  // joist".
+  long double position_at(long double x, end_type end) const;
   // Whether the position lies in the part of the 12 in end zone that the
   // trim at that end has cut away.
   bool within_trim_zone(long double position, end_type end) const;

@@ -284,7 +284,8 @@ TEST_F(CutStretch, OverlappingCutsTakeOutTheirUnionInEitherOrder) {
 
 // A cut to the joist's end and a zero-length cut at that end, in either
 // order, on the 18' template (top chord nodes ... 192, 203.25, 216): the
-// end is on the joist, so the second cut is no error.
+// end is on the joist, so the passes are built; the zero-length cut cuts
+// nothing, which the validation says.
 TEST_F(CutStretch, AZeroLengthCutAtTheEndOfACutEnd) {
   for (bool end_first : {false, true}) {
     SCOPED_TRACE(end_first ? "zero-length cut first" : "zero-length cut second");
@@ -297,6 +298,11 @@ TEST_F(CutStretch, AZeroLengthCutAtTheEndOfACutEnd) {
     EXPECT_EQ(error_text([&] { joist->regenerate(""); }), "no exception");
     if (joist->passes().empty()) continue;
     EXPECT_EQ(chord_cover(pass_named(*joist, "DL"), chord_type::top), (cover{{0, 204}}));
+    std::string message;
+    joist->validate(message);
+    EXPECT_EQ(message,
+              "\n  The missing member 18' to 18' from left end on top chord ends at the node at "
+              "216\" at both ends: it cuts nothing.");
   }
 }
 
