@@ -32,6 +32,7 @@
 #include "joist/pass_codes.h"
 #include "joist/right_most_bottom_node.h"
 #include "joist/right_most_top_node.h"
+#include "joist/support_positioned.h"
 #include "joist/template_fault.h"
 #include "stdplus/to_string.h"
 #include "vcl/Classes.h"

@@ -59,6 +59,13 @@ struct j1212 {
       if (n->x() == x && n->y() == y) return &*n;
     return nullptr;
   }
+  // The support applied to the frame as a pass applies the joist's
+  // supports (at their places, in order of place), as the joist's only one.
+  void apply(const brindlast::support_spec& support) {
+    while (joist->supports_count() > 0) joist->erase_support(joist->supports_begin());
+    joist->add_support(std::unique_ptr<brindlast::support_spec>(support.clone()));
+    joist->apply_support_specs(*frame);
+  }
   int messages(const std::string& text) const {
     int count = 0;
     for (auto m = frame->messages_begin(); m != frame->messages_end(); ++m)
@@ -140,7 +147,7 @@ TEST(Supports, CustomRestraintTextNamesTheFlagsAlphabetically) {
 TEST(Supports, SimpleSupportPinsTheLeftEndAndRollsTheRightEnd) {
   j1212 t;
   const auto node_count = t.frame->nodes_count();
-  brindlast::support_simple().apply(*t.frame, *t.joist);
+  t.apply(brindlast::support_simple());
   EXPECT_EQ(t.frame->nodes_count(), node_count);
   const auto supported = t.supported();
   ASSERT_EQ(supported.size(), 2u);
@@ -167,7 +174,7 @@ TEST(Supports, SimpleSupportPinsTheLeftEndAndRollsTheRightEnd) {
   simple.m_inset = "2'";
   simple.m_bearing = "3.5\"";
   simple.set_squash_right(true);
-  simple.apply(*inset.frame, *inset.joist);
+  inset.apply(simple);
   const structure::node* left = inset.node_at(24, 0);
   const structure::node* right = inset.node_at(120, 0);
   ASSERT_NE(left, nullptr);
@@ -182,10 +189,10 @@ TEST(Supports, SimpleSupportPinsTheLeftEndAndRollsTheRightEnd) {
   // the pair is placed at; a bearing as the bearing.
   j1212 bad;
   simple.m_inset = "abc";
-  EXPECT_EQ(error_text([&] { simple.apply(*bad.frame, *bad.joist); }), "Inset \"abc\" is not a length");
+  EXPECT_EQ(error_text([&] { bad.apply(simple); }), "Inset \"abc\" is not a length");
   simple.m_inset = "0\"";
   simple.m_bearing = "wide";
-  EXPECT_EQ(error_text([&] { simple.apply(*bad.frame, *bad.joist); }), "Bearing \"wide\" is not a length");
+  EXPECT_EQ(error_text([&] { bad.apply(simple); }), "Bearing \"wide\" is not a length");
 }
 
 // A negative bearing would be taken as none (the node's bearing is the
@@ -204,7 +211,7 @@ TEST(Supports, ANegativeBearingIsRefusedByName) {
 
     j1212 t;
     simple.m_bearing = bearing;
-    EXPECT_EQ(error_text([&] { simple.apply(*t.frame, *t.joist); }), error);
+    EXPECT_EQ(error_text([&] { t.apply(simple); }), error);
     pin.set_position("0");
     pin.set_bearing(bearing);
     EXPECT_EQ(error_text([&] { pin.apply(*t.frame, *t.joist); }), error);
@@ -527,7 +534,7 @@ TEST(Supports, LengthCheckNamesSupportsBeyondTheSpan) {
   EXPECT_THROW(bad.apply(*t.frame, *t.joist), stdplus::invalid_length_specification);
   brindlast::support_simple bad_bearing;
   bad_bearing.m_bearing = "wide";
-  EXPECT_THROW(bad_bearing.apply(*t.frame, *t.joist), stdplus::invalid_length_specification);
+  EXPECT_THROW(t.apply(bad_bearing), stdplus::invalid_length_specification);
 }
 
 // Every kind before its end (a negative position) is refused by name, as
