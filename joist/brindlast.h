@@ -10,15 +10,18 @@
 // parses the text first: a text that does not parse raises
 // stdplus::invalid_length_specification and changes nothing.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/structure_pass_code.h"
 #include "joist/advanced_spec.h"
+#include "joist/chord_cuts.h"
 #include "joist/chord_type.h"
 #include "joist/end_type.h"
 #include "joist/load_spec.h"
@@ -256,6 +259,15 @@ class brindlast {
   // The largest duration factor applied to the pass built last; its NDS
   // check is made with it.
   long double largest_cd() const { return m_largest_cd; }
+  // The stretches of the chord that no chord member covers
+  // (uncovered_stretches, chord_cuts.h). Of the pass frame that create_pass
+  // is building they are found once a chord and kept until
+  // forget_uncovered_stretches, which whatever takes out or moves chord
+  // members calls (and create_pass between its steps); of any other frame
+  // they are found anew.
+  std::vector<chord_cut> pass_uncovered_stretches(const structure::system& frame,
+                                                  chord_type chord) const;
+  void forget_uncovered_stretches() const;
 
   // --- analysis -------------------------------------------------------------------
   // Appends the length check of every support, load and advanced spec, in
@@ -407,6 +419,10 @@ class brindlast {
   notification_callback m_on_loads_changed;
   notification_callback m_on_advanced_changed;
   long double m_largest_cd = 0;
+  // The pass frame that create_pass is building, while it builds it, and
+  // the uncovered stretches of its bottom and top chord once found.
+  const structure::system* m_pass_in_build = nullptr;
+  mutable std::array<std::optional<std::vector<chord_cut>>, 2> m_uncovered;
   std::unique_ptr<structure::plane_frame> m_base_frame;
   pass_list m_passes;
 };

@@ -34,6 +34,7 @@
 #include "joist/right_most_top_node.h"
 #include "joist/support_positioned.h"
 #include "joist/template_fault.h"
+#include "stdplus/scope_exit.h"
 #include "stdplus/to_string.h"
 #include "vcl/Classes.h"
 
@@ -201,6 +202,12 @@ void brindlast::create_pass(const structure::plane_frame& frame, structure::pass
                             const std::string& name) {
   m_passes.push_back(copy_plane_frame(frame));
   structure::plane_frame& pass = *m_passes.back();
+  m_pass_in_build = &pass;
+  forget_uncovered_stretches();
+  const stdplus::scope_exit built([this] {
+    m_pass_in_build = nullptr;
+    forget_uncovered_stretches();
+  });
   pass.reset_effective_lengths();
   pass.calculate_member_lengths();
   pass.set_pass_code(code);
@@ -213,6 +220,7 @@ void brindlast::create_pass(const structure::plane_frame& frame, structure::pass
 
   apply_advanced_specs(pass, code, 1);
   apply_full_trim(pass);
+  forget_uncovered_stretches();
   apply_advanced_specs(pass, code, 2);
   apply_support_specs(pass);
   apply_advanced_specs(pass, code, 3);
@@ -345,6 +353,20 @@ void brindlast::apply_load_specs(structure::plane_frame& frame, structure::pass_
 void brindlast::apply_advanced_specs(structure::plane_frame& frame, structure::pass_code_type code,
                                      int stage) {
   for (advanced_spec* spec : m_advanced) spec->apply(frame, *this, code, stage);
+}
+
+std::vector<chord_cut> brindlast::pass_uncovered_stretches(const structure::system& frame,
+                                                           chord_type chord) const {
+  const bool kept = &frame == m_pass_in_build &&
+                    (chord == chord_type::bottom || chord == chord_type::top);
+  if (!kept) return uncovered_stretches(frame, chord);
+  std::optional<std::vector<chord_cut>>& found = m_uncovered[static_cast<std::size_t>(chord)];
+  if (!found) found = uncovered_stretches(frame, chord);
+  return *found;
+}
+
+void brindlast::forget_uncovered_stretches() const {
+  for (std::optional<std::vector<chord_cut>>& found : m_uncovered) found.reset();
 }
 
 void brindlast::mark_cantilevers(structure::plane_frame& frame) {

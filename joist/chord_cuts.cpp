@@ -35,7 +35,7 @@ void add_joint_load(structure::node& n, long double along, long double across) {
 
 }  // namespace
 
-std::vector<chord_cut> chord_gaps(const structure::system& frame, chord_type chord) {
+std::vector<chord_cut> uncovered_stretches(const structure::system& frame, chord_type chord) {
   long double first = std::numeric_limits<long double>::infinity();
   long double last = -first;
   for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
@@ -63,14 +63,14 @@ std::vector<chord_cut> chord_gaps(const structure::system& frame, chord_type cho
   return gaps;
 }
 
-std::vector<chord_cut> chord_cuts(const structure::plane_frame& frame, const brindlast& joist,
-                                  chord_type chord) {
+std::vector<chord_cut> missing_member_cuts(const structure::plane_frame& frame,
+                                           const brindlast& joist, chord_type chord) {
   const bool cut = std::any_of(joist.advanced_begin(), joist.advanced_end(), [chord](auto spec) {
     const auto* missing = dynamic_cast<const missing_member*>(spec);
     return missing && missing->chord() == chord;
   });
   if (!cut) return {};
-  return chord_gaps(frame, chord);
+  return joist.pass_uncovered_stretches(frame, chord);
 }
 
 const chord_cut* cut_at(const std::vector<chord_cut>& cuts, long double x) {

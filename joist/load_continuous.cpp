@@ -54,7 +54,7 @@ void load_continuous::apply(structure::plane_frame& frame, brindlast& joist,
     apply_to_member(*m, joist, pass_code, largest_cd);
   }
 
-  for (const chord_cut& cut : chord_cuts(frame, joist, m_chord)) {
+  for (const chord_cut& cut : missing_member_cuts(frame, joist, m_chord)) {
     const long double from = std::max(cut.start, stretch.start);
     const long double to = std::min(cut.end, stretch.end);
     if (!(from < to)) continue;

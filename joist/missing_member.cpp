@@ -37,6 +37,7 @@ void missing_member::apply(structure::plane_frame& frame, brindlast& joist,
   std::for_each(frame.members_begin(), frame.members_end(),
                 missing_member_aux::missing_set(m_chord, stretch.start, stretch.end))
       .remove_from(frame);
+  joist.forget_uncovered_stretches();
 
   if (structure::is_dl_pass(pass_code))
     frame.add_message(

@@ -79,7 +79,7 @@ bool cuts_chord_at(const brindlast& joist, const structure::system& pass,
   const long double low = s->first - tolerance;
   const long double high = s->second + tolerance;
   if (low <= at.x() && at.x() <= high) return true;
-  for (const chord_cut& gap : chord_gaps(pass, cut.chord()))
+  for (const chord_cut& gap : uncovered_stretches(pass, cut.chord()))
     if (gap.start <= at.x() && at.x() <= gap.end && gap.start <= high && low <= gap.end)
       return true;
   return false;

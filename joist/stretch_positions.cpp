@@ -32,7 +32,7 @@ node_stretch chord_node_stretch(structure::plane_frame& frame, brindlast& joist,
                                 chord_type chord, bool plate_snap, const std::string& snap) {
   const long double first = length_field("From", from);
   const long double second = length_field("To", to);
-  const std::vector<chord_cut> gaps = chord_gaps(frame, chord);
+  const std::vector<chord_cut> gaps = joist.pass_uncovered_stretches(frame, chord);
   // A node's x is read at once: the next split may move the node.
   const auto place = [&](long double position) -> long double {
     const long double x = joist.position_x_value(position, end);
