@@ -330,11 +330,12 @@ void brindlast::apply_load_specs(structure::plane_frame& frame, structure::pass_
   // Loads that make no node come first; so does one whose place cannot be
   // read, so that its apply raises the error as before.
   using place_type = std::pair<long double, long double>;
-  constexpr long double first = -std::numeric_limits<long double>::infinity();
+  // The place given to a load that makes no node: before every place.
+  constexpr long double before_every_place = -std::numeric_limits<long double>::infinity();
   std::vector<std::pair<place_type, load_spec*>> ordered;
   ordered.reserve(m_loads.size());
   for (load_spec* load : m_loads) {
-    place_type place{first, first};
+    place_type place{before_every_place, before_every_place};
     try {
       place = load->place(*this).value_or(place);
     } catch (const std::exception&) {
