@@ -17,6 +17,7 @@
 #include "joist/spec_keys.h"
 #include "joist/stretch_positions.h"
 #include "stdplus/ini_mem.h"
+#include "stdplus/runtime_check.h"
 
 namespace brindlast {
 load_continuous::load_continuous()
@@ -85,6 +86,9 @@ void load_continuous::load_node(structure::plane_frame& frame, brindlast& joist,
     n->add_load(load);
     return;
   }
+  // An extent with a length whose ends met found a node there: one end
+  // snapped to it (an end inside a cut keeps its own x).
+  stdplus::runtime_check_failed("a load's ends met at a node of its chord", __FILE__, __LINE__);
 }
 
 std::optional<std::pair<long double, long double>> load_continuous::place(
