@@ -657,7 +657,7 @@ TEST_F(CutStretch, ADistributedLoadOfNoLengthIsRefusedByName) {
             "nothing.");
 }
 
-// --- cases no test held ---------------------------------------------------------------
+// --- where ends snap, which node takes a place, in which order loads go ---------------
 
 // A load whose end snaps outward to a node covers the stretch to that node:
 // 12 plf on the bottom chord from 61" (1" from the node at 60") to 120"
