@@ -22,6 +22,7 @@
 #include "analysis/structure_plane_frame.h"
 #include "app/frame_painter.h"
 #include "joist/brindlast.h"
+#include "joist/chord_line.h"
 #include "joist/double_member.h"
 #include "joist/gusset.h"
 #include "joist/interpolate.h"
@@ -309,8 +310,7 @@ std::optional<std::pair<double, double>> doubled_stretch(const structure::plane_
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
     if (m->cross_section_id() != brindlast::double_member::section_id) continue;
     any = true;
-    const double y = m->from_node().y();
-    if (m->to_node().y() != y || (y == 0) != (chord == brindlast::chord_type::bottom)) continue;
+    if (!brindlast::is_chord_member(*m, chord)) continue;
     const double a = m->from_node().x();
     const double b = m->to_node().x();
     doubled.emplace_back(std::min(a, b), std::max(a, b));

@@ -2,6 +2,7 @@
 
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
+#include "joist/chord_line.h"
 
 namespace brindlast {
 
@@ -11,13 +12,9 @@ void apply_double::operator()(structure::member& the_member) const {
 
 bool apply_double::chord_member_within(const structure::member& the_member, chord_type chord,
                                        long double start, long double end) {
-  const structure::node& from = the_member.from_node();
-  const structure::node& to = the_member.to_node();
-  if (from.y() != to.y()) return false;
-  if (chord == chord_type::bottom && from.y() != 0) return false;
-  if (chord == chord_type::top && from.y() == 0) return false;
+  if (!is_chord_member(the_member, chord)) return false;
   const auto within = [start, end](long double x) { return start <= x && x <= end; };
-  return within(from.x()) && within(to.x());
+  return within(the_member.from_node().x()) && within(the_member.to_node().x());
 }
 
 }  // namespace brindlast

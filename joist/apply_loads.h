@@ -2,9 +2,9 @@
 #define JOIST_APPLY_LOADS_H
 
 // Puts the standard loads on the chords of a pass frame, one member at a
-// time: a copy of the top load on every horizontal member at y 3.0 or
-// above, a copy of the bottom load on every horizontal member at y 0.0,
-// nothing on any other member.
+// time: a copy of the top load on every top chord member, a copy of the
+// bottom load on every bottom chord member (chord_line.h), nothing on any
+// other member.
 
 #include "analysis/structure_loads.h"
 

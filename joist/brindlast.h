@@ -10,15 +10,18 @@
 // parses the text first: a text that does not parse raises
 // stdplus::invalid_length_specification and changes nothing.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/structure_pass_code.h"
 #include "joist/advanced_spec.h"
+#include "joist/chord_cuts.h"
 #include "joist/chord_type.h"
 #include "joist/end_type.h"
 #include "joist/load_spec.h"
@@ -150,7 +153,9 @@ class brindlast {
   // of number_field.h's check_limits and changes nothing.
   void set_orientation(long double value);
   long double orientation() const { return m_orientation; }
-  bool within_span(long double x) const { return x <= m_span; }
+  // Whether a position lies past the span (NaN included), whichever end
+  // it is measured from.
+  bool beyond_span(long double position) const { return !(position <= m_span); }
 
   // The name of the stock template the joist is cut from ("J1210"), as the
   // report prints it.
@@ -217,7 +222,11 @@ class brindlast {
   // template_folder (the built-in templates when it is empty): "DLT",
   // "DLTCd", "DL", "T" when some load is temporary, else "DL"; then "D" and
   // "L". All or nothing: whatever throws leaves no passes and the base frame
-  // as it was, and passes on.
+  // as it was, and passes on; except that a position that finds no chord
+  // member, while some item lies off the joist (check_lengths), is
+  // reported as those items' lines, one a line: an item off the joist is
+  // moved onto its end node, where it may take out the chord another item
+  // needs, and its own fault is the one to mend.
   void regenerate(const std::string& template_folder);
   // Appends one finished pass, a copy of frame with the code and name, built
   // in fixed steps: the advanced modifications at stages 1 to 6 around the
@@ -250,6 +259,15 @@ class brindlast {
   // The largest duration factor applied to the pass built last; its NDS
   // check is made with it.
   long double largest_cd() const { return m_largest_cd; }
+  // The stretches of the chord that no chord member covers
+  // (uncovered_stretches, chord_cuts.h). Of the pass frame that create_pass
+  // is building they are found once a chord and kept until
+  // forget_uncovered_stretches, which whatever takes out or moves chord
+  // members calls (and create_pass between its steps); of any other frame
+  // they are found anew.
+  std::vector<chord_cut> pass_uncovered_stretches(const structure::system& frame,
+                                                  chord_type chord) const;
+  void forget_uncovered_stretches() const;
 
   // --- analysis -------------------------------------------------------------------
   // Appends the length check of every support, load and advanced spec, in
@@ -259,6 +277,9 @@ class brindlast {
   // (stability.h); an empty text afterwards means the joist can be
   // analysed.
   void validate(std::string& message) const;
+  // The first part of validate: the length check of every support, load
+  // and advanced spec, in that order (each line "\n  " and its text).
+  void check_lengths(std::string& message) const;
   // For a joist that carries its own template (from an archive), appends
   // a line when the frame does not start at x = 0 (within 0.0001"):
   //   The joist file's template starts at x = 6"; a joist's frame starts
@@ -315,6 +336,11 @@ class brindlast {
   // Frame x of a position; an end other than left or right raises
   // std::runtime_error "position off joist".
   long double position_x_value(long double position, end_type end) const;
+  // The position of frame x measured from the end: the way back from
+  // position_x_value (x 12.75 of a 12 in trimmed left end is 0.75 from it).
+  // An end other than left or right raises std::runtime_error "position off
+  // joist".
+  long double position_at(long double x, end_type end) const;
   // Whether the position lies in the part of the 12 in end zone that the
   // trim at that end has cut away.
   bool within_trim_zone(long double position, end_type end) const;
@@ -341,6 +367,10 @@ class brindlast {
   structure::node& node_beside(structure::plane_frame& frame, long double x, long double position,
                                chord_type chord, bool plate_snap, long double tolerance) const;
   void fire(const notification_callback& callback) const;
+  // Called in the handler of exception_no_member_available: rethrows it,
+  // or when check_lengths finds items off the joist, raises
+  // std::runtime_error with their lines, one a line.
+  [[noreturn]] void rethrow_as_position_faults() const;
   // "Trim does not add up: the left and right trims must add up to 2\" (the
   // stock length 192\" of J1216 less the span 190\"), not 6\" + 5\" = 11\"":
   // what the trims must add up to, the template's stock length and the span
@@ -389,6 +419,10 @@ class brindlast {
   notification_callback m_on_loads_changed;
   notification_callback m_on_advanced_changed;
   long double m_largest_cd = 0;
+  // The pass frame that create_pass is building, while it builds it, and
+  // the uncovered stretches of its bottom and top chord once found.
+  const structure::system* m_pass_in_build = nullptr;
+  mutable std::array<std::optional<std::vector<chord_cut>>, 2> m_uncovered;
   std::unique_ptr<structure::plane_frame> m_base_frame;
   pass_list m_passes;
 };

@@ -88,10 +88,14 @@ void brindlast::check_template_fits(std::string& message) const {
              inches_text(joist_depth) + " deep.";
 }
 
-void brindlast::validate(std::string& message) const {
+void brindlast::check_lengths(std::string& message) const {
   for (const support_spec* spec : m_supports) spec->check_length(*this, message);
   for (const load_spec* spec : m_loads) spec->check_length(*this, message);
   for (const advanced_spec* spec : m_advanced) spec->check_length(*this, message);
+}
+
+void brindlast::validate(std::string& message) const {
+  check_lengths(message);
   check_template_fits(message);
   // Every pass has the same supports: the first one speaks for all.
   if (!m_passes.empty()) message += support_faults_text(*m_passes.front(), "\n  ");

@@ -21,7 +21,9 @@
 #include "analysis/structure_post_processor_nds_2001.h"
 #include "analysis/tpi_2007_post_processor.h"
 #include "joist/brindlast.h"
+#include "joist/chord_line.h"
 #include "joist/copy_plane_frame.h"
+#include "joist/exception_no_member_available.h"
 #include "joist/existing_chord_node.h"
 #include "joist/gusset.h"
 #include "joist/left_most_bottom_node.h"
@@ -30,7 +32,9 @@
 #include "joist/pass_codes.h"
 #include "joist/right_most_bottom_node.h"
 #include "joist/right_most_top_node.h"
+#include "joist/support_positioned.h"
 #include "joist/template_fault.h"
+#include "stdplus/scope_exit.h"
 #include "stdplus/to_string.h"
 #include "vcl/Classes.h"
 
@@ -115,8 +119,8 @@ int end_section_plies(const advanced_list& advanced) {
       std::min<unsigned>(static_cast<const multiple_ply*>(*found)->plies(), INT_MAX));
 }
 
-void mark_chord_cantilevers(structure::plane_frame& frame, bool bottom) {
-  const auto on_chord = [bottom](const structure::node& n) { return (n.y() == 0) == bottom; };
+void mark_chord_cantilevers(structure::plane_frame& frame, chord_type chord) {
+  const auto on_chord = [chord](const structure::node& n) { return on_chord_line(n.y(), chord); };
   constexpr long double largest = std::numeric_limits<long double>::max();
   long double r_min = largest, r_max = -largest, c_min = largest, c_max = -largest;
   bool restrained = false;
@@ -134,7 +138,7 @@ void mark_chord_cantilevers(structure::plane_frame& frame, bool bottom) {
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
     const structure::node& start = m->from_node();
     const structure::node& finish = m->to_node();
-    if (start.y() != finish.y() || !on_chord(start)) continue;
+    if (!is_chord_member(start, finish, chord)) continue;
     if (r_min > c_min && finish.x() <= r_min)
       m->set_stiff_buckle_length(static_cast<double>(r_min - c_min));
     if (r_max < c_max && start.x() >= r_max)
@@ -169,16 +173,41 @@ void brindlast::regenerate(const std::string& template_folder) {
 
     if (fresh) m_base_frame = std::move(fresh);
     add_horizontal_support_caution(*m_passes.front());
+  } catch (const exception_no_member_available&) {
+    m_passes.clear();
+    rethrow_as_position_faults();
   } catch (...) {
     m_passes.clear();
     rethrow_template_fault(m_embedded_template);
   }
 }
 
+void brindlast::rethrow_as_position_faults() const {
+  std::string faults;
+  try {
+    check_lengths(faults);
+  } catch (const std::exception&) {
+    // A text that is no length: the position's own error stands.
+    faults.clear();
+  }
+  if (faults.empty()) throw;
+  // One fault a line, without the validation's indent.
+  std::string lines = faults.substr(3);
+  for (std::size_t at = lines.find("\n  "); at != std::string::npos; at = lines.find("\n  ", at + 1))
+    lines.erase(at + 1, 2);
+  throw std::runtime_error(lines);
+}
+
 void brindlast::create_pass(const structure::plane_frame& frame, structure::pass_code_type code,
                             const std::string& name) {
   m_passes.push_back(copy_plane_frame(frame));
   structure::plane_frame& pass = *m_passes.back();
+  m_pass_in_build = &pass;
+  forget_uncovered_stretches();
+  const stdplus::scope_exit built([this] {
+    m_pass_in_build = nullptr;
+    forget_uncovered_stretches();
+  });
   pass.reset_effective_lengths();
   pass.calculate_member_lengths();
   pass.set_pass_code(code);
@@ -191,6 +220,7 @@ void brindlast::create_pass(const structure::plane_frame& frame, structure::pass
 
   apply_advanced_specs(pass, code, 1);
   apply_full_trim(pass);
+  forget_uncovered_stretches();
   apply_advanced_specs(pass, code, 2);
   apply_support_specs(pass);
   apply_advanced_specs(pass, code, 3);
@@ -300,11 +330,12 @@ void brindlast::apply_load_specs(structure::plane_frame& frame, structure::pass_
   // Loads that make no node come first; so does one whose place cannot be
   // read, so that its apply raises the error as before.
   using place_type = std::pair<long double, long double>;
-  constexpr long double first = -std::numeric_limits<long double>::infinity();
+  // The place given to a load that makes no node: before every place.
+  constexpr long double before_every_place = -std::numeric_limits<long double>::infinity();
   std::vector<std::pair<place_type, load_spec*>> ordered;
   ordered.reserve(m_loads.size());
   for (load_spec* load : m_loads) {
-    place_type place{first, first};
+    place_type place{before_every_place, before_every_place};
     try {
       place = load->place(*this).value_or(place);
     } catch (const std::exception&) {
@@ -325,9 +356,23 @@ void brindlast::apply_advanced_specs(structure::plane_frame& frame, structure::p
   for (advanced_spec* spec : m_advanced) spec->apply(frame, *this, code, stage);
 }
 
+std::vector<chord_cut> brindlast::pass_uncovered_stretches(const structure::system& frame,
+                                                           chord_type chord) const {
+  const bool kept = &frame == m_pass_in_build &&
+                    (chord == chord_type::bottom || chord == chord_type::top);
+  if (!kept) return uncovered_stretches(frame, chord);
+  std::optional<std::vector<chord_cut>>& found = m_uncovered[static_cast<std::size_t>(chord)];
+  if (!found) found = uncovered_stretches(frame, chord);
+  return *found;
+}
+
+void brindlast::forget_uncovered_stretches() const {
+  for (std::optional<std::vector<chord_cut>>& found : m_uncovered) found.reset();
+}
+
 void brindlast::mark_cantilevers(structure::plane_frame& frame) {
-  mark_chord_cantilevers(frame, true);
-  mark_chord_cantilevers(frame, false);
+  mark_chord_cantilevers(frame, chord_type::bottom);
+  mark_chord_cantilevers(frame, chord_type::top);
 }
 
 }  // namespace brindlast

@@ -40,6 +40,12 @@ long double brindlast::position_x_value(long double position, end_type end) cons
   throw std::runtime_error("position off joist");
 }
 
+long double brindlast::position_at(long double x, end_type end) const {
+  if (end == end_type::left) return x - m_left_trim;
+  if (end == end_type::right) return m_span + m_left_trim - x;
+  throw std::runtime_error("position off joist");
+}
+
 bool brindlast::within_trim_zone(long double position, end_type end) const {
   if (position > 12) return false;
   long double zone = 0;

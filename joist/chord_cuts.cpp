@@ -11,21 +11,16 @@
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_system.h"
 #include "joist/brindlast.h"
+#include "joist/chord_line.h"
 #include "joist/missing_member.h"
 #include "stdplus/runtime_check.h"
 
 namespace brindlast {
 namespace {
 
-// The chord's line, as the missing member chooses its members: y 0 for the
-// bottom chord, any other y for the top.
-bool on_chord(const structure::node& n, chord_type chord) {
-  return (n.y() == 0) == (chord == chord_type::bottom);
-}
-
 structure::node& chord_node(structure::plane_frame& frame, long double x, chord_type chord) {
   for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n)
-    if (n->x() == x && on_chord(*n, chord)) return *n;
+    if (n->x() == x && on_chord_line(n->y(), chord)) return *n;
   // The cut's ends are nodes of the frame, and nodes are never removed.
   stdplus::runtime_check_failed("a cut ends at a node of its chord", __FILE__, __LINE__);
 }
@@ -40,11 +35,11 @@ void add_joint_load(structure::node& n, long double along, long double across) {
 
 }  // namespace
 
-std::vector<chord_cut> chord_gaps(const structure::system& frame, chord_type chord) {
+std::vector<chord_cut> uncovered_stretches(const structure::system& frame, chord_type chord) {
   long double first = std::numeric_limits<long double>::infinity();
   long double last = -first;
   for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
-    if (!on_chord(*n, chord)) continue;
+    if (!on_chord_line(n->y(), chord)) continue;
     first = std::min<long double>(first, n->x());
     last = std::max<long double>(last, n->x());
   }
@@ -52,7 +47,7 @@ std::vector<chord_cut> chord_gaps(const structure::system& frame, chord_type cho
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
     const structure::node& from = frame.node_at(m->from());
     const structure::node& to = frame.node_at(m->to());
-    if (from.y() != to.y() || !on_chord(from, chord)) continue;
+    if (!is_chord_member(from, to, chord)) continue;
     members.emplace_back(std::min<long double>(from.x(), to.x()),
                          std::max<long double>(from.x(), to.x()));
   }
@@ -68,14 +63,14 @@ std::vector<chord_cut> chord_gaps(const structure::system& frame, chord_type cho
   return gaps;
 }
 
-std::vector<chord_cut> chord_cuts(const structure::plane_frame& frame, const brindlast& joist,
-                                  chord_type chord) {
+std::vector<chord_cut> missing_member_cuts(const structure::plane_frame& frame,
+                                           const brindlast& joist, chord_type chord) {
   const bool cut = std::any_of(joist.advanced_begin(), joist.advanced_end(), [chord](auto spec) {
     const auto* missing = dynamic_cast<const missing_member*>(spec);
     return missing && missing->chord() == chord;
   });
   if (!cut) return {};
-  return chord_gaps(frame, chord);
+  return joist.pass_uncovered_stretches(frame, chord);
 }
 
 const chord_cut* cut_at(const std::vector<chord_cut>& cuts, long double x) {

@@ -38,13 +38,16 @@ struct chord_load {
 // no member of the chord covers: what missing members took out (the
 // templates' chords run unbroken from end to end), cuts that overlap or
 // meet as one. Their ends are chord nodes. The chord's members are its
-// horizontal members at y 0 (bottom) or at another y (top).
-std::vector<chord_cut> chord_gaps(const structure::system& frame, chord_type chord);
+// horizontal members on its line (chord_line.h). A pass that is being
+// built keeps them (brindlast::pass_uncovered_stretches).
+std::vector<chord_cut> uncovered_stretches(const structure::system& frame, chord_type chord);
 
-// The chord's gaps when the joist has a missing member on that chord;
-// empty, without a look at the frame, when it has none.
-std::vector<chord_cut> chord_cuts(const structure::plane_frame& frame, const brindlast& joist,
-                                  chord_type chord);
+// The stretches that the joist's missing members cut from the chord of the
+// pass frame (its uncovered stretches) over which the distributed loads
+// carry their load: none, without a look at the frame, when the joist has
+// no missing member on that chord.
+std::vector<chord_cut> missing_member_cuts(const structure::plane_frame& frame,
+                                           const brindlast& joist, chord_type chord);
 
 // The cut whose stretch holds x, its ends included; null when none does.
 const chord_cut* cut_at(const std::vector<chord_cut>& cuts, long double x);

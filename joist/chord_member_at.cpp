@@ -3,16 +3,10 @@
 #include <algorithm>
 
 #include "analysis/structure_system.h"
+#include "joist/chord_line.h"
 
 namespace brindlast {
 namespace {
-
-bool is_candidate(const structure::node& from, const structure::node& to, chord_type chord) {
-  if (from.y() != to.y()) return false;
-  if (chord == chord_type::bottom) return from.y() == 0;
-  if (chord == chord_type::top) return from.y() != 0;
-  return true;
-}
 
 }  // namespace
 
@@ -28,7 +22,7 @@ int chord_member_at(const structure::system& frame, long double x, chord_type ch
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
     const structure::node& from = frame.node_at(m->from());
     const structure::node& to = frame.node_at(m->to());
-    if (!is_candidate(from, to, chord)) continue;
+    if (!is_chord_member(from, to, chord)) continue;
     const long double low = std::min(from.x(), to.x());
     const long double high = std::max(from.x(), to.x());
     if (low <= point && point <= high) {
@@ -56,7 +50,7 @@ chord_neighbours chord_members_beside(const structure::system& frame, long doubl
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
     const structure::node& from = frame.node_at(m->from());
     const structure::node& to = frame.node_at(m->to());
-    if (!is_candidate(from, to, chord)) continue;
+    if (!is_chord_member(from, to, chord)) continue;
     const long double low = std::min(from.x(), to.x());
     const long double high = std::max(from.x(), to.x());
     if (high <= x && (beside.before < 0 || high > before_x)) {

@@ -47,13 +47,18 @@ void double_member::apply(structure::plane_frame& frame, brindlast& joist,
                           structure::pass_code_type pass_code, int stage) {
   if (stage != 2) return;
   const config& settings = config::instance();
-  const auto [start, end] =
+  const node_stretch stretch =
       chord_node_stretch(frame, joist, m_from, m_to, m_end, m_chord,
                          settings.snap_plate_double_member(), settings.snap_double_member());
+  // A stretch of no length doubles nothing; the validation names it.
+  m_collapsed = stretch.collapsed() ? collapsed_stretch_line(frame, joist, "double member", m_from,
+                                                             m_to, m_end, m_chord, stretch.start,
+                                                             "doubles")
+                                    : std::string();
 
   add_double_section(frame);
   std::for_each(frame.members_begin(), frame.members_end(),
-                apply_double(section_id, m_chord, start, end));
+                apply_double(section_id, m_chord, stretch.start, stretch.end));
 
   if (structure::is_dl_pass(pass_code))
     frame.add_message("- Double members have been considered",
@@ -77,6 +82,7 @@ void double_member::check_length(const brindlast& joist, std::string& message) c
   if (off.beyond)
     message += "\n  One or more double members extends beyond the length of the joist.";
   if (off.negative) message += "\n  One or more double members has a negative position.";
+  message += m_collapsed;
 }
 
 void register_double_member() {

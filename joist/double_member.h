@@ -6,7 +6,9 @@
 // chord's nodes at both positions, adds the "double2x4" section (the "2x4"
 // section twice as high) and gives it to the members of that chord between
 // the two nodes found (apply_double.h), so an end that snaps to a node
-// outside the positions doubles the chord to it. A joist may hold several.
+// outside the positions doubles the chord to it. One whose two ends find
+// one place doubles nothing and is refused by the validation. A joist may
+// hold several.
 
 #include <string>
 
@@ -42,8 +44,13 @@ class double_member : public advanced_spec {
   void write(stdplus::ini_mem& document, const std::string& section) const override;
   // "\n  One or more double members extends beyond the length of the
   // joist." when From or To is greater than the span, then "\n  One or
-  // more double members has a negative position." when one is below 0.
+  // more double members has a negative position." when one is below 0, then
+  // when the last regeneration found both ends at one place, so that the
+  // stretch doubles no chord member, the line of collapsed_stretch_line
+  // (stretch_positions.h).
   void check_length(const brindlast& joist, std::string& message) const override;
+  // Forgets what the last regeneration found.
+  void on_regenerate() override { m_collapsed.clear(); }
 
   const std::string& from() const { return m_from; }
   void set_from(const std::string& value) { m_from = value; }
@@ -60,6 +67,9 @@ class double_member : public advanced_spec {
   // The first items of the dialog's lists.
   end_type m_end = end_type::left;
   chord_type m_chord = chord_type::bottom;
+  // The validation's line of a stretch whose ends found one place in the
+  // passes built last; empty when they found two.
+  std::string m_collapsed;
 };
 
 // Registers the kind with the factory of advanced modifications.

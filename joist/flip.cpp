@@ -6,6 +6,7 @@
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_plates.h"
+#include "joist/brindlast.h"
 #include "joist/frame_extents.h"
 #include "joist/single_instance.h"
 
@@ -18,8 +19,8 @@ void flip::on_insert(brindlast& joist, advanced_list::iterator first,
   toggle_single_instance<flip, single_flip>(joist, first, last);
 }
 
-void flip::apply(structure::plane_frame& frame, brindlast&, structure::pass_code_type pass_code,
-                 int stage) {
+void flip::apply(structure::plane_frame& frame, brindlast& joist,
+                 structure::pass_code_type pass_code, int stage) {
   if (stage != 2) return;
   const extents box = frame_extents(frame);  // before any node moves
   for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
@@ -33,6 +34,8 @@ void flip::apply(structure::plane_frame& frame, brindlast&, structure::pass_code
     if (structure::plate* plate = n->plate()) plate->set_top(-plate->top() - plate->height());
     n->set_y(y);
   }
+  // The chords trade places.
+  joist.forget_uncovered_stretches();
   if (structure::is_dl_pass(pass_code))
     frame.add_message(
         "- Product application is upside down; This design is not endorsed by Brindlast "

@@ -140,7 +140,7 @@ void load_concentrated::write(stdplus::ini_mem& document, const std::string& sec
 
 void load_concentrated::check_length(const brindlast& joist, std::string& message) const {
   const long double position = length_field("Position", m_position);
-  if (!joist.within_span(position))
+  if (joist.beyond_span(position))
     message += "\n  One or more concentrated loads is beyond the length of the joist.";
   if (position < 0) message += "\n  One or more concentrated loads has a negative position.";
 }

@@ -5,15 +5,19 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/structure_loads.h"
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
 #include "config/config.h"
 #include "joist/brindlast.h"
+#include "joist/chord_line.h"
 #include "joist/length_field.h"
 #include "joist/pass_codes.h"
 #include "joist/spec_keys.h"
+#include "joist/stretch_positions.h"
 #include "stdplus/ini_mem.h"
+#include "stdplus/runtime_check.h"
 
 namespace brindlast {
 load_continuous::load_continuous()
@@ -29,42 +33,62 @@ std::string load_continuous::location_text() const {
 void load_continuous::apply(structure::plane_frame& frame, brindlast& joist,
                             structure::pass_code_type pass_code, long double& largest_cd) {
   if (pass_code & pass_concentrated_round) return;
-  const std::vector<chord_cut> cuts = chord_cuts(frame, joist, m_chord);
   // The load runs between the chord nodes that its ends find (or make): an
   // end moves only by the snap distance, to a node, so no member beyond
   // the extent is loaded and the total does not hang on the other loads'
   // nodes. An end over a cut needs no node: the cut's end nodes take that
-  // part. A node's x is read at once, as the next split may move the node.
-  const auto end_x = [&](const char* field, const std::string& text) -> long double {
-    const long double position = length_field(field, text);
-    const long double x = joist.position_x_value(position, m_end);
-    if (!cuts.empty() && cut_at(cuts, x)) return x;
-    return joist.chord_node_at(frame, position, m_end, m_chord, m_snap_plate, m_snap, nullptr).x();
-  };
-  const long double x_from = end_x("From", m_from);
-  const long double x_to = end_x("To", m_to);
-  const long double lo = std::min(x_from, x_to);
-  const long double hi = std::max(x_from, x_to);
+  // part.
+  const node_stretch stretch =
+      chord_node_stretch(frame, joist, m_from, m_to, m_end, m_chord, m_snap_plate, m_snap);
+  if (stretch.collapsed()) {
+    load_node(frame, joist, pass_code, largest_cd, stretch);
+    return;
+  }
 
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
     const structure::node& start = m->from_node();
     const structure::node& finish = m->to_node();
-    if (start.y() != finish.y()) continue;
-    if (m_chord == chord_type::bottom && start.y() != 0.0) continue;
-    if (m_chord == chord_type::top && !(start.y() >= 3.0)) continue;
-    if (std::min(start.x(), finish.x()) < lo || std::max(start.x(), finish.x()) > hi) continue;
+    if (!is_chord_member(start, finish, m_chord)) continue;
+    if (std::min(start.x(), finish.x()) < stretch.start ||
+        std::max(start.x(), finish.x()) > stretch.end)
+      continue;
     apply_to_member(*m, joist, pass_code, largest_cd);
   }
 
-  for (const chord_cut& cut : cuts) {
-    const long double from = std::max(cut.start, lo);
-    const long double to = std::min(cut.end, hi);
+  for (const chord_cut& cut : missing_member_cuts(frame, joist, m_chord)) {
+    const long double from = std::max(cut.start, stretch.start);
+    const long double to = std::min(cut.end, stretch.end);
     if (!(from < to)) continue;
     const std::optional<chord_load> at_from = load_at(joist, pass_code, largest_cd, from);
     const std::optional<chord_load> at_to = load_at(joist, pass_code, largest_cd, to);
     if (!at_from || !at_to) return;
     carry_over_cut(frame, m_chord, cut, from, to, *at_from, *at_to);
   }
+}
+
+void load_continuous::load_node(structure::plane_frame& frame, brindlast& joist,
+                                structure::pass_code_type pass_code, long double& largest_cd,
+                                const node_stretch& stretch) {
+  // Both ends found one node: the load covers no member there, and its
+  // total over the extent as typed, (w_a + w_b) / 2 over its length, acts
+  // at that node.
+  const long double length = stretch.typed_end - stretch.typed_start;
+  if (!(length > 0)) return;
+  const std::optional<chord_load> at_start =
+      load_at(joist, pass_code, largest_cd, stretch.typed_start);
+  const std::optional<chord_load> at_end = load_at(joist, pass_code, largest_cd, stretch.typed_end);
+  if (!at_start || !at_end) return;
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
+    if (n->x() != stretch.start || !on_chord_line(n->y(), m_chord)) continue;
+    structure::load_joint load;
+    load.set_force_x(static_cast<double>((at_start->along + at_end->along) / 2 * length));
+    load.set_force_y(static_cast<double>((at_start->across + at_end->across) / 2 * length));
+    n->add_load(load);
+    return;
+  }
+  // An extent with a length whose ends met found a node there: one end
+  // snapped to it (an end inside a cut keeps its own x).
+  stdplus::runtime_check_failed("a load's ends met at a node of its chord", __FILE__, __LINE__);
 }
 
 std::optional<std::pair<long double, long double>> load_continuous::place(
@@ -91,11 +115,13 @@ void load_continuous::write(stdplus::ini_mem& document, const std::string& secti
 }
 
 void load_continuous::check_length(const brindlast& joist, std::string& message) const {
-  const long double from = length_field("From", m_from);
-  const long double to = length_field("To", m_to);
-  if (!joist.within_span(from) || !joist.within_span(to))
+  const stretch_faults off = stretch_off_joist(joist, m_from, m_to);
+  if (off.beyond)
     message += "\n  One or more distributed loads extends beyond the length of the joist.";
-  if (from < 0 || to < 0) message += "\n  One or more distributed loads has a negative position.";
+  if (off.negative) message += "\n  One or more distributed loads has a negative position.";
+  if (off.no_length && has_magnitude())
+    message += "\n  The " + name() + " load " + location_text() +
+               " has no length: it carries nothing.";
 }
 
 }  // namespace brindlast

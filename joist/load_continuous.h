@@ -9,7 +9,10 @@
 // node moves to it), picks the chord members between those two nodes and
 // hands each to the kind's apply_to_member. The part of the extent over a
 // stretch that a missing member cut from the chord goes to the cut's end
-// nodes (chord_cuts.h), and an end of the extent there needs no node.
+// nodes (chord_cuts.h), and an end of the extent there needs no node. A
+// load whose two ends find one node (a short load across it) covers no
+// member: its total over the extent as typed acts at that node as a joint
+// load, so that no load is lost.
 
 #include <optional>
 #include <string>
@@ -24,6 +27,8 @@ class member;
 }
 
 namespace brindlast {
+
+struct node_stretch;
 
 class load_continuous : public load_spec {
  public:
@@ -41,7 +46,9 @@ class load_continuous : public load_spec {
   // "\n  One or more distributed loads extends beyond the length of the
   // joist." (once) when From or To is greater than the span, then "\n  One
   // or more distributed loads has a negative position." (once) when one is
-  // below 0: a position before the end it is measured from.
+  // below 0: a position before the end it is measured from; then, for a
+  // load with a magnitude whose From and To are one place, "\n  The "
+  // name " load " location " has no length: it carries nothing."
   void check_length(const brindlast& joist, std::string& message) const override;
   // The frame x of From and To, the lower first.
   std::optional<std::pair<long double, long double>> place(const brindlast& joist) const override;
@@ -54,6 +61,9 @@ class load_continuous : public load_spec {
   // conversion); nothing when the load takes no part in the pass.
   virtual std::optional<chord_load> load_at(brindlast& joist, structure::pass_code_type pass_code,
                                             long double& largest_cd, long double x) = 0;
+  // Whether any of the kind's magnitudes is other than 0 (a kind that does
+  // not say is taken to have one).
+  virtual bool has_magnitude() const { return true; }
 
   const std::string& from() const { return m_from; }
   void set_from(const std::string& value) { m_from = value; }
@@ -77,6 +87,11 @@ class load_continuous : public load_spec {
   bool m_snap_plate;
 
  private:
+  // The load of a stretch whose ends found one node, put on that node.
+  void load_node(structure::plane_frame& frame, brindlast& joist,
+                 structure::pass_code_type pass_code, long double& largest_cd,
+                 const node_stretch& stretch);
+
   std::string m_from = "0'";
   std::string m_to = "0'";
   end_type m_end = end_type::left;

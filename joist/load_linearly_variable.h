@@ -44,6 +44,10 @@ class load_linearly_variable : public load_continuous {
   // every pass.
   std::optional<chord_load> load_at(brindlast& joist, structure::pass_code_type pass_code,
                                     long double& largest_cd, long double x) override;
+  bool has_magnitude() const override {
+    return m_start_live_magnitude != 0 || m_end_live_magnitude != 0 ||
+           m_start_dead_magnitude != 0 || m_end_dead_magnitude != 0;
+  }
 
   // The magnitude setters refuse a value beyond the limits of
   // input_limits.h and then change nothing.

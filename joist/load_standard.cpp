@@ -33,7 +33,7 @@ structure::load_uniform downward(long double pounds_per_inch) {
 void carry_over_cuts(structure::plane_frame& frame, const brindlast& joist, chord_type chord,
                      const structure::load_uniform& load) {
   const chord_load intensity{load.force_x(), load.force_y()};
-  for (const chord_cut& cut : chord_cuts(frame, joist, chord))
+  for (const chord_cut& cut : missing_member_cuts(frame, joist, chord))
     carry_over_cut(frame, chord, cut, cut.start, cut.end, intensity, intensity);
 }
 

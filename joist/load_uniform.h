@@ -40,6 +40,10 @@ class load_uniform : public load_continuous {
   // The same intensity everywhere.
   std::optional<chord_load> load_at(brindlast& joist, structure::pass_code_type pass_code,
                                     long double& largest_cd, long double x) override;
+  bool has_magnitude() const override {
+    return m_live_magnitude != 0 || m_dead_magnitude != 0 || m_horizontal_live_magnitude != 0 ||
+           m_horizontal_dead_magnitude != 0;
+  }
 
   // The magnitude setters refuse a value beyond the limits of
   // input_limits.h and then change nothing.

@@ -25,13 +25,19 @@ void missing_member::apply(structure::plane_frame& frame, brindlast& joist,
                            structure::pass_code_type pass_code, int stage) {
   if (stage != 2) return;
   const config& settings = config::instance();
-  const auto [start, end] =
+  const node_stretch stretch =
       chord_node_stretch(frame, joist, m_from, m_to, m_end, m_chord,
                          settings.snap_plate_missing_member(), settings.snap_missing_member());
+  // A stretch of no length takes out nothing; the validation names it.
+  m_collapsed = stretch.collapsed() ? collapsed_stretch_line(frame, joist, "missing member", m_from,
+                                                             m_to, m_end, m_chord, stretch.start,
+                                                             "cuts")
+                                    : std::string();
 
   std::for_each(frame.members_begin(), frame.members_end(),
-                missing_member_aux::missing_set(m_chord, start, end))
+                missing_member_aux::missing_set(m_chord, stretch.start, stretch.end))
       .remove_from(frame);
+  joist.forget_uncovered_stretches();
 
   if (structure::is_dl_pass(pass_code))
     frame.add_message(
@@ -57,6 +63,7 @@ void missing_member::check_length(const brindlast& joist, std::string& message) 
   if (off.beyond)
     message += "\n  One or more missing members extends beyond the length of the joist.";
   if (off.negative) message += "\n  One or more missing members has a negative position.";
+  message += m_collapsed;
 }
 
 void register_missing_member() {

@@ -7,8 +7,9 @@
 // that chord between the two nodes found (missing_member_aux.h), so an end
 // that snaps to a node outside the positions still cuts the chord to it.
 // A position where an earlier cut already took the chord out needs no
-// node: cuts that overlap take out their union in any order. A joist may
-// hold several.
+// node: cuts that overlap take out their union in any order. One whose two
+// ends find one place (a short cut across a node, From equal to To) cuts
+// nothing and is refused by the validation. A joist may hold several.
 
 #include <string>
 
@@ -40,8 +41,13 @@ class missing_member : public advanced_spec {
   void write(stdplus::ini_mem& document, const std::string& section) const override;
   // "\n  One or more missing members extends beyond the length of the
   // joist." when From or To is greater than the span, then "\n  One or
-  // more missing members has a negative position." when one is below 0.
+  // more missing members has a negative position." when one is below 0, then
+  // when the last regeneration found both ends at one place, so that the
+  // stretch takes out no chord member, the line of collapsed_stretch_line
+  // (stretch_positions.h).
   void check_length(const brindlast& joist, std::string& message) const override;
+  // Forgets what the last regeneration found.
+  void on_regenerate() override { m_collapsed.clear(); }
 
   const std::string& from() const { return m_from; }
   void set_from(const std::string& value) { m_from = value; }
@@ -58,6 +64,9 @@ class missing_member : public advanced_spec {
   // The first items of the dialog's lists.
   end_type m_end = end_type::left;
   chord_type m_chord = chord_type::bottom;
+  // The validation's line of a stretch whose ends found one place in the
+  // passes built last; empty when they found two.
+  std::string m_collapsed;
 };
 
 // Registers the kind with the factory of advanced modifications.

@@ -14,6 +14,7 @@
 #include "analysis/structure_system.h"
 #include "joist/brindlast.h"
 #include "joist/chord_cuts.h"
+#include "joist/chord_line.h"
 #include "joist/missing_member.h"
 #include "joist/missing_web.h"
 #include "joist/missing_web_aux.h"
@@ -74,11 +75,11 @@ bool cuts_chord_at(const brindlast& joist, const structure::system& pass,
                    const missing_member& cut, const structure::node& at) {
   constexpr long double tolerance = 0.01L;
   const auto s = stretch(joist, cut.from(), cut.to(), cut.end());
-  if (!s || (at.y() == 0) != (cut.chord() == chord_type::bottom)) return false;
+  if (!s || !on_chord_line(at.y(), cut.chord())) return false;
   const long double low = s->first - tolerance;
   const long double high = s->second + tolerance;
   if (low <= at.x() && at.x() <= high) return true;
-  for (const chord_cut& gap : chord_gaps(pass, cut.chord()))
+  for (const chord_cut& gap : uncovered_stretches(pass, cut.chord()))
     if (gap.start <= at.x() && at.x() <= gap.end && gap.start <= high && low <= gap.end)
       return true;
   return false;

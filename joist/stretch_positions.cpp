@@ -7,7 +7,9 @@
 #include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
 #include "joist/chord_cuts.h"
+#include "joist/chord_line.h"
 #include "joist/length_field.h"
+#include "stdplus/to_string.h"
 
 namespace brindlast {
 
@@ -25,24 +27,26 @@ std::pair<long double, long double> chord_stretch(structure::plane_frame& frame,
   return {start, finish};
 }
 
-std::pair<long double, long double> chord_node_stretch(structure::plane_frame& frame,
-                                                       brindlast& joist, const std::string& from,
-                                                       const std::string& to, end_type end,
-                                                       chord_type chord, bool plate_snap,
-                                                       const std::string& snap) {
+node_stretch chord_node_stretch(structure::plane_frame& frame, brindlast& joist,
+                                const std::string& from, const std::string& to, end_type end,
+                                chord_type chord, bool plate_snap, const std::string& snap) {
   const long double first = length_field("From", from);
   const long double second = length_field("To", to);
-  const std::vector<chord_cut> gaps = chord_gaps(frame, chord);
+  const std::vector<chord_cut> gaps = joist.pass_uncovered_stretches(frame, chord);
   // A node's x is read at once: the next split may move the node.
-  const auto end_x = [&](long double position) -> long double {
+  const auto place = [&](long double position) -> long double {
     const long double x = joist.position_x_value(position, end);
     if (cut_at(gaps, x)) return x;
     return joist.chord_node_at(frame, position, end, chord, plate_snap, snap, nullptr).x();
   };
-  long double start = end_x(first);
-  long double finish = end_x(second);
-  if (start > finish) std::swap(start, finish);
-  return {start, finish};
+  node_stretch stretch;
+  stretch.start = place(first);
+  stretch.end = place(second);
+  stretch.typed_start = joist.position_x_value(first, end);
+  stretch.typed_end = joist.position_x_value(second, end);
+  if (stretch.start > stretch.end) std::swap(stretch.start, stretch.end);
+  if (stretch.typed_start > stretch.typed_end) std::swap(stretch.typed_start, stretch.typed_end);
+  return stretch;
 }
 
 std::string chord_stretch_text(const std::string& from, const std::string& to, end_type end,
@@ -52,11 +56,25 @@ std::string chord_stretch_text(const std::string& from, const std::string& to, e
   return from + " to " + to + " from " + end_text + " end on " + chord_type_name(chord) + " chord";
 }
 
+std::string collapsed_stretch_line(const structure::system& frame, const brindlast& joist,
+                                   std::string_view what, const std::string& from,
+                                   const std::string& to, end_type end, chord_type chord,
+                                   long double x, std::string_view does) {
+  bool node = false;
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end() && !node; ++n)
+    node = n->x() == x && on_chord_line(n->y(), chord);
+  return "\n  The " + std::string(what) + " " + chord_stretch_text(from, to, end, chord) +
+         " ends at " + (node ? "the node at " : "") +
+         stdplus::to_string(joist.position_at(x, end)) + "\" at both ends: it " +
+         std::string(does) + " nothing.";
+}
+
 stretch_faults stretch_off_joist(const brindlast& joist, const std::string& from,
                                  const std::string& to) {
   const long double first = length_field("From", from);
   const long double second = length_field("To", to);
-  return {!joist.within_span(first) || !joist.within_span(second), first < 0 || second < 0};
+  return {joist.beyond_span(first) || joist.beyond_span(second), first < 0 || second < 0,
+          first == second};
 }
 
 }  // namespace brindlast

@@ -81,8 +81,11 @@ void support_positioned::write(stdplus::ini_mem& document, const std::string& se
 }
 
 void support_positioned::check_length(const brindlast& joist, std::string& message) const {
-  if (joist.within_span(length_field("Position", m_position))) return;
-  message += "\n  One or more supports is beyond the length of the joist.";
+  // A position off the joist would be moved onto its end node.
+  const long double position = length_field("Position", m_position);
+  if (joist.beyond_span(position))
+    message += "\n  One or more supports is beyond the length of the joist.";
+  if (position < 0) message += "\n  One or more supports has a negative position.";
 }
 
 }  // namespace brindlast

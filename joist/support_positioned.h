@@ -18,6 +18,10 @@
 #include "joist/end_type.h"
 #include "joist/support_spec.h"
 
+namespace structure {
+class plane_frame;
+}
+
 namespace brindlast {
 
 class support_positioned : public support_spec {
@@ -28,12 +32,16 @@ class support_positioned : public support_spec {
   std::string description() const override;
   // The dialog of the kind's type id (edit_hooks.h).
   bool edit() override;
-  void apply(structure::plane_frame& frame, brindlast& joist) override;
+  // Restrains the pass frame at the support's node (found or made with the
+  // supports' snap settings) while the pass is built.
+  virtual void apply(structure::plane_frame& frame, brindlast& joist);
   // Keys Chord, End, Position, Bearing, Squash.
   void read(const stdplus::ini_mem& document, const std::string& section) override;
   void write(stdplus::ini_mem& document, const std::string& section) const override;
   // "\n  One or more supports is beyond the length of the joist." when the
-  // position is greater than the span, whichever end it is measured from.
+  // position is greater than the span, "\n  One or more supports has a
+  // negative position." when it is below 0 (before the end it is measured
+  // from), whichever end that is.
   void check_length(const brindlast& joist, std::string& message) const override;
   // The support itself at the frame x of its position; a position that is
   // no length raises Position "<text>" is not a length.

@@ -36,18 +36,13 @@ std::array<std::unique_ptr<support_positioned>, 2> support_simple::pair() const 
   return {std::move(pin), std::move(roller)};
 }
 
-void support_simple::apply(structure::plane_frame& frame, brindlast& joist) {
-  // The pair is placed through a pin and a roller, whose errors name their
-  // own field: an inset that is no length is named as the inset here.
-  length_field("Inset", m_inset);
-  for (const std::unique_ptr<support_positioned>& part : pair()) part->apply(frame, joist);
-}
-
 void support_simple::places(const brindlast& joist, std::vector<support_place>& out) {
+  // The pair is placed as a pin and a roller, whose errors name their own
+  // field: an inset that is no length is named as the inset here.
   length_field("Inset", m_inset);
   for (std::unique_ptr<support_positioned>& part : pair()) {
     part->places(joist, out);
-    out.back().made = std::move(part);
+    out.back().stand_in = std::move(part);
   }
 }
 

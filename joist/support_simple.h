@@ -26,10 +26,6 @@ class support_simple : public support_spec {
   std::string restraint_text() const override;
   // The dialog of the kind (edit_hooks.h).
   bool edit() override;
-  // Applies a pin measured from the left end, then a roller measured from
-  // the right end (support_positioned::apply). An inset that is no length
-  // raises Inset "<text>" is not a length.
-  void apply(structure::plane_frame& frame, brindlast& joist) override;
   // Keys Inset, Bearing, SquashLeft, SquashRight.
   void read(const stdplus::ini_mem& document, const std::string& section) override;
   int type_id() const override { return id; }
@@ -37,8 +33,9 @@ class support_simple : public support_spec {
   // Appends a line when the inset is below 0 or at or past half the
   // joist's span (the pin and the roller would meet or cross over).
   void check_length(const brindlast& joist, std::string& message) const override;
-  // The pin and the roller, each at its own place. An inset that is no
-  // length raises Inset "<text>" is not a length.
+  // A pin measured from the left end and a roller measured from the right
+  // end, each at its own place. An inset that is no length raises
+  // Inset "<text>" is not a length.
   void places(const brindlast& joist, std::vector<support_place>& out) override;
 
   bool squash_left() const { return m_squash_left; }

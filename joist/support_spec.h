@@ -15,22 +15,20 @@
 namespace stdplus {
 class ini_mem;
 }
-namespace structure {
-class plane_frame;
-}
-
 namespace brindlast {
 
 class brindlast;
-class support_spec;
+class support_positioned;
 
 // One place where a support holds the pass frame: its frame x and the
-// support that holds the frame there; made owns that support when the spec
-// made it for the pass (the pin and the roller of the simple pair).
+// support at one position that holds the frame there (support_positioned::
+// apply).
 struct support_place {
   long double x;
-  support_spec* support;
-  std::unique_ptr<support_spec> made;
+  support_positioned* support;
+  // The support made to stand for part of a spec (the simple pair's pin or
+  // roller), which the place owns; null when support is one of the list.
+  std::unique_ptr<support_positioned> stand_in;
 };
 
 // The virtual operations keep the family's slot order.
@@ -45,8 +43,6 @@ class support_spec : public stdplus::cloneable<support_spec> {
   virtual std::string restraint_text() const = 0;
   // Edits the support through its dialog (see edit_hooks.h); true on OK.
   virtual bool edit() = 0;
-  // Restrains the pass frame while the pass is built.
-  virtual void apply(structure::plane_frame& frame, brindlast& joist) = 0;
   // Reads the support's keys from its section of a joist file.
   virtual void read(const stdplus::ini_mem& document, const std::string& section) = 0;
   virtual int type_id() const = 0;
@@ -54,12 +50,12 @@ class support_spec : public stdplus::cloneable<support_spec> {
   virtual ~support_spec();
   // Appends a line to message when the support lies beyond the joist.
   virtual void check_length(const brindlast& joist, std::string& message) const = 0;
-  // Appends the places where apply holds the frame, each with the support
-  // that holds it there. The joist applies the places of all its supports
-  // in order of x (list order where x is equal), so supports within the
-  // snap distance of each other meet at the same node whatever their order
-  // in the list. The default: the support whole, before any placed one.
-  virtual void places(const brindlast& joist, std::vector<support_place>& out);
+  // Appends the places where the support holds the pass frame, each with
+  // the support at one position that holds it there. While a pass is built
+  // the joist applies the places of all its supports in order of x (list
+  // order where x is equal), so supports within the snap distance of each
+  // other meet at the same node whatever their order in the list.
+  virtual void places(const brindlast& joist, std::vector<support_place>& out) = 0;
 };
 
 using support_spec_factory =

@@ -109,7 +109,8 @@ class named_support : public brindlast::support_spec {
   std::string description() const override { return m_description; }
   std::string restraint_text() const override { return ""; }
   bool edit() override { return false; }
-  void apply(structure::plane_frame&, brindlast::brindlast&) override {}
+  // Holds the frame nowhere.
+  void places(const brindlast::brindlast&, std::vector<brindlast::support_place>&) override {}
   void read(const stdplus::ini_mem&, const std::string&) override {}
   int type_id() const override { return 50; }
   void write(stdplus::ini_mem&, const std::string&) const override {}

@@ -28,6 +28,7 @@
 #include "joist/double_member.h"
 #include "joist/load_cll.h"
 #include "joist/load_concentrated.h"
+#include "joist/load_linearly_variable.h"
 #include "joist/load_standard.h"
 #include "joist/load_uniform.h"
 #include "joist/missing_member.h"
@@ -283,7 +284,8 @@ TEST_F(CutStretch, OverlappingCutsTakeOutTheirUnionInEitherOrder) {
 
 // A cut to the joist's end and a zero-length cut at that end, in either
 // order, on the 18' template (top chord nodes ... 192, 203.25, 216): the
-// end is on the joist, so the second cut is no error.
+// end is on the joist, so the passes are built; the zero-length cut cuts
+// nothing, which the validation says.
 TEST_F(CutStretch, AZeroLengthCutAtTheEndOfACutEnd) {
   for (bool end_first : {false, true}) {
     SCOPED_TRACE(end_first ? "zero-length cut first" : "zero-length cut second");
@@ -296,6 +298,11 @@ TEST_F(CutStretch, AZeroLengthCutAtTheEndOfACutEnd) {
     EXPECT_EQ(error_text([&] { joist->regenerate(""); }), "no exception");
     if (joist->passes().empty()) continue;
     EXPECT_EQ(chord_cover(pass_named(*joist, "DL"), chord_type::top), (cover{{0, 204}}));
+    std::string message;
+    joist->validate(message);
+    EXPECT_EQ(message,
+              "\n  The missing member 18' to 18' from left end on top chord ends at the node at "
+              "216\" at both ends: it cuts nothing.");
   }
 }
 
@@ -466,6 +473,317 @@ TEST_F(CutStretch, LoadsWithinTheSnapOfEachOtherMeetAtOnePlaceInEitherOrder) {
   ASSERT_EQ(reactions[0].size(), reactions[1].size());
   for (std::size_t i = 0; i < reactions[0].size(); ++i)
     EXPECT_NEAR(reactions[0][i], reactions[1][i], 1e-9);
+}
+
+// --- stretches whose ends meet at one node ------------------------------------------
+
+// A missing or double member whose two ends find one node (a short cut
+// across a node, or From typed equal to To) would take out or double no
+// chord member: the validation names it, where its ends met, measured from
+// the end it is measured from. Beside a node the same short cut cuts.
+TEST_F(CutStretch, AStretchWhoseEndsMeetAtOneNodeIsRefusedByName) {
+  struct row {
+    const char* name;
+    bool missing;  // else a double member
+    chord_type chord;
+    end_type end;
+    const char* from;
+    const char* to;
+    const char* line;  // the validation's text; empty where the stretch cuts
+  };
+  const row table[] = {
+      {"bottom, across the node at 60\"", true, chord_type::bottom, end_type::left, "59\"", "61\"",
+       "\n  The missing member 59\" to 61\" from left end on btm chord ends at the node at 60\" at "
+       "both ends: it cuts nothing."},
+      {"top, across the node at 48\"", true, chord_type::top, end_type::left, "46.6\"", "49.4\"",
+       "\n  The missing member 46.6\" to 49.4\" from left end on top chord ends at the node at 48\" "
+       "at both ends: it cuts nothing."},
+      // 192 - 131 = 61 and 192 - 133 = 59 meet at 60", 132" from the right.
+      {"bottom, from the right", true, chord_type::bottom, end_type::right, "131\"", "133\"",
+       "\n  The missing member 131\" to 133\" from right end on btm chord ends at the node at 132\" "
+       "at both ends: it cuts nothing."},
+      {"typed onto the node", true, chord_type::bottom, end_type::left, "5'", "5'",
+       "\n  The missing member 5' to 5' from left end on btm chord ends at the node at 60\" at both "
+       "ends: it cuts nothing."},
+      // No node at 62": the one made there is both ends.
+      {"zero length away from nodes", true, chord_type::bottom, end_type::left, "62\"", "62\"",
+       "\n  The missing member 62\" to 62\" from left end on btm chord ends at the node at 62\" at "
+       "both ends: it cuts nothing."},
+      {"zero length at the joist's end", true, chord_type::top, end_type::left, "16'", "16'",
+       "\n  The missing member 16' to 16' from left end on top chord ends at the node at 192\" at "
+       "both ends: it cuts nothing."},
+      {"double, across the node at 60\"", false, chord_type::bottom, end_type::left, "59\"", "61\"",
+       "\n  The double member 59\" to 61\" from left end on btm chord ends at the node at 60\" at "
+       "both ends: it doubles nothing."},
+      {"double, zero length from the right", false, chord_type::top, end_type::right, "0", "0",
+       "\n  The double member 0 to 0 from right end on top chord ends at the node at 0\" at both "
+       "ends: it doubles nothing."},
+      {"beside the node", true, chord_type::bottom, end_type::left, "50\"", "52.8\"", ""},
+      {"double, beside the node", false, chord_type::top, end_type::left, "50\"", "52.8\"", ""},
+  };
+  for (const row& r : table) {
+    SCOPED_TRACE(r.name);
+    auto joist = floor_joist();
+    if (r.missing)
+      joist->add_advanced(stretch<brindlast::missing_member>(r.chord, r.from, r.to, r.end));
+    else
+      joist->add_advanced(stretch<brindlast::double_member>(r.chord, r.from, r.to, r.end));
+    ASSERT_EQ(error_text([&] { joist->regenerate(""); }), "no exception");
+    std::string message;
+    joist->validate(message);
+    EXPECT_EQ(message, r.line);
+    // Regenerated again, the joist says it once.
+    joist->regenerate("");
+    std::string again;
+    joist->validate(again);
+    EXPECT_EQ(again, r.line);
+  }
+  // The cut beside the node takes out its own stretch.
+  auto beside = floor_joist();
+  beside->add_advanced(stretch<brindlast::missing_member>(chord_type::bottom, "50\"", "52.8\""));
+  beside->regenerate("");
+  EXPECT_EQ(chord_cover(pass_named(*beside, "DL"), chord_type::bottom),
+            (cover{{0, 50}, {52.8, 192}}));
+}
+
+// A distributed load across a node (both its ends within the snap distance
+// of it) still carries its magnitude over the extent it was given, at that
+// node; beside the node and measured from either end it carries the same.
+// Loads of 1,000 lb on the 16' joist (top chord nodes every 2' from 24",
+// bottom chord nodes at 36", 60", ...), dead only.
+TEST_F(CutStretch, ALoadAcrossANodeKeepsItsTotal) {
+  joist_fixture::settings_guard::settings().set_snap_concentrated_live_loads("1.5\"");
+  joist_fixture::settings_guard::settings().set_snap_plate_concentrated_live_loads(false);
+  enum kind { uniform_plf, uniform_psf, linear, patch };
+  struct row {
+    const char* name;
+    kind what;
+    chord_type chord;
+    end_type end;
+    const char* from;
+    const char* to;
+    double start;  // plf, psf, or the patch's psf
+    double finish;
+  };
+  const row table[] = {
+      // 6,000 plf = 500 lb/in over 2".
+      {"top, across the node at 48\"", uniform_plf, chord_type::top, end_type::left, "47\"",
+       "49\"", 6000, 6000},
+      // 4,000 plf = 333.3 lb/in over 3".
+      {"top, 3\" across the node", uniform_plf, chord_type::top, end_type::left, "46.5\"", "49.5\"",
+       4000, 4000},
+      {"top, beside the node", uniform_plf, chord_type::top, end_type::left, "52\"", "54\"", 6000,
+       6000},
+      {"bottom, across the node at 60\"", uniform_plf, chord_type::bottom, end_type::left, "59\"",
+       "61\"", 6000, 6000},
+      // 192 - 145 = 47, 192 - 143 = 49.
+      {"from the right", uniform_plf, chord_type::top, end_type::right, "145\"", "143\"", 6000,
+       6000},
+      // 4,500 psf x 16 / 144 = 500 lb/in.
+      {"psf, across the node", uniform_psf, chord_type::top, end_type::left, "47\"", "49\"", 4500,
+       4500},
+      // From 3,000 to 9,000 plf: 6,000 plf on average.
+      {"linearly variable, across the node", linear, chord_type::top, end_type::left, "47\"",
+       "49\"", 3000, 9000},
+      {"linearly variable, from the right", linear, chord_type::top, end_type::right, "143\"",
+       "145\"", 9000, 3000},
+      // 9,000 psf x 16 / 144 = 1,000 lb/in over 1".
+      {"the scan's patch, across the node", patch, chord_type::top, end_type::left, "47.5",
+       "48.5", 9000, 9000},
+  };
+  for (const row& r : table) {
+    SCOPED_TRACE(r.name);
+    std::unique_ptr<brindlast::load_continuous> load;
+    if (r.what == uniform_plf || r.what == uniform_psf) {
+      auto uniform = std::make_unique<brindlast::load_uniform>();
+      uniform->set_dead_magnitude(r.start);
+      uniform->set_pounds_per_linear_foot(r.what == uniform_plf);
+      load = std::move(uniform);
+    } else if (r.what == linear) {
+      auto varying = std::make_unique<brindlast::load_linearly_variable>();
+      varying->set_start_dead_magnitude(r.start);
+      varying->set_end_dead_magnitude(r.finish);
+      varying->set_pounds_per_linear_foot(true);
+      load = std::move(varying);
+    } else {
+      auto cll = std::make_unique<brindlast::load_cll>();
+      cll->set_pressure(r.start);
+      load = std::move(cll);
+    }
+    load->set_from(r.from);
+    load->set_to(r.to);
+    load->set_end(r.end);
+    load->set_chord(r.chord);
+    std::vector<std::unique_ptr<brindlast::load_spec>> loads;
+    loads.push_back(std::move(load));
+    auto joist = bare_joist(std::move(loads));
+    joist->regenerate("");
+    std::string message;
+    joist->validate(message);
+    EXPECT_EQ(message, "");
+    joist->analyze();
+    expect_reactions_carry(*joist, {{"DL", 1000}, {"D", 1000}, {"L", 0}});
+  }
+}
+
+// A distributed load typed with no length carries nothing: one with a
+// magnitude is refused by name; one without any stays a load of nothing.
+TEST_F(CutStretch, ADistributedLoadOfNoLengthIsRefusedByName) {
+  auto uniform = std::make_unique<brindlast::load_uniform>();
+  uniform->set_from("4'");
+  uniform->set_to("48\"");
+  uniform->set_dead_magnitude(6000);
+  uniform->set_pounds_per_linear_foot(true);
+  auto varying = std::make_unique<brindlast::load_linearly_variable>();
+  varying->set_from("2'");
+  varying->set_to("2'");
+  varying->set_end(end_type::right);
+  varying->set_chord(chord_type::bottom);
+  varying->set_end_live_magnitude(10);
+  auto empty = std::make_unique<brindlast::load_uniform>();
+  empty->set_from("6'");
+  empty->set_to("6'");
+  std::vector<std::unique_ptr<brindlast::load_spec>> loads;
+  loads.push_back(std::move(uniform));
+  loads.push_back(std::move(varying));
+  loads.push_back(std::move(empty));
+  auto joist = bare_joist(std::move(loads));
+  joist->regenerate("");
+  std::string message;
+  joist->validate(message);
+  EXPECT_EQ(message,
+            "\n  The Uniform load 4' to 48\" from left (top) has no length: it carries nothing."
+            "\n  The Linearly Variable load 2' to 2' from right (btm) has no length: it carries "
+            "nothing.");
+}
+
+// --- where ends snap, which node takes a place, in which order loads go ---------------
+
+// A load whose end snaps outward to a node covers the stretch to that node:
+// 12 plf on the bottom chord from 61" (1" from the node at 60") to 120"
+// (no bottom node near) carries 1 lb/in over 60", 60 lb.
+TEST_F(CutStretch, ALoadWhoseEndSnapsOutwardCarriesTheStretchToTheNode) {
+  auto load = std::make_unique<brindlast::load_uniform>();
+  load->set_from("61\"");
+  load->set_to("120\"");
+  load->set_chord(chord_type::bottom);
+  load->set_pounds_per_linear_foot(true);
+  load->set_dead_magnitude(12);
+  std::vector<std::unique_ptr<brindlast::load_spec>> loads;
+  loads.push_back(std::move(load));
+  auto joist = bare_joist(std::move(loads));
+  joist->regenerate("");
+  joist->analyze();
+  expect_reactions_carry(*joist, {{"DL", 60}, {"D", 60}, {"L", 0}});
+}
+
+// Two nodes as near to a position inside a cut (the top chord cut from
+// 100" to 103", a point load at 101.5", 1.5" from each): the load goes to
+// the node before it, at 100".
+TEST_F(CutStretch, APositionAsNearToBothEndsOfACutGoesToTheNodeBefore) {
+  for (end_type end : {end_type::left, end_type::right}) {
+    SCOPED_TRACE(end == end_type::left ? "from the left" : "from the right");
+    auto point = std::make_unique<brindlast::load_concentrated>();
+    // 192 - 90.5 = 101.5.
+    point->set_position(end == end_type::left ? "101.5\"" : "90.5\"");
+    point->set_end(end);
+    point->set_point(true);
+    point->set_dead_magnitude(100);
+    std::vector<std::unique_ptr<brindlast::load_spec>> loads;
+    loads.push_back(std::move(point));
+    auto joist = bare_joist(std::move(loads));
+    joist->add_advanced(stretch<brindlast::missing_member>(chord_type::top, "100\"", "103\""));
+    joist->regenerate("");
+    const structure::plane_frame& d = pass_named(*joist, "D");
+    std::map<double, double> at;
+    for (auto n = d.nodes_begin(); n != d.nodes_end(); ++n)
+      if (n->y() != 0)
+        for (auto l = n->loads_begin(); l != n->loads_end(); ++l) at[n->x()] += l->force_y();
+    EXPECT_EQ(at, (std::map<double, double>{{100, -100}}));
+  }
+}
+
+// The plate snap serves a position inside a cut from the node before it
+// too: the top chord cut from 2' to 4', a point load at 26", 2" from the
+// node at 24" (beyond the 1.5" snap) on its plate (22" to 26").
+TEST_F(CutStretch, ThePlateOfTheNodeBeforeACutTakesAPositionInsideIt) {
+  for (bool plate_snap : {true, false}) {
+    SCOPED_TRACE(plate_snap ? "with the plate snap" : "without the plate snap");
+    joist_fixture::settings_guard::settings().set_snap_plate_loads(plate_snap);
+    auto point = std::make_unique<brindlast::load_concentrated>();
+    point->set_position("26\"");
+    point->set_point(true);
+    point->set_dead_magnitude(100);
+    std::vector<std::unique_ptr<brindlast::load_spec>> loads;
+    loads.push_back(std::move(point));
+    auto joist = bare_joist(std::move(loads));
+    joist->add_advanced(stretch<brindlast::missing_member>(chord_type::top, "2'", "4'"));
+    const std::string error = error_text([&] { joist->regenerate(""); });
+    if (!plate_snap) {
+      EXPECT_EQ(error,
+                "A loading, support, or advanced command specifies position 26\", where the chord "
+                "has no member (a missing member cuts it there)");
+      continue;
+    }
+    ASSERT_EQ(error, "no exception");
+    const structure::plane_frame& d = pass_named(*joist, "D");
+    std::map<double, double> at;
+    for (auto n = d.nodes_begin(); n != d.nodes_end(); ++n)
+      if (n->y() != 0)
+        for (auto l = n->loads_begin(); l != n->loads_end(); ++l) at[n->x()] += l->force_y();
+    EXPECT_EQ(at, (std::map<double, double>{{24, -100}}));
+  }
+}
+
+// Loads are taken in order of their lower ends: A from 10" to 100.5" comes
+// before B from 20" to 99.5", so A makes the node at 100.5" and B's end
+// snaps to it (1" away), in either list order. A carries 1 lb/in over
+// 90.5", B 2 lb/in over 80.5": 251.5 lb.
+TEST_F(CutStretch, LoadsAreOrderedByTheirLowerEnds) {
+  const auto dead_plf = [](const char* from, const char* to, double plf) {
+    auto load = std::make_unique<brindlast::load_uniform>();
+    load->set_from(from);
+    load->set_to(to);
+    load->set_chord(chord_type::top);
+    load->set_pounds_per_linear_foot(true);
+    load->set_dead_magnitude(plf);
+    return load;
+  };
+  for (bool a_first : {true, false}) {
+    SCOPED_TRACE(a_first ? "A listed first" : "B listed first");
+    std::vector<std::unique_ptr<brindlast::load_spec>> loads;
+    loads.push_back(dead_plf("10\"", "100.5\"", 12));
+    loads.push_back(dead_plf("20\"", "99.5\"", 24));
+    if (!a_first) std::swap(loads[0], loads[1]);
+    auto joist = bare_joist(std::move(loads));
+    joist->regenerate("");
+    const structure::system& pass = pass_named(*joist, "DL");
+    std::vector<double> xs;
+    for (auto n = pass.nodes_begin(); n != pass.nodes_end(); ++n)
+      if (n->y() != 0) xs.push_back(n->x());
+    std::sort(xs.begin(), xs.end());
+    EXPECT_TRUE(std::binary_search(xs.begin(), xs.end(), 100.5));
+    EXPECT_FALSE(std::binary_search(xs.begin(), xs.end(), 99.5));
+    joist->analyze();
+    expect_reactions_carry(*joist, {{"DL", 251.5}, {"D", 251.5}, {"L", 0}});
+  }
+}
+
+// An item off the joist that makes another's position fail is named for
+// its own fault: a bottom chord cut from -3" (before the left end) would
+// take the chord out to the pin at 0", one to 17' (past the 16' span) to
+// the roller at the right end.
+TEST_F(CutStretch, ACutOffTheJoistIsNamedBeforeWhatItCutsAway) {
+  auto before = floor_joist();
+  before->add_advanced(stretch<brindlast::missing_member>(chord_type::bottom, "-3\"", "2'"));
+  EXPECT_EQ(error_text([&] { before->regenerate(""); }),
+            "One or more missing members has a negative position.");
+  EXPECT_TRUE(before->passes().empty());
+
+  auto past = floor_joist();
+  past->add_advanced(stretch<brindlast::missing_member>(chord_type::bottom, "15'", "17'"));
+  EXPECT_EQ(error_text([&] { past->regenerate(""); }),
+            "One or more missing members extends beyond the length of the joist.");
 }
 
 }  // namespace

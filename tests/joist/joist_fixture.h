@@ -82,7 +82,8 @@ class probe_support : public brindlast::support_spec {
   std::string description() const override { return position; }
   std::string restraint_text() const override { return "xy"; }
   bool edit() override { return brindlast::run_edit_hook(*this); }
-  void apply(structure::plane_frame&, brindlast::brindlast&) override {}
+  // Holds the frame nowhere.
+  void places(const brindlast::brindlast&, std::vector<brindlast::support_place>&) override {}
   void read(const stdplus::ini_mem&, const std::string&) override {}
   int type_id() const override { return id; }
   void write(stdplus::ini_mem&, const std::string&) const override {}

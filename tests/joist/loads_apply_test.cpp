@@ -34,8 +34,9 @@ using joist_fixture::settings_guard;
 constexpr structure::pass_code_type round_one = 0x10000000;
 
 // A frame of horizontal chord members only: the bottom chord at y 0 and the
-// top chord at y 10 from x 0 to 48 in 12 in pieces, and a member at each of
-// y 0.5 and y 2 and one sloped member, which no chord load may reach.
+// top chord at y 10 from x 0 to 48 in 12 in pieces, a member at each of y
+// 0.5 and y 2 (off y 0: on the top chord's line, where a shallow frame's
+// top chord runs), and one sloped member, which no chord load may reach.
 struct chords {
   settings_guard settings;
   std::unique_ptr<brindlast::brindlast> joist = make_joist("12\"", "48");
@@ -193,8 +194,9 @@ TEST(LoadsApply, StandardLoadPutsOneLoadOnEveryChordMemberOnly) {
     const double psf = m < chords::top_member ? 5 : 50;
     EXPECT_EQ(c.uniform_y(m), std::vector<double>{-psf * 16 / 144});
   }
-  EXPECT_EQ(c.load_count(c.odd_low), 0u);
-  EXPECT_EQ(c.load_count(c.odd_mid), 0u);
+  // Every horizontal member off y 0 is a top chord member, however low.
+  EXPECT_EQ(c.uniform_y(c.odd_low), std::vector<double>{-50.0 * 16 / 144});
+  EXPECT_EQ(c.uniform_y(c.odd_mid), std::vector<double>{-50.0 * 16 / 144});
   EXPECT_EQ(c.load_count(c.sloped), 0u);
   EXPECT_EQ(largest_cd, 3);
 }
@@ -335,9 +337,10 @@ TEST(LoadsApply, ContinuousLoadsNeverReachMembersOffTheirChord) {
     load.set_chord(chord);
     long double largest_cd = 0;
     load.apply(c.frame, *c.joist, 0x3, largest_cd);
-    // Four chord pieces of the chosen chord, nothing at y 0.5 or 2, no
-    // sloped member.
-    EXPECT_EQ(load.members.size(), 4u);
+    // The four chord pieces of the chosen chord, on the top chord also the
+    // members at y 0.5 and 2 (its line, as for the standard load), never
+    // the sloped member.
+    EXPECT_EQ(load.members.size(), chord == chord_type::top ? 6u : 4u);
     for (auto m = c.frame.members_begin(); m != c.frame.members_end(); ++m)
       EXPECT_EQ(m->loads_begin(), m->loads_end());
   }

@@ -437,16 +437,19 @@ TEST(Positions, EveryKindRefusesANegativePosition) {
       SCOPED_TRACE(end == end_type::left ? "from the left" : "from the right");
       struct row {
         const char* from;
-        const char* to;
+        const char* to;  // a concentrated load has none
         std::string expected;
+        bool stretch_only = false;
       };
       const row rows[] = {
           {"0", "10'", ""},
           {"-1\"", "4'", negative},
+          {"4'", "-1\"", negative, true},
           {"-6'", "-1'", negative},
           {"10'1\"", "4'", beyond},
       };
       for (const row& r : rows) {
+        if (r.stretch_only && !k.stretch) continue;
         std::string message;
         k.check_length(r.from, r.to, end, message);
         EXPECT_EQ(message, r.expected) << r.from << " to " << r.to;

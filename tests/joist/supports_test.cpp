@@ -59,6 +59,13 @@ struct j1212 {
       if (n->x() == x && n->y() == y) return &*n;
     return nullptr;
   }
+  // The support applied to the frame as a pass applies the joist's
+  // supports (at their places, in order of place), as the joist's only one.
+  void apply(const brindlast::support_spec& support) {
+    while (joist->supports_count() > 0) joist->erase_support(joist->supports_begin());
+    joist->add_support(std::unique_ptr<brindlast::support_spec>(support.clone()));
+    joist->apply_support_specs(*frame);
+  }
   int messages(const std::string& text) const {
     int count = 0;
     for (auto m = frame->messages_begin(); m != frame->messages_end(); ++m)
@@ -140,7 +147,7 @@ TEST(Supports, CustomRestraintTextNamesTheFlagsAlphabetically) {
 TEST(Supports, SimpleSupportPinsTheLeftEndAndRollsTheRightEnd) {
   j1212 t;
   const auto node_count = t.frame->nodes_count();
-  brindlast::support_simple().apply(*t.frame, *t.joist);
+  t.apply(brindlast::support_simple());
   EXPECT_EQ(t.frame->nodes_count(), node_count);
   const auto supported = t.supported();
   ASSERT_EQ(supported.size(), 2u);
@@ -167,7 +174,7 @@ TEST(Supports, SimpleSupportPinsTheLeftEndAndRollsTheRightEnd) {
   simple.m_inset = "2'";
   simple.m_bearing = "3.5\"";
   simple.set_squash_right(true);
-  simple.apply(*inset.frame, *inset.joist);
+  inset.apply(simple);
   const structure::node* left = inset.node_at(24, 0);
   const structure::node* right = inset.node_at(120, 0);
   ASSERT_NE(left, nullptr);
@@ -182,10 +189,10 @@ TEST(Supports, SimpleSupportPinsTheLeftEndAndRollsTheRightEnd) {
   // the pair is placed at; a bearing as the bearing.
   j1212 bad;
   simple.m_inset = "abc";
-  EXPECT_EQ(error_text([&] { simple.apply(*bad.frame, *bad.joist); }), "Inset \"abc\" is not a length");
+  EXPECT_EQ(error_text([&] { bad.apply(simple); }), "Inset \"abc\" is not a length");
   simple.m_inset = "0\"";
   simple.m_bearing = "wide";
-  EXPECT_EQ(error_text([&] { simple.apply(*bad.frame, *bad.joist); }), "Bearing \"wide\" is not a length");
+  EXPECT_EQ(error_text([&] { bad.apply(simple); }), "Bearing \"wide\" is not a length");
 }
 
 // A negative bearing would be taken as none (the node's bearing is the
@@ -204,7 +211,7 @@ TEST(Supports, ANegativeBearingIsRefusedByName) {
 
     j1212 t;
     simple.m_bearing = bearing;
-    EXPECT_EQ(error_text([&] { simple.apply(*t.frame, *t.joist); }), error);
+    EXPECT_EQ(error_text([&] { t.apply(simple); }), error);
     pin.set_position("0");
     pin.set_bearing(bearing);
     EXPECT_EQ(error_text([&] { pin.apply(*t.frame, *t.joist); }), error);
@@ -373,6 +380,10 @@ TEST(Supports, SupportsWithinTheSnapDistanceMeetAtOnePlaceInEitherOrder) {
        {"roller", "9'11\"", end_type::right}, 72, true, true},
       // The second 1.5" from the first: the first's node is within the
       // snap distance, the template's at 60" and 84" are not.
+      // 10' from the right end is 6' from the left: the fixed support,
+      // measured from the right, comes first by its place.
+      {"fixed at 10' from the right, roller at 6'1\"", {"fixed", "10'", end_type::right},
+       {"roller", "6'1\"", end_type::left}, 72, true, true},
       {"roller at 5'11\", pin at 6'0.5\"", {"roller", "5'11\"", end_type::left},
        {"pin", "6'0.5\"", end_type::left}, 71, true, false},
   };
@@ -523,7 +534,57 @@ TEST(Supports, LengthCheckNamesSupportsBeyondTheSpan) {
   EXPECT_THROW(bad.apply(*t.frame, *t.joist), stdplus::invalid_length_specification);
   brindlast::support_simple bad_bearing;
   bad_bearing.m_bearing = "wide";
-  EXPECT_THROW(bad_bearing.apply(*t.frame, *t.joist), stdplus::invalid_length_specification);
+  EXPECT_THROW(t.apply(bad_bearing), stdplus::invalid_length_specification);
+}
+
+// Every kind before its end (a negative position) is refused by name, as
+// one past the span is, measured from either end: a pin at -6" is not
+// moved onto the end node and analysed as a pin at 0". The simple pair's
+// inset is judged by its own rule.
+TEST(Supports, SupportsOffTheJoistAreRefusedByName) {
+  brindlast::register_spec_types();
+  const settings_guard guard;
+  guard.settings().set_template_files("");
+  const std::string negative = "\n  One or more supports has a negative position.";
+  const std::string beyond = "\n  One or more supports is beyond the length of the joist.";
+  const std::string below = "\n  One or more simple supports has an inset below 0.";
+  const std::string past =
+      "\n  One or more simple supports has an inset at or past half the length of the joist.";
+  struct place {
+    const char* position;
+    std::string positioned;  // the line of every positioned kind
+    std::string simple;      // the line of the simple pair at that inset
+  };
+  const place places[] = {{"-6\"", negative, below},
+                          {"-0.01\"", negative, below},
+                          {"12'1\"", beyond, past},
+                          {"0", "", ""},
+                          {"12'", "", past}};
+  for (int id = 0; id <= 4; ++id) {
+    for (end_type end : {end_type::left, end_type::right}) {
+      for (const place& p : places) {
+        auto made = CreateSupportSpec(SupportSpecFactory(), id);
+        SCOPED_TRACE(made->name() + (end == end_type::left ? " from the left at " : " from the right at ") +
+                     p.position);
+        if (id == 0) {
+          if (end == end_type::right) continue;
+          static_cast<brindlast::support_simple&>(*made).m_inset = p.position;
+        } else {
+          auto& positioned = static_cast<brindlast::support_positioned&>(*made);
+          positioned.set_position(p.position);
+          positioned.set_end(end);
+          if (auto* custom = dynamic_cast<brindlast::support_custom*>(&positioned))
+            custom->set_fix_vertical(true);
+        }
+        auto joist = joist_fixture::make_new_joist("12\"", "12'");
+        joist->add_support(std::move(made));
+        ASSERT_EQ(error_text([&] { joist->regenerate(""); }), "no exception");
+        std::string message;
+        joist->validate(message);
+        EXPECT_EQ(message, id == 0 ? p.simple : p.positioned);
+      }
+    }
+  }
 }
 
 TEST(Supports, KeysAreWrittenAndReadBack) {
