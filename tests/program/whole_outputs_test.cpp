@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <locale>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -87,6 +88,8 @@ class WholeOutputs : public ::testing::Test {
     const fs::path listing = path("listing.txt");
     const std::string data_folder = in_quotes(data());
     std::ostringstream script;
+    // Plain numbers for the shell, whatever the test's locale.
+    script.imbue(std::locale::classic());
     script << "mount -t tmpfs -o size=" << size_kib << "k tmpfs " << data_folder << " || exit 97\n"
            << "mkdir " << data_folder << "/BrindlastSelector\n"
            << "printf 'an earlier run\\n' > " << in_quotes(failure_log()) << "\n"
