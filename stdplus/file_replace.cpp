@@ -257,6 +257,11 @@ std::string replace_whole(const std::string& file_name, const std::string& bytes
       return system_error_text(error);
     }
   }
+  // An output's earlier file goes first: a file renamed over another is
+  // forced to the disk by some file systems (ext4), which would cost
+  // milliseconds for every log. The name holds the earlier file or none
+  // meanwhile, never a partial one.
+  if (kind == replacement::output && mode) ::unlink(target.c_str());
   if (calls().rename(temporary.c_str(), target.c_str()) == 0) return std::string();
   const int error = errno;
   ::unlink(temporary.c_str());
