@@ -347,6 +347,14 @@ TEST(TemplateSelection, AFoldersCoverageCountsWhatStandsAtATemplatesName) {
             "No template file for selected span and depth. (" + folder.path("J1610.frame") +
                 ") The templates cover spans over 98' up to 100' at the depth 11\"; over 4' up to 10' at 12\"; "
                 "over 2' up to 4' at 14\"; over 8' up to 10' at 120\".");
+
+  // A folder of the built-in templates covers what they cover, in the same
+  // words.
+  const template_folder_copy built_in;
+  auto longer = make_joist("16\"", "50'");
+  EXPECT_EQ(error_text([&] { longer->build_model(built_in.path(), frame); }),
+            "No template file for selected span and depth. (" + built_in.path("J1650.frame") + ") " +
+                built_in_coverage);
 }
 
 // What stands at the joist's template name and is no template file is said
