@@ -5,11 +5,19 @@
 // 40,000 items, so that the fitted complexity shows the time per item
 // ("_BigO") and how well a line through the origin fits ("_RMS"). Each row
 // also reports the file's size ("file_kB").
+//
+// Then archives as hostile as the limits let them be, each read whole or
+// refused: the largest a joist file may be, its template one material
+// whose name is "&quot;" over and over; a template of the most lines an
+// archive may have; and 4.5 million nodes on one line, refused as soon as
+// the count of nodes passes the limit. Each must take a second at most.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "joist/brindlast.h"
@@ -84,5 +92,51 @@ void BM_ReadJoistFile_Loads(benchmark::State& state) {
        }));
 }
 BENCHMARK(BM_ReadJoistFile_Loads)->Apply(sizes);
+
+// An archive of the 12' joist whose template is the text given.
+std::string hostile_archive(const std::string& name, const std::string& template_lines) {
+  const std::string path = work_folder().path(name + ".jaf");
+  if (std::filesystem::exists(path)) return path;
+  std::ofstream(path, std::ios::binary) << "[General]\r\nSpan=12'\r\n[Template]\r\n" << template_lines;
+  return path;
+}
+
+void read_or_refuse(benchmark::State& state, const std::string& path) {
+  for (auto _ : state) {
+    try {
+      auto joist = brindlast::open_joist(path);
+      benchmark::DoNotOptimize(joist.get());
+    } catch (const std::runtime_error&) {
+    }
+  }
+  state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(path)) / 1000;
+}
+
+void BM_ReadArchive_LargestValue(benchmark::State& state) {
+  const std::size_t quotes = (brindlast::max_joist_file_size - 200) / 6;
+  std::string name;
+  name.reserve(quotes * 6);
+  for (std::size_t i = 0; i < quotes; ++i) name += "&quot;";
+  read_or_refuse(state, hostile_archive("largest_value", "LinesCount=1\r\n0=<plane_frame><material_wood id=\"m\" name=\"" +
+                                                             name + "\"/></plane_frame>\r\n"));
+}
+BENCHMARK(BM_ReadArchive_LargestValue)->Unit(benchmark::kMillisecond);
+
+void BM_ReadArchive_MostLines(benchmark::State& state) {
+  std::string lines = "LinesCount=" + std::to_string(brindlast::max_template_lines) + "\r\n0=<plane_frame\r\n";
+  for (unsigned long long j = 1; j + 1 < brindlast::max_template_lines; ++j)
+    lines += std::to_string(j) + "= x=\"0\"\r\n";
+  lines += std::to_string(brindlast::max_template_lines - 1) + "=></plane_frame>\r\n";
+  read_or_refuse(state, hostile_archive("most_lines", lines));
+}
+BENCHMARK(BM_ReadArchive_MostLines)->Unit(benchmark::kMillisecond);
+
+void BM_ReadArchive_MillionsOfNodes(benchmark::State& state) {
+  std::string nodes;
+  for (int i = 0; i < 4500000; ++i) nodes += "<node x=\"0\"/>";
+  read_or_refuse(state, hostile_archive("millions_of_nodes", "LinesCount=1\r\n0=<plane_frame>" + nodes +
+                                                                 "</plane_frame>\r\n"));
+}
+BENCHMARK(BM_ReadArchive_MillionsOfNodes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

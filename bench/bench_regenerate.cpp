@@ -2,18 +2,23 @@
 // support, the standard load, a uniform load of Cd 1.15 and a concentrated
 // load: six passes built from the built-in template "J1830". Every change of
 // an input regenerates, so this runs at typing speed. The same from a
-// template folder, and the template alone, are measured beside it; and the
-// New joist with a long list of modifications.
+// template folder, and the template alone, are measured beside it; so is
+// the New joist with a long list of modifications, and the refusal of a
+// span that has no template, whose message lists what the templates cover:
+// a keystroke in the window that lands on such a span costs it, and it must
+// cost no more than the regeneration.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "analysis/structure_plane_frame.h"
 #include "config/config.h"
 #include "joist/brindlast.h"
 #include "joist/double_member.h"
+#include "joist/exception_template_not_found.h"
 #include "joist/load_standard.h"
 #include "joist/support_simple.h"
 #include "longest_joist.h"
@@ -43,6 +48,32 @@ void BM_RegenerateLongestJoistFromTemplateFolder(benchmark::State& state) {
   brindlast::config::instance().set_template_files("");
 }
 BENCHMARK(BM_RegenerateLongestJoistFromTemplateFolder)->Unit(benchmark::kMicrosecond);
+
+// The longest joist at a span of 50 ft, which no template has: refused with
+// what the templates cover, from the built-in templates and from a
+// template folder.
+void refuse_span_without_template(benchmark::State& state, const std::string& folder) {
+  brindlast::config::instance().set_template_files(folder);
+  const auto joist = longest_joist();
+  joist->set_span("50'");
+  for (auto _ : state) {
+    try {
+      joist->regenerate(folder);
+      state.SkipWithError("the span was not refused");
+    } catch (const brindlast::exception_template_not_found& e) {
+      benchmark::DoNotOptimize(e.what());
+    }
+  }
+  brindlast::config::instance().set_template_files("");
+}
+
+void BM_RefuseSpanWithoutTemplate(benchmark::State& state) { refuse_span_without_template(state, ""); }
+BENCHMARK(BM_RefuseSpanWithoutTemplate)->Unit(benchmark::kMicrosecond);
+
+void BM_RefuseSpanWithoutTemplateFromTemplateFolder(benchmark::State& state) {
+  refuse_span_without_template(state, BRINDLAST_TEMPLATE_DIR);
+}
+BENCHMARK(BM_RefuseSpanWithoutTemplateFromTemplateFolder)->Unit(benchmark::kMicrosecond);
 
 // What template selection costs of it: the frame of "J1830" as
 // regeneration obtains it, a copy of the frame read once.

@@ -10,6 +10,7 @@
 #include "stdplus/excerpt.h"
 #include "stdplus/length.h"
 #include "vcl/AnsiString.h"
+#include "vcl/SysUtils.h"
 #include "vex_bcb/inifilesEx.h"
 
 namespace brindlast {
@@ -93,13 +94,22 @@ config& config::instance() {
 
 // Mode 0: read access while the file is loaded.
 config::config(const std::string& file_name)
-    : m_ini(std::make_unique<TMemIniFileEx>(AnsiString(file_name), 0, max_settings_file_size, "settings file")) {}
+    : m_ini(std::make_unique<TMemIniFileEx>(AnsiString(file_name), 0, max_settings_file_size, "settings file",
+                                            false)) {
+  try {
+    m_ini->LoadValues();
+  } catch (const EStreamError& e) {
+    m_load_problem = e.Message().str() + "; the default settings are used";
+  }
+}
 
 config::~config() = default;
 
 void config::update_file() { m_ini->UpdateFile(); }
 
 std::string config::file_name() const { return m_ini->FileName().str(); }
+
+const std::string& config::load_problem() const { return m_load_problem; }
 
 std::string config::template_files() const { return read_text(*m_ini, folders, "TemplateFiles", ""); }
 void config::set_template_files(const std::string& value) { m_ini->WriteString(folders, "TemplateFiles", value); }

@@ -29,10 +29,8 @@ class config {
   // created by the first call.
   static config& instance();
 
-  // Settings over the named file; a missing file gives every default.
-  // Raises EFOpenError when the file exists but cannot be opened, or is
-  // longer than max_settings_file_size ("Cannot open file "<file>": it is
-  // <n> bytes long, larger than any settings file can be").
+  // Settings over the named file; a missing file gives every default, and
+  // so does one that cannot be read, which load_problem then names.
   explicit config(const std::string& file_name);
   // Does not write the file: changes not followed by update_file are lost.
   ~config();
@@ -42,8 +40,19 @@ class config {
   // The settings file's path.
   std::string file_name() const;
 
-  // Writes every setting back to the file; raises EFCreateError when it
-  // cannot be written (the settings in memory stay as they are).
+  // Why the settings file was not read, when something at its name could
+  // not be (a folder, a link loop, a FIFO, a file longer than
+  // max_settings_file_size, UTF-16 text); empty when it was read
+  // or there is none. The settings are then the defaults:
+  //   Cannot open file "<file>": it is a folder; the default settings are used
+  //   Cannot open file "<file>": it is <n> bytes long, larger than any
+  //   settings file can be; the default settings are used
+  const std::string& load_problem() const;
+
+  // Writes every setting back to the file, whole or not at all: a file that
+  // cannot be written keeps what it held. Raises EFCreateError naming the
+  // file and the reason (Could not write file "<file>": No space left on
+  // device); the settings in memory stay as they are.
   void update_file();
 
   // Folder of the joist template files; empty for the built-in templates.
@@ -113,6 +122,7 @@ class config {
 
  private:
   std::unique_ptr<TMemIniFileEx> m_ini;
+  std::string m_load_problem;
 };
 
 }  // namespace brindlast

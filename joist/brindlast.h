@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -202,12 +203,18 @@ class brindlast {
   // with the same coverage); for a depth that is no whole number of inches
   // (which the template's name would round up to a deeper joist) it names
   // the depths whose templates the span has
-  // (exception_template_not_found::for_depth).
+  // (exception_template_not_found::for_depth). The coverage of the built-in
+  // templates is looked up once, a folder's from one listing of it.
+  // Something at the template's name that is no file (a folder, a link
+  // loop) is named with what it is: Could not read file "<path>": Is a
+  // directory.
   void build_model(const std::string& template_folder,
                    std::unique_ptr<structure::plane_frame>& frame);
   // Reads one plane-frame document from a file (source_file) or resource
-  // (source_resource). Never null: a source that yields no element raises
-  // exception_template_not_found with the name; a document that does not
+  // (source_resource). Never null: a source that yields no element (a
+  // file name that leads nowhere, an empty file) raises
+  // exception_template_not_found with the name; a file that cannot be read
+  // raises stdplus::regular_file_bytes's error; a document that does not
   // read, or whose root is no plane frame, raises std::runtime_error naming
   // the template (template_reader.h): The template file "<path>" is not a
   // plane frame. A resource is read once; later calls copy the frame read
@@ -313,16 +320,18 @@ class brindlast {
   // reported or not.
   bool no_failures() const;
   // Dumps every pass as an XML document, folder + "/" + pass name + ".in"
-  // (or ".out" once solved) + ".xml". A file that cannot be opened or
-  // written is skipped without a report; no folder is created.
+  // (or ".out" once solved) + ".xml" (write_pass_document). A file that
+  // cannot be written is named and the others are still written; no folder
+  // is created.
   void write_passes_xml(const std::string& folder) const;
-  // Appends the failure list of every pass to the file, each under the
-  // heading of its pass name followed by " failures".
-  void write_failures(const std::string& path) const;
-  // Appends the heading and the reported failures of [first, last) to the
-  // file, one line each; a file that cannot be opened, or is not a regular
-  // file (stdplus/output_file.h), gets nothing.
-  static void write_failure_list(const std::string& path, const std::string& heading,
+  // Writes the failure log: the failure list of every pass, each under the
+  // heading of its pass name followed by " failures". The file is replaced
+  // whole (stdplus/output_file.h): true when it was; otherwise the failure
+  // is named, no file is left at the path, and false.
+  bool write_failures(const std::string& path) const;
+  // Writes the heading and the reported failures of [first, last) to the
+  // stream, one line each.
+  static void write_failure_list(std::ostream& out, const std::string& heading,
                                  failure_iterator first, failure_iterator last);
 
   // The main window's commercial-live-load command; does nothing.

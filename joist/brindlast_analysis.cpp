@@ -148,25 +148,25 @@ bool brindlast::no_failures() const {
 }
 
 void brindlast::write_passes_xml(const std::string& folder) const {
-  // A dump is for inspection only: one that the file does not take is left
-  // incomplete and the others are still written.
+  // A dump is for inspection only: one that cannot be written is named, and
+  // the others are still written.
   for (const auto& pass : m_passes)
     write_pass_document(folder + "/" + pass->name() + (pass->analysed() ? ".out" : ".in") + ".xml",
                         *pass);
 }
 
-void brindlast::write_failures(const std::string& path) const {
+bool brindlast::write_failures(const std::string& path) const {
+  stdplus::output_file out(path);
   for (const auto& pass : m_passes)
-    write_failure_list(path, pass->name() + " failures", pass->failures_begin(),
+    write_failure_list(out, pass->name() + " failures", pass->failures_begin(),
                        pass->failures_end());
+  return out.close();
 }
 
-void brindlast::write_failure_list(const std::string& path, const std::string& heading,
+void brindlast::write_failure_list(std::ostream& out, const std::string& heading,
                                    failure_iterator first, failure_iterator last) {
-  stdplus::output_file out(path, stdplus::output_mode::append);
-  if (!out) return;
-  out.imbue(std::locale::classic());
-  out << heading << std::endl;
+  const std::locale before = out.imbue(std::locale::classic());
+  out << heading << '\n';
   for (; first != last; ++first) {
     const structure::failure& failure = **first;
     if (!failure.reported()) continue;
@@ -178,6 +178,7 @@ void brindlast::write_failure_list(const std::string& path, const std::string& h
     else
       out << "Failure:" << failure.message() << '\n';
   }
+  out.imbue(before);
 }
 
 }  // namespace brindlast

@@ -1,6 +1,8 @@
 // Template selection: the joist's structural frame and its constants, from
 // the built-in resources or a template folder.
 
+#include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -10,7 +12,11 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
@@ -20,26 +26,31 @@
 #include "stdplus/files.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/length.h"
+#include "stdplus/scope_exit.h"
 #include "stdplus/windows/resource_stream.h"
+#include "vcl/native_path.h"
 
 namespace brindlast {
 namespace {
 
+// Whether a path leads to nothing: no file, or a link to nothing. A link
+// loop or a path that cannot be looked at leads to something that cannot
+// be read.
+bool nothing_at(const std::string& path) {
+  struct stat info {};
+  return ::stat(native_path(path).c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 // A template file is read whole first, so that only a regular file is read
 // and a FIFO never holds the program up; one longer than any template is
-// refused unread. A file that cannot be opened reads as an empty one.
+// refused unread. A name that leads to nothing reads as an empty file;
+// whatever else stands there and cannot be read (a folder, a link loop, a
+// file that cannot be opened) says why.
 std::unique_ptr<std::istream> open_source(const std::string& name, int source) {
   if (source == source_resource) return std::make_unique<stdplus::windows::resource_stream>(name);
-  std::string bytes;
-  try {
-    bytes = stdplus::regular_file_bytes(name, max_template_file_size, "template file");
-  } catch (const stdplus::not_a_regular_file&) {
-    throw;
-  } catch (const stdplus::file_too_large&) {
-    throw;
-  } catch (const std::runtime_error&) {
-  }
-  return std::make_unique<std::istringstream>(std::move(bytes));
+  if (nothing_at(name)) return std::make_unique<std::istringstream>(std::string());
+  return std::make_unique<std::istringstream>(
+      stdplus::regular_file_bytes(name, max_template_file_size, "template file"));
 }
 
 // The file of the named template in the folder, "/" separating them as this
@@ -95,30 +106,127 @@ const structure::plane_frame& built_in_frame(const std::string& name) {
   return *found->second;
 }
 
-// The templates there are, in runs of consecutive stock lengths by depth,
-// for the messages of a span or depth without one. Depths are looked for
-// over the joist's whole range, lengths up to 100', far beyond any floor
-// truss.
-std::vector<template_run> template_runs(const std::string& folder) {
-  constexpr unsigned longest_feet = 100;
-  std::vector<template_run> runs;
-  for (int depth = static_cast<int>(smallest_depth); depth <= static_cast<int>(largest_depth);
-       ++depth) {
-    const std::string depth_text = std::to_string(depth);
-    bool in_run = false;
-    for (unsigned feet = 2; feet <= longest_feet; feet += 2) {
-      const std::string name = brindlast::template_name("J", depth_text, feet * 12.0L, false);
-      if (!template_exists(folder, template_path(folder, name), name)) {
-        in_run = false;
-      } else if (in_run) {
-        runs.back().last_feet = feet;
-      } else {
-        runs.push_back({depth, feet, feet});
-        in_run = true;
+// The depths and stock lengths that the messages of a span or depth without
+// a template look for: the joist's whole range of depths, lengths up to
+// 100', far beyond any floor truss.
+constexpr int first_depth = static_cast<int>(smallest_depth);
+constexpr int last_depth = static_cast<int>(largest_depth);
+constexpr unsigned longest_feet = 100;
+
+// Which of those templates there are, by depth and feet.
+class template_table {
+ public:
+  void add(int depth, unsigned feet) {
+    if (depth >= first_depth && depth <= last_depth && feet >= 2 && feet <= longest_feet && feet % 2 == 0)
+      m_present[static_cast<std::size_t>(depth - first_depth)][feet / 2 - 1] = true;
+  }
+  bool has(int depth, unsigned feet) const {
+    return m_present[static_cast<std::size_t>(depth - first_depth)][feet / 2 - 1];
+  }
+
+  // The templates in runs of consecutive stock lengths by depth.
+  std::vector<template_run> runs() const {
+    std::vector<template_run> found;
+    for (int depth = first_depth; depth <= last_depth; ++depth) {
+      bool in_run = false;
+      for (unsigned feet = 2; feet <= longest_feet; feet += 2) {
+        if (!has(depth, feet)) {
+          in_run = false;
+        } else if (in_run) {
+          found.back().last_feet = feet;
+        } else {
+          found.push_back({depth, feet, feet});
+          in_run = true;
+        }
       }
     }
+    return found;
   }
-  return runs;
+
+ private:
+  std::array<std::array<bool, longest_feet / 2>, last_depth - first_depth + 1> m_present{};
+};
+
+// The name of the template of a whole depth and even feet, as
+// brindlast::template_name gives it: "J", then each number with at least
+// two digits.
+std::string whole_template_name(int depth, unsigned feet) {
+  char name[32];
+  std::snprintf(name, sizeof name, "J%02d%02u", depth, feet);
+  return name;
+}
+
+// The number of a part of a template name, when the part is a number as a
+// name writes it: digits, two of them at least and no more with a leading
+// zero; -1 for anything else.
+long name_number(std::string_view digits) {
+  if (digits.size() < 2 || digits.size() > 3 || (digits.size() > 2 && digits.front() == '0')) return -1;
+  long value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// Adds the template that a file name stands for ("J1830.frame": 18", 30'),
+// each way its digits split into a depth and feet as names write them.
+void add_template_file(template_table& table, std::string_view file) {
+  constexpr std::string_view extension = ".frame";
+  if (file.size() <= extension.size() + 1 || file.front() != 'J' ||
+      file.substr(file.size() - extension.size()) != extension)
+    return;
+  const std::string_view digits = file.substr(1, file.size() - extension.size() - 1);
+  for (std::size_t split = 2; split + 2 <= digits.size(); ++split) {
+    const long depth = name_number(digits.substr(0, split));
+    const long feet = name_number(digits.substr(split));
+    if (depth >= 0 && feet >= 0) table.add(static_cast<int>(depth), static_cast<unsigned>(feet));
+  }
+}
+
+// The built-in templates: looked up once, as they never change while the
+// program runs.
+const template_table& built_in_templates() {
+  static const template_table table = [] {
+    template_table found;
+    for (int depth = first_depth; depth <= last_depth; ++depth)
+      for (unsigned feet = 2; feet <= longest_feet; feet += 2)
+        if (stdplus::windows::resource_exists(stdplus::windows::own_module, whole_template_name(depth, feet),
+                                              stdplus::windows::resource_type::raw_data))
+          found.add(depth, feet);
+    return found;
+  }();
+  return table;
+}
+
+// The templates of a folder, from one listing of it: every entry whose name
+// is a template's and that exists as template_exists finds it (a link is
+// followed; one to nothing is no template). A folder that cannot be listed
+// holds none.
+template_table folder_templates(const std::string& folder) {
+  template_table table;
+  // The folder as template_path names its files, ending in its separator.
+  const std::string path = template_path(folder, "J");
+  const std::string directory = native_path(path.substr(0, path.size() - std::string_view("J.frame").size()));
+  DIR* entries = ::opendir(directory.c_str());
+  if (entries == nullptr) return table;
+  const stdplus::scope_exit close_listing([entries] { ::closedir(entries); });
+  while (const dirent* entry = ::readdir(entries)) {
+    const std::string_view name = entry->d_name;
+    if (name.empty() || name.front() != 'J') continue;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      struct stat info {};
+      if (::stat((directory + std::string(name)).c_str(), &info) != 0) continue;
+    }
+    add_template_file(table, name);
+  }
+  return table;
+}
+
+// The templates there are, in runs of consecutive stock lengths by depth,
+// for the messages of a span or depth without one.
+std::vector<template_run> template_runs(const std::string& folder) {
+  return folder.empty() ? built_in_templates().runs() : folder_templates(folder).runs();
 }
 
 }  // namespace
@@ -187,8 +295,10 @@ void brindlast::build_model(const std::string& template_folder,
     m_length_flag = 1;
 
   // No template for the depth and length: said as such, with the file
-  // looked for in a folder, else the name of the built-in template.
-  if (!template_exists(folder, path0, name0))
+  // looked for in a folder, else the name of the built-in template. What
+  // stands at the file's name and is none (a link loop) says so as it is
+  // read.
+  if (!template_exists(folder, path0, name0) && (folder.empty() || nothing_at(path0)))
     throw exception_template_not_found(folder.empty() ? name0 : path0,
                                        template_coverage(template_runs(folder), full));
 

@@ -87,23 +87,36 @@ bool line_number(const std::string& key, unsigned long long& number) {
 // The frame text: lines 0 to LinesCount - 1, each followed by a line feed,
 // a missing line as an empty one. Lines after the last one present would
 // add nothing but line feeds, so a huge LinesCount costs nothing; a line
-// key beyond any frame's length is refused rather than joined.
+// key beyond any frame's length is refused rather than joined. The section
+// is walked once, whatever the order of its keys.
 std::string template_text(const stdplus::ini_mem& document) {
   if (!document.has_section(format::template_section)) return std::string();
   const auto count = in_section(template_section, [&] {
     return static_cast<unsigned long long>(read_whole_key(
         document, template_section, std::string(format::lines_count), 0, 0, LLONG_MAX));
   });
+  const stdplus::ini_mem::key_map& section = document.section(format::template_section);
   unsigned long long end = 0;  // one past the last line present
-  for (const auto& [key, value] : document.section(format::template_section)) {
+  for (const auto& [key, value] : section) {
     unsigned long long number;
     if (line_number(key, number) && number < count) end = std::max(end, number + 1);
   }
   if (end > max_template_lines)
     throw std::runtime_error("The joist file's template has too many lines");
+  std::vector<const std::string*> lines(end, nullptr);
+  std::size_t size = end;
+  for (const auto& [key, value] : section) {
+    unsigned long long number;
+    if (!line_number(key, number) || number >= end) continue;
+    lines[number] = &value;
+    size += value.size();
+  }
   std::string text;
-  for (unsigned long long j = 0; j < end; ++j)
-    text.append(document.get(format::template_section, std::to_string(j), "")).push_back('\n');
+  text.reserve(size);
+  for (const std::string* line : lines) {
+    if (line) text += *line;
+    text.push_back('\n');
+  }
   return text;
 }
 
@@ -121,7 +134,7 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
   if (!document.has_section(template_section))
     throw std::runtime_error(
         "The joist file holds no template: an archive keeps its template under [Template]");
-  const std::string text = template_text(document);
+  std::string text = template_text(document);
   // Read in the file's order, so that the first bad constant is named.
   double perimeter_of_adhesion = 0, shear_stress_allowable = 0, shear_flow_constant = 0;
   double osb_depth = 0, web_depth = 0, node_depth = 0;
@@ -140,7 +153,7 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
   if (text.find_first_not_of(" \t\r\n") == std::string::npos)
     throw std::runtime_error("The joist file's template is empty");
 
-  std::istringstream in(text);
+  std::istringstream in(std::move(text));
   std::unique_ptr<structure::plane_frame> frame = read_plane_frame(in, "The joist file's template");
   if (!frame) throw std::runtime_error("The joist file's template is empty");
   joist.set_template(std::move(frame), perimeter_of_adhesion,
@@ -162,8 +175,7 @@ bool has_joist_section(const stdplus::ini_mem& document) {
 stdplus::ini_mem joist_document(const std::string& file_name) {
   const std::string bytes = stdplus::regular_file_bytes(file_name, max_joist_file_size, "joist file");
   stdplus::ini_mem document;
-  std::istringstream in(bytes);
-  document.read(in);
+  document.read(bytes);
   if (!has_joist_section(document) && bytes.find_first_not_of(" \t\r\n") != std::string::npos)
     throw std::runtime_error("The file \"" + file_name + "\" is not a joist file");
   return document;

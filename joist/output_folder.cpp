@@ -1,9 +1,8 @@
 #include "joist/output_folder.h"
 
-#include <cerrno>
 #include <exception>
-#include <stdexcept>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "stdplus/files.h"
@@ -20,13 +19,16 @@ std::string cll_snapshot_path() { return output_folder() + "cll.out.xml"; }
 
 std::string failure_log_path() { return output_folder() + "BrindlastSelector.failure.log"; }
 
-void remove_failure_log() {
-  const std::string path = failure_log_path();
-  // The path is a name, never a pattern: it is removed as it stands.
-  if (::unlink(native_path(path).c_str()) == 0 || errno == ENOENT) return;
-  const int error = errno;
-  const std::string why = error == EISDIR ? "it is a folder" : stdplus::system_error_text(error);
-  throw std::runtime_error("Could not replace the failure log \"" + path + "\": " + why);
+void remove_failure_log() noexcept {
+  try {
+    // The path is a name, never a pattern: it is removed as it stands. A
+    // folder, a FIFO or a device there is left for the next write to name.
+    const std::string path = native_path(failure_log_path());
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
+  } catch (const std::exception&) {
+    // No data folder: no log of an earlier run either.
+  }
 }
 
 void make_output_folder() noexcept {

@@ -21,16 +21,15 @@ std::string cll_snapshot_path();
 // "BrindlastSelector.failure.log".
 std::string failure_log_path();
 
-// Removes the failure log of an earlier analysis, when there is one, so
-// that the next analysis writes it anew. One that cannot be removed raises
-// std::runtime_error naming the file and the reason:
-//   Could not replace the failure log "<path>": it is a folder
-//   Could not replace the failure log "<path>": <the system's text>
-void remove_failure_log();
+// Removes the failure log of an earlier run when it is a regular file, so
+// that a run that ends before its analysis leaves none to be read as its
+// own. Anything else at its name (a folder, a FIFO) is left for the write
+// of the log to name; a log that cannot be removed stays.
+void remove_failure_log() noexcept;
 
 // Creates the folder when it is missing, before an analysis writes its
-// outputs; a folder that cannot be made is left to the writers, which skip
-// their files silently.
+// outputs; a folder that cannot be made is left to the writers, which name
+// the files they cannot write.
 void make_output_folder() noexcept;
 
 }  // namespace brindlast

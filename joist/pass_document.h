@@ -15,19 +15,17 @@ namespace brindlast {
 
 // Writes "<?xml version='1.0'?>", the stylesheet line of "view.xsl", the
 // preamble (lines of their own, each ending in a line feed) and the pass in
-// the compact layout, replacing what the file held. A file that cannot be
-// opened or written, or is not a regular file (a FIFO is never waited for,
-// stdplus/output_file.h), is skipped without a report (a document cut short
-// by a failed write stays as far as it got); any other error of the
-// printer passes on.
+// the compact layout as the file, replacing it whole
+// (stdplus/output_file.h): a document that cannot be written is named and
+// left out, never cut short; any error of the printer passes on.
 void write_pass_document(const std::string& path, const structure::system& pass,
                          const std::string& preamble = "");
 
 // Writes the stylesheet that the documents name, "view.xsl", into the
-// folder (a path ending in a separator), replacing what the file held. The
+// folder (a path ending in a separator), replacing the file whole. The
 // stylesheet is built into the program (resource VIEW_XSL), so the documents
-// can be viewed wherever the program was copied. A file that cannot be
-// opened or written is skipped without a report, as the documents are.
+// can be viewed wherever the program was copied. One that cannot be written
+// is named and left out, as the documents are.
 void write_pass_stylesheet(const std::string& folder);
 
 }  // namespace brindlast

@@ -4,14 +4,12 @@
 // The file the solver writes its log to while one pass is solved; the file
 // holds that pass's log alone once the stream is gone.
 //
-// The solver flushes after nearly every line. Here a flush does not reach
-// the file: the text goes out when the buffer fills and when the stream is
-// destroyed. An exception that ends the analysis destroys the stream on its
-// way out, so every line written before it is in the file. The file is
-// written over from its start and cut to the text's length when the stream
-// goes (stdplus::output_mode::rewrite), never waited on and only written
-// when it is a regular file; one that cannot be opened leaves the stream
-// failed, and whatever is written to it is dropped.
+// The log is gathered in memory (the solver's flushes go nowhere) and put
+// in place whole when the stream is destroyed (stdplus/output_file.h). An
+// exception that ends the analysis destroys the stream on its way out, so
+// every line written before it is in the file. A log that cannot be written
+// is named, and no earlier run's log is left in its place; the analysis
+// goes on.
 
 #include <string>
 
@@ -21,7 +19,7 @@ namespace brindlast {
 
 class pass_log : public stdplus::output_file {
  public:
-  explicit pass_log(const std::string& path) : output_file(path, stdplus::output_mode::rewrite) {}
+  explicit pass_log(const std::string& path) : output_file(path) {}
 };
 
 }  // namespace brindlast

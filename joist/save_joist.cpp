@@ -1,6 +1,8 @@
 #include "joist/save_joist.h"
 
+#include <algorithm>
 #include <sstream>
+#include <string>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
 #include "joist/brindlast_description_file_format.h"
+#include "joist/open_joist.h"
+#include "joist/template_element_count.h"
 #include "stdplus/file_replace.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/to_string.h"
@@ -50,18 +54,16 @@ void write_item(stdplus::ini_mem& document, std::string_view list, int index, co
 std::vector<std::string> frame_lines(const structure::plane_frame& frame) {
   std::ostringstream printed;
   stdplus::xml::print(frame, printed, true);
+  const std::string text = std::move(printed).str();
   std::vector<std::string> lines;
   std::string line;
-  for (const char c : printed.str()) {
-    if (c == '\r') continue;
-    if (c != '\n') {
-      line.push_back(c);
-      continue;
-    }
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    line.assign(text, from, end - from);
+    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
     if (!line.empty()) lines.push_back(std::move(line));
-    line.clear();
+    from = end + 1;
   }
-  if (!line.empty()) lines.push_back(std::move(line));
   return lines;
 }
 
@@ -83,12 +85,45 @@ void write_template(stdplus::ini_mem& document, const brindlast& joist) {
                std::to_string(static_cast<int>(joist.length_flag())));
 }
 
+// Counts the elements of the printed template as the reader would: each
+// opens on a line of its own, "<" and its tag after the indent (a value
+// never holds a "<": the printer escapes it).
+void count_template_elements(const stdplus::ini_mem& document) {
+  template_element_count count;
+  for (const auto& [key, line] : document.section(format::template_section)) {
+    const std::size_t open = line.find_first_not_of(' ');
+    if (open == std::string::npos || line[open] != '<' || open + 1 == line.size() || line[open + 1] == '/')
+      continue;
+    const std::size_t end = line.find_first_of(" >/", open + 1);
+    count.add(std::string_view(line).substr(open + 1, end == std::string::npos ? std::string::npos : end - open - 1));
+  }
+}
+
 }  // namespace
 
 void save_joist(const std::string& file_name, brindlast& joist, bool with_template) {
   stdplus::ini_mem document;
   write_joist(document, joist, with_template);
-  stdplus::replace_file(file_name, joist_file_text(document));
+  // What the reader would refuse is never saved: a saved file always opens.
+  const auto refuse = [&](const std::string& cause) {
+    throw std::runtime_error("Could not write file \"" + file_name + "\": " + cause);
+  };
+  if (with_template) {
+    const unsigned long long lines =
+        std::stoull(document.get(format::template_section, format::lines_count, "0"));
+    if (lines > max_template_lines)
+      refuse("its template would take " + std::to_string(lines) + " lines, more than any joist file's template (" +
+             std::to_string(max_template_lines) + ")");
+    try {
+      count_template_elements(document);
+    } catch (const template_limit_exceeded& e) {
+      refuse(std::string("its template ") + e.what());
+    }
+  }
+  const std::string text = joist_file_text(document);
+  if (text.size() > max_joist_file_size)
+    refuse("it would be " + std::to_string(text.size()) + " bytes long, larger than any joist file can be");
+  stdplus::replace_file(file_name, text);
   joist.set_file_name(file_name);
 }
 
@@ -120,14 +155,21 @@ void write_joist(stdplus::ini_mem& document, const brindlast& joist, bool with_t
 }
 
 std::string joist_file_text(const stdplus::ini_mem& document) {
-  std::ostringstream text;
-  stdplus::write_ini_text(document, text);
-  std::string lines;
-  for (const char c : text.str()) {
-    if (c == '\n') lines.push_back('\r');
-    lines.push_back(c);
+  // Measured first, so that a text of many megabytes is built in one block.
+  constexpr std::string_view line_end = "\r\n";
+  std::size_t size = 0;
+  for (const auto& [section, keys] : document.sections()) {
+    size += section.size() + 2 + 2 * line_end.size();
+    for (const auto& [key, value] : keys) size += key.size() + 1 + value.size() + line_end.size();
   }
-  return lines;
+  std::string text;
+  text.reserve(size);
+  for (const auto& [section, keys] : document.sections()) {
+    text.append("[").append(section).append("]").append(line_end);
+    for (const auto& [key, value] : keys) text.append(key).append("=").append(value).append(line_end);
+    text.append(line_end);
+  }
+  return text;
 }
 
 }  // namespace brindlast

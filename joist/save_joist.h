@@ -28,7 +28,14 @@ class brindlast;
 // read-only", "its folder is read-only" or the system's text ("No space
 // left on device", "No such file or directory", ...). An archive of a joist
 // without a template frame raises before anything is written (see
-// write_joist).
+// write_joist), and so does a file that open_joist would refuse, naming the
+// file and the cause:
+//   Could not write file "<name>": it would be <n> bytes long, larger than
+//   any joist file can be
+//   Could not write file "<name>": its template would take <n> lines, more
+//   than any joist file's template (1000000)
+//   Could not write file "<name>": its template has more nodes than any
+//   joist (over 10000) (and the other limits of template_element_count.h)
 void save_joist(const std::string& file_name, brindlast& joist, bool with_template);
 
 // Fills the document from the joist: "General", the lists and their item

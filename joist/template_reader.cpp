@@ -8,18 +8,42 @@
 #include "analysis/structure_heirarchy_traits.h"
 #include "analysis/structure_member.h"
 #include "analysis/structure_plane_frame.h"
+#include "joist/template_element_count.h"
 #include "stdplus/excerpt.h"
 #include "stdplus/xml/reader.h"
 
 namespace brindlast {
 
+namespace {
+
+// The element factory, counting what it makes, so that a template with more
+// nodes, members or elements than any joist's is refused as soon as the
+// count is passed, before the rest of the document is read.
+class counting_factory {
+ public:
+  using product_type = structure::element;
+
+  std::unique_ptr<structure::element> create(const std::string& tag) {
+    m_count.add(tag);
+    return element_factory().create(tag);
+  }
+
+ private:
+  template_element_count m_count;
+};
+
+}  // namespace
+
 std::unique_ptr<structure::plane_frame> read_plane_frame(std::istream& in,
                                                          const std::string& what) {
   std::unique_ptr<structure::element> root;
   try {
-    root = stdplus::xml::read(in, element_factory());
+    counting_factory factory;
+    root = stdplus::xml::read(in, factory);
   } catch (const std::bad_alloc&) {
     throw;
+  } catch (const template_limit_exceeded& e) {
+    throw std::runtime_error(what + " " + e.what());
   } catch (const std::exception& e) {
     throw std::runtime_error(what + " cannot be read: " +
                              stdplus::excerpt(e.what(), template_error_length));

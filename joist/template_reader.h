@@ -24,6 +24,9 @@ inline constexpr std::size_t template_error_length = 200;
 // ("The template file \"/t/J1210.frame\"", "The joist file's template").
 // Raises std::runtime_error
 //   <what> cannot be read: <the reader's error, cut>
+//   <what> <template_limit_exceeded's text>, as soon as a count of
+//   template_element_count is passed, the rest unread:
+//   The joist file's template has more nodes than any joist (over 10000)
 //   <what> is not a plane frame
 //   <what> has a member whose node does not exist
 //   <what> has member <index> from node <index> to itself

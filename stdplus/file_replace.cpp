@@ -177,12 +177,12 @@ bool write_all(int fd, const std::string& bytes) {
 }
 
 // Writes the bytes into the open file, gives it the permissions of the file
-// it replaces (mode, when there is one) and makes it durable; false with
-// errno set on a failure.
-bool fill(int fd, const std::optional<mode_t>& mode, const std::string& bytes) {
+// it replaces (mode, when there is one) and, when durable, makes it so;
+// false with errno set on a failure.
+bool fill(int fd, const std::optional<mode_t>& mode, const std::string& bytes, bool durable) {
   if (!write_all(fd, bytes)) return false;
   if (mode && ::fchmod(fd, *mode & 07777) != 0) return false;
-  return ::fsync(fd) == 0;
+  return !durable || ::fsync(fd) == 0;
 }
 
 // Runs the writing steps on the open file and closes it: whether all went
@@ -198,54 +198,93 @@ bool write_and_close(int fd, Steps steps, int& error) {
   return done;
 }
 
-}  // namespace
+// What is replaced: a file the user saves, or an output of the program (a
+// log, a dump), which is written often and never read back.
+enum class replacement { save, output };
 
-void replace_file(const std::string& file_name, const std::string& bytes) {
-  std::string target;
-  if (!save_target(native_path(file_name), target)) refuse(file_name, system_error_text(errno));
-  // Only a regular file is replaced: a FIFO, a device or a socket stays.
+// The cause given for a file that is not replaced because of its kind.
+std::string kind_refused(replacement kind, const struct stat& existing) {
+  if (S_ISDIR(existing.st_mode)) return kind == replacement::output ? "it is a folder" : system_error_text(EISDIR);
+  return "it is not a regular file";
+}
+
+// Writes the bytes as the file (see replace_file); answers the cause of a
+// failure, empty when the file was replaced. target is set to the file
+// replaced (a link followed) once it is known.
+std::string replace_whole(const std::string& file_name, const std::string& bytes, replacement kind,
+                          std::string& target) {
+  if (!save_target(native_path(file_name), target)) return system_error_text(errno);
+  // Only a regular file is replaced: a folder, a FIFO, a device or a
+  // socket stays.
   struct stat existing {};
   std::optional<mode_t> mode;
   if (::stat(target.c_str(), &existing) == 0) {
-    if (S_ISDIR(existing.st_mode)) refuse(file_name, system_error_text(EISDIR));
-    if (!S_ISREG(existing.st_mode)) refuse(file_name, "it is not a regular file");
+    if (!S_ISREG(existing.st_mode)) return kind_refused(kind, existing);
     mode = existing.st_mode;
   }
-  // The save would replace a read-only file, or add to a read-only folder,
-  // which the system lets some users (root) do all the same.
-  if (is_read_only(target)) refuse(file_name, "it is read-only");
+  // A save would replace a read-only file, or add to a read-only folder,
+  // which the system lets some users (root) do all the same. An output
+  // replaces its file whatever its mark, as an earlier run left it.
+  if (kind == replacement::save && is_read_only(target)) return "it is read-only";
   const std::string folder = folder_of(target);
-  if (is_read_only(folder.empty() ? "." : folder)) refuse(file_name, "its folder is read-only");
+  if (is_read_only(folder.empty() ? "." : folder)) return "its folder is read-only";
   remove_abandoned_temporaries(folder);
+  // An output need not outlast a crash of the system: it is not forced to
+  // the disk, which would cost milliseconds for every log.
+  const bool durable = kind == replacement::save;
 
   std::string temporary;
   int fd = calls().open_unnamed(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (fd >= 0) {
     int error = 0;
     if (!write_and_close(
-            fd, [&] { return fill(fd, mode, bytes) && link_unnamed(fd, folder, temporary); }, error)) {
+            fd, [&] { return fill(fd, mode, bytes, durable) && link_unnamed(fd, folder, temporary); }, error)) {
       if (!temporary.empty()) ::unlink(temporary.c_str());
       // Without the process's file links the unnamed file cannot be
       // named: the named way below serves.
-      if (error != ENOENT) refuse(file_name, system_error_text(error));
+      if (error != ENOENT) return system_error_text(error);
       temporary.clear();
     }
   } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-    refuse(file_name, system_error_text(errno));
+    return system_error_text(errno);
   }
   if (temporary.empty()) {
     fd = create_temporary(folder, temporary);
-    if (fd < 0) refuse(file_name, system_error_text(errno));
+    if (fd < 0) return system_error_text(errno);
     int error = 0;
-    if (!write_and_close(fd, [&] { return fill(fd, mode, bytes); }, error)) {
+    if (!write_and_close(fd, [&] { return fill(fd, mode, bytes, durable); }, error)) {
       ::unlink(temporary.c_str());
-      refuse(file_name, system_error_text(error));
+      return system_error_text(error);
     }
   }
-  if (calls().rename(temporary.c_str(), target.c_str()) == 0) return;
+  // An output's earlier file goes first: a file renamed over another is
+  // forced to the disk by some file systems (ext4), which would cost
+  // milliseconds for every log. The name holds the earlier file or none
+  // meanwhile, never a partial one.
+  if (kind == replacement::output && mode) ::unlink(target.c_str());
+  if (calls().rename(temporary.c_str(), target.c_str()) == 0) return std::string();
   const int error = errno;
   ::unlink(temporary.c_str());
-  refuse(file_name, system_error_text(error));
+  return system_error_text(error);
+}
+
+}  // namespace
+
+void replace_file(const std::string& file_name, const std::string& bytes) {
+  std::string target;
+  const std::string cause = replace_whole(file_name, bytes, replacement::save, target);
+  if (!cause.empty()) refuse(file_name, cause);
+}
+
+void replace_output_file(const std::string& file_name, const std::string& bytes) {
+  std::string target;
+  const std::string cause = replace_whole(file_name, bytes, replacement::output, target);
+  if (cause.empty()) return;
+  // No file of an earlier run stays to be taken for this one's.
+  struct stat earlier {};
+  if (!target.empty() && ::stat(target.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode))
+    ::unlink(target.c_str());
+  refuse(file_name, cause);
 }
 
 void set_file_replace_calls(file_replace_calls installed) {

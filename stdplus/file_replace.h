@@ -29,7 +29,19 @@ namespace stdplus {
 // such file or directory", ...).
 void replace_file(const std::string& file_name, const std::string& bytes);
 
-// Test seam: the system calls of a replacement, each in the form of the
+// Writes the bytes as an output file of the program (a log, a dump), whole
+// or not at all, as replace_file does, but the new file is not forced to the
+// disk (outputs are written often and never read back: the earlier file is
+// removed just before the new one is renamed into its place, which file
+// systems such as ext4 would otherwise flush), a read-only file is replaced
+// (only its folder's mark counts), and a folder at the name is refused as
+// "it is a folder". The name holds the earlier file, none or the new one,
+// never a partial one. A failure also removes the file of an earlier
+// run at the name when it is a regular file, so that no earlier or partial
+// file stands for this one. Raises as replace_file.
+void replace_output_file(const std::string& file_name, const std::string& bytes);
+
+// Test seam: the system calls of a replacement (both kinds), each in the form of the
 // call it stands for; an empty function is the system's own call. Tests
 // install calls that fail as a full disk, a file system without unnamed
 // files or a folder that refuses a rename do.

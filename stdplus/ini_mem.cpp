@@ -59,35 +59,44 @@ const std::string* ini_mem::find(std::string_view section, std::string_view key)
   return k == s->second.end() ? nullptr : &k->second;
 }
 
-void ini_mem::read(std::istream& in) {
+// Handles one line of INI text; current is the section that keys go to,
+// null before any section or key.
+ini_mem::key_map* ini_mem::read_line(std::string_view line, key_map* current) {
+  if (line.empty()) return current;
+  // "[" opens a section only in a line that ends with "]".
+  const std::string_view marks = line.back() == ']' ? std::string_view(";=[") : ";=";
+  const std::size_t at = line.find_first_of(marks);
+  if (at == std::string_view::npos || line[at] == ';') return current;
+  if (line[at] == '[') return &entry(m_sections, line.substr(at + 1, line.size() - at - 2));
   // Keys before any section line go to the section with the empty name,
   // which exists only once such a key is stored.
+  if (!current) current = &entry(m_sections, std::string_view());
+  entry(*current, line.substr(0, at)).assign(line.substr(at + 1));
+  return current;
+}
+
+void ini_mem::read(std::istream& in) {
   key_map* current = nullptr;
-
-  auto handle_line = [&](std::string_view line) {
-    if (line.empty()) return;
-    // "[" opens a section only in a line that ends with "]".
-    const std::string_view marks = line.back() == ']' ? std::string_view(";=[") : ";=";
-    const std::size_t at = line.find_first_of(marks);
-    if (at == std::string_view::npos || line[at] == ';') return;
-    if (line[at] == '[') {
-      current = &entry(m_sections, line.substr(at + 1, line.size() - at - 2));
-    } else {
-      if (!current) current = &entry(m_sections, std::string_view());
-      entry(*current, line.substr(0, at)).assign(line.substr(at + 1));
-    }
-  };
-
   // A line ends at a line feed or a carriage return, so a chunk up to the
   // next line feed may hold several lines.
   std::string chunk;
   while (std::getline(in, chunk)) {
     std::string_view rest = chunk;
     for (std::size_t cr; (cr = rest.find('\r')) != std::string_view::npos;) {
-      handle_line(rest.substr(0, cr));
+      current = read_line(rest.substr(0, cr), current);
       rest.remove_prefix(cr + 1);
     }
-    handle_line(rest);
+    current = read_line(rest, current);
+  }
+}
+
+void ini_mem::read(std::string_view text) {
+  key_map* current = nullptr;
+  while (!text.empty()) {
+    const std::size_t end = text.find_first_of("\r\n");
+    current = read_line(text.substr(0, end), current);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
   }
 }
 

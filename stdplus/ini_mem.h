@@ -45,12 +45,17 @@ class ini_mem {
   // The keys and values of a section, in order. Raises std::runtime_error
   // "section [<name>] does not exist" for a missing section.
   const key_map& section(std::string_view section) const;
+  // Every section with its keys and values, in order.
+  const section_map& sections() const { return m_sections; }
 
   // Adds the sections and keys of an INI text. Lines end at a carriage return
   // or a line feed; ";" before any "=" makes a comment; "[name]" opens a
   // section (also a section without keys); "key=value" keeps blanks on both
   // sides. Unusable lines are ignored; a stream error ends the reading.
   void read(std::istream& in);
+  // The same for a text held whole, read where it is: only the names and
+  // values are copied.
+  void read(std::string_view text);
 
  private:
   friend void write_ini_text(const ini_mem& document, std::ostream& out);
@@ -62,6 +67,9 @@ class ini_mem {
 
   // The stored value, or null; no copy is made.
   const std::string* find(std::string_view section, std::string_view key) const;
+  // Handles one line of a text; keys go to current (null before any
+  // section), and the section the next line's keys go to is returned.
+  key_map* read_line(std::string_view line, key_map* current);
 
   section_map m_sections;
 };

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "stdplus/files.h"
 #include "stdplus/scope_exit.h"
 #include "vcl/SysUtils.h"
 #include "vcl/native_path.h"
@@ -33,11 +34,13 @@ void TStringListEx::LoadFromFileEx(const AnsiString& file_name, unsigned short m
   // Not waiting for a writer, should the name be a FIFO's; only a regular
   // file is read.
   const int file = ::open(native_path(file_name.str()).c_str(), flags | O_NONBLOCK | O_CLOEXEC);
-  if (file < 0) throw EFOpenError(open_error(file_name));
+  if (file < 0) throw EFOpenError(open_error(file_name) + ": " + AnsiString(stdplus::system_error_text(errno)));
   // Closed on every path out of the load.
   const stdplus::scope_exit close_file([file] { ::close(file); });
   struct stat info{};
-  if (::fstat(file, &info) != 0 || S_ISDIR(info.st_mode)) throw EFOpenError(open_error(file_name));
+  if (::fstat(file, &info) != 0)
+    throw EFOpenError(open_error(file_name) + ": " + AnsiString(stdplus::system_error_text(errno)));
+  if (S_ISDIR(info.st_mode)) throw EFOpenError(open_error(file_name) + ": it is a folder");
   if (!S_ISREG(info.st_mode)) throw EFOpenError(open_error(file_name) + ": it is not a regular file");
   const auto refuse_longer = [&](std::uintmax_t size) {
     if (max_size != 0 && size > max_size)

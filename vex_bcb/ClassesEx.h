@@ -14,9 +14,11 @@ class TStringListEx : public TStringList {
   // Replaces the entries by the lines of the file (split at CR, LF or CR LF).
   // The access part of mode must allow reading (fmOpenRead or
   // fmOpenReadWrite); the file is never created or truncated. Raises
-  // EFOpenError when the file cannot be opened in that mode or is not a
-  // regular file (a FIFO is not waited for), EStreamError when it cannot be
-  // read; the entries are unchanged then. With max_size (bytes, 0 for no
+  // EFOpenError when the file cannot be opened in that mode (the system's
+  // reason after the name: Cannot open file "<name>": Permission denied) or
+  // is not a regular file ("...: it is a folder", "...: it is not a regular
+  // file"; a FIFO is not waited for), EStreamError when it cannot be read;
+  // the entries are unchanged then. With max_size (bytes, 0 for no
   // limit) a longer file is refused unread with EFOpenError
   //   Cannot open file "<name>": it is <n> bytes long, larger than any
   //   <kind> can be

@@ -129,12 +129,10 @@ void TVexPrintPreview::ConfigurePrinter() {
 }
 
 void TVexPrintPreview::Print() {
-  // A log that cannot be written, or is no regular file (a FIFO is never
-  // waited for), is left out: its writes go nowhere.
-  stdplus::output_file log_file(QFile::encodeName(vcl::exe_name() + QStringLiteral(".printlog")).toStdString(),
-                                stdplus::output_mode::truncate);
-  std::ostream no_log(nullptr);
-  std::ostream& log = log_file.is_open() ? static_cast<std::ostream&>(log_file) : no_log;
+  // The log is put in place whole when the print has ended (its job's end
+  // or abort included); one that cannot be written is named and left out,
+  // and the print goes on.
+  stdplus::output_file log(QFile::encodeName(vcl::exe_name() + QStringLiteral(".printlog")).toStdString());
   // The log's numbers are plain digits whatever the user's locale.
   log.imbue(std::locale::classic());
 

@@ -1,9 +1,13 @@
 #include "vex_bcb/inifilesEx.h"
 
+#include <cerrno>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <utility>
 
+#include "stdplus/file_replace.h"
 #include "vcl/SysUtils.h"
 #include "vcl/native_path.h"
 #include "vex_bcb/ClassesEx.h"
@@ -11,23 +15,43 @@
 
 namespace {
 
-// A file that can be loaded: exists and is not a folder.
-bool file_exists(const AnsiString& file_name) {
+// Whether something stands at the file's name that a load should read: a
+// name that leads nowhere (a missing file, a link to nothing) is a file not
+// yet written; anything else (a folder, a link loop) is read, and its load
+// says why it cannot be.
+bool something_at(const AnsiString& file_name) {
   struct stat info{};
-  return ::stat(native_path(file_name.str()).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  if (::stat(native_path(file_name.str()).c_str(), &info) == 0) return true;
+  return errno != ENOENT && errno != ENOTDIR;
+}
+
+// A UTF-8 byte order mark that an editor put at the start of the text.
+constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
+
+// Reads past a UTF-8 byte order mark at the start; refuses UTF-16 text
+// (its mark, or a section line's "[" beside a zero byte), whose lines would
+// read as no sections at all.
+void check_text(TStringList& lines, const AnsiString& file_name) {
+  if (lines.Count() == 0) return;
+  const std::string first = lines.Get(0).str();
+  if (first.rfind(utf8_mark, 0) == 0) lines.Put(0, AnsiString(first.substr(utf8_mark.size())));
+  const std::string_view start = std::string_view(first).substr(0, 2);
+  if (start == "\xFF\xFE" || start == "\xFE\xFF" || start == std::string_view("[\0", 2) ||
+      start == std::string_view("\0[", 2))
+    throw EFOpenError("Cannot open file \"" + file_name + "\": it is UTF-16 text, not 8-bit text");
 }
 
 }  // namespace
 
 TMemIniFileEx::TMemIniFileEx(const AnsiString& file_name, unsigned short mode, std::uintmax_t max_size,
-                             std::string kind)
+                             std::string kind, bool load)
     : TCustomIniFile(file_name),
       m_sections(std::make_unique<TStringList>()),
       m_mode(mode),
       m_max_size(max_size),
       m_kind(std::move(kind)) {
   m_sections->OwnsObjects = true;
-  LoadValues();
+  if (load) LoadValues();
 }
 
 TMemIniFileEx::TMemIniFileEx(TStrings* list) : TMemIniFileEx() { SetStrings(list); }
@@ -147,10 +171,11 @@ void TMemIniFileEx::GetStrings(TStrings* list) const {
 }
 
 void TMemIniFileEx::LoadValues() {
-  if (!FileName().IsEmpty() && file_exists(FileName())) {
+  if (!FileName().IsEmpty() && something_at(FileName())) {
     // Read the whole file first, so a failed load leaves the content as it was.
     TStringListEx lines;
     lines.LoadFromFileEx(FileName(), m_mode, m_max_size, m_kind);
+    check_text(lines, FileName());
     SetStrings(&lines);
   } else {
     Clear();
@@ -158,9 +183,12 @@ void TMemIniFileEx::LoadValues() {
 }
 
 void TMemIniFileEx::SaveToFile(const AnsiString& file_name) const {
-  TStringList lines;
-  GetStrings(&lines);
-  lines.SaveToFile(file_name);
+  if (file_name.IsEmpty()) throw EFCreateError("Cannot create file \"\"");
+  try {
+    stdplus::replace_file(file_name.str(), AsString().str());
+  } catch (const std::runtime_error& e) {
+    throw EFCreateError(AnsiString(e.what()));
+  }
 }
 
 AnsiString TMemIniFileEx::AsString() const {

@@ -16,12 +16,11 @@
 
 class TMemIniFileEx : public TCustomIniFile {
  public:
-  // Loads file_name when it is not empty and the file exists, opening it in
-  // mode; raises EFOpenError when the file exists but cannot be opened, and
-  // (with max_size, bytes) when it is longer, naming kind as the file's
-  // kind (TStringListEx::LoadFromFileEx).
+  // Loads file_name (see LoadValues) when load is set and the name is not
+  // empty, opening it in mode; max_size (bytes) limits its length, kind
+  // names its kind of file in that refusal.
   TMemIniFileEx(const AnsiString& file_name, unsigned short mode, std::uintmax_t max_size = 0,
-                std::string kind = "file");
+                std::string kind = "file", bool load = true);
   // Without a file name, the content parsed from the lines of list.
   explicit TMemIniFileEx(TStrings* list);
   // Without a file name, the content parsed from text (lines split at CR,
@@ -62,10 +61,19 @@ class TMemIniFileEx : public TCustomIniFile {
   // Appends the content to list: per section "[name]", its lines, an empty
   // line.
   void GetStrings(TStrings* list) const;
-  // Reloads from FileName(); empty when there is none or the file is missing.
+  // Reloads from FileName(); empty when there is none or the name leads
+  // nowhere (no file, a link to nothing). A UTF-8 byte order mark at the
+  // start is read past. Raises EFOpenError when something at the name
+  // cannot be read as the file (TStringListEx::LoadFromFileEx: a folder, a
+  // link loop, a file longer than the limit), and for UTF-16 text:
+  //   Cannot open file "<name>": it is UTF-16 text, not 8-bit text
+  // The content is unchanged then.
   void LoadValues();
-  // Writes the content, every line followed by CR LF; raises EFCreateError
-  // when the file cannot be written. The content is unchanged either way.
+  // Writes the content, every line followed by CR LF, as the file whole or
+  // not at all (stdplus::replace_file): the file is never cut short, and
+  // one that cannot be written is kept as it was. Raises EFCreateError
+  // with replace_file's text (Could not write file "<name>": No space left
+  // on device). The content is unchanged either way.
   void SaveToFile(const AnsiString& file_name) const;
   // The content as SaveToFile writes it.
   AnsiString AsString() const;

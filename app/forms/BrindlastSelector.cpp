@@ -3,8 +3,10 @@
 // line and either runs the event loop or, with "-analyze", analyses a joist
 // file and ends without it. Every exception that escapes ends in one of
 // three handlers that show it; the program ends with status 0 on every path
-// it controls. Its own abort ends it with 255; a window with no display to
-// show it on ends it with 1 and says so. -version and -analyze need no
+// it controls, but a batch run in which an output could not be written
+// whole ends with 2 (the output named on standard error). Its own abort
+// ends it with 255; a window with no display to show it on ends it with 1
+// and says so. -version and -analyze need no
 // display: without one, or with one that cannot be opened, they run on the
 // offscreen platform.
 //
@@ -35,9 +37,11 @@
 #include "app/forms/frmAdvancedConcentratedLiveLoad.h"
 #include "app/forms/frmMain.h"
 #include "app/forms/spec_dialogs.h"
+#include "config/config.h"
 #include "joist/output_folder.h"
 #include "joist/register_spec_types.h"
 #include "stdplus/command_line.h"
+#include "stdplus/output_failures.h"
 #include "stdplus/retain_freed_memory.h"
 #include "stdplus/windows/version_info.h"
 #include "vcl/SysUtils.h"
@@ -58,6 +62,10 @@ constexpr const char* abort_caption = "BrindlastSelector";
 constexpr int abort_status = 255;
 // The status of a start that found no display for the window.
 constexpr int no_display_status = 1;
+// The status of a batch run in which an output (the failure log, the pass
+// log, a dump) could not be written whole: a script must not judge the run
+// by what is, or is not, at the output's name.
+constexpr int output_failure_status = 2;
 // The options the program knows, as the unknown-option note lists them.
 constexpr const char* known_options[] = {"-open", "-analyze", "-version", "-show-floor-parameters"};
 constexpr const char* options_summary = "-open=FILE, -analyze=FILE, -version, -show-floor-parameters";
@@ -230,21 +238,19 @@ std::string file_option(const stdplus::command_line& options, const std::string&
   return file;
 }
 
-// A script judges a batch run by its failure log: the log of an earlier run
-// goes before anything else is done, so that a run that ends before its
-// analysis (a file that cannot be read, a joist that does not validate)
-// leaves none behind to be read as its own.
-void remove_earlier_failure_log(int argc, char** argv) {
+// Whether the arguments ask for a batch run (-analyze).
+bool names_batch_run(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
-    if (names_option(argv[i], "-analyze")) {
-      try {
-        brindlast::remove_failure_log();
-      } catch (const std::exception&) {
-        // No data folder, and so no log of an earlier run; or one that
-        // cannot be removed, which the analysis names.
-      }
-      return;
-    }
+    if (names_option(argv[i], "-analyze")) return true;
+  return false;
+}
+
+// An output that could not be written is named on standard error, as the
+// program's other notes are.
+void name_output_failure(const std::string& message) {
+  const std::string line = "BrindlastSelector: " + message + "\n";
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
 }
 
 void write_version() {
@@ -299,7 +305,13 @@ int main(int argc, char** argv) {
   }
   choose_platform(argc, argv);
   allow_offscreen_when_no_display(argc, argv);
-  remove_earlier_failure_log(argc, argv);
+  stdplus::set_output_failure_reporter(name_output_failure);
+  const bool batch_run = names_batch_run(argc, argv);
+  // A script judges a batch run by its failure log: the log of an earlier
+  // run goes before anything else is done, so that a run that ends before
+  // its analysis (a file that cannot be read, a joist that does not
+  // validate) leaves none behind to be read as its own.
+  if (batch_run) brindlast::remove_failure_log();
 
   RegisterSpecTypes();
   // A command line that cannot be read is refused as a whole, unnamed.
@@ -314,7 +326,13 @@ int main(int argc, char** argv) {
   // A command line that cannot be read is refused as a whole below.
   if (!unreadable) report_unknown_options(argc, argv);
   try {
-    TformMain window;
+    // Settings that cannot be read are named; the program goes on with the
+    // defaults.
+    if (const std::string& problem = brindlast::config::instance().load_problem(); !problem.empty())
+      show_text(QString::fromUtf8(problem));
+    // A batch run reports what goes wrong with the joist it analyses, not
+    // with the start-up joist, which nobody asked for.
+    TformMain window(nullptr, nullptr, !batch_run);
     if (unreadable) std::rethrow_exception(unreadable);
     const stdplus::command_line options(command_text);
     // A joist file is read as the kind its content shows.
@@ -335,7 +353,7 @@ int main(int argc, char** argv) {
       // Where it can be seen, the report's preview shows over the window.
       if (QGuiApplication::platformName() != QLatin1String("offscreen")) window.show();
       window.actJoistAnalyzeExecute(&window);
-      return 0;
+      return stdplus::output_failure_count() > 0 ? output_failure_status : 0;
     }
     if (options.has("-version")) {
       write_version();
@@ -351,5 +369,5 @@ int main(int argc, char** argv) {
   } catch (...) {
     show_error(std::current_exception());
   }
-  return 0;
+  return batch_run && stdplus::output_failure_count() > 0 ? output_failure_status : 0;
 }

@@ -116,7 +116,7 @@ QToolBar* action_bar(const char* object_name, const QString& caption) {
 
 }  // namespace
 
-TformMain::TformMain(QWidget* owner, brindlast::config* settings) : QMainWindow(owner) {
+TformMain::TformMain(QWidget* owner, brindlast::config* settings, bool show_start_failure) : QMainWindow(owner) {
   // Other forms reach the window while it is being built.
   formMain = this;
   setObjectName(QStringLiteral("formMain"));
@@ -195,7 +195,8 @@ TformMain::TformMain(QWidget* owner, brindlast::config* settings) : QMainWindow(
     return;
   }
   Pages->setCurrentWidget(TabSheet4);
-  vcl::message_box(*start_failure, vcl::application_title(), vcl::MsgButtons::Ok, vcl::MsgIcon::Error);
+  if (show_start_failure)
+    vcl::message_box(*start_failure, vcl::application_title(), vcl::MsgButtons::Ok, vcl::MsgIcon::Error);
 }
 
 TformMain::~TformMain() {

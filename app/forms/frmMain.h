@@ -68,8 +68,11 @@ class TformMain : public QMainWindow {
  public:
   // settings: the settings object the window reads and writes; null for
   // brindlast::config::instance() (tests pass one over a file of their
-  // own). Builds the New joist and rebuilds it.
-  explicit TformMain(QWidget* owner = nullptr, brindlast::config* settings = nullptr);
+  // own). Builds the New joist and rebuilds it; a New joist that cannot be
+  // built is shown in a message unless show_start_failure is false (a
+  // batch run, which analyses another joist).
+  explicit TformMain(QWidget* owner = nullptr, brindlast::config* settings = nullptr,
+                     bool show_start_failure = true);
   ~TformMain() override;
 
   // --- data -------------------------------------------------------------------

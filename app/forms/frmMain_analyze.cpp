@@ -88,7 +88,8 @@ void TformMain::actJoistAnalyzeExecute(QObject*) {
   }
   vcl::beep();
 
-  brindlast::remove_failure_log();
+  // Replaces the log of an earlier run whole; a log that cannot be written
+  // is named, and the report shows all the same.
   m_joist->write_failures(brindlast::failure_log_path());
 
   // A print job that cannot start (a file that cannot be written, a printer

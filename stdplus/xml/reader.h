@@ -14,6 +14,7 @@
 // hands back part of a document.
 
 #include <istream>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -68,27 +69,30 @@ inline int referenced_char(std::string_view name) {
   return value > 0 && value < 128 ? value : -1;
 }
 
+// The most characters between the "&" and the ";" of a reference:
+// "&#x07F;" has five ("&#x7F;" and "&quot;" have four).
+inline constexpr std::size_t longest_reference = 5;
+
 // Replaces the references in an attribute value by the characters they
 // name. An "&" that starts no reference stays as it stands, as documents
-// written before values were escaped hold it.
+// written before values were escaped hold it. The ";" is looked for no
+// farther than the longest reference reaches, so that the time is linear
+// in the value's length however many "&" stand without one.
 inline void unescape_value(std::string& value) {
   std::string::size_type amp = value.find('&');
   if (amp == std::string::npos) return;
   std::string text(value, 0, amp);
   while (amp != std::string::npos) {
-    // The longest reference, "&#x7F;" or "&quot;", has five characters
-    // between "&" and ";".
-    const std::string::size_type end = value.find(';', amp + 1);
-    const int c = end != std::string::npos && end - amp <= 6
-                      ? referenced_char(std::string_view(value).substr(amp + 1, end - amp - 1))
-                      : -1;
+    const std::string_view after = std::string_view(value).substr(amp + 1, longest_reference + 1);
+    const std::string_view::size_type semicolon = after.find(';');
+    const int c = semicolon != std::string_view::npos ? referenced_char(after.substr(0, semicolon)) : -1;
     std::string::size_type next;
     if (c < 0) {
       text.push_back('&');
       next = amp + 1;
     } else {
       text.push_back(static_cast<char>(c));
-      next = end + 1;
+      next = amp + semicolon + 2;
     }
     amp = value.find('&', next);
     text.append(value, next, amp == std::string::npos ? std::string::npos : amp - next);
@@ -121,8 +125,8 @@ class reader_element {
   static constexpr int max_depth = 32;
 
   reader_element(std::istream& stream, Factory& factory, int& line, int depth = 0)
-      : m_stream(&stream), m_factory(&factory), m_state(&reader_element::read_start),
-        m_line(&line), m_depth(depth) {}
+      : m_stream(&stream), m_buffer(stream.rdbuf()), m_factory(&factory),
+        m_state(&reader_element::read_start), m_line(&line), m_depth(depth) {}
 
   reader_element(const reader_element&) = delete;
   reader_element& operator=(const reader_element&) = delete;
@@ -147,27 +151,33 @@ class reader_element {
     throw std::runtime_error("XML Error(Line - " + std::to_string(*m_line) + "): " + what);
   }
 
+  // The characters are looked at and taken through the stream's buffer: the
+  // stream's own calls would cost more than the rest of the reading, for
+  // every character. Runs of characters (a value, a comment) are taken
+  // through the stream's calls that take them a buffer at a time.
+
+  // Looks at the next character.
+  int peek() { return m_buffer->sgetc(); }
+
   // Looks at the next character; the end of the input inside an element is
   // an error of its own, whatever state meets it.
   int peek_in_element() {
-    int c = m_stream->peek();
+    int c = peek();
     if (c == eof) fail("Unexpected end of input");
     return c;
   }
 
-  void take() { m_stream->get(); }
+  void take() { m_buffer->sbumpc(); }
 
   // Takes a line feed and counts it.
   void take_line_feed() {
-    m_stream->get();
+    take();
     ++*m_line;
   }
 
   std::string read_identifier() {
     std::string s;
-    while (m_stream->good()) {
-      int c = m_stream->peek();
-      if (c == eof || !detail::is_name_char(c)) break;
+    for (int c = peek(); c != eof && detail::is_name_char(c); c = peek()) {
       s += traits_type::to_char_type(c);
       take();
     }
@@ -175,7 +185,7 @@ class reader_element {
   }
 
   void read_start() {
-    int c = m_stream->peek();
+    int c = peek();
     if (c != '<') throw std::runtime_error("Expected '<'");
     take();
     m_state = &reader_element::read_element_name;
@@ -224,28 +234,24 @@ class reader_element {
     std::pair<std::string, std::string> attribute;
     attribute.first = read_identifier();
     while (detail::is_eq_blank(peek_in_element())) take();
-    int c = m_stream->peek();
+    int c = peek();
     if (c != '=') {
       throw std::runtime_error(std::string("Expected '=', saw '") + traits_type::to_char_type(c) +
                                "'.  Line " + std::to_string(*m_line));
     }
     take();
     while (detail::is_eq_blank(peek_in_element())) take();
-    const int quote = m_stream->peek();
+    const int quote = peek();
     if (quote != '"' && quote != '\'') {
       throw std::runtime_error(std::string("Expected ' or \".  saw ") +
                                traits_type::to_char_type(quote) + ".  Line " +
                                std::to_string(*m_line));
     }
     take();
-    for (;;) {
-      // A value cut short by the end of the input is never handed on.
-      c = peek_in_element();
-      if (c == quote) break;
-      attribute.second += traits_type::to_char_type(c);
-      take();
-    }
-    take();
+    // The value up to the closing quote, which is taken too. A value cut
+    // short by the end of the input is never handed on.
+    std::getline(*m_stream, attribute.second, traits_type::to_char_type(quote));
+    if (m_stream->eof()) fail("Unexpected end of input");
     detail::unescape_value(attribute.second);
     return attribute;
   }
@@ -304,8 +310,16 @@ class reader_element {
       take();
       if (peek_in_element() != '-') throw std::runtime_error("expected -");
       take();
+      // Up to the next "-" nothing can end the comment: the characters
+      // before it are skipped in one call.
       int dashes = 0;
       for (;;) {
+        if (dashes == 0) {
+          m_stream->ignore(std::numeric_limits<std::streamsize>::max(), '-');
+          if (m_stream->eof()) fail("Unexpected end of input");
+          dashes = 1;
+          continue;
+        }
         c = peek_in_element();
         take();
         if (c == '-') {
@@ -341,6 +355,7 @@ class reader_element {
   }
 
   std::istream* m_stream;
+  std::streambuf* m_buffer;
   Factory* m_factory;
   state m_state;
   std::string m_name;

@@ -263,7 +263,10 @@ TEST_F(Config, FileErrorsRaiseAndKeepTheSettings) {
   if (::geteuid() != 0) {  // the super-user reads anything
     write("[UserName]\nInitials=AB\n");
     fs::permissions(m_file, fs::perms::none);
-    EXPECT_THROW(brindlast::config{m_file}, EFOpenError);
+    const brindlast::config unread(m_file);
+    EXPECT_EQ(unread.load_problem(),
+              "Cannot open file \"" + m_file + "\": Permission denied; the default settings are used");
+    EXPECT_EQ(unread.initials(), "???");
   }
 }
 

@@ -1,47 +1,144 @@
-// A settings file that is a FIFO is refused at once with the file error,
-// never waited on; one longer than any settings file is refused unread,
-// naming its length.
+// What stands at the settings file's name and cannot be read as one (a
+// FIFO, never waited on; a folder; a link loop; a file longer than any
+// settings file, refused unread; text of 16-bit characters) is named, and
+// the settings are the defaults. A UTF-8 byte order mark is read past. The
+// file is written whole or not at all: a disk that fills while it is
+// written leaves the old file as it was.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/error_text.h"
 #include "common/temp_folder.h"
 #include "common/watchdog.h"
 #include "config/config.h"
+#include "stdplus/file_replace.h"
 #include "vcl/SysUtils.h"
 
 namespace {
 
-TEST(SettingsFileKind, AFifoIsRefusedWithoutWaiting) {
-  const test_support::watchdog watchdog;  // should the read wait after all
-  const test_support::temp_folder folder("settings_fifo");
-  const std::string fifo = folder.path("BrindlastSelector.ini");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_THROW(brindlast::config{fifo}, EFOpenError);
-  EXPECT_EQ(test_support::error_text([&] { brindlast::config{fifo}; }),
-            "Cannot open file \"" + fifo + "\": it is not a regular file");
+namespace fs = std::filesystem;
+using test_support::temp_folder;
+
+constexpr const char* defaults_used = "; the default settings are used";
+
+// The file system takes 40 bytes of each write and then has no room left,
+// while the object lives.
+class disk_full_after_40_bytes {
+ public:
+  disk_full_after_40_bytes() {
+    stdplus::file_replace_calls calls;
+    calls.write = [](int fd, const void* data, std::size_t size) -> ssize_t {
+      if (size > 40) return ::write(fd, data, 40);
+      errno = ENOSPC;
+      return -1;
+    };
+    stdplus::set_file_replace_calls(calls);
+  }
+  ~disk_full_after_40_bytes() { stdplus::set_file_replace_calls({}); }
+  disk_full_after_40_bytes(const disk_full_after_40_bytes&) = delete;
+  disk_full_after_40_bytes& operator=(const disk_full_after_40_bytes&) = delete;
+};
+
+class SettingsFileKind : public ::testing::Test {
+ protected:
+  std::string cannot_open(const std::string& cause) const {
+    return "Cannot open file \"" + m_file + "\": " + cause + defaults_used;
+  }
+
+  const test_support::watchdog m_watchdog;  // should a read wait after all
+  temp_folder m_folder{"settings_kind"};
+  const std::string m_file = m_folder.path("BrindlastSelector.ini");
+};
+
+TEST_F(SettingsFileKind, WhatCannotBeReadIsNamedAndTheDefaultsServe) {
+  struct row {
+    const char* what;
+    std::function<void()> make;
+    std::string problem;  // empty: nothing to name
+  };
+  const std::string utf16 = std::string("\xFF\xFE[\0U\0s\0e\0r\0N\0a\0m\0e\0]\0\r\0\n\0", 24);
+  const row rows[] = {
+      {"a FIFO", [&] { ::mkfifo(m_file.c_str(), 0600); }, cannot_open("it is not a regular file")},
+      {"a folder", [&] { fs::create_directory(m_file); }, cannot_open("it is a folder")},
+      {"a link loop",
+       [&] {
+         fs::create_symlink(m_folder.path("loop"), m_file);
+         fs::create_symlink(m_file, m_folder.path("loop"));
+       },
+       cannot_open("Too many levels of symbolic links")},
+      {"UTF-16 text", [&] { m_folder.write("BrindlastSelector.ini", utf16 + "I\0n\0i\0t\0"); },
+       cannot_open("it is UTF-16 text, not 8-bit text")},
+      {"UTF-16 text without its mark", [&] { m_folder.write("BrindlastSelector.ini", utf16.substr(2)); },
+       cannot_open("it is UTF-16 text, not 8-bit text")},
+      // At the limit it reads; one byte more is refused unread (a sparse
+      // file: the length is all that counts).
+      {"a file of the longest length",
+       [&] {
+         m_folder.write("BrindlastSelector.ini", "[UserName]\nInitials=AB\n");
+         fs::resize_file(m_file, brindlast::max_settings_file_size);
+       },
+       ""},
+      {"a file a byte longer",
+       [&] {
+         m_folder.write("BrindlastSelector.ini", "[UserName]\nInitials=AB\n");
+         fs::resize_file(m_file, brindlast::max_settings_file_size + 1);
+       },
+       cannot_open("it is 1048577 bytes long, larger than any settings file can be")},
+      // A link to nothing leads to a file not yet written.
+      {"a link to nothing", [&] { fs::create_symlink(m_folder.path("nowhere.ini"), m_file); }, ""},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::error_code ignored;
+    for (const char* name : {"BrindlastSelector.ini", "loop"}) fs::remove_all(m_folder.path(name), ignored);
+    r.make();
+    const brindlast::config settings(m_file);
+    EXPECT_EQ(settings.load_problem(), r.problem);
+    EXPECT_EQ(settings.initials(), r.problem.empty() && fs::is_regular_file(m_file) ? "AB" : "???");
+  }
 }
 
-TEST(SettingsFileKind, ALongerFileThanAnySettingsFileIsRefusedUnread) {
-  const test_support::watchdog watchdog;
-  const test_support::temp_folder folder("settings_size");
-  const std::string file = folder.write("BrindlastSelector.ini", "[UserName]\nInitials=AB\n");
-  // At the limit it reads; one byte more (a sparse file: the length is all
-  // that counts) is refused, as is a file of two gigabytes.
-  std::filesystem::resize_file(file, brindlast::max_settings_file_size);
-  EXPECT_EQ(brindlast::config(file).initials(), "AB");
-  for (const unsigned long long size : {brindlast::max_settings_file_size + 1, 2ULL << 30}) {
-    std::filesystem::resize_file(file, size);
-    EXPECT_THROW(brindlast::config{file}, EFOpenError);
-    EXPECT_EQ(test_support::error_text([&] { brindlast::config{file}; }),
-              "Cannot open file \"" + file + "\": it is " + std::to_string(size) +
-                  " bytes long, larger than any settings file can be");
+TEST_F(SettingsFileKind, AUtf8ByteOrderMarkIsReadPast) {
+  m_folder.write("BrindlastSelector.ini",
+                 "\xEF\xBB\xBF[5a02c062-3915-4f96-b600-a5a244570a18]\r\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\r\n"
+                 "[UserName]\r\nInitials=AB\r\n");
+  const brindlast::config settings(m_file);
+  EXPECT_EQ(settings.load_problem(), "");
+  EXPECT_TRUE(settings.full_output());
+  EXPECT_EQ(settings.initials(), "AB");
+}
+
+// The disk fills while the settings are written: the error names the file
+// and the reason, the file keeps every line it held, and nothing is left
+// beside it.
+TEST_F(SettingsFileKind, AFileThatCannotBeWrittenWholeIsKeptAsItWas) {
+  const std::string before = "[Folders]\r\nTemplateFiles=/home/me/my templates/\r\n\r\n[UserName]\r\nInitials=AB\r\n\r\n";
+  m_folder.write("BrindlastSelector.ini", before);
+  brindlast::config settings(m_file);
+  settings.set_initials("CD");
+  {
+    const disk_full_after_40_bytes full;
+    EXPECT_EQ(test_support::error_text([&] { settings.update_file(); }),
+              "Could not write file \"" + m_file + "\": No space left on device");
+    EXPECT_THROW(settings.update_file(), EFCreateError);
   }
+  EXPECT_EQ(temp_folder::read_file(m_file), before);
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(m_folder.dir()), fs::directory_iterator()),
+            std::vector<fs::path>{m_file});
+  EXPECT_EQ(settings.initials(), "CD");
+  // Written whole once the disk has room.
+  settings.update_file();
+  EXPECT_EQ(brindlast::config(m_file).initials(), "CD");
+  EXPECT_EQ(brindlast::config(m_file).template_files(), "/home/me/my templates/");
 }
 
 }  // namespace

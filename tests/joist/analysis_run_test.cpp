@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <locale>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
 #include "common/error_text.h"
+#include "common/output_failures_seen.h"
 #include "common/temp_folder.h"
 #include "document_text.h"
 #include "joist/brindlast.h"
@@ -103,8 +105,11 @@ TEST_F(AnalysisRun, TheMainWindowsOrderWritesEveryOutput) {
         << pass->name();
 
   const std::string failure_log = output_folder() + "/BrindlastSelector.failure.log";
-  joist->write_failures(failure_log);
-  EXPECT_EQ(temp_folder::read_file(failure_log), "DL failures\nD failures\nL failures\n");
+  // Each write replaces the log whole: it holds one run.
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_TRUE(joist->write_failures(failure_log));
+    EXPECT_EQ(temp_folder::read_file(failure_log), "DL failures\nD failures\nL failures\n");
+  }
   EXPECT_TRUE(joist->no_failures());
 
   // The pass log holds the log of the pass solved last, whole.
@@ -112,29 +117,48 @@ TEST_F(AnalysisRun, TheMainWindowsOrderWritesEveryOutput) {
   EXPECT_EQ(temp_folder::read_file(pass_log_path()), expected_l_log);
 }
 
-TEST_F(AnalysisRun, DumpsThatCannotBeWrittenAreSkippedSilently) {
+// An output that cannot be written is named with its reason, and what
+// else there is to write is written; nothing is raised.
+TEST_F(AnalysisRun, OutputsThatCannotBeWrittenAreNamedAndTheOthersWritten) {
+  const test_support::output_failures_seen seen;
   const auto joist = make_new_joist("12\"", "12'");
   joist->regenerate("");
-  EXPECT_NO_THROW(joist->write_passes_xml(m_home.path("missing") + "/"));
-  EXPECT_NO_THROW(brindlast::write_pass_stylesheet(m_home.path("missing") + "/"));
+  const std::string missing = m_home.path("missing") + "/";
+  EXPECT_NO_THROW(joist->write_passes_xml(missing));
+  EXPECT_NO_THROW(brindlast::write_pass_stylesheet(missing));
+  EXPECT_FALSE(joist->write_failures(missing + "failures.log"));
   EXPECT_FALSE(fs::exists(m_home.path("missing")));
+  const std::string no_folder = "\": No such file or directory";
+  EXPECT_EQ(seen.named(), (std::vector<std::string>{
+                              "Could not write file \"" + missing + "/DL.in.xml" + no_folder,
+                              "Could not write file \"" + missing + "/D.in.xml" + no_folder,
+                              "Could not write file \"" + missing + "/L.in.xml" + no_folder,
+                              "Could not write file \"" + missing + "view.xsl" + no_folder,
+                              "Could not write file \"" + missing + "failures.log" + no_folder,
+                          }));
 
   // One dump's place is taken by a folder; the others are written.
   const temp_folder dumps("joist_dumps");
   fs::create_directory(dumps.path("D.in.xml"));
   EXPECT_NO_THROW(joist->write_passes_xml(dumps.path()));
+  EXPECT_TRUE(fs::is_directory(dumps.path("D.in.xml")));
   EXPECT_TRUE(fs::is_regular_file(dumps.path("DL.in.xml")));
   EXPECT_TRUE(fs::is_regular_file(dumps.path("L.in.xml")));
-
-  EXPECT_NO_THROW(joist->write_failures(m_home.path("missing") + "/failures.log"));
+  EXPECT_EQ(seen.named().back(), "Could not write file \"" + dumps.path() + "/D.in.xml\": it is a folder");
+  EXPECT_EQ(seen.counted(), 6u);
 }
 
-TEST_F(AnalysisRun, APassLogThatCannotBeOpenedIsLostAndTheAnalysisGoesOn) {
+// The log is named once, though every pass fails to write it.
+TEST_F(AnalysisRun, APassLogThatCannotBeWrittenIsNamedAndTheAnalysisGoesOn) {
+  const test_support::output_failures_seen seen;
   fs::create_directory(pass_log_path());
   const auto joist = make_new_joist("12\"", "12'");
   joist->regenerate("");
   EXPECT_NO_THROW(joist->analyze());
   EXPECT_TRUE(joist->passes().back()->analysed());
+  EXPECT_EQ(seen.named(),
+            std::vector<std::string>{"Could not write file \"" + pass_log_path() + "\": it is a folder"});
+  EXPECT_EQ(seen.counted(), 3u);
 }
 
 TEST_F(AnalysisRun, ASolverErrorEndsTheRunAndKeepsTheLogWrittenBeforeIt) {
@@ -351,22 +375,23 @@ TEST(FailureLog, WritesTheReportedFailuresOfEachKindUnderTheHeading) {
   failures.push_back(std::make_unique<structure::splice_plate_failure>(node, 1.3L, "Splice"));
   failures.push_back(std::make_unique<structure::cll_failure>("Scan failed", true));
 
-  const temp_folder folder("joist_failures");
-  const std::string log = folder.path("failure.log");
+  // The numbers are plain, whatever the stream's locale, which is kept.
+  struct comma_point : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+  };
+  std::ostringstream log;
+  log.imbue(std::locale(std::locale::classic(), new comma_point));
   brindlast::brindlast::write_failure_list(log, "DL failures", failures.begin(), failures.end());
-  EXPECT_EQ(temp_folder::read_file(log),
+  // An empty list still gets its heading.
+  brindlast::brindlast::write_failure_list(log, "D failures", failures.end(), failures.end());
+  EXPECT_EQ(log.str(),
             "DL failures\n"
             "Member failure:7 local x:12.5 Bending exceeds\n"
             "Plate failure:Plate shear\n"
             "Failure:Splice\n"
-            "Failure:Scan failed\n");
-
-  // Appended: a second run stays beside the first, an empty list still gets
-  // its heading.
-  brindlast::brindlast::write_failure_list(log, "D failures", failures.end(), failures.end());
-  EXPECT_EQ(temp_folder::read_file(log).substr(temp_folder::read_file(log).size() - 11),
+            "Failure:Scan failed\n"
             "D failures\n");
-  EXPECT_NE(temp_folder::read_file(log).find("DL failures\n"), std::string::npos);
+  EXPECT_EQ(std::use_facet<std::numpunct<char>>(log.getloc()).decimal_point(), ',');
 }
 
 // A squash block over the right bearing carries a heavy point load straight

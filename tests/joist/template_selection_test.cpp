@@ -4,10 +4,12 @@
 // or settings file chosen by the user can be wrong.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <set>
@@ -22,6 +24,7 @@
 #include "joist/frame_extents.h"
 #include "joist/full_trim.h"
 #include "common/error_text.h"
+#include "common/temp_folder.h"
 #include "joist_fixture.h"
 #include "stdplus/windows/resource_stream.h"
 #include "vcl/Classes.h"
@@ -318,6 +321,78 @@ TEST(TemplateSelection, AFoldersCoverageIsWhatItHolds) {
             "No template file for selected span and depth. (" + folder.path("J1412.frame") +
                 ") With the full trim, the templates cover spans over 2' up to 6' and over 8' up to 10' at the "
                 "depth 12\"; up to 2' at 16\".");
+}
+
+// A folder's templates are told from its listing by their names alone, as
+// a look-up of each name would find them: whatever stands at a template's
+// name counts (a folder, a FIFO, a link to a file), a link to nothing does
+// not, nor does a name that no template has.
+TEST(TemplateSelection, AFoldersCoverageCountsWhatStandsAtATemplatesName) {
+  namespace fs = std::filesystem;
+  const test_support::temp_folder folder("joist_coverage");
+  folder.write("general.ini", "");
+  folder.write("J1206.frame", "");                                    // 12", 6'
+  fs::create_directory(folder.path("J1208.frame"));                    // 12", 8'
+  fs::create_symlink(folder.path("J1206.frame"), folder.path("J1210.frame"));  // 12", 10'
+  ASSERT_EQ(::mkfifo(folder.path("J1404.frame").c_str(), 0600), 0);    // 14", 4'
+  folder.write("J12010.frame", "");                                   // 120", 10'
+  folder.write("J11100.frame", "");                                   // 11", 100'
+  fs::create_symlink(folder.path("nowhere"), folder.path("J1212.frame"));
+  for (const char* none : {"J1214.frame.bak", "j1216.frame", "J12.frame", "J012018.frame", "J1218.FRAME",
+                           "J12x20.frame", "J1100.frame", "J1203.frame", "J12102.frame"})
+    folder.write(none, "");
+  auto joist = make_joist("16\"", "10'");
+  frame_ptr frame;
+  EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }),
+            "No template file for selected span and depth. (" + folder.path("J1610.frame") +
+                ") The templates cover spans over 98' up to 100' at the depth 11\"; over 4' up to 10' at 12\"; "
+                "over 2' up to 4' at 14\"; over 8' up to 10' at 120\".");
+
+  // A folder of the built-in templates covers what they cover, in the same
+  // words.
+  const template_folder_copy built_in;
+  auto longer = make_joist("16\"", "50'");
+  EXPECT_EQ(error_text([&] { longer->build_model(built_in.path(), frame); }),
+            "No template file for selected span and depth. (" + built_in.path("J1650.frame") + ") " +
+                built_in_coverage);
+}
+
+// What stands at the joist's template name and is no template file is said
+// to be what it is; a link to nothing is no template file.
+TEST(TemplateSelection, WhatStandsAtATemplatesNameIsNamed) {
+  namespace fs = std::filesystem;
+  const template_folder_copy folder;
+  const std::string file = folder.path("J1210.frame");
+  const std::string coverage =
+      " The templates cover spans over 2' up to 8' and over 10' up to 24' at the depth 12\"; over 2' up to 26' "
+      "at 14\"; over 2' up to 28' at 16\"; over 2' up to 30' at 18\".";
+  struct row {
+    const char* what;
+    std::function<void()> make;
+    std::string error;
+  };
+  const row rows[] = {
+      {"a folder", [&] { fs::create_directory(file); }, "Could not read file \"" + file + "\": Is a directory"},
+      {"a link loop",
+       [&] {
+         fs::create_symlink(folder.path("loop"), file);
+         fs::create_symlink(file, folder.path("loop"));
+       },
+       "Could not open file \"" + file + "\": Too many levels of symbolic links"},
+      {"a link to nothing", [&] { fs::create_symlink(folder.path("nowhere"), file); },
+       "No template file for selected span and depth. (" + file + ")" + coverage},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::error_code ignored;
+    fs::remove_all(file, ignored);
+    fs::remove(folder.path("loop"), ignored);
+    r.make();
+    auto joist = make_joist("12\"", "10'");
+    frame_ptr frame;
+    EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }), r.error);
+    EXPECT_EQ(frame, nullptr);
+  }
 }
 
 // The text of the coverage from runs of templates, where the built-in

@@ -168,15 +168,17 @@ TEST_F(StartupWindow, AnUnknownOptionIsNamedAndTheWindowOpens) {
   EXPECT_EQ(err(), message);
 }
 
-// A FIFO as the settings file: the start ends with the file's message and
-// status 0 at once.
-TEST_F(StartupWindow, ASettingsFileThatIsAFifoEndsTheStartWithItsMessage) {
+// A FIFO as the settings file: the start names it, never waited on, and
+// goes on with the default settings.
+TEST_F(StartupWindow, ASettingsFileThatIsAFifoIsNamedAndTheStartGoesOn) {
   ASSERT_EQ(::mkfifo(settings().c_str(), 0600), 0);
   const auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(run("-version"), 0);
   EXPECT_LT(std::chrono::steady_clock::now() - started, 60s);
-  EXPECT_EQ(err(), "Brindlast Selector: Cannot open file \"" + settings().string() + "\": it is not a regular file\n");
-  EXPECT_EQ(out(), "");
+  EXPECT_EQ(err(), "Brindlast Selector: Cannot open file \"" + settings().string() +
+                       "\": it is not a regular file; the default settings are used\n");
+  EXPECT_NE(out().find(" build:"), std::string::npos) << out();
+  EXPECT_TRUE(fs::is_fifo(settings()));
 }
 
 }  // namespace

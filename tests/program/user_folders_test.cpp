@@ -1,9 +1,10 @@
 // What a batch run meets in the user's own folders: a FIFO where a log or a
-// dump goes is never waited on (nor written), a folder where the failure
-// log goes is named in plain words, a template folder is a name and never a
-// pattern to search the disk with, template files and the settings file
-// longer than any of their kind are refused unread, and a setting that is
-// no length names itself and its file. Each case runs the README's sample
+// dump goes is never waited on (nor written) and is named, a folder where
+// the failure log goes is named in plain words, a template folder is a name
+// and never a pattern to search the disk with, template files longer than
+// any of their kind are refused unread, a settings file that cannot be read
+// is named and the defaults serve, and a setting that is no length names
+// itself and its file. Each case runs the README's sample
 // through the test's copy of the program, without a display; the copy's run
 // ends after two minutes at the latest (program_copy's watchdog), so a run
 // that hangs fails with status 124.
@@ -70,15 +71,17 @@ class UserFolders : public ::testing::Test {
   test_program::program_copy m_copy{"user_folders"};
 };
 
-// A FIFO at the solver's log or at a pass dump is passed over: the joist is
-// analysed, and the FIFO stays what it was, unwritten.
+// A FIFO at the solver's log or at a pass dump is passed over and named:
+// the joist is analysed, the FIFO stays what it was, unwritten, and the run
+// ends with the status of an output not written.
 TEST_F(UserFolders, AFifoWhereALogOrADumpGoesIsNeverWaitedOn) {
   const std::string full_output = "[5a02c062-3915-4f96-b600-a5a244570a18]\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\n";
   struct row {
     fs::path fifo;
     std::string settings;
   };
-  const row rows[] = {{data() / "BrindlastSelector.pass.log", ""}, {output("DL.out.xml"), full_output}};
+  // The dump is named as the analysis names it, after the output folder.
+  const row rows[] = {{data() / "BrindlastSelector.pass.log", ""}, {output("").string() + "/DL.out.xml", full_output}};
   for (const row& r : rows) {
     SCOPED_TRACE(r.fifo.string());
     clean();
@@ -86,8 +89,8 @@ TEST_F(UserFolders, AFifoWhereALogOrADumpGoesIsNeverWaitedOn) {
     fs::create_directories(output(""));
     ASSERT_EQ(::mkfifo(r.fifo.c_str(), 0600), 0);
     const run_result result = analyze_sample();
-    EXPECT_EQ(result.status, 0) << "124: the run waited on the FIFO";
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 2) << "124: the run waited on the FIFO";
+    EXPECT_EQ(result.err, "BrindlastSelector: Could not write file \"" + r.fifo.string() + "\": it is not a regular file\n");
     EXPECT_NE(temp_folder::read_file(failure_log()).find("DL failures"), std::string::npos);
     EXPECT_TRUE(fs::is_fifo(r.fifo));
   }
@@ -101,30 +104,29 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
     std::string what;
     std::function<void()> make;
     std::string err;  // standard error, every line after "Brindlast Selector: "
-    std::function<void()> left = [] {};  // checks what the run leaves
   };
-  const std::string log = failure_log().string();
   const std::string developer_section = "[5a02c062-3915-4f96-b600-a5a244570a18]";
   const std::string shear_key = "F16EB2AA-55B9-4DA9-BEC3-7BC9666D57D6";
   const std::string no_template = "No template file for selected span and depth. (/*/*/*/*/*/";
   const std::string template_file = (templates() / "J1620.frame").string();
   const std::string general_ini = (templates() / "general.ini").string();
   const std::string too_long = "\": it is 2147483648 bytes long, larger than any ";
+  // Only the joist analysed is reported, not the start-up joist (J1212),
+  // though it misses its template too.
   const row rows[] = {
-      {"a folder at the failure log", [&] { fs::create_directories(failure_log()); },
-       "Could not replace the failure log \"" + log + "\": it is a folder",
-       [&] { EXPECT_TRUE(fs::is_directory(failure_log())); }},
-      // The start-up joist and the sample each miss their template.
       {"a pattern as the template folder", [&] { write_settings("[Folders]\nTemplateFiles=/*/*/*/*/*/\n"); },
-       no_template + "J1212.frame)\nBrindlast Selector: " + no_template + "J1620.frame)"},
+       no_template + "J1620.frame)"},
       {"a template file of 2 GB", [&] { huge_file_in_templates("J1620.frame"); },
        "Could not open file \"" + template_file + too_long + "template file can be"},
-      // Read for the start-up joist and again for the sample.
       {"a general.ini of 2 GB", [&] { huge_file_in_templates("general.ini"); },
-       "Could not open file \"" + general_ini + too_long + "template settings file can be\nBrindlast Selector: " +
-           "Could not open file \"" + general_ini + too_long + "template settings file can be"},
-      {"a settings file of 2 GB", [&] { fs::resize_file((write_settings(""), settings()), two_gigabytes); },
-       "Cannot open file \"" + settings().string() + too_long + "settings file can be"},
+       "Could not open file \"" + general_ini + too_long + "template settings file can be"},
+      {"a folder at the sample's template",
+       [&] {
+         huge_file_in_templates("J1620.frame");
+         fs::remove(templates() / "J1620.frame");
+         fs::create_directory(templates() / "J1620.frame");
+       },
+       "Could not read file \"" + template_file + "\": Is a directory"},
       {"a minimum shear test member length that is no length",
        [&] { write_settings(developer_section + "\n" + shear_key + "=1,5\"\n"); },
        "The setting \"minimum shear test member length\" is \"1,5\"\" in the settings file \"" +
@@ -138,8 +140,62 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
     EXPECT_EQ(result.status, 0) << "124: the run did not end";
     EXPECT_EQ(result.err, "Brindlast Selector: " + r.err + "\n");
     EXPECT_FALSE(fs::is_regular_file(failure_log()));
-    r.left();
   }
+}
+
+// A failure log whose place a folder takes is named as not written; the
+// folder stays.
+TEST_F(UserFolders, AFolderAtTheFailureLogIsNamed) {
+  fs::create_directories(failure_log());
+  const run_result result = analyze_sample();
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err,
+            "BrindlastSelector: Could not write file \"" + failure_log().string() + "\": it is a folder\n");
+  EXPECT_TRUE(fs::is_directory(failure_log()));
+}
+
+// A settings file that cannot be read is named, and the joist is analysed
+// with the default settings; a UTF-8 byte order mark before the first
+// section is read past (Full Output, in that section, is on).
+TEST_F(UserFolders, ASettingsFileThatCannotBeReadIsNamedAndTheDefaultsServe) {
+  const std::string defaults = "; the default settings are used";
+  const std::string cannot_open = "Brindlast Selector: Cannot open file \"" + settings().string() + "\": ";
+  struct row {
+    std::string what;
+    std::function<void()> make;
+    std::string err;
+  };
+  const row rows[] = {
+      {"a settings file of 2 GB", [&] { fs::resize_file((write_settings(""), settings()), two_gigabytes); },
+       cannot_open + "it is 2147483648 bytes long, larger than any settings file can be" + defaults + "\n"},
+      {"a folder", [&] { fs::create_directory(settings()); }, cannot_open + "it is a folder" + defaults + "\n"},
+      {"a link loop",
+       [&] {
+         fs::create_symlink(folder() / "loop.ini", settings());
+         fs::create_symlink(settings(), folder() / "loop.ini");
+       },
+       cannot_open + "Too many levels of symbolic links" + defaults + "\n"},
+      {"UTF-16 text", [&] { write_settings(std::string("\xFF\xFE[\0O\0p\0t\0i\0o\0n\0s\0]\0", 20)); },
+       cannot_open + "it is UTF-16 text, not 8-bit text" + defaults + "\n"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    clean();
+    std::error_code ignored;
+    fs::remove(folder() / "loop.ini", ignored);
+    r.make();
+    const run_result result = analyze_sample();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, r.err);
+    EXPECT_NE(temp_folder::read_file(failure_log()).find("DL failures"), std::string::npos);
+  }
+
+  clean();
+  write_settings("\xEF\xBB\xBF[5a02c062-3915-4f96-b600-a5a244570a18]\r\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\r\n");
+  const run_result result = analyze_sample();
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(fs::is_regular_file(output("DL.out.xml")));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Reading a file whole only when it is a regular file: a FIFO or a socket
 // is refused without waiting on it, a folder or a missing file says why,
-// and a file may be refused for its size. Output files are opened the same
-// way: only a regular file is written, and nothing waits on a FIFO.
+// and a file may be refused for its size.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -18,7 +17,6 @@
 #include "common/watchdog.h"
 #include "stdplus/files.h"
 #include "stdplus/load_text_lines.h"
-#include "stdplus/output_file.h"
 #include "vcl/Classes.h"
 
 namespace {
@@ -88,64 +86,6 @@ TEST_F(RegularFiles, CopyAndTextLinesDoNotWaitOnAFifo) {
   TStringList lines;
   load_text_lines(fifo, text_lines_from_file, lines, false);
   EXPECT_EQ(lines.Count(), 0);
-}
-
-// What an output file holds after a write in each mode, over a file that
-// held "earlier text".
-TEST_F(RegularFiles, AnOutputFileIsWrittenInItsMode) {
-  using stdplus::output_mode;
-  struct row {
-    output_mode mode;
-    const char* after;
-  };
-  for (const row& r : {row{output_mode::truncate, "new"}, row{output_mode::append, "earlier textnew"},
-                       row{output_mode::rewrite, "new"}}) {
-    const std::string path = m_folder.write("out.txt", "earlier text");
-    {
-      stdplus::output_file out(path, r.mode);
-      ASSERT_TRUE(out.is_open());
-      out << "new";
-      EXPECT_TRUE(out.good());
-    }
-    EXPECT_EQ(test_support::temp_folder::read_file(path), r.after);
-  }
-  // A missing file is made.
-  const std::string fresh = m_folder.path("fresh.txt");
-  { stdplus::output_file(fresh, output_mode::truncate) << "made"; }
-  EXPECT_EQ(test_support::temp_folder::read_file(fresh), "made");
-}
-
-// A FIFO (with a reader waiting on it, and without), a device or a folder
-// at the name is not written and not waited on: the stream fails, and
-// open_regular_output says why.
-TEST_F(RegularFiles, AnOutputFileIsNeverAFifoADeviceOrAFolder) {
-  using stdplus::output_mode;
-  struct row {
-    std::string path;
-    int error;
-  };
-  const row rows[] = {{fifo, EINVAL}, {"/dev/null", EINVAL}, {m_folder.path(), EISDIR}};
-  for (const bool reader_waits : {false, true}) {
-    // A reader on the FIFO would let a plain open for writing through.
-    const int reader = reader_waits ? ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
-    for (const row& r : rows)
-      for (const output_mode mode : {output_mode::truncate, output_mode::append, output_mode::rewrite}) {
-        SCOPED_TRACE(r.path);
-        errno = 0;
-        EXPECT_EQ(stdplus::open_regular_output(r.path, mode), -1);
-        EXPECT_EQ(errno, r.error);
-        stdplus::output_file out(r.path, mode);
-        EXPECT_FALSE(out.is_open());
-        out << "dropped" << std::flush;
-        EXPECT_TRUE(out.fail());
-      }
-    if (reader >= 0) {
-      char byte = 0;
-      EXPECT_EQ(::read(reader, &byte, 1), 0) << "the FIFO was written";
-      ::close(reader);
-    }
-  }
-  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 }  // namespace

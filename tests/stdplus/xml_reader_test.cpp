@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/watchdog.h"
 #include "xml_toy_tree.h"
 
 namespace {
@@ -60,11 +61,29 @@ TEST(XmlReader, ReferencesInValues) {
       {"&ampx; &amp &; &#; &#0; &#128; &#x80; &#1234; &nbsp;", "&ampx; &amp &; &#; &#0; &#128; &#x80; &#1234; &nbsp;"},
       {"&&amp;;", "&&;"},
       {"tail &", "tail &"},
+      // The longest reference, five characters between "&" and ";", and one
+      // a character longer, which is none.
+      {"&#x041;&#x0041;", "A&#x0041;"},
+      {"&#x41&#x41;", "&#x41A"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     auto root = read_text(std::string("<box label=\"") + c.value + "\"/>");
     EXPECT_EQ(as_box(root).label, c.read);
+  }
+}
+
+// An "&" without a ";" costs no search of the rest of the value: a value
+// of millions of them reads back unchanged, in time linear in its length
+// (a search at every "&" would take minutes here; the watchdog ends it).
+TEST(XmlReader, AValueOfAmpersandsWithoutSemicolonsReadsInLinearTime) {
+  const test_support::watchdog watchdog(60);
+  for (const std::string& value : {std::string(4000000, '&'), std::string(2000000, '&') + "&amp;" +
+                                                                   std::string(2000000, '&')}) {
+    auto root = read_text("<box label=\"" + value + "\"/>");
+    const std::string& label = as_box(root).label;
+    EXPECT_EQ(label.size(), 4000000u + (value.size() > 4000000u ? 1 : 0));
+    EXPECT_EQ(label.find_first_not_of('&'), std::string::npos);
   }
 }
 

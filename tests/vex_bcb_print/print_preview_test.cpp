@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/error_text.h"
+#include "common/output_failures_seen.h"
 #include "print_fixture.h"
 #include "vcl/SysUtils.h"
 #include "vcl/qt/dialogs.h"
@@ -241,7 +242,9 @@ TEST_F(PrintPreview, WithoutHandlerPrintsOneEmptyPage) {
   EXPECT_EQ(log[4], "PrinterDoc::~PrinterDoc - EndDoc");
 }
 
+// The print goes on without a log that cannot be written; the log is named.
 TEST_F(PrintPreview, LogThatCannotBeWrittenIsLeftOut) {
+  const test_support::output_failures_seen seen;
   const std::string pdf = print_to_pdf();
   std::filesystem::remove(log_path());
   // A folder where the log would go: no one can open it as a file.
@@ -254,6 +257,7 @@ TEST_F(PrintPreview, LogThatCannotBeWrittenIsLeftOut) {
   m_document.pages = 2;
   EXPECT_NO_THROW(m_preview.Print());
   EXPECT_EQ(pdf_pages(pdf), 2);
+  EXPECT_EQ(seen.named(), std::vector<std::string>{"Could not write file \"" + folder + "\": it is a folder"});
 }
 
 TEST_F(PrintPreview, PrinterDialogsRenderAgainWhenConfirmed) {

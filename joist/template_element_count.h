@@ -1,0 +1,45 @@
+#ifndef JOIST_TEMPLATE_ELEMENT_COUNT_H
+#define JOIST_TEMPLATE_ELEMENT_COUNT_H
+
+// The limits of a template's size: no template that any joist has comes
+// near them, and a document over them is refused as soon as it passes one,
+// unread beyond. The reader counts as it makes the elements, and a save of
+// an archive counts what it would write, so that a saved file always opens.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace brindlast {
+
+// The most nodes and members a template may have, and elements of any kind
+// in all: far beyond any joist (the longest template has 35 nodes, 67
+// members and under 300 elements), near enough that a hostile document
+// is refused within a fraction of a second.
+inline constexpr unsigned long max_template_nodes = 10000;
+inline constexpr unsigned long max_template_members = 10000;
+inline constexpr unsigned long max_template_elements = 100000;
+
+// A template with more of something than the limits above allow; the text
+// says what, after the template's name: "has more nodes than any joist
+// (over 10000)".
+class template_limit_exceeded : public std::runtime_error {
+ public:
+  explicit template_limit_exceeded(const std::string& what);
+};
+
+// Counts a template's elements by tag as they come, raising
+// template_limit_exceeded as soon as one more than the limits allow comes.
+class template_element_count {
+ public:
+  void add(std::string_view tag);
+
+ private:
+  unsigned long m_elements = 0;
+  unsigned long m_nodes = 0;
+  unsigned long m_members = 0;
+};
+
+}  // namespace brindlast
+
+#endif

@@ -1,0 +1,210 @@
+// Hostile templates and the files the program saves: a template with more
+// nodes, members or elements than any joist's is refused by its name as
+// soon as the count is passed (a watchdog ends a read that would take
+// minutes); a value full of "&" reads in linear time; and a save refuses,
+// before anything is replaced, what the reader would refuse, so that a
+// saved file always opens.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/structure_loads.h"
+#include "analysis/structure_materials.h"
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
+#include "analysis/structure_plates.h"
+#include "common/error_text.h"
+#include "common/temp_folder.h"
+#include "common/watchdog.h"
+#include "joist/brindlast.h"
+#include "joist/open_joist.h"
+#include "joist/register_spec_types.h"
+#include "joist/save_joist.h"
+#include "joist/template_element_count.h"
+#include "joist_fixture.h"
+#include "stdplus/ini_mem.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using joist_fixture::entries_of;
+using test_support::error_text;
+using test_support::temp_folder;
+
+// n copies of the text.
+std::string repeated(const std::string& text, std::size_t n) {
+  std::string all;
+  all.reserve(text.size() * n);
+  for (std::size_t i = 0; i < n; ++i) all += text;
+  return all;
+}
+
+class TemplateLimits : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { brindlast::register_spec_types(); }
+
+  // An archive whose template is the frame's content on one line.
+  std::string archive(const std::string& content) const {
+    return m_folder.write("hostile.jaf", "[General]\r\nSpan=4'\r\n[Template]\r\nLinesCount=1\r\n0=<plane_frame>" +
+                                             content + "</plane_frame>\r\n");
+  }
+  std::string open_error(const std::string& file) const {
+    return error_text([&] { brindlast::open_joist(file); });
+  }
+
+  temp_folder m_folder{"template_limits"};
+  const test_support::watchdog m_guard{120};
+};
+
+TEST_F(TemplateLimits, MoreNodesMembersOrElementsThanAnyJoistAreRefusedByName) {
+  const std::string node = "<node/>";
+  const std::string member = "<member from=\"0\" to=\"1\"/>";
+  const std::string two_nodes = "<node/><node x=\"1\"/>";
+  const std::string material = "<material_wood id=\"m\"/>";
+  struct row {
+    const char* what;
+    std::string content;
+    std::string refusal;  // empty: the archive opens
+  };
+  const std::string lead = "The joist file's template has more ";
+  const row rows[] = {
+      {"nodes at the limit", repeated(node, brindlast::max_template_nodes), ""},
+      {"a node more", repeated(node, brindlast::max_template_nodes + 1), lead + "nodes than any joist (over 10000)"},
+      {"members at the limit", two_nodes + repeated(member, brindlast::max_template_members), ""},
+      {"a member more", two_nodes + repeated(member, brindlast::max_template_members + 1),
+       lead + "members than any joist (over 10000)"},
+      // With the frame's own element, the limit of elements in all.
+      {"elements at the limit", repeated(material, brindlast::max_template_elements - 1), ""},
+      {"an element more", repeated(material, brindlast::max_template_elements),
+       lead + "elements than any joist's template (over 100000)"},
+      // 4.5 million nodes on one line (58.5 MB): refused at the 10,001st.
+      {"millions of nodes", repeated(node, 4500000), lead + "nodes than any joist (over 10000)"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::string file = archive(r.content);
+    if (r.refusal.empty())
+      EXPECT_NO_THROW(brindlast::open_joist(file));
+    else
+      EXPECT_EQ(open_error(file), "Could not read file \"" + file + "\": " + r.refusal);
+  }
+}
+
+// A template file of a folder is refused by its path.
+TEST_F(TemplateLimits, ATemplateFileOverTheLimitsIsRefusedByItsPath) {
+  const joist_fixture::template_folder_copy folder;
+  folder.write("J1210.frame", "<plane_frame>" + repeated("<member/>", 10001) + "</plane_frame>");
+  auto joist = joist_fixture::make_joist("12\"", "10'");
+  std::unique_ptr<structure::plane_frame> frame;
+  EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }),
+            "The template file \"" + folder.path("J1210.frame") + "\" has more members than any joist (over 10000)");
+}
+
+// Four million "&" without a ";" in a material's name (4 MB): read back
+// whole.
+TEST_F(TemplateLimits, AValueOfAmpersandsReadsBackWhole) {
+  const std::string name(4000000, '&');
+  const auto joist = brindlast::open_joist(archive("<material_wood id=\"m\" name=\"" + name + "\"/>"));
+  const structure::plane_frame& frame = *joist->base_frame();
+  ASSERT_NE(frame.materials_begin(), frame.materials_end());
+  EXPECT_EQ(frame.materials_begin()->second->name(), name);
+}
+
+// The archives a save makes from a joist's template, against the limits of
+// the reader. Each refusal names the file and leaves the file there as it
+// was, with nothing beside it, and the joist's name unchanged.
+class SavedArchives : public TemplateLimits {
+ protected:
+  SavedArchives() {
+    m_joist = joist_fixture::make_new_joist("12\"", "4'");
+    m_joist->regenerate("");
+    m_joist->set_file_name("before.jaf");
+  }
+
+  structure::plane_frame& frame() { return *m_joist->base_frame(); }
+  // The name of the template's first material.
+  void set_material_name(const std::string& name) { frame().materials_begin()->second->set_name(name); }
+
+  // The archive's text of the joist as it is, and its template's lines.
+  std::string text() const {
+    stdplus::ini_mem document;
+    brindlast::write_joist(document, *m_joist, true);
+    return brindlast::joist_file_text(document);
+  }
+  unsigned long long template_lines() const {
+    stdplus::ini_mem document;
+    brindlast::write_joist(document, *m_joist, true);
+    return std::stoull(document.get("Template", "LinesCount", ""));
+  }
+
+  // Saves over an earlier file: the save's error, "" when it saved.
+  std::string save() {
+    const std::string file = m_folder.write("saved.jaf", "an earlier save");
+    const std::string error = error_text([&] { brindlast::save_joist(file, *m_joist, true); });
+    if (error == "no exception") return "";
+    EXPECT_EQ(temp_folder::read_file(file), "an earlier save");
+    EXPECT_EQ(entries_of(m_folder), std::vector<std::string>{"saved.jaf"});
+    EXPECT_EQ(m_joist->file_name(), "before.jaf");
+    return error;
+  }
+  std::string refused(const std::string& cause) const {
+    return "Could not write file \"" + m_folder.path("saved.jaf") + "\": " + cause;
+  }
+
+  std::unique_ptr<brindlast::brindlast> m_joist;
+};
+
+// Each '"' of a material's name is written as "&quot;", six bytes (twelve
+// million of them would make 72 MB): a name that brings the file to the
+// largest a joist file may be saves and opens again; one byte more is
+// refused.
+TEST_F(SavedArchives, AFileLargerThanAnyJoistFileIsNotSaved) {
+  set_material_name("");
+  const std::size_t empty_size = text().size();
+  const std::size_t room = brindlast::max_joist_file_size - empty_size;
+  const std::string largest = std::string(room / 6, '"') + std::string(room % 6, 'x');
+  set_material_name(largest);
+  ASSERT_EQ(save(), "");
+  const auto reopened = brindlast::open_joist(m_folder.path("saved.jaf"));
+  EXPECT_EQ(reopened->base_frame()->materials_begin()->second->name(), largest);
+
+  set_material_name(largest + "x");
+  m_joist->set_file_name("before.jaf");
+  EXPECT_EQ(save(), refused("it would be " + std::to_string(brindlast::max_joist_file_size + 1) +
+                            " bytes long, larger than any joist file can be"));
+}
+
+// A member plate takes eleven lines of an archive (its tag, nine values,
+// its end tag), though a compact file holds it on one: member plates past
+// the line limit are refused, as are more elements than the reader takes.
+TEST_F(SavedArchives, ATemplateOfMoreLinesOrElementsThanAnArchiveTakesIsNotSaved) {
+  const unsigned long long base_lines = template_lines();
+  auto plated = frame().nodes_begin();
+  while (plated != frame().nodes_end() && plated->plate() == nullptr) ++plated;
+  ASSERT_NE(plated, frame().nodes_end());
+  structure::node& node = *plated;
+  const unsigned long long plates_to_fill = (brindlast::max_template_lines - base_lines) / 11;
+  for (unsigned long long i = 0; i < plates_to_fill; ++i) node.plate()->add_member_plate(structure::member_plate());
+  EXPECT_EQ(save(), "");
+
+  node.plate()->add_member_plate(structure::member_plate());
+  m_joist->set_file_name("before.jaf");
+  EXPECT_EQ(save(), refused("its template would take " + std::to_string(base_lines + 11 * (plates_to_fill + 1)) +
+                            " lines, more than any joist file's template (1000000)"));
+
+  // As many joint loads, eight lines each: within the lines, but more
+  // elements than a template has.
+  m_joist = joist_fixture::make_new_joist("12\"", "4'");
+  m_joist->regenerate("");
+  m_joist->set_file_name("before.jaf");
+  structure::node& loaded = *frame().nodes_begin();
+  for (unsigned long i = 0; i < brindlast::max_template_elements; ++i) loaded.add_load(structure::load_joint());
+  EXPECT_EQ(save(), refused("its template has more elements than any joist's template (over 100000)"));
+}
+
+}  // namespace

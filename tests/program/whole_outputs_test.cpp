@@ -1,0 +1,255 @@
+// The outputs of a batch run are whole or missing, and a run that could
+// not write one says so, by name on standard error and by its status (2),
+// which the README's failure-log script checks. A full disk is a small
+// file system of the test's own, mounted in a private mount namespace (as
+// root, or as the root of a user namespace of the test's own); where none
+// can be made the cases that need one are skipped. Two runs into one data
+// folder at once each replace the outputs whole, so what is left is one
+// run's.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "program_copy.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::temp_folder;
+
+// A 20' joist of 16" under ten times the floor's live load: it fails
+// (over two hundred failures, a failure log of some 19 KB).
+const std::string failing_joist =
+    "[General]\r\nDepth=16\"\r\nQuantity=1\r\nSpacing=16\"\r\nSpan=20'\r\n\r\n"
+    "[Loads]\r\n0=0\r\n\r\n[Loads/0]\r\nBottomDead=5\r\nTopDead=10\r\nTopLive=400\r\n\r\n"
+    "[Supports]\r\n0=0\r\n\r\n";
+
+// The settings that turn Full Output on.
+const std::string full_output =
+    "[5a02c062-3915-4f96-b600-a5a244570a18]\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\n";
+
+// The shell's command that runs a script in a mount namespace of its own,
+// or an empty text where none can be made here.
+const std::string& private_mounts() {
+  static const std::string command = [] {
+    for (const char* unshare : {"unshare -m", "unshare -rm"})
+      if (std::system((std::string(unshare) + " sh -c 'd=$(mktemp -d) && mount -t tmpfs -o size=64k tmpfs \"$d\" "
+                                              "&& umount \"$d\" && rmdir \"$d\"' >/dev/null 2>&1")
+                          .c_str()) == 0)
+        return std::string(unshare);
+    return std::string();
+  }();
+  return command;
+}
+
+int exit_status(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1; }
+
+// A path as the shell takes it whole.
+std::string in_quotes(const fs::path& path) { return "'" + path.string() + "'"; }
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class WholeOutputs : public ::testing::Test {
+ protected:
+  fs::path data() const { return m_copy.data(); }
+  fs::path failure_log() const { return m_copy.failure_log(); }
+  std::string path(const std::string& name) const { return (m_copy.folder() / name).string(); }
+  std::string write(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name), std::ios::binary) << text;
+    return path(name);
+  }
+
+  struct run_result {
+    int status = -1;
+    std::string err;
+    std::vector<std::string> left;  // what the data folder holds afterwards
+  };
+
+  // Runs the program on the joist file with its data folder on a file
+  // system of size_kib, of which free_kib are left free; an earlier run's
+  // failure log is there before.
+  run_result analyze_on_small_disk(const std::string& joist, int size_kib, int free_kib) const {
+    const fs::path listing = path("listing.txt");
+    const std::string data_folder = in_quotes(data());
+    std::ostringstream script;
+    // Plain numbers for the shell, whatever the test's locale.
+    script.imbue(std::locale::classic());
+    script << "mount -t tmpfs -o size=" << size_kib << "k tmpfs " << data_folder << " || exit 97\n"
+           << "mkdir " << data_folder << "/BrindlastSelector\n"
+           << "printf 'an earlier run\\n' > " << in_quotes(failure_log()) << "\n"
+           << "head -c " << (size_kib - free_kib) * 1024 << " /dev/zero > " << data_folder << "/filler 2>/dev/null\n"
+           << "(" << m_copy.command("'-analyze=" + joist + "'") << ")\n"
+           << "status=$?\n"
+           << "(cd " << data_folder << " && find . | sort) > " << in_quotes(listing) << "\n"
+           << "exit $status\n";
+    const std::string script_file = write("small_disk.sh", script.str());
+    fs::create_directories(data());
+    const int status = exit_status(std::system((private_mounts() + " sh " + in_quotes(script_file)).c_str()));
+    std::vector<std::string> left = lines_of(temp_folder::read_file(listing.string()));
+    return {status, temp_folder::read_file(m_copy.standard_error()), left};
+  }
+
+  // The README's failure-log script, run from a working folder of its own
+  // on the joist file, with the copy of the program; what it echoes. Runs
+  // in the mount namespace with the data folder on a full disk when asked.
+  std::string readme_script(const std::string& joist, bool full_disk = false) const {
+    const std::string readme = temp_folder::read_file(std::string(BRINDLAST_SOURCE_DIR) + "/README.md");
+    const std::string first = "    log=${XDG_DATA_HOME";
+    const std::string last = "    rm -r \"$messages\"\n";
+    const auto begin = readme.find(first);
+    const auto end = readme.find(last, begin);
+    if (begin == std::string::npos || end == std::string::npos) {
+      ADD_FAILURE() << "the README holds no failure-log script";
+      return "";
+    }
+    std::string script;
+    for (const std::string& line : lines_of(readme.substr(begin, end + last.size() - begin)))
+      script += line.substr(4) + "\n";
+    const std::vector<std::pair<std::string, std::string>> replaced = {
+        {"build/BrindlastSelector", in_quotes(m_copy.program())}, {"tests/data/sample_floor.jdf", in_quotes(joist)}};
+    for (const auto& [from, to] : replaced) {
+      const auto at = script.find(from);
+      if (at == std::string::npos) {
+        ADD_FAILURE() << "the script names no " << from;
+        return "";
+      }
+      script.replace(at, from.size(), to);
+    }
+    const fs::path working = path("working");
+    fs::create_directories(working);
+    std::ostringstream run;
+    if (full_disk)
+      run << "mount -t tmpfs -o size=64k tmpfs " << in_quotes(data()) << " || exit 97\n"
+          << "head -c 65536 /dev/zero > " << in_quotes(data()) << "/filler 2>/dev/null\n";
+    run << "cd " << in_quotes(working) << " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="
+        << in_quotes(data()) << " XDG_RUNTIME_DIR=" << in_quotes(m_copy.folder()) << " timeout -k 5 120 sh "
+        << in_quotes(write("readme_script.sh", script)) << " > " << in_quotes(path("verdict.txt")) << " 2>&1\n";
+    const std::string runner = write("run_readme_script.sh", run.str());
+    fs::create_directories(data());
+    const int status =
+        exit_status(std::system(((full_disk ? private_mounts() + " " : std::string()) + "sh " + in_quotes(runner)).c_str()));
+    EXPECT_EQ(status, 0);
+    // The script leaves nothing in the working folder.
+    EXPECT_TRUE(fs::is_empty(working));
+    return temp_folder::read_file(path("verdict.txt"));
+  }
+
+  test_program::program_copy m_copy{"whole_outputs"};
+};
+
+// A failure log that the disk cannot take, whether none of it or part of
+// it: no file at its name, neither cut short nor the earlier run's, and
+// nothing left beside it; the run names it and ends with status 2.
+TEST_F(WholeOutputs, AFailureLogTheDiskCannotTakeIsNamedAndLeavesNothing) {
+  if (private_mounts().empty()) GTEST_SKIP() << "no file system of the test's own can be mounted here";
+  const std::string joist = write("failing.jdf", failing_joist);
+  const std::string named =
+      "BrindlastSelector: Could not write file \"" + failure_log().string() + "\": No space left on device";
+  struct row {
+    const char* what;
+    int free_kib;
+  };
+  for (const row& r : {row{"a full disk", 0}, row{"16 KiB free", 16}}) {
+    SCOPED_TRACE(r.what);
+    const run_result result = analyze_on_small_disk(joist, 1024, r.free_kib);
+    EXPECT_EQ(result.status, 2);
+    const std::vector<std::string> err = lines_of(result.err);
+    EXPECT_NE(std::find(err.begin(), err.end(), named), err.end()) << result.err;
+    for (const std::string& line : err)
+      EXPECT_EQ(line.rfind("BrindlastSelector: Could not write file \"", 0), 0u) << line;
+    ASSERT_FALSE(result.left.empty()) << "the run left no listing";
+    for (const std::string& entry : result.left) {
+      EXPECT_EQ(entry.find("failure.log"), std::string::npos) << entry;
+      EXPECT_EQ(entry.find(".brindlast-save-"), std::string::npos) << entry;
+    }
+  }
+}
+
+// The README's script tells a passing joist, a failing one and a file that
+// cannot be read apart, and gives no verdict when the log could not be
+// written: on a full disk, or in a read-only folder that keeps a passing
+// log of an earlier run.
+TEST_F(WholeOutputs, TheReadmeScriptGivesNoVerdictWithoutAWholeLog) {
+  const std::string failing = write("failing.jdf", failing_joist);
+  EXPECT_EQ(readme_script(BRINDLAST_SAMPLE_JOIST), "passes\n");
+  EXPECT_EQ(readme_script(failing), "fails\n");
+  const std::string missing = path("missing.jdf");
+  EXPECT_EQ(readme_script(missing),
+            "not analysed: Brindlast Selector: Could not open file \"" + missing + "\": No such file or directory\n");
+
+  EXPECT_EQ(readme_script(BRINDLAST_SAMPLE_JOIST), "passes\n");
+  fs::permissions(failure_log().parent_path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  EXPECT_EQ(readme_script(failing), "no verdict (status 2): BrindlastSelector: Could not write file \"" +
+                                        failure_log().string() + "\": its folder is read-only\n");
+  fs::permissions(failure_log().parent_path(), fs::perms::owner_all, fs::perm_options::add);
+
+  if (private_mounts().empty()) GTEST_SKIP() << "no file system of the test's own can be mounted here";
+  const std::string verdict = readme_script(failing, true);
+  EXPECT_EQ(verdict.rfind("no verdict (status 2): BrindlastSelector: Could not write file \"", 0), 0u) << verdict;
+}
+
+// A FIFO at the failure log is left as it is, never waited on, and named.
+TEST_F(WholeOutputs, AFifoAtTheFailureLogIsLeftAloneAndNamed) {
+  fs::create_directories(failure_log().parent_path());
+  ASSERT_EQ(::mkfifo(failure_log().c_str(), 0600), 0);
+  const int status = m_copy.run("'-analyze=" + std::string(BRINDLAST_SAMPLE_JOIST) + "'");
+  EXPECT_EQ(status, 2) << "124: the run waited on the FIFO";
+  EXPECT_EQ(temp_folder::read_file(m_copy.standard_error()),
+            "BrindlastSelector: Could not write file \"" + failure_log().string() + "\": it is not a regular file\n");
+  EXPECT_TRUE(fs::is_fifo(failure_log()));
+}
+
+// The failing joist and the README's sample analysed at once into one data
+// folder with Full Output, round after round: each output left is one run's,
+// whole.
+TEST_F(WholeOutputs, TwoRunsAtOnceLeaveOneRunsOutputs) {
+  write("BrindlastSelector.ini", full_output);
+  const std::string failing = write("failing.jdf", failing_joist);
+  const std::vector<std::string> outputs = {"BrindlastSelector/DL.out.xml", "BrindlastSelector/DL.in.xml",
+                                            "BrindlastSelector/BrindlastSelector.failure.log",
+                                            "BrindlastSelector.pass.log"};
+  // Each run's outputs, alone.
+  std::vector<std::vector<std::string>> alone;
+  for (const std::string& joist : {failing, std::string(BRINDLAST_SAMPLE_JOIST)}) {
+    ASSERT_EQ(m_copy.run("'-analyze=" + joist + "'"), 0);
+    std::vector<std::string> texts;
+    for (const std::string& output : outputs) texts.push_back(temp_folder::read_file((data() / output).string()));
+    alone.push_back(texts);
+  }
+  ASSERT_NE(alone[0][0], alone[1][0]);
+
+  // The second run with standard output and error of its own.
+  std::string second = m_copy.command("'-analyze=" + std::string(BRINDLAST_SAMPLE_JOIST) + "'");
+  for (const std::string name : {"stdout.txt", "stderr.txt"}) second.replace(second.find(name), name.size(), "2" + name);
+  const std::string both = write("both.sh", "(" + m_copy.command("'-analyze=" + failing + "'") + ") &\nfirst=$!\n(" +
+                                                 second + ") &\nsecond=$!\nwait $first || exit 1\nwait $second || exit 2\n");
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(exit_status(std::system(("sh " + in_quotes(both)).c_str())), 0);
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+      const std::string left = temp_folder::read_file((data() / outputs[i]).string());
+      EXPECT_TRUE(left == alone[0][i] || left == alone[1][i]) << outputs[i] << " is neither run's";
+    }
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(data()))
+    EXPECT_EQ(entry.path().filename().string().find(".brindlast-save-"), std::string::npos) << entry.path();
+}
+
+}  // namespace
