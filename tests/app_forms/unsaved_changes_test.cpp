@@ -301,6 +301,37 @@ TEST_F(UnsavedChanges, AReadOnlyJoistNeverAsks) {
   EXPECT_FALSE(joist().embedded_template());
 }
 
+// Regenerate of an archive leaves the joist without a name and changed (the
+// current template in place of the file's): the caption says so, Save
+// asks for a name, and New asks before it drops the joist.
+TEST_F(UnsavedChanges, RegenerateOfAnArchiveLeavesAnUnnamedChangedJoist) {
+  const std::string archive = folder.path("archive.jaf");
+  brindlast::save_joist(archive, joist(), true);
+  window->LoadJoistFile(AnsiString(archive));
+  ASSERT_TRUE(joist().embedded_template());
+  dialogs.box_answers = {MsgResult::Yes};
+  window->actJoistRegenerate->trigger();
+  EXPECT_TRUE(window->Modified());
+  EXPECT_EQ(caption(), "Brindlast Selector [*]");
+
+  const std::string saved_as = folder.path("regenerated.jdf");
+  {
+    auto user = test_support::choose(saved_as);
+    window->actJoistSave->trigger();
+    EXPECT_EQ(user.runs, 1) << "Save asked for no name";
+  }
+  EXPECT_EQ(joist().file_name(), saved_as);
+  EXPECT_EQ(caption(), "Brindlast Selector [" + saved_as + "]");
+
+  // A joist that is no archive: its name goes, the change mark comes.
+  window->actJoistRegenerate->trigger();
+  EXPECT_EQ(caption(), "Brindlast Selector [*]");
+  dialogs.box_answers = {MsgResult::Cancel};
+  window->actJoistNew->trigger();
+  ASSERT_EQ(dialogs.boxes.size(), 2u);
+  EXPECT_EQ(dialogs.boxes[1].text, "Save changes to Untitled?");
+}
+
 // Pictures for review: the caption with its mark above the window (as a
 // window manager draws it), and the question as the user sees it.
 TEST_F(UnsavedChanges, ReviewPictures) {
