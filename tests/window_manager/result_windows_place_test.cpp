@@ -29,7 +29,7 @@ class ResultWindowsUnderAWindowManager : public test_support::MainWindowTest {
  protected:
   void SetUp() override {
     if (!test_support::virtual_screen_failed().empty())
-      GTEST_SKIP() << "no window manager here: " << test_support::virtual_screen_failed();
+      GTEST_SKIP() << "no virtual screen with a window manager here: " << test_support::virtual_screen_failed();
     MainWindowTest::SetUp();
     // A large main window, as the designer's: the window manager's place
     // for a new window lies over its page tabs and status panels.
