@@ -251,10 +251,10 @@ std::string no_platform_message(const std::string& run) {
            ").\n./run.sh starts it on a virtual screen when there is no display; -analyze=FILE (a batch "
            "analysis) and -version run without one.\n";
   if (user_display_setting == "DISPLAY is not set")
-    return "BrindlastSelector: " + run +
-           " runs without a display on Qt's offscreen platform, which could not be started (DISPLAY is not set).\n";
+    return "BrindlastSelector: Qt's offscreen platform, which serves " + run +
+           " without a display, could not be started (DISPLAY is not set).\n";
   return "BrindlastSelector: the display could not be opened (" + user_display_setting +
-         "), nor Qt's offscreen platform, on which " + run + " runs without one.\n";
+         "), and Qt's offscreen platform, which serves " + run + " without one, could not be started either.\n";
 }
 
 // While the application starts: the toolkit ends the program when no

@@ -45,10 +45,9 @@ void float_window_place::shown(QWidget& window) const {
   // where it was left, and a move to where it is would tell the window
   // system nothing; a place given to the native window is also the
   // program's own, which a window manager keeps as it maps the window.
-  if (QWindow* native = window.windowHandle(); m_place && native)
-    native->setPosition(*m_place);
-  else if (m_place)
-    window.move(*m_place - (window.geometry().topLeft() - window.pos()));
+  // (A shown window has its native window.)
+  QWindow* native = window.windowHandle();
+  if (m_place && native) native->setPosition(*m_place);
   keep_on_screen_as_shown(&window);
 }
 

@@ -350,8 +350,8 @@ TEST_F(Program, VersionAndAnalyzeRunWhenTheDisplayCannotBeOpened) {
 // the program whose qt.conf names a plugin folder without platforms), a
 // run that needs no window says what the user gave and what failed: the
 // display named, or none, and the offscreen platform that the program
-// chose itself; not the platform it set for its run again, nor that the run
-// runs without a display.
+// chose itself; not the platform it set for its run again, nor the advice
+// that the run needs no display.
 TEST_F(Program, AWindowlessRunWithoutAnyPlatformSaysWhatFailed) {
   fs::create_directory(folder() / "no_plugins");
   std::ofstream(folder() / "qt.conf") << "[Paths]\nPlugins = " << (folder() / "no_plugins").string() << "\n";
@@ -363,15 +363,15 @@ TEST_F(Program, AWindowlessRunWithoutAnyPlatformSaysWhatFailed) {
   };
   const row rows[] = {
       {"-version", "DISPLAY=:9999",
-       "BrindlastSelector: the display could not be opened (DISPLAY=:9999), nor Qt's offscreen platform, on which "
-       "-version runs without one.\n"},
+       "BrindlastSelector: the display could not be opened (DISPLAY=:9999), and Qt's offscreen platform, which "
+       "serves -version without one, could not be started either.\n"},
       {"-frobnicate -version", "WAYLAND_DISPLAY=wayland-9999",
        "BrindlastSelector: unknown option \"-frobnicate\" ignored (the options: -open=FILE, -analyze=FILE, "
        "-version, -show-floor-parameters)\n"
-       "BrindlastSelector: the display could not be opened (WAYLAND_DISPLAY=wayland-9999), nor Qt's offscreen "
-       "platform, on which -version runs without one.\n"},
+       "BrindlastSelector: the display could not be opened (WAYLAND_DISPLAY=wayland-9999), and Qt's offscreen "
+       "platform, which serves -version without one, could not be started either.\n"},
       {"-version -analyze='" + joist + "'", "",
-       "BrindlastSelector: -analyze runs without a display on Qt's offscreen platform, which could not be started "
+       "BrindlastSelector: Qt's offscreen platform, which serves -analyze without a display, could not be started "
        "(DISPLAY is not set).\n"},
   };
   for (const row& r : rows) {
@@ -381,6 +381,7 @@ TEST_F(Program, AWindowlessRunWithoutAnyPlatformSaysWhatFailed) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, r.err);
     EXPECT_EQ(result.err.find("QT_QPA_PLATFORM"), std::string::npos);
+    EXPECT_EQ(result.err.find("run without one"), std::string::npos);
   }
 }
 
