@@ -17,6 +17,10 @@
 #include "vex_bcb/TranslateCppException.h"
 #include "window_manager/virtual_screen.h"
 
+// Under LeakSanitizer (tools/sanitize.sh): Qt's X platform reaches the
+// session bus through libdbus, which keeps a buffer of its own to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 std::string screen_failure;
 test_support::virtual_screen* running_screen = nullptr;
