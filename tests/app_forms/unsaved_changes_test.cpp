@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPainter>
+#include <QPixmap>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -301,6 +302,23 @@ TEST_F(UnsavedChanges, AReadOnlyJoistNeverAsks) {
   EXPECT_FALSE(joist().embedded_template());
 }
 
+// The window under a bar with its caption, as a window manager draws it.
+QPixmap with_caption_bar(QWidget& window, const std::string& caption) {
+  const QPixmap body = window.grab();
+  const int bar = 28;
+  QPixmap picture(body.width(), body.height() + bar);
+  picture.fill(QColor(60, 60, 70));
+  QPainter painter(&picture);
+  painter.setPen(Qt::white);
+  QFont font = painter.font();
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(QRect(8, 0, body.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft,
+                   QString::fromStdString(caption));
+  painter.drawPixmap(0, bar, body);
+  return picture;
+}
+
 // Regenerate of an archive leaves the joist without a name and changed (the
 // current template in place of the file's): the caption says so, Save
 // asks for a name, and New asks before it drops the joist.
@@ -313,6 +331,11 @@ TEST_F(UnsavedChanges, RegenerateOfAnArchiveLeavesAnUnnamedChangedJoist) {
   window->actJoistRegenerate->trigger();
   EXPECT_TRUE(window->Modified());
   EXPECT_EQ(caption(), "Brindlast Selector [*]");
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
+  QDir().mkpath(dir);
+  EXPECT_TRUE(with_caption_bar(*window, caption()).save(dir + QStringLiteral("/main_window_regenerated_caption.png")));
 
   const std::string saved_as = folder.path("regenerated.jdf");
   {
@@ -344,21 +367,7 @@ TEST_F(UnsavedChanges, ReviewPictures) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   QTest::qWait(20);
-  const QPixmap body = window->grab();
-  const int bar = 28;
-  QPixmap picture(body.width(), body.height() + bar);
-  picture.fill(QColor(60, 60, 70));
-  {
-    QPainter painter(&picture);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(8, 0, body.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft,
-                     QString::fromStdString(caption()));
-    painter.drawPixmap(0, bar, body);
-  }
-  EXPECT_TRUE(picture.save(dir + QStringLiteral("/main_window_changed_caption.png")));
+  EXPECT_TRUE(with_caption_bar(*window, caption()).save(dir + QStringLiteral("/main_window_changed_caption.png")));
 
   dialogs.box_answers = {MsgResult::Cancel};
   window->actJoistNew->trigger();
