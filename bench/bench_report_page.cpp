@@ -63,7 +63,7 @@ void BM_ReportPageOneAt96Dpi(benchmark::State& state) {
     page.fill(Qt::white);
     QPainter painter(&page);
     vcl::Canvas canvas(&painter);
-    more = report_page(store, sources).draw(canvas, 1, page.width());
+    more = report_page(store, sources).draw(canvas, 1, page.width(), page.height());
     benchmark::DoNotOptimize(more);
   }
   state.counters["lines"] = static_cast<double>(store.m_report_lines.size());
@@ -83,10 +83,10 @@ void BM_ReportPrintToPdfAt1200Dpi(benchmark::State& state) {
                                     QMarginsF(0, 0, 0, 0), QPageLayout::Inch));
   vex_bcb::TVexPrintPreview preview;
   int pages = 0;
-  preview.OnPrintPage = [&](QObject*, vcl::Canvas* canvas, int page, int width, int,
+  preview.OnPrintPage = [&](QObject*, vcl::Canvas* canvas, int page, int width, int height,
                             bool& more_pages) {
     pages = page;
-    more_pages = report_page(store, sources).draw(*canvas, page, width);
+    more_pages = report_page(store, sources).draw(*canvas, page, width, height);
   };
   for (auto _ : state) preview.Print();
   QFile::remove(printer.outputFileName());

@@ -28,7 +28,7 @@ function(brindlast_library name)
   endif()
 endfunction()
 
-# brindlast_tests(<folder> [GUI] [SERIAL] [DEPS <libs>...])
+# brindlast_tests(<folder> [GUI] [OWN_MAIN] [SERIAL] [DEPS <libs>...])
 # One GoogleTest executable per test folder: tests/<folder>/*.cpp. Every test
 # runs twice: as it is, and under the locale BRINDLAST_TEST_LOCALE (a decimal
 # comma), its name then prefixed with that locale's language and territory.
@@ -36,10 +36,12 @@ endfunction()
 # application object, and every test runs on Qt's offscreen platform, so no
 # display is needed; BRINDLAST_REVIEW_DIR names the folder for pictures
 # written for review.
+# OWN_MAIN: with GUI, the folder has a main of its own, which makes the
+# application object on the platform it chooses, in place of gui_test_main.
 # SERIAL: the folder's tests run one at a time (they share a file named
 # after the executable); other tests still run beside them.
 function(brindlast_tests folder)
-  cmake_parse_arguments(ARG "GUI;SERIAL" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;SERIAL;OWN_MAIN" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -54,7 +56,11 @@ function(brindlast_tests folder)
   set(properties)
   if(ARG_GUI)
     set_target_properties(${exe} PROPERTIES AUTOMOC ON)
-    target_link_libraries(${exe} PRIVATE gui_test_main Qt6::Test)
+    if(ARG_OWN_MAIN)
+      target_link_libraries(${exe} PRIVATE brindlast_test_locale vcl_qt vex_bcb Qt6::Test)
+    else()
+      target_link_libraries(${exe} PRIVATE gui_test_main Qt6::Test)
+    endif()
     target_compile_definitions(${exe} PRIVATE BRINDLAST_REVIEW_DIR="${PROJECT_BINARY_DIR}/review")
     list(APPEND properties ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
   else()

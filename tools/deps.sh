@@ -22,8 +22,10 @@ fi
 # for).
 packages=(cmake ninja-build g++ libboost-dev qt6-base-dev fonts-liberation fonts-dejavu-core)
 # The tests and benchmarks; the print tests read the PDF files they print
-# with pdfinfo.
-[ -z "$tests" ] || packages+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
+# with pdfinfo; the tests of windows under a window manager run a virtual X
+# server with openbox on it, and ask the server where windows are through
+# libxcb.
+[ -z "$tests" ] || packages+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb openbox libxcb1-dev)
 packages+=("$@")
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }

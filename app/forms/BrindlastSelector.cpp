@@ -106,25 +106,12 @@ bool names_windowless_run(const char* argument) {
   return names_option(argument, "-version") || names_option(argument, "-analyze");
 }
 
-// -version and -analyze work without a display: with none and no platform
-// chosen, Qt's offscreen platform serves. The arguments are looked at one by
-// one, so that a command line that cannot be read (its error is shown
-// later) still gets a platform to show it on.
-void choose_platform(int argc, char** argv) {
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    return;
-  for (int i = 1; i < argc; ++i)
-    if (names_windowless_run(argv[i])) {
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-      return;
-    }
-}
-
 // A display that is named but cannot be opened (its server gone, a number
 // nobody serves) is no reason for -version or -analyze to fail either: the
 // program is then run again, the same way, on the offscreen platform. Only
-// where the platform was left to Qt; one chosen by the user stands.
+// where the platform was left to Qt; one chosen by the user stands. The
+// run again is marked, so that it knows the platform as its own choice.
+constexpr const char* offscreen_run_mark = "BRINDLAST_OFFSCREEN_RUN";
 std::vector<std::string> start_arguments;
 bool offscreen_when_no_display = false;
 
@@ -139,23 +126,51 @@ void run_again_offscreen() {
   std::vector<char*> arguments;
   for (std::string& argument : start_arguments) arguments.push_back(argument.data());
   arguments.push_back(nullptr);
-  if (::setenv("QT_QPA_PLATFORM", "offscreen", 1) != 0) return;
+  if (::setenv("QT_QPA_PLATFORM", "offscreen", 1) != 0 || ::setenv(offscreen_run_mark, "1", 1) != 0) return;
   std::fflush(stdout);
   std::fflush(stderr);
   ::execv("/proc/self/exe", arguments.data());
 }
 
-// The environment that names a display or a platform, for the message of a
-// start without one: "DISPLAY=:1", or "DISPLAY is not set" when none is set.
-std::string display_setting() {
+// The environment that names a display or a platform, as the user gave it,
+// for the message of a start without one: "DISPLAY=:1", or "DISPLAY is not
+// set" when none is set. Read before the program chooses a platform itself
+// (see read_user_display_setting).
+std::string user_display_setting = "DISPLAY is not set";
+// The offscreen platform was the program's choice, for -version or
+// -analyze: the user named no platform.
+bool platform_chosen_by_program = false;
+
+void read_user_display_setting() {
+  const bool run_again = !qEnvironmentVariableIsEmpty(offscreen_run_mark);
+  ::unsetenv(offscreen_run_mark);
+  platform_chosen_by_program = run_again;
   std::string set;
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') continue;
+    // The run again's platform is the program's, not the user's.
+    if (run_again && std::string(name) == "QT_QPA_PLATFORM") continue;
     if (!set.empty()) set += ", ";
     set += std::string(name) + "=" + value;
   }
-  return set.empty() ? "DISPLAY is not set" : set;
+  if (!set.empty()) user_display_setting = set;
+}
+
+// -version and -analyze work without a display: with none and no platform
+// chosen, Qt's offscreen platform serves. The arguments are looked at one by
+// one, so that a command line that cannot be read (its error is shown
+// later) still gets a platform to show it on.
+void choose_platform(int argc, char** argv) {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    return;
+  for (int i = 1; i < argc; ++i)
+    if (names_windowless_run(argv[i])) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      platform_chosen_by_program = true;
+      return;
+    }
 }
 
 // The options Qt's application takes from the arguments once its platform
@@ -199,33 +214,6 @@ void report_unknown_options(int argc, char** argv, bool skip_application_options
   std::fflush(stderr);
 }
 
-// While the application starts: the toolkit ends the program when no
-// platform can show a window (no display, or one that cannot be opened),
-// with advice meant for a broken installation. -version and -analyze are
-// run again offscreen; otherwise the program names the options it does
-// not know, says what it needs and what runs without a display, and ends
-// with its own status. Every other message goes to the handler that was
-// there before. The toolkit shortens main's arguments as it takes its own:
-// they are read through these.
-QtMessageHandler handler_before_start = nullptr;
-int* start_argc = nullptr;
-char** start_argv = nullptr;
-
-void start_message_handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-    if (offscreen_when_no_display) run_again_offscreen();
-    if (start_argc != nullptr) report_unknown_options(*start_argc, start_argv, true);
-    const std::string message = "BrindlastSelector: the program needs a display to show its window, and none could "
-                                "be opened (" + display_setting() + ").\n"
-                                "./run.sh starts it on a virtual screen when there is no display; "
-                                "-analyze=FILE (a batch analysis) and -version run without one.\n";
-    std::fputs(message.c_str(), stderr);
-    std::fflush(stderr);
-    std::_Exit(no_display_status);
-  }
-  if (handler_before_start != nullptr) handler_before_start(type, context, text);
-}
-
 // The file named by an option that takes one; an option given without a
 // file (or with an empty name) is refused in words.
 std::string file_option(const stdplus::command_line& options, const std::string& name) {
@@ -236,6 +224,71 @@ std::string file_option(const stdplus::command_line& options, const std::string&
   }
   if (file.empty()) throw std::runtime_error("The option " + name + " needs a file name: " + name + "=FILE");
   return file;
+}
+
+// Names on standard error, as the window would show them, the options that
+// take a file and were given none: the first message of a start that ends
+// for want of a display, after the unknown options.
+void report_missing_file_names(const std::string& command_text) {
+  try {
+    const stdplus::command_line options(command_text);
+    for (const char* option : {"-open", "-analyze"})
+      if (options.has(option)) static_cast<void>(file_option(options, option));
+  } catch (const std::exception& e) {
+    std::fputs((std::string("BrindlastSelector: ") + e.what() + "\n").c_str(), stderr);
+  }
+}
+
+// The run that needs no window, as the user named it: "-analyze" before
+// "-version", as the batch run comes first.
+std::string windowless_run(int argc, char** argv) {
+  for (const char* option : {"-analyze", "-version"})
+    for (int i = 1; i < argc; ++i)
+      if (names_option(argv[i], option)) return option;
+  return "-version";
+}
+
+// The last words of a start that found no platform: the window needs a
+// display; or, where the program chose the offscreen platform itself for a
+// run that needs no window, that platform could not be started either.
+// Each names what the user gave.
+std::string no_platform_message(const std::string& run) {
+  if (!platform_chosen_by_program)
+    return "BrindlastSelector: the program needs a display to show its window, and none could be opened (" +
+           user_display_setting +
+           ").\n./run.sh starts it on a virtual screen when there is no display; -analyze=FILE (a batch "
+           "analysis) and -version run without one.\n";
+  if (user_display_setting == "DISPLAY is not set")
+    return "BrindlastSelector: Qt's offscreen platform, which serves " + run +
+           " without a display, could not be started (DISPLAY is not set).\n";
+  return "BrindlastSelector: the display could not be opened (" + user_display_setting +
+         "), and Qt's offscreen platform, which serves " + run + " without one, could not be started either.\n";
+}
+
+// While the application starts: the toolkit ends the program when no
+// platform can show a window (no display, or one that cannot be opened),
+// with advice meant for a broken installation. -version and -analyze are
+// run again offscreen; otherwise the program names the options it does
+// not know and those given no file, says what failed and what runs without
+// a display, and ends with its own status. Every other message goes to the
+// handler that was there before. The toolkit shortens main's arguments as
+// it takes its own: they are read through these.
+QtMessageHandler handler_before_start = nullptr;
+int* start_argc = nullptr;
+char** start_argv = nullptr;
+const std::string* start_command_text = nullptr;
+std::string start_windowless_run = "-version";
+
+void start_message_handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+    if (offscreen_when_no_display) run_again_offscreen();
+    if (start_argc != nullptr) report_unknown_options(*start_argc, start_argv, true);
+    if (start_command_text != nullptr) report_missing_file_names(*start_command_text);
+    std::fputs(no_platform_message(start_windowless_run).c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(no_display_status);
+  }
+  if (handler_before_start != nullptr) handler_before_start(type, context, text);
 }
 
 // Whether the arguments ask for a batch run (-analyze).
@@ -303,6 +356,8 @@ int main(int argc, char** argv) {
   } catch (...) {
     unreadable = std::current_exception();
   }
+  read_user_display_setting();
+  start_windowless_run = windowless_run(argc, argv);
   choose_platform(argc, argv);
   allow_offscreen_when_no_display(argc, argv);
   stdplus::set_output_failure_reporter(name_output_failure);
@@ -318,6 +373,7 @@ int main(int argc, char** argv) {
   if (!unreadable) {
     start_argc = &argc;
     start_argv = argv;
+    start_command_text = &command_text;
   }
   handler_before_start = qInstallMessageHandler(start_message_handler);
   vcl::Application application(argc, argv);

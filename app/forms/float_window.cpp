@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/forms/frmMain.h"
@@ -36,10 +37,17 @@ void keep_on_screen_as_shown(QWidget* window) {
   QTimer::singleShot(0, window, [window] { keep_on_screen(window); });
 }
 
-void float_window_place::hidden(const QWidget& window) { m_place = window.pos(); }
+void float_window_place::hidden(const QWidget& window) { m_place = window.geometry().topLeft(); }
 
 void float_window_place::shown(QWidget& window) const {
-  if (m_place) window.move(*m_place);
+  // The native window is given the place, not only the widget: after a
+  // move that the window manager made (the user's drag), the widget is
+  // where it was left, and a move to where it is would tell the window
+  // system nothing; a place given to the native window is also the
+  // program's own, which a window manager keeps as it maps the window.
+  // (A shown window has its native window.)
+  QWindow* native = window.windowHandle();
+  if (m_place && native) native->setPosition(*m_place);
   keep_on_screen_as_shown(&window);
 }
 

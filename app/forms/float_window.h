@@ -29,14 +29,17 @@ void keep_on_screen_as_shown(QWidget* window);
 // Where a result window was when it was last hidden. The main window hides
 // the result windows at every rebuild and shows them again after an
 // analysis: shown again, a window opens where the user left it (kept on the
-// screen), placed by the program, so that the window system does not place
-// it anew as it does a window shown for the first time.
+// screen). The place is handed to the window system with the window, as
+// the program's own: a window manager places a window that is shown again
+// without one as a new window, wherever its placement puts new windows.
 class float_window_place {
  public:
-  // From the window's hide event: remembers its frame's place.
+  // From the window's hide event: remembers the place of its client area
+  // (a place that does not depend on the window manager's frame).
   void hidden(const QWidget& window);
-  // From the window's show event: back to the place remembered, if any,
-  // then wholly on the screen (keep_on_screen_as_shown).
+  // From the window's show event, before the window system shows it: back
+  // to the place remembered, if any, then wholly on the screen
+  // (keep_on_screen_as_shown).
   void shown(QWidget& window) const;
 
  private:

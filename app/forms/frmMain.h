@@ -187,6 +187,11 @@ class TformMain : public QMainWindow {
   // when the pass has no such node or member, the windows clear with a
   // word saying why. Run after every rebuild and analysis.
   void FillResultWindows();
+  // Nothing is pointed at: no node or member, no pointer's place in the
+  // cursor panel; the drawing marks none until the pointer moves over it.
+  // Another joist and every rebuild make a new frame, in which the numbers
+  // pointed at before name other nodes and members, elsewhere.
+  void ForgetPointedAt();
   // Opens a joist file (an archive keeps its template and is read-only) and
   // installs it. An error leaves the current joist in place and passes on.
   // archive: read as an archive, else as a description file.

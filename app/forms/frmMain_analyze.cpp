@@ -132,7 +132,7 @@ bool TformMain::PreviewReport() {
   return VexPrintPreviewDialog->Execute();
 }
 
-void TformMain::VexPrintPreviewDialogPrintPage(QObject*, vcl::Canvas* canvas, int page, int width, int,
+void TformMain::VexPrintPreviewDialogPrintPage(QObject*, vcl::Canvas* canvas, int page, int width, int height,
                                                bool& more) {
   more = false;
   if (m_programmatic_change) return;
@@ -144,5 +144,5 @@ void TformMain::VexPrintPreviewDialogPrintPage(QObject*, vcl::Canvas* canvas, in
   sources.exe_name = vcl::to_AnsiString(vcl::exe_name()).str();
   sources.now = m_report_time ? *m_report_time : stdplus::local_time();
   sources.figure = report_frame_figure(*m_joist);
-  more = report_page(m_report, sources).draw(*canvas, page, width);
+  more = report_page(m_report, sources).draw(*canvas, page, width, height);
 }

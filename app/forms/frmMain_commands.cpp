@@ -210,6 +210,10 @@ void TformMain::actJoistRegenerateExecute(QObject*) {
     return;
   m_joist->set_embedded_template(false);
   m_joist->set_file_name(std::string());
+  // The joist is no longer the file's: it has no name, and it is changed
+  // (the current template in place of the one it kept).
+  m_modified = true;
+  show_caption();
   UpdateInputsEnabled();
   UpdateJoistFromControls();
 }

@@ -132,13 +132,7 @@ void TformMain::SetJoist(std::unique_ptr<brindlast::brindlast> joist) {
   m_joist->set_on_loads_changed([this](void*) { OnLoadsChanged(); });
   m_modified = false;
   show_caption();
-  // The node and member pointed at, and the pointer's place, were the
-  // joist's that goes: the new drawing marks none until the pointer moves
-  // over it.
-  m_hovered_node = -1;
-  m_hovered_member = -1;
-  m_hovered_fraction = 0.0;
-  StatusPanel(5)->clear();
+  ForgetPointedAt();
 
   const bool rebuild = !m_programmatic_change;
   {
@@ -265,9 +259,17 @@ void TformMain::editDescriptionChange(QObject*) {
   m_joist->set_description(vcl::to_AnsiString(editDescription->text()).str());
 }
 
+void TformMain::ForgetPointedAt() {
+  m_hovered_node = -1;
+  m_hovered_member = -1;
+  m_hovered_fraction = 0.0;
+  StatusPanel(5)->clear();
+}
+
 void TformMain::UpdateJoistFromControls() {
   m_node_window->hide();
   m_member_window->hide();
+  ForgetPointedAt();
   try {
     m_joist->set_floor_x(editFloorX->GetLengthSpec().str());
     m_joist->set_floor_y(editFloorY->GetLengthSpec().str());

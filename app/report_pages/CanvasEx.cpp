@@ -110,6 +110,8 @@ void CanvasEx::lay_out(QTextLayout& layout, long double width) const {
 
 long double CanvasEx::LineHeight() const { return QFontMetricsF(layout_font()).height() / layout_dpi; }
 
+long double CanvasEx::Ascent() const { return QFontMetricsF(layout_font()).ascent() / layout_dpi; }
+
 const QRawFont& CanvasEx::device_font(const QRawFont& layout) const {
   for (const auto& [key, font] : m_device_fonts)
     if (key == layout) return font;

@@ -77,6 +77,8 @@ class CanvasEx {
   int ParagraphLines(long double left, const std::string& text, long double right) const;
   // The height of one text line in the present font, inches.
   long double LineHeight() const;
+  // The height of the present font above its baseline, inches.
+  long double Ascent() const;
   // The text at (left, top) cut at right; x and y advance by the text's
   // full width and height from there.
   void TextRect(long double left, long double top, long double right, const AnsiString& text);

@@ -15,6 +15,7 @@
 #include "app/report/compose_report.h"
 #include "app/report_pages/CanvasEx.h"
 #include "joist/brindlast.h"
+#include "stdplus/scope_exit.h"
 #include "stdplus/windows/version_block.h"
 #include "stdplus/windows/version_info.h"
 #include "vcl/Classes.h"
@@ -29,9 +30,10 @@ namespace {
 constexpr const char* serif = "Times New Roman";
 constexpr const char* mono = "Courier New";
 
-// The body's vertical extent and the columns' start.
-constexpr long double body_top = 2.3L;
-constexpr long double body_bottom = 8.8L;
+// The layout's least page: the header box and the rules end at 7.86
+// inches; a column holds 1.5 inches of lines.
+constexpr long double least_width = 7.9L;
+constexpr long double least_body = 1.5L;
 
 void set_font(CanvasEx& c, const char* name, int points, TFontStyles style) {
   TFont* font = c.Font();
@@ -53,6 +55,21 @@ void header_cell(CanvasEx& c, long double left, long double top, long double rig
   c.TextRect(left, top, right - gap, AnsiString(c.ElidedText(text, right - gap - left)));
 }
 
+// The initials under "By", in their cell: whole in the header values'
+// type when they fit, else in smaller type (down to 4 points) on the same
+// baseline; cut with an ellipsis only where not even that holds them.
+void initials_cell(CanvasEx& c, long double left, long double top, long double right, const std::string& text) {
+  constexpr long double gap = 0.02L;
+  constexpr int least_points = 4;
+  const long double width = right - gap - left;
+  const int points = c.Font()->Size();
+  const long double baseline = top + c.Ascent();
+  int size = points;
+  while (size > least_points && c.TextExtent(text).width > width) c.Font()->SetSize(--size);
+  c.TextRect(left, baseline - c.Ascent(), right - gap, AnsiString(c.ElidedText(text, width)));
+  c.Font()->SetSize(points);
+}
+
 std::string run_time_text(const std::tm& now) {
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &now);
@@ -62,21 +79,27 @@ std::string run_time_text(const std::tm& now) {
 }  // namespace
 
 body_place place_body_line(const body_line& line, long double y, bool column_start,
-                           const std::function<long double()>& title_height) {
+                           const std::function<long double()>& title_height, const body_extent& extent) {
   body_place place;
-  place.first = std::clamp<int>(line.part, 0, line.wrapped - 1);
+  // An empty text still takes one line.
+  const int wrapped = std::max(1, line.wrapped);
+  place.first = std::clamp<int>(line.part, 0, wrapped - 1);
   // Half a blank's height before a section, except at a column's top.
   const long double gap = line.heading && !column_start ? line.line_height / 2 : 0.0L;
   place.top = y + gap;
   const long double title_room = column_start ? title_height() : 0.0L;
-  const long double room = body_bottom - y - gap - title_room;
-  const int fit = static_cast<int>(std::floor(room / line.line_height + 1e-9L));
-  const int rest = line.wrapped - place.first;
+  const long double room = extent.bottom - y - gap - title_room;
+  const int rest = wrapped - place.first;
+  // The wrapped lines the room holds, from none to all of them; lines of no
+  // height fit anywhere.
+  long double lines = line.line_height > 0 ? std::floor(room / line.line_height + 1e-9L) : rest;
+  if (!(lines >= 0)) lines = 0;
+  const int fit = static_cast<int>(std::min<long double>(lines, rest));
   if (fit < rest && !column_start) {
     // The line does not fit below the lines before it: it starts the next
     // column, unless it is too tall for a whole column too; then it fills
     // this one from here and goes on in the next.
-    const long double column_room = body_bottom - body_top - title_height();
+    const long double column_room = extent.bottom - extent.top - title_height();
     const bool fits_a_column = rest * line.line_height <= column_room + 1e-9L;
     if (fits_a_column || fit < 1) {
       place.next_column = true;
@@ -93,14 +116,14 @@ body_place place_body_line(const body_line& line, long double y, bool column_sta
 
 namespace {
 
-// The report lines from the first one not yet printed, in two columns from
-// y 2.3 to 8.8; answers whether lines are left for another page. Every line
+// The report lines from the first one not yet printed, in two columns of
+// the body's extent; answers whether lines are left for another page. Every line
 // is measured as it is drawn, all its wrapped lines in its own font, and
 // placed by place_body_line.
 class body_flow {
  public:
-  body_flow(CanvasEx& c, vcl::Canvas& canvas, report_store& store, float page_width)
-      : m_c(c), m_canvas(canvas), m_store(store), m_column_width(page_width / 2 - 0.5L) {
+  body_flow(CanvasEx& c, vcl::Canvas& canvas, report_store& store, float page_width, const body_extent& extent)
+      : m_c(c), m_canvas(canvas), m_store(store), m_extent(extent), m_column_width(page_width / 2 - 0.5L) {
     m_left[0] = 0.4L;
     m_left[1] = page_width / 2 + 0.1L;
   }
@@ -111,7 +134,7 @@ class body_flow {
     auto& part = m_store.m_report_line_part;
     int column = 0;
     bool column_start = true;
-    long double y = body_top;
+    long double y = m_extent.top;
     while (index >= 0 && static_cast<std::size_t>(index) < lines.size()) {
       const text_entry& e = lines[static_cast<std::size_t>(index)];
       // A column that starts in the middle of a section starts with its
@@ -134,9 +157,9 @@ class body_flow {
       const long double right = m_left[column] + m_column_width;
       const int wrapped = m_c.ParagraphLines(left, e.text(), right);
       const body_place place =
-          place_body_line({wrapped, part, m_c.LineHeight(), e.heading()}, y, column_start, title_height);
+          place_body_line({wrapped, part, m_c.LineHeight(), e.heading()}, y, column_start, title_height, m_extent);
       if (place.next_column) {
-        y = body_top;
+        y = m_extent.top;
         if (++column == 2) return true;
         column_start = true;
         continue;
@@ -148,8 +171,8 @@ class body_flow {
       if (place.clipped) {
         QPainter& painter = *m_canvas.Painter();
         painter.save();
-        painter.setClipRect(QRect(0, m_c.ToPixelsY(body_top), m_c.ToPixelsX(right) + 1,
-                                  m_c.ToPixelsY(body_bottom) - m_c.ToPixelsY(body_top)),
+        painter.setClipRect(QRect(0, m_c.ToPixelsY(m_extent.top), m_c.ToPixelsX(right) + 1,
+                                  m_c.ToPixelsY(m_extent.bottom) - m_c.ToPixelsY(m_extent.top)),
                             Qt::IntersectClip);
         m_c.Paragraph(left, e.text(), right, first, count);
         painter.restore();
@@ -160,7 +183,7 @@ class body_flow {
       column_start = false;
       if (first + count < wrapped) {
         part = first + count;
-        y = body_top;
+        y = m_extent.top;
         if (++column == 2) return true;
         column_start = true;
         continue;
@@ -218,16 +241,63 @@ class body_flow {
   CanvasEx& m_c;
   vcl::Canvas& m_canvas;
   report_store& m_store;
+  const body_extent m_extent;
   long double m_left[2];
   long double m_column_width;
 };
 
 }  // namespace
 
-bool report_page::draw(vcl::Canvas& canvas, int page_number, int width) {
+namespace {
+
+// Where a page's parts go: the letter layout's, with the disclaimer, the
+// notice line and the body's end moved up on a page too short for them.
+struct page_layout {
+  // The page in the layout's inches, and how much smaller the drawing is
+  // made to fit it (1 for none).
+  long double width = 0;
+  long double scale = 1;
+  // Added to every y of the disclaimer and the notice line, and to the
+  // body's end (0 or less).
+  long double shift = 0;
+  body_extent body;
+};
+
+// The letter layout needs the page down to the notice line's foot: the
+// disclaimer's lines and the notice line below it, from the disclaimer's
+// top at 9.05 inches.
+page_layout fit_page(long double width, long double height, int disclaimer_lines, long double line_height) {
+  const long double foot = 9.05L + disclaimer_lines * line_height + 0.05L + line_height;
+  const body_extent letter;
+  // The least height: a body of least_body above the disclaimer moved up.
+  const long double least_height = foot - (letter.bottom - letter.top - least_body);
+  page_layout layout;
+  layout.scale = std::min({1.0L, width / least_width, height / least_height});
+  if (!(layout.scale > 0)) layout.scale = 1;
+  layout.width = width / layout.scale;
+  layout.shift = std::min(0.0L, height / layout.scale - foot);
+  layout.body.bottom = letter.bottom + layout.shift;
+  return layout;
+}
+
+}  // namespace
+
+bool report_page::draw(vcl::Canvas& canvas, int page_number, int width, int height) {
   CanvasEx c(&canvas);
-  const float page_width = static_cast<float>(width / c.PixelsPerInchX());
   const brindlast::brindlast& joist = *m_sources.joist;
+
+  // The page's layout, from the disclaimer's lines in their font.
+  TStringList disclaimer;
+  brindlast::read_text_lines("DISCLAIMER_TXT", brindlast::source_resource, disclaimer);
+  set_font(c, serif, 7, styles({fsBold}));
+  const page_layout layout = fit_page(width / c.PixelsPerInchX(), height / c.PixelsPerInchY(), disclaimer.Count(),
+                                      c.LineHeight());
+  QPainter& painter = *canvas.Painter();
+  painter.save();
+  const stdplus::scope_exit restore([&painter] { painter.restore(); });
+  painter.scale(static_cast<qreal>(layout.scale), static_cast<qreal>(layout.scale));
+  const float page_width = static_cast<float>(layout.width);
+  const long double shift = layout.shift;
 
   // Header box and labels: a black outline and nothing filled, whatever
   // the canvas came with, so that the printed header is the preview's and
@@ -256,12 +326,12 @@ bool report_page::draw(vcl::Canvas& canvas, int page_number, int width) {
   header_cell(c, 1.35L, first_row, 5.6L, joist.project());
   header_cell(c, 1.35L, 0.35L, 5.6L, joist.description());
   header_cell(c, 5.7L, 0.35L, 6.0L, quantity.str().str());
-  header_cell(c, 6.0L, 0.35L, 6.35L, m_sources.initials);
+  initials_cell(c, 6.0L, 0.35L, 6.35L, m_sources.initials);
   header_cell(c, 6.35L, 0.35L, 7.86L, run_time_text(m_sources.now));
 
   // Figure of the joist.
   const TRect figure{c.ToPixelsX(0.5L), c.ToPixelsY(0.75L),
-                     static_cast<int>(std::trunc(width - 0.5L * c.PixelsPerInchX())),
+                     static_cast<int>(std::trunc(width / layout.scale - 0.5L * c.PixelsPerInchX())),
                      c.ToPixelsY(2.0L)};
   if (m_sources.figure)
     m_sources.figure(canvas, figure, static_cast<double>(c.PixelsPerInchX()),
@@ -293,11 +363,9 @@ bool report_page::draw(vcl::Canvas& canvas, int page_number, int width) {
   c.Brush()->Style = bsClear;
   set_font(c, serif, 7, styles({fsBold}));
   c.Font()->Color = clBlack;
-  c.Line(0.25L, 9.025L, 7.85L, 9.025L);
-  c.Line(0.25L, 9.05L, 7.85L, 9.05L);
-  TStringList disclaimer;
-  brindlast::read_text_lines("DISCLAIMER_TXT", brindlast::source_resource, disclaimer);
-  c.SetY(9.05L);
+  c.Line(0.25L, 9.025L + shift, 7.85L, 9.025L + shift);
+  c.Line(0.25L, 9.05L + shift, 7.85L, 9.05L + shift);
+  c.SetY(9.05L + shift);
   for (int i = 0; i < disclaimer.Count(); ++i) {
     std::string line = disclaimer.Get(i).str();
     const bool justified = i + 1 < disclaimer.Count() && !disclaimer.Get(i + 1).IsEmpty();
@@ -317,7 +385,7 @@ bool report_page::draw(vcl::Canvas& canvas, int page_number, int width) {
   c.Font()->Color = clBlack;
   c.Brush()->Style = bsSolid;
   c.Brush()->Color = clWhite;
-  const bool more_pages = body_flow(c, canvas, m_store, page_width).run();
+  const bool more_pages = body_flow(c, canvas, m_store, page_width, layout.body).run();
 
   // Notice line, ending at x 7.85 below the disclaimer.
   set_font(c, serif, 7, styles({fsBold}));

@@ -5,15 +5,22 @@
 // joist's identification, a figure of the joist, the product line, the
 // disclaimer and a notice line, and between them the report's lines in two
 // columns, continued from where the previous page stopped. Page 1 composes
-// the lines anew. All positions are inches on a letter page, drawn through
-// CanvasEx at the canvas's own resolution, so the same drawing serves the
-// preview and the printer.
+// the lines anew. All positions are inches, laid out for a letter page,
+// drawn through CanvasEx at the canvas's own resolution, so the same
+// drawing serves the preview and the printer.
+//
+// The report prints whole on any page: on a page too short for the
+// disclaimer and the notice line at their letter places (a landscape
+// page) they move up, with the body's end, so that they end at the page's
+// bottom, and the body's lines flow onto further pages; a page narrower
+// than the header box, or too short for a body of 1.5 inches, gets the
+// whole drawing made smaller until it fits.
 //
 // The main window's page handler delegates here:
 //
 //   MorePages = false;
 //   if (m_programmatic_change) return;
-//   MorePages = report_page(m_report, sources).draw(*PrintCanvas, PageNumber, Width);
+//   MorePages = report_page(m_report, sources).draw(*PrintCanvas, PageNumber, Width, Height);
 
 #include <ctime>
 #include <functional>
@@ -59,24 +66,33 @@ class report_page {
   report_page(report_store& store, const report_page_sources& sources)
       : m_store(store), m_sources(sources) {}
 
-  // Draws page page_number (1 for the first) on the canvas, width pixels
-  // wide; answers whether another page follows. The vertical layout is that
-  // of a page 11 inches high. Errors (version information, the disclaimer
-  // resource, the composition) pass on, with the page drawn so far.
-  bool draw(vcl::Canvas& canvas, int page_number, int width);
+  // Draws page page_number (1 for the first) on the canvas, width x height
+  // pixels; answers whether another page follows. Errors (version
+  // information, the disclaimer resource, the composition) pass on, with
+  // the page drawn so far.
+  bool draw(vcl::Canvas& canvas, int page_number, int width, int height);
 
  private:
   report_store& m_store;
   const report_page_sources& m_sources;
 };
 
-// The placing of one report line in a column of the body (y 2.3 to 8.8
-// inches), decided from its measures before anything is drawn.
+// The body's columns from top down to bottom, inches: 2.3 to 8.8 on a
+// letter page.
+struct body_extent {
+  long double top = 2.3L;
+  long double bottom = 8.8L;
+};
+
+// The placing of one report line in a column of the body, decided from its
+// measures before anything is drawn.
 struct body_line {
-  // Its wrapped lines in its own font, and how many of them are printed.
+  // Its wrapped lines in its own font (an empty text still takes one), and
+  // how many of them are printed.
   int wrapped = 1;
   int part = 0;
-  // The height of one wrapped line, inches.
+  // The height of one wrapped line, inches; a line of no height fits
+  // anywhere.
   long double line_height = 0;
   // A section heading: half a line's gap before it, except at a column's
   // top.
@@ -93,8 +109,8 @@ struct body_place {
   // of an empty column.
   bool clipped = false;
 };
-// Places the line at y (inches) in a column; column_start for a column
-// that holds nothing yet, where the line's section title (title_height,
+// Places the line at y (inches) in a column of the body's extent;
+// column_start for a column that holds nothing yet, where the line's section title (title_height,
 // inches, 0 for none) comes first. The line goes whole below the lines
 // before it when it fits, else whole into the next column; one taller than
 // a whole column fills this column from y and goes on in the next; an
@@ -102,7 +118,7 @@ struct body_place {
 // end when it is taller than the room. title_height is asked only when the
 // placing needs it (it lays text out).
 body_place place_body_line(const body_line& line, long double y, bool column_start,
-                           const std::function<long double()>& title_height);
+                           const std::function<long double()>& title_height, const body_extent& extent = {});
 
 // The notice line's text around the year.
 extern const char* const notice_lead;

@@ -1,5 +1,8 @@
+#include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QTest>
 #include <QTabWidget>
 #include <memory>
 #include <string>
@@ -10,6 +13,7 @@
 #include "app/dialogs/TformLoadsStandardEdit.h"
 #include "app/dialogs/tab_icons.h"
 #include "dialog_fixture.h"
+#include "vcl/qt/dialogs.h"
 #include "joist/load_concentrated.h"
 #include "joist/load_linearly_variable.h"
 #include "joist/load_standard.h"
@@ -118,6 +122,15 @@ TEST_F(LoadDialogs, CdWithoutANumberIsRefusedOnOk) {
   EXPECT_EQ(spec.cd_text(), "1.0");
   ASSERT_EQ(dialogs.errors().size(), 1u);
   EXPECT_EQ(error_texts()[0], "Cd \"abc\" is not a number");
+
+  // The box as the user sees it: the message alone.
+  const auto& box = dialogs.boxes.back();
+  const std::unique_ptr<QMessageBox> shown = vcl::make_message_box(box.text, box.caption, box.buttons, box.icon);
+  shown->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
+  const QString folder = QStringLiteral(BRINDLAST_REVIEW_DIR "/dialogs");
+  QDir().mkpath(folder);
+  EXPECT_TRUE(shown->grab().save(folder + QStringLiteral("/error_cd_not_a_number.png")));
 }
 
 TEST_F(LoadDialogs, UniformOpeningTabAndMarks) {

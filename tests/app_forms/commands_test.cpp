@@ -250,10 +250,9 @@ TEST_F(Commands, UsersGuide) {
   QFile::remove(guide);
   window->actApplicationUsersGuide->trigger();
   ASSERT_EQ(dialogs.errors().size(), 1u);
-  // The error display adds the exception's kind after the text.
-  EXPECT_TRUE(dialogs.errors()[0].startsWith("The specified file was not found: \"" + guide +
-                                             "\". The User's Guide is the file users_guide.pdf beside the program.  ["))
-      << dialogs.errors()[0].toStdString();
+  // The box shows the message alone.
+  EXPECT_EQ(dialogs.errors()[0], "The specified file was not found: \"" + guide +
+                                     "\". The User's Guide is the file users_guide.pdf beside the program.");
 
   {
     QFile file(guide);
@@ -261,8 +260,7 @@ TEST_F(Commands, UsersGuide) {
   }
   window->actApplicationUsersGuide->trigger();
   ASSERT_EQ(dialogs.errors().size(), 2u);
-  EXPECT_TRUE(dialogs.errors()[1].startsWith("There is no application associated with the given filename extension:pdf  ["))
-      << dialogs.errors()[1].toStdString();
+  EXPECT_EQ(dialogs.errors()[1], "There is no application associated with the given filename extension:pdf");
 
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler("file", &catcher, "open");

@@ -240,34 +240,35 @@ TEST_F(ResultWindowsFollow, AfterAChangeAndANewAnalysisTheWindowsShowTheNewValue
   EXPECT_FALSE(node_window().lblNote->isVisibleTo(&node_window()));
   EXPECT_FALSE(member_window().lblNote->isVisibleTo(&member_window()));
 
-  // A change rebuilds the joist: no results until it is analysed again;
-  // the node and member pointed at keep their numbers.
+  // A change rebuilds the joist: a new frame, in which nothing is pointed
+  // at until the pointer moves over it, as after an Open.
   window->editSpan->setText("14'");
   ASSERT_EQ(joist().span_text(), "14'");
-  for (QWidget* result : {static_cast<QWidget*>(&node_window()), static_cast<QWidget*>(&member_window())}) {
-    auto* note = result->findChild<QLabel*>(QStringLiteral("lblNote"));
-    ASSERT_NE(note, nullptr);
-    EXPECT_TRUE(note->isVisibleTo(result));
-    EXPECT_EQ(note->text(), "No results: not analysed.");
-  }
-  EXPECT_EQ(node_window().StatusPanel(1)->text(), "3");
-  EXPECT_EQ(member_window().editResultMember->text(), QString::number(member));
-  for (QLineEdit* edit : {node_window().editVerticalDeflection, member_window().editAxialLoad,
-                          member_window().editResultLocalX})
-    EXPECT_EQ(edit->text(), "") << edit->objectName().toStdString();
+  EXPECT_EQ(window->m_hovered_node, -1);
+  EXPECT_EQ(window->m_hovered_member, -1);
+  EXPECT_EQ(panel(5).toStdString(), "");
+  EXPECT_EQ(node_window().lblNote->text(), "Point at a node in the drawing.");
+  EXPECT_EQ(member_window().lblNote->text(), "Point at a member in the drawing.");
+  EXPECT_TRUE(all_empty(node_window()));
+  EXPECT_TRUE(all_empty(member_window()));
 
-  // The new analysis's values, shown as the windows open again.
+  // The new analysis shows its values once the pointer is on node 3 again.
   analyse();
   EXPECT_TRUE(node_window().isVisible());
-  EXPECT_TRUE(member_window().isVisible());
+  EXPECT_EQ(node_window().lblNote->text(), "Point at a node in the drawing.");
+  const auto [new_member, new_fraction] = point_at_node(3);
   EXPECT_EQ(values(node_window()), node_values(3));
-  EXPECT_EQ(values(member_window()), member_values(member, fraction));
+  EXPECT_EQ(values(member_window()), member_values(new_member, new_fraction));
   EXPECT_NE(values(node_window()), first_node);
-  EXPECT_NE(values(member_window()), first_member);
   EXPECT_FALSE(node_window().lblNote->isVisibleTo(&node_window()));
 }
 
-TEST_F(ResultWindowsFollow, ANodeOrMemberNoLongerInTheJoistClearsWithAWord) {
+// After a rebuild the drawing marks no node or member: the numbers pointed
+// at before would name others, elsewhere, of the new frame (here the far
+// end's, beyond the shorter joist). The drawing is the one a window that
+// never pointed at anything shows; pointing at the new frame's last node
+// shows its values.
+TEST_F(ResultWindowsFollow, AfterARebuildTheDrawingMarksNothing) {
   // The node whose nearest member has the highest number: both lie at the
   // far end of the 12' joist.
   int node = 0;
@@ -278,57 +279,36 @@ TEST_F(ResultWindowsFollow, ANodeOrMemberNoLongerInTheJoistClearsWithAWord) {
     const int nearest = window->m_painter.nearest_member(pass(), x, y).index;
     if (nearest > member) std::tie(node, member) = std::pair(i, nearest);
   }
-  EXPECT_EQ(point_at_node(node).first, member);
   analyse();
+  EXPECT_EQ(point_at_node(node).first, member);
   EXPECT_EQ(values(node_window()), node_values(node));
 
-  // A shorter joist has fewer nodes and members.
-  window->editSpan->setText("6'");
-  ASSERT_LE(static_cast<int>(pass().nodes_count()), node);
-  ASSERT_LE(static_cast<int>(pass().members_count()), member);
-  analyse();
-  EXPECT_EQ(node_window().lblNote->text().toStdString(), "Node " + std::to_string(node) + " is not in this joist.");
-  EXPECT_TRUE(node_window().lblNote->isVisibleTo(&node_window()));
-  EXPECT_TRUE(all_empty(node_window()));
-  EXPECT_EQ(node_window().StatusPanel(1)->text(), "");
-  EXPECT_EQ(member_window().lblNote->text().toStdString(),
-            "Member " + std::to_string(member) + " is not in this joist.");
-  EXPECT_TRUE(all_empty(member_window()));
-}
+  // A shorter joist has fewer nodes and members; and a middle one, whose
+  // numbers the old ones name.
+  for (const char* span : {"6'", "10'"}) {
+    SCOPED_TRACE(span);
+    point_at_node(node < static_cast<int>(pass().nodes_count()) ? node : 2);
+    window->editSpan->setText(span);
+    EXPECT_EQ(window->m_hovered_node, -1);
+    EXPECT_EQ(window->m_hovered_member, -1);
+    TformMain fresh(nullptr, settings.get());
+    fresh.resize(window->size());
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    fresh.editSpan->setText(span);
+    QApplication::processEvents();
+    ASSERT_EQ(fresh.PaintFrame->size(), window->PaintFrame->size());
+    EXPECT_EQ(window->PaintFrame->grab().toImage(), fresh.PaintFrame->grab().toImage());
 
-// The number pointed at is kept through a rebuild; one that is the new
-// frame's count of nodes or members is the first past its last and is not
-// in the joist.
-TEST_F(ResultWindowsFollow, ANumberPointedAtThatIsTheNewFramesCountIsNotInIt) {
-  window->editSpan->setText("6'");
-  const int nodes = static_cast<int>(pass().nodes_count());
-  const int members = static_cast<int>(pass().members_count());
-  window->editSpan->setText("12'");
-  ASSERT_GT(static_cast<int>(pass().nodes_count()), nodes);
-  ASSERT_GT(static_cast<int>(pass().members_count()), members);
+    analyse();
+    EXPECT_EQ(node_window().lblNote->text().toStdString(), "Point at a node in the drawing.");
+    EXPECT_EQ(member_window().lblNote->text().toStdString(), "Point at a member in the drawing.");
+    EXPECT_TRUE(all_empty(node_window()));
+    EXPECT_EQ(node_window().StatusPanel(1)->text(), "");
+  }
 
-  point_at_node(nodes);
-  window->editSpan->setText("6'");
-  analyse();
-  EXPECT_EQ(node_window().lblNote->text().toStdString(), "Node " + std::to_string(nodes) + " is not in this joist.");
-  EXPECT_TRUE(all_empty(node_window()));
-
-  // The member of that number, pointed at half way along it.
-  window->editSpan->setText("12'");
-  const structure::member& far = pass().member_at(static_cast<std::uint32_t>(members));
-  const double x = (far.from_node().x() + far.to_node().x()) / 2;
-  const double y = (far.from_node().y() + far.to_node().y()) / 2;
-  window->PaintFrameMouseMove(window->PaintFrame, Qt::NoModifier, static_cast<int>(window->m_painter.screen_x(x)),
-                              static_cast<int>(window->m_painter.screen_y(y)));
-  ASSERT_EQ(window->m_hovered_member, members);
-  window->editSpan->setText("6'");
-  analyse();
-  EXPECT_EQ(member_window().lblNote->text().toStdString(),
-            "Member " + std::to_string(members) + " is not in this joist.");
-  EXPECT_TRUE(all_empty(member_window()));
-
-  // One less is the last of the frame, and shows its values.
-  const int last = nodes - 1;
+  // The last node of the frame shows its values.
+  const int last = static_cast<int>(pass().nodes_count()) - 1;
   point_at_node(last);
   EXPECT_FALSE(node_window().lblNote->isVisibleTo(&node_window()));
   EXPECT_EQ(node_window().StatusPanel(1)->text(), QString::number(last));

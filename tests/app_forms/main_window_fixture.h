@@ -49,12 +49,10 @@ inline modal_user choose(const std::string& file, int filter = 0) {
   });
 }
 
-// The texts of the error displays shown so far, without the kind that the
-// exception bridge appends ("  [" ... "]").
+// The texts of the error displays shown so far, as the boxes show them.
 inline std::vector<std::string> error_texts(const DialogRecorder& dialogs) {
   std::vector<std::string> texts;
-  for (const QString& error : dialogs.errors())
-    texts.push_back(error.section(QStringLiteral("  ["), 0, 0).toStdString());
+  for (const QString& error : dialogs.errors()) texts.push_back(error.toStdString());
   return texts;
 }
 

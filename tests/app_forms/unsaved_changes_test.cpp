@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPainter>
+#include <QPixmap>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -301,6 +302,59 @@ TEST_F(UnsavedChanges, AReadOnlyJoistNeverAsks) {
   EXPECT_FALSE(joist().embedded_template());
 }
 
+// The window under a bar with its caption, as a window manager draws it.
+QPixmap with_caption_bar(QWidget& window, const std::string& caption) {
+  const QPixmap body = window.grab();
+  const int bar = 28;
+  QPixmap picture(body.width(), body.height() + bar);
+  picture.fill(QColor(60, 60, 70));
+  QPainter painter(&picture);
+  painter.setPen(Qt::white);
+  QFont font = painter.font();
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(QRect(8, 0, body.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft,
+                   QString::fromStdString(caption));
+  painter.drawPixmap(0, bar, body);
+  return picture;
+}
+
+// Regenerate of an archive leaves the joist without a name and changed (the
+// current template in place of the file's): the caption says so, Save
+// asks for a name, and New asks before it drops the joist.
+TEST_F(UnsavedChanges, RegenerateOfAnArchiveLeavesAnUnnamedChangedJoist) {
+  const std::string archive = folder.path("archive.jaf");
+  brindlast::save_joist(archive, joist(), true);
+  window->LoadJoistFile(AnsiString(archive));
+  ASSERT_TRUE(joist().embedded_template());
+  dialogs.box_answers = {MsgResult::Yes};
+  window->actJoistRegenerate->trigger();
+  EXPECT_TRUE(window->Modified());
+  EXPECT_EQ(caption(), "Brindlast Selector [*]");
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
+  QDir().mkpath(dir);
+  EXPECT_TRUE(with_caption_bar(*window, caption()).save(dir + QStringLiteral("/main_window_regenerated_caption.png")));
+
+  const std::string saved_as = folder.path("regenerated.jdf");
+  {
+    auto user = test_support::choose(saved_as);
+    window->actJoistSave->trigger();
+    EXPECT_EQ(user.runs, 1) << "Save asked for no name";
+  }
+  EXPECT_EQ(joist().file_name(), saved_as);
+  EXPECT_EQ(caption(), "Brindlast Selector [" + saved_as + "]");
+
+  // A joist that is no archive: its name goes, the change mark comes.
+  window->actJoistRegenerate->trigger();
+  EXPECT_EQ(caption(), "Brindlast Selector [*]");
+  dialogs.box_answers = {MsgResult::Cancel};
+  window->actJoistNew->trigger();
+  ASSERT_EQ(dialogs.boxes.size(), 2u);
+  EXPECT_EQ(dialogs.boxes[1].text, "Save changes to Untitled?");
+}
+
 // Pictures for review: the caption with its mark above the window (as a
 // window manager draws it), and the question as the user sees it.
 TEST_F(UnsavedChanges, ReviewPictures) {
@@ -313,21 +367,7 @@ TEST_F(UnsavedChanges, ReviewPictures) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   QTest::qWait(20);
-  const QPixmap body = window->grab();
-  const int bar = 28;
-  QPixmap picture(body.width(), body.height() + bar);
-  picture.fill(QColor(60, 60, 70));
-  {
-    QPainter painter(&picture);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(8, 0, body.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft,
-                     QString::fromStdString(caption()));
-    painter.drawPixmap(0, bar, body);
-  }
-  EXPECT_TRUE(picture.save(dir + QStringLiteral("/main_window_changed_caption.png")));
+  EXPECT_TRUE(with_caption_bar(*window, caption()).save(dir + QStringLiteral("/main_window_changed_caption.png")));
 
   dialogs.box_answers = {MsgResult::Cancel};
   window->actJoistNew->trigger();

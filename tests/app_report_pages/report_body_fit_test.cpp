@@ -151,6 +151,32 @@ TEST_F(BodyFit, ALineTallerThanAColumnGoesOnInTheNextColumns) {
   EXPECT_FALSE(inked(pages[1], QRect(QPoint(435, 230), QPoint(811, 400))).isNull());
 }
 
+// A line taller than a column, below other lines of its section: placing
+// it measures the section's title (bold italic), and the line is still
+// drawn in its own plain type, from where the lines before it end.
+TEST_F(BodyFit, ALineTallerThanAColumnUnderATitleIsDrawnInItsOwnFont) {
+  std::string rows = "row 0";
+  for (int row = 1; row < 60; ++row) rows += "\nrow " + std::to_string(row);
+  m_store.m_report_lines = {heading("Section"), plain("first"), plain(rows)};
+  m_store.m_report_line_index = 0;
+  const QImage page = page_of_store();
+
+  QImage expected = blank(page_width, page_height, 100);
+  int bottom = 0;
+  page_image::draw(expected, [&](vcl::Canvas& canvas) {
+    CanvasEx c(&canvas);
+    c.Font()->Name = "Courier New";
+    c.Font()->Style = TFontStyles() << fsBold << fsItalic;
+    c.SetY(2.3L);
+    c.Paragraph(0.4L, "Section", 4.15L);
+    c.Font()->Style = TFontStyles();
+    c.Paragraph(0.5L, "first", 4.15L);
+    c.Paragraph(0.5L, rows, 4.15L, 0, 5);
+    bottom = c.Y();
+  });
+  EXPECT_TRUE(page_image::same(page, expected, QRect(QPoint(0, 230), QPoint(424, bottom - 1))));
+}
+
 // A column that continues a section whose title (50 lines of 8 points,
 // 6.29 inches) leaves less room than one wrapped line of a 24-point line
 // (0.38 inches): the column still takes that line, cut at the column's

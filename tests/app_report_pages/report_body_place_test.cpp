@@ -51,6 +51,18 @@ TEST(BodyPlace, PlacingTable) {
        3.0L, false, 1},
       {"a title that leaves no room for a line in an empty column", {2, 0, 0.5L, false}, 2.3L, true, 6.4L, false, 0,
        1, 2.3L, true, 1},
+      // 52 lines are 6.5 inches, a whole column without a title.
+      {"one exactly a column tall goes whole to the next column", {52, 0, 0.125L, false}, 8.0L, false, 0, true, 0,
+       0, 8.0L, false, 1},
+      {"exactly one line that fits above the bottom", {1, 0, 0.125L, false}, 8.675L, false, 0.25L, false, 0, 1,
+       8.675L, false, 0},
+      // Measures that no text gives, placed without harm.
+      {"no wrapped line: it takes one", {0, 0, 0.125L, false}, 5.0L, false, 0, false, 0, 1, 5.0L, false, 0},
+      {"a part past the last wrapped line: the last", {3, 7, 0.125L, false}, 2.3L, true, 0, false, 2, 1, 2.3L,
+       false, 1},
+      {"lines of no height fit at the bottom", {3, 0, 0.0L, false}, 8.8L, false, 0.25L, false, 0, 3, 8.8L, false,
+       0},
+      {"and below it", {3, 0, 0.0L, true}, 9.5L, false, 0, false, 0, 3, 9.5L, false, 0},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@
 
 namespace {
 
+using page_image::blank;
 using page_image::ink_runs;
 
 class ReportHeader : public report_page_fixture::report_page_test {
@@ -64,8 +66,6 @@ TEST_F(ReportHeader, LongTextsStayInTheirCellsWithAnEllipsis) {
        QRect(QPoint(135, 17), QPoint(557, 17 + value_line))},
       {"description", [&](const std::string& t) { m_joist->set_description(t); }, "", long_text,
        QRect(QPoint(135, 35), QPoint(557, 35 + value_line))},
-      {"initials", [&](const std::string& t) { m_sources.initials = t; }, "", "WWWWWWWW",
-       QRect(QPoint(600, 35), QPoint(632, 35 + value_line))},
       {"quantity", [&](const std::string& t) { m_sources.joist_count = std::stoi(t); }, "1", "123456789",
        QRect(QPoint(570, 35), QPoint(597, 35 + value_line))},
   };
@@ -92,6 +92,47 @@ TEST_F(ReportHeader, LongTextsStayInTheirCellsWithAnEllipsis) {
   // The box's right edge stands and nothing lies beyond it.
   EXPECT_TRUE(page_image::all_of(all, QRect(QPoint(785, 15), QPoint(785, 54)), clBlack));
   EXPECT_TRUE(page_image::inked(all, QRect(QPoint(786, 0), QPoint(849, 70))).isNull());
+}
+
+// Initials that the cell under "By" does not hold at the header's size are
+// drawn whole in smaller type, on the header values' baseline; only those
+// that not even 4 points hold are cut, with an ellipsis. The cell runs
+// from x 6.0 to 6.33 (short of "Run Time" at 6.35). (That the printed text
+// is whole is read back from a PDF in tests/app_forms.)
+TEST_F(ReportHeader, InitialsShowWholeInSmallerType) {
+  const int value_line = pixel(line_height("Times New Roman", 11, TFontStyles() << fsBold));
+  const QRect cell(QPoint(600, 35), QPoint(632, 35 + value_line));
+  m_sources.initials = "";
+  const QImage without = page();
+  struct row {
+    const char* initials;
+    bool whole;
+  };
+  QImage review = blank(300, 40 * 4, 100);
+  int at = 0;
+  for (const row& r : {row{"ABC", true}, row{"MWB", true}, row{"JQ X", true}, row{"WWWWWWWWWWWWWWWWWWWW", false}}) {
+    SCOPED_TRACE(r.initials);
+    m_sources.initials = r.initials;
+    const QImage with = page();
+    const QRect drawn = difference(without, with);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_TRUE(cell.contains(drawn)) << drawn.left() << "," << drawn.top() << " " << drawn.right() << ","
+                                      << drawn.bottom();
+    // Standing on the baseline of the other values (the quantity's "3"),
+    // where no letter reaches below it.
+    const QRect quantity = page_image::inked(with, QRect(QPoint(570, 35), QPoint(597, 35 + value_line)));
+    if (r.initials != std::string("JQ X")) {
+      EXPECT_NEAR(drawn.bottom(), quantity.bottom(), 1);
+    }
+    if (r.whole) {
+      EXPECT_FALSE(ends_in_an_ellipsis(with, cell));
+    } else {
+      EXPECT_GE(drawn.right(), cell.right() - 6) << "cut short of the cell's end";
+    }
+    QPainter(&review).drawImage(QPoint(0, at), with.copy(560, 15, 150, 40));
+    at += 40;
+  }
+  save(review.scaled(900, 480), "report_header_initials.png");
 }
 
 // Texts that fit show whole, without an ellipsis.

@@ -65,8 +65,8 @@ class report_document {
 
   // The page handler of the main window, delegating to report_page.
   vex_bcb::TPrintPageEvent handler() {
-    return [this](QObject*, vcl::Canvas* canvas, int page, int width, int, bool& more_pages) {
-      more_pages = report_page(m_store, m_sources).draw(*canvas, page, width);
+    return [this](QObject*, vcl::Canvas* canvas, int page, int width, int height, bool& more_pages) {
+      more_pages = report_page(m_store, m_sources).draw(*canvas, page, width, height);
     };
   }
 
@@ -75,7 +75,7 @@ class report_document {
     image = blank(page_width, page_height, 100);
     bool more = false;
     page_image::draw(image, [&](vcl::Canvas& canvas) {
-      more = report_page(m_store, m_sources).draw(canvas, page, page_width);
+      more = report_page(m_store, m_sources).draw(canvas, page, page_width, page_height);
     });
     return more;
   }

@@ -31,7 +31,8 @@ using test_support::temp_folder;
 // What the tests and the virtual server would ask for; none of it is
 // installed here.
 constexpr const char* not_installed =
-    "libgtest-dev libgmock-dev libbenchmark-dev poppler-utils locales xvfb xauth imagemagick x11-utils";
+    "libgtest-dev libgmock-dev libbenchmark-dev poppler-utils locales xvfb openbox libxcb1-dev xauth imagemagick "
+    "x11-utils";
 
 class RunScript : public ::testing::Test {
  protected:
@@ -130,7 +131,7 @@ TEST_F(RunScript, TheWindowWithoutADisplayAsksForTheVirtualServerOnly) {
   // Root installs through apt-get; another user is told what is missing.
   const std::string asked = r.calls + r.err;
   EXPECT_NE(asked.find("xvfb xauth"), std::string::npos) << asked;
-  for (const char* other : {"libgtest-dev", "poppler-utils", "imagemagick", "locales", "de_DE"})
+  for (const char* other : {"libgtest-dev", "poppler-utils", "openbox", "imagemagick", "locales", "de_DE"})
     EXPECT_EQ(asked.find(other), std::string::npos) << other << ": " << asked;
   EXPECT_EQ(r.calls.find("--build"), std::string::npos) << r.calls;
 }

@@ -287,6 +287,9 @@ TEST_F(Program, AStartThatNeedsTheWindowWithoutADisplaySaysSoAndFails) {
     return "BrindlastSelector: unknown option \"" + argument +
            "\" ignored (the options: -open=FILE, -analyze=FILE, -version, -show-floor-parameters)\n";
   };
+  const auto missing = [](const std::string& option) {
+    return "BrindlastSelector: The option " + option + " needs a file name: " + option + "=FILE\n";
+  };
   struct row {
     std::string arguments;
     std::string environment;
@@ -304,6 +307,13 @@ TEST_F(Program, AStartThatNeedsTheWindowWithoutADisplaySaysSoAndFails) {
       {"-analyse=floor.jdf", "", "DISPLAY is not set", unknown("-analyse=floor.jdf")},
       {"-frobnicate -style fusion --stylesheet=a.qss -reverse -platform xcb floor.jdf", "DISPLAY=:9999",
        "DISPLAY=:9999", unknown("-frobnicate") + unknown("floor.jdf")},
+      // A platform the user chose stands: -version is not run again
+      // without a display.
+      {"-version", "DISPLAY=:9999 QT_QPA_PLATFORM=xcb", "DISPLAY=:9999, QT_QPA_PLATFORM=xcb"},
+      // -open without a file name is named first, after unknown options.
+      {"-open", "", "DISPLAY is not set", missing("-open")},
+      {"-frobnicate -open= -show-floor-parameters", "DISPLAY=:9999", "DISPLAY=:9999",
+       unknown("-frobnicate") + missing("-open")},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.arguments + " " + r.environment);
@@ -333,6 +343,45 @@ TEST_F(Program, VersionAndAnalyzeRunWhenTheDisplayCannotBeOpened) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "");
     EXPECT_NE(temp_folder::read_file(failure_log()).find("DL failures"), std::string::npos);
+  }
+}
+
+// Where Qt's offscreen platform cannot be started either (here: a copy of
+// the program whose qt.conf names a plugin folder without platforms), a
+// run that needs no window says what the user gave and what failed: the
+// display named, or none, and the offscreen platform that the program
+// chose itself; not the platform it set for its run again, nor the advice
+// that the run needs no display.
+TEST_F(Program, AWindowlessRunWithoutAnyPlatformSaysWhatFailed) {
+  fs::create_directory(folder() / "no_plugins");
+  std::ofstream(folder() / "qt.conf") << "[Paths]\nPlugins = " << (folder() / "no_plugins").string() << "\n";
+  const std::string joist = save_new_joist("new.jdf");
+  struct row {
+    std::string arguments;
+    std::string environment;
+    std::string err;
+  };
+  const row rows[] = {
+      {"-version", "DISPLAY=:9999",
+       "BrindlastSelector: the display could not be opened (DISPLAY=:9999), and Qt's offscreen platform, which "
+       "serves -version without one, could not be started either.\n"},
+      {"-frobnicate -version", "WAYLAND_DISPLAY=wayland-9999",
+       "BrindlastSelector: unknown option \"-frobnicate\" ignored (the options: -open=FILE, -analyze=FILE, "
+       "-version, -show-floor-parameters)\n"
+       "BrindlastSelector: the display could not be opened (WAYLAND_DISPLAY=wayland-9999), and Qt's offscreen "
+       "platform, which serves -version without one, could not be started either.\n"},
+      {"-version -analyze='" + joist + "'", "",
+       "BrindlastSelector: Qt's offscreen platform, which serves -analyze without a display, could not be started "
+       "(DISPLAY is not set).\n"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.arguments + " " + r.environment);
+    const run_result result = run(r.arguments, {.environment = r.environment});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, r.err);
+    EXPECT_EQ(result.err.find("QT_QPA_PLATFORM"), std::string::npos);
+    EXPECT_EQ(result.err.find("run without one"), std::string::npos);
   }
 }
 

@@ -79,7 +79,7 @@ TEST(ActionList, AFailingHandlerIsShownAndTheOthersStillRun) {
   list.UpdateActions();
   EXPECT_EQ(next_updates, 1);
   ASSERT_EQ(user.errors().size(), 1u);
-  EXPECT_EQ(user.errors()[0], "update failed  [Runtime Error/std::runtime_error]");
+  EXPECT_EQ(user.errors()[0], "update failed");
 }
 
 TEST(ActionList, ActionsShowTheirImageByIndex) {

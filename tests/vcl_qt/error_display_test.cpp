@@ -22,20 +22,24 @@ namespace {
 
 using test_support::thrown;
 
+// A standard exception's box shows its message alone: not the kind and
+// type that the exception bridge names (its message for a programmer).
 TEST(ErrorDisplay, ShowsTheMessageInACriticalBoxWithTheTitle) {
   test_support::DialogRecorder user;
   vcl::show_exception(thrown(EConvertError("'x' is not a number")));
   vcl::show_exception(thrown(std::out_of_range("index 7")));
   vcl::show_exception(thrown(7));
-  ASSERT_EQ(user.boxes.size(), 3u);
+  vcl::show_exception(thrown(std::runtime_error("Cd \"abc\" is not a number")));
+  ASSERT_EQ(user.boxes.size(), 4u);
   for (const auto& box : user.boxes) {
     EXPECT_EQ(box.caption, vcl::application_title());
     EXPECT_EQ(box.icon, vcl::MsgIcon::Error);
     EXPECT_EQ(box.buttons, vcl::MsgButtons::Ok);
   }
   EXPECT_EQ(user.boxes[0].text, "'x' is not a number");
-  EXPECT_EQ(user.boxes[1].text, "index 7  [Out of Range/std::out_of_range]");
+  EXPECT_EQ(user.boxes[1].text, "index 7");
   EXPECT_EQ(user.boxes[2].text, "C++ Exception (Type int)");
+  EXPECT_EQ(user.boxes[3].text, "Cd \"abc\" is not a number");
 }
 
 TEST(ErrorDisplay, QuietAbortsShowNothing) {
@@ -67,7 +71,7 @@ TEST(ErrorDisplay, AGuardedSlotShowsItsErrorAndTheLoopGoesOn) {
   loop.exec();
   EXPECT_TRUE(later_ran);
   ASSERT_EQ(user.errors().size(), 1u);
-  EXPECT_EQ(user.errors()[0], "position off joist  [Runtime Error/std::runtime_error]");
+  EXPECT_EQ(user.errors()[0], "position off joist");
   EXPECT_FALSE(vex_bcb::guarded([] { throw 1; }));
   EXPECT_TRUE(vex_bcb::guarded([] {}));
 }
@@ -96,7 +100,7 @@ TEST(ErrorDisplay, TheApplicationCatchesWhatAnUnguardedHandlerThrows) {
   });
   loop.exec();
   EXPECT_TRUE(later_ran);
-  EXPECT_EQ(user.errors(), (std::vector<QString>(2, "unguarded handler  [Logic Error/std::logic_error]")));
+  EXPECT_EQ(user.errors(), (std::vector<QString>(2, "unguarded handler")));
 }
 
 TEST(Dialogs, BoxesGoThroughTheHooks) {

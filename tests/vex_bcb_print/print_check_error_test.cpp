@@ -40,7 +40,7 @@ TEST_F(PrintCheck, AnErrorInsideTheCheckKeepsThePreviewOpen) {
   EXPECT_FALSE(dialog.Execute());
   EXPECT_TRUE(open_after_print);
   ASSERT_EQ(boxes.errors().size(), 1u);
-  EXPECT_EQ(boxes.errors()[0].toStdString(), "the printer list cannot be read  [Runtime Error/std::runtime_error]");
+  EXPECT_EQ(boxes.errors()[0].toStdString(), "the printer list cannot be read");
 }
 
 }  // namespace

@@ -322,7 +322,7 @@ TEST(SpinButton, ARepeatedClickThatFailsStopsTheRepeat) {
   QTest::qWait(400);  // would hold several repeats
   QTest::mouseRelease(button->UpButton(), Qt::LeftButton);
   EXPECT_EQ(clicks, 2);  // the first repeat, then the click on release
-  EXPECT_EQ(user.errors(), (std::vector<QString>(2, "step failed  [Runtime Error/std::runtime_error]")));
+  EXPECT_EQ(user.errors(), (std::vector<QString>(2, "step failed")));
 }
 
 }  // namespace

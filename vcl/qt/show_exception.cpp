@@ -1,9 +1,11 @@
 #include "vcl/qt/show_exception.h"
 
 #include <QString>
+#include <exception>
 #include <memory>
 #include <optional>
 
+#include "vcl/AnsiString.h"
 #include "vcl/SysUtils.h"
 #include "vcl/qt/Application.h"
 #include "vcl/qt/convert.h"
@@ -26,6 +28,14 @@ std::optional<QString> message_of(const std::exception_ptr& thrown) {
   const std::unique_ptr<Exception> translated = ExceptObjProc ? ExceptObjProc(thrown) : nullptr;
   if (!translated) return QStringLiteral("External exception");
   if (dynamic_cast<const EAbort*>(translated.get())) return std::nullopt;
+  // A standard exception's box says what it says, without the kind and
+  // type that the bridge's message names for a programmer.
+  try {
+    std::rethrow_exception(thrown);
+  } catch (const std::exception& e) {
+    return to_QString(AnsiString(e.what()));
+  } catch (...) {
+  }
   return to_QString(translated->Message());
 }
 

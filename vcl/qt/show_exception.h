@@ -9,10 +9,11 @@ namespace vcl {
 
 // Shows the exception in a critical message box whose caption is the
 // application's title and whose text is the exception's message: a platform
-// Exception's Message, or for any other thrown object the Message of the
-// Exception that ExceptObjProc (the exception bridge) makes for it, or
-// "External exception" when there is none. EAbort, and everything derived
-// from it, shows nothing. Never throws.
+// Exception's Message; a standard exception's what() alone, once the
+// exception bridge (ExceptObjProc) takes it; for any other thrown object
+// the Message of the Exception that the bridge makes for it; "External
+// exception" when there is no bridge. EAbort, and everything derived from
+// it (also as the bridge translates it), shows nothing. Never throws.
 void show_exception(std::exception_ptr thrown = std::current_exception()) noexcept;
 
 }  // namespace vcl
