@@ -63,4 +63,19 @@ void set_output_failure_reporter(std::function<void(const std::string&)> reporte
   s.reporter = std::move(reporter);
 }
 
+scoped_output_failure_reporter::scoped_output_failure_reporter(
+    std::function<void(const std::string&)> reporter) {
+  failures& s = state();
+  const std::lock_guard<std::mutex> lock(s.guard);
+  m_former = std::exchange(s.reporter, std::move(reporter));
+  // A failure named before is news to the new reporter.
+  s.named.clear();
+}
+
+scoped_output_failure_reporter::~scoped_output_failure_reporter() {
+  failures& s = state();
+  const std::lock_guard<std::mutex> lock(s.guard);
+  s.reporter = std::move(m_former);
+}
+
 }  // namespace stdplus

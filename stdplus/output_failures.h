@@ -27,6 +27,21 @@ unsigned long output_failure_count();
 // end. An empty function names them on standard error, each on a line.
 void set_output_failure_reporter(std::function<void(const std::string&)> reporter);
 
+// Installs a reporter for its life and puts the former one back at its end:
+// a command that names the failures of its own outputs in its own way (the
+// window's Analyze, in one box after the run) takes them over meanwhile. A
+// failure named before it is named again under it.
+class scoped_output_failure_reporter {
+ public:
+  explicit scoped_output_failure_reporter(std::function<void(const std::string&)> reporter);
+  ~scoped_output_failure_reporter();
+  scoped_output_failure_reporter(const scoped_output_failure_reporter&) = delete;
+  scoped_output_failure_reporter& operator=(const scoped_output_failure_reporter&) = delete;
+
+ private:
+  std::function<void(const std::string&)> m_former;
+};
+
 }  // namespace stdplus
 
 #endif

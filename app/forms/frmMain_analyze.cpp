@@ -2,6 +2,7 @@
 // the report's page handler and the commercial-live-load command.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "app/report_pages/report_page.h"
 #include "config/config.h"
 #include "stdplus/files.h"
+#include "stdplus/output_failures.h"
 #include "vcl/qt/convert.h"
 #include "vex_bcb/TVexSpinEdit.h"
 #include "joist/brindlast.h"
@@ -59,6 +61,22 @@ void TformMain::actJoistAnalyzeExecute(QObject*) {
   // A scan inside the analysis reaches this window through its host.
   main_window_scan_host host(*this);
   brindlast::scoped_scan_host installed(host);
+  // Outputs that cannot be written (a full disk, a folder at a log's name)
+  // are named where the user looks: in a box after the analysis, and after
+  // a print for its log. Where nobody sees a box, the program's own
+  // reporter names them on standard error as they happen.
+  std::vector<std::string> unwritten;
+  std::optional<stdplus::scoped_output_failure_reporter> collecting;
+  if (!vcl::message_box_unseen())
+    collecting.emplace([&unwritten](const std::string& message) { unwritten.push_back(message); });
+  const auto name_unwritten = [&unwritten] {
+    if (unwritten.empty()) return;
+    std::string text = "These files could not be written:";
+    for (const std::string& message : unwritten) text += "\n" + message;
+    unwritten.clear();
+    vcl::message_box(vcl::to_QString(text), QStringLiteral("Warning"), vcl::MsgButtons::Ok,
+                     vcl::MsgIcon::Warning);
+  };
 
   UpdateJoistFromControls();
   std::string reasons;
@@ -91,6 +109,7 @@ void TformMain::actJoistAnalyzeExecute(QObject*) {
   // Replaces the log of an earlier run whole; a log that cannot be written
   // is named, and the report shows all the same.
   m_joist->write_failures(brindlast::failure_log_path());
+  name_unwritten();
 
   // A print job that cannot start (a file that cannot be written, a printer
   // gone) keeps the report: the message says why, and the preview opens
@@ -104,6 +123,7 @@ void TformMain::actJoistAnalyzeExecute(QObject*) {
                        QStringLiteral("Print"), vcl::MsgButtons::Ok, vcl::MsgIcon::Warning);
     }
   }
+  name_unwritten();
   if (actOptionDisplayMemberOutputs->isChecked()) m_member_window->show();
   if (actOptionDisplayNodeOutputs->isChecked()) m_node_window->show();
 }

@@ -201,6 +201,34 @@ TEST_F(AnalyzeCommand, TheFailureLogIsRewrittenAndTheFloatingWindowsFollowTheirO
   EXPECT_FALSE(window->m_node_window->isVisible());
 }
 
+// An output that cannot be written is named to the designer in one box
+// after the analysis, with the file and the reason, and the report still
+// shows; the outputs that could be written are. The window's own box stands
+// in for the standard error that a run without a display names it on.
+TEST_F(AnalyzeCommand, OutputsThatCannotBeWrittenAreNamedInOneBoxAndTheReportShows) {
+  fs::create_directories(failure_log());  // a folder where the log goes
+  window->actOptionFullOutput->setChecked(false);
+  modal_user preview([](QDialog& dialog) { dialog.reject(); });
+  testing::internal::CaptureStderr();
+
+  window->actJoistAnalyzeExecute(window.get());
+
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find("Could not write"), std::string::npos);
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].text.toStdString(),
+            "These files could not be written:\nCould not write file \"" + failure_log() +
+                "\": it is a folder");
+  EXPECT_EQ(dialogs.boxes[0].icon, vcl::MsgIcon::Warning);
+  EXPECT_TRUE(fs::is_directory(failure_log()));
+  EXPECT_TRUE(fs::exists(folder.path("data") + "/BrindlastSelector.pass.log"));
+  EXPECT_EQ(preview.runs, 1);
+  EXPECT_FALSE(window->m_busy);
+
+  // A second run names it again: the box is the designer's only word of it.
+  window->actJoistAnalyzeExecute(window.get());
+  EXPECT_EQ(dialogs.boxes.size(), 2u);
+}
+
 // A print job that cannot start keeps the report: after the message the
 // preview opens again, and its Cancel ends the command.
 TEST_F(AnalyzeCommand, APrintThatCannotStartOpensThePreviewAgain) {

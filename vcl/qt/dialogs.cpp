@@ -208,6 +208,8 @@ ScopedDialogHooks::~ScopedDialogHooks() { hooks() = std::move(m_saved); }
 
 bool modal_run_unseen() { return !modal_hook() && nobody_to_answer(); }
 
+bool message_box_unseen() { return !hooks().message_box && modal_run_unseen(); }
+
 int exec_modal(QDialog& dialog) {
   close_box_only(dialog);
   if (modal_run_unseen()) return QDialog::Rejected;

@@ -95,6 +95,9 @@ int exec_modal(QDialog& dialog);
 // the offscreen or minimal platform while no ScopedModalHook lives. Work done only for
 // what such a dialog would show can be skipped.
 bool modal_run_unseen();
+// Whether message_box would write its text to standard error rather than
+// show it to anyone: as modal_run_unseen, while no message box hook lives.
+bool message_box_unseen();
 
 using ModalHook = std::function<int(QDialog& dialog)>;
 
