@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "analysis/structure_heirarchy_traits.h"
@@ -39,6 +40,12 @@ property_setting_visitor::property_setting_visitor(std::string name, std::string
 template <class T, class E, class Setter>
 bool property_setting_visitor::set_property(const char* name, E& e, Setter setter) {
   if (m_name != name) return false;
+  // A text is the value itself: handed on, not copied (the visitor sets
+  // one property).
+  if constexpr (std::is_same_v<T, std::string>) {
+    (e.*setter)(std::move(m_value));
+    return true;
+  }
   T value{};
   try {
     stdplus::from_whole_string(m_value, value);

@@ -8,9 +8,12 @@
 //
 // Then archives as hostile as the limits let them be, each read whole or
 // refused: the largest a joist file may be, its template one material
-// whose name is "&quot;" over and over; a template of the most lines an
-// archive may have; and 4.5 million nodes on one line, refused as soon as
-// the count of nodes passes the limit. Each must take a second at most.
+// whose name is "&quot;" over and over, or a plain name as long; a
+// template of the most lines an archive may have; one node that gives an
+// attribute again and again, and as many materials as a template may have
+// elements, both refused when the attributes pass their limit; and 4.5
+// million nodes on one line, refused as soon as the count of nodes passes
+// the limit. Each must take a second at most.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +24,7 @@
 #include <string>
 
 #include "joist/brindlast.h"
+#include "joist/template_element_count.h"
 #include "joist/double_member.h"
 #include "joist/load_uniform.h"
 #include "joist/open_joist.h"
@@ -122,6 +126,15 @@ void BM_ReadArchive_LargestValue(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadArchive_LargestValue)->Unit(benchmark::kMillisecond);
 
+// The same name without references: the value as long as the file.
+void BM_ReadArchive_LargestPlainValue(benchmark::State& state) {
+  const std::string name((brindlast::max_joist_file_size - 200), 'a');
+  read_or_refuse(state, hostile_archive("largest_plain_value",
+                                        "LinesCount=1\r\n0=<plane_frame><material_wood id=\"m\" name=\"" + name +
+                                            "\"/></plane_frame>\r\n"));
+}
+BENCHMARK(BM_ReadArchive_LargestPlainValue)->Unit(benchmark::kMillisecond);
+
 void BM_ReadArchive_MostLines(benchmark::State& state) {
   std::string lines = "LinesCount=" + std::to_string(brindlast::max_template_lines) + "\r\n0=<plane_frame\r\n";
   for (unsigned long long j = 1; j + 1 < brindlast::max_template_lines; ++j)
@@ -130,6 +143,33 @@ void BM_ReadArchive_MostLines(benchmark::State& state) {
   read_or_refuse(state, hostile_archive("most_lines", lines));
 }
 BENCHMARK(BM_ReadArchive_MostLines)->Unit(benchmark::kMillisecond);
+
+// One node with as many attributes as the largest file holds (each would
+// be set in turn on the node): refused at the 250,001st.
+void BM_ReadArchive_MostAttributes(benchmark::State& state) {
+  const std::size_t attributes = (brindlast::max_joist_file_size - 200) / 6;
+  std::string node;
+  node.reserve(attributes * 6);
+  for (std::size_t i = 0; i < attributes; ++i) node += " x=\"0\"";
+  read_or_refuse(state, hostile_archive("most_attributes", "LinesCount=1\r\n0=<plane_frame><node" + node +
+                                                               "/></plane_frame>\r\n"));
+}
+BENCHMARK(BM_ReadArchive_MostAttributes)->Unit(benchmark::kMillisecond);
+
+// As many materials as a template may have elements, each with its eleven
+// attributes: refused at the 250,001st attribute.
+void BM_ReadArchive_MostElements(benchmark::State& state) {
+  std::string elements;
+  for (unsigned long i = 1; i < brindlast::max_template_elements; ++i)
+    elements +=
+        "<material_wood name=\"n\" id=\"m\" elastic_modulus=\"1.7e+06\" shear_modulus=\"1\" "
+        "allowable_bending_stress=\"2500\" allowable_tensile_stress=\"1300\" "
+        "allowable_compression_parallel_to_grain=\"1850\" allowable_compression_perpendicular_to_grain=\"565\" "
+        "allowable_shear_parallel_to_grain=\"175\" Kbe=\"0.439\" Emin=\"620000\"/>";
+  read_or_refuse(state, hostile_archive("most_elements", "LinesCount=1\r\n0=<plane_frame>" + elements +
+                                                             "</plane_frame>\r\n"));
+}
+BENCHMARK(BM_ReadArchive_MostElements)->Unit(benchmark::kMillisecond);
 
 void BM_ReadArchive_MillionsOfNodes(benchmark::State& state) {
   std::string nodes;

@@ -85,15 +85,21 @@ void write_template(stdplus::ini_mem& document, const brindlast& joist) {
                std::to_string(static_cast<int>(joist.length_flag())));
 }
 
-// Counts the elements of the printed template as the reader would: each
-// opens on a line of its own, "<" and its tag after the indent (a value
-// never holds a "<": the printer escapes it).
+// Counts the elements and attributes of the printed template as the reader
+// would: each element opens on a line of its own, "<" and its tag after the
+// indent (a value never holds a "<": the printer escapes it), and each
+// attribute is a line of its own that starts with its name.
 void count_template_elements(const stdplus::ini_mem& document) {
   template_element_count count;
   for (const auto& [key, line] : document.section(format::template_section)) {
     const std::size_t open = line.find_first_not_of(' ');
-    if (open == std::string::npos || line[open] != '<' || open + 1 == line.size() || line[open + 1] == '/')
+    if (open == std::string::npos) continue;
+    const char first = line[open];
+    if (((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')) && line.find('=', open) != std::string::npos) {
+      count.add_attribute();
       continue;
+    }
+    if (line[open] != '<' || open + 1 == line.size() || line[open + 1] == '/') continue;
     const std::size_t end = line.find_first_of(" >/", open + 1);
     count.add(std::string_view(line).substr(open + 1, end == std::string::npos ? std::string::npos : end - open - 1));
   }

@@ -1,5 +1,7 @@
 #include "joist/template_element_count.h"
 
+#include <string>
+
 namespace brindlast {
 
 template_limit_exceeded::template_limit_exceeded(const std::string& what)
@@ -15,6 +17,12 @@ void template_element_count::add(std::string_view tag) {
   if (tag == "member" && ++m_members > max_template_members)
     throw template_limit_exceeded("has more members than any joist (over " +
                                   std::to_string(max_template_members) + ")");
+}
+
+void template_element_count::add_attribute() {
+  if (++m_attributes > max_template_attributes)
+    throw template_limit_exceeded("has more attributes than any joist's template (over " +
+                                  std::to_string(max_template_attributes) + ")");
 }
 
 }  // namespace brindlast

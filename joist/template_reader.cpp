@@ -16,9 +16,10 @@ namespace brindlast {
 
 namespace {
 
-// The element factory, counting what it makes, so that a template with more
-// nodes, members or elements than any joist's is refused as soon as the
-// count is passed, before the rest of the document is read.
+// The element factory, counting what it makes and the attributes read, so
+// that a template with more nodes, members, elements or attributes than any
+// joist's is refused as soon as the count is passed, before the rest of the
+// document is read.
 class counting_factory {
  public:
   using product_type = structure::element;
@@ -27,6 +28,7 @@ class counting_factory {
     m_count.add(tag);
     return element_factory().create(tag);
   }
+  void attribute_read() { m_count.add_attribute(); }
 
  private:
   template_element_count m_count;

@@ -4,7 +4,7 @@
 // A small reader for the XML-like markup of the model documents. It is a
 // hand-written state machine over single characters, not a general XML
 // parser: no declarations, no character data, and in attribute values only
-// the references the printer writes (unescape_value). It knows no
+// the references the printer writes (unescaped). It knows no
 // element or attribute names; a factory makes one object per tag and the
 // visitors of heirarchy_traits<Element> set the attributes and attach the
 // children.
@@ -13,10 +13,12 @@
 // std::runtime_error and destroys everything built so far. A read never
 // hands back part of a document.
 
+#include <algorithm>
 #include <istream>
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -73,31 +75,60 @@ inline int referenced_char(std::string_view name) {
 // "&#x07F;" has five ("&#x7F;" and "&quot;" have four).
 inline constexpr std::size_t longest_reference = 5;
 
-// Replaces the references in an attribute value by the characters they
+// What a stream buffer holds ready to be read, from the reading place on:
+// of a buffer over a text in memory, the rest of it. A run of characters is
+// found there and taken in one piece, its string sized once.
+struct ready_characters : std::streambuf {
+  static std::string_view of(std::streambuf& buffer) {
+    char* (std::streambuf::*const next)() const = &ready_characters::gptr;
+    char* (std::streambuf::*const end)() const = &ready_characters::egptr;
+    const char* from = (buffer.*next)();
+    return from ? std::string_view(from, static_cast<std::size_t>((buffer.*end)() - from)) : std::string_view();
+  }
+  // Takes count of those characters (no more than of() shows).
+  static void take(std::streambuf& buffer, std::size_t count) {
+    void (std::streambuf::*const bump)(int) = &ready_characters::gbump;
+    for (; count > 0;) {
+      const int step = static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
+      (buffer.*bump)(step);
+      count -= static_cast<std::size_t>(step);
+    }
+  }
+};
+
+// An attribute value with its references replaced by the characters they
 // name. An "&" that starts no reference stays as it stands, as documents
 // written before values were escaped hold it. The ";" is looked for no
 // farther than the longest reference reaches, so that the time is linear
 // in the value's length however many "&" stand without one.
-inline void unescape_value(std::string& value) {
-  std::string::size_type amp = value.find('&');
-  if (amp == std::string::npos) return;
-  std::string text(value, 0, amp);
-  while (amp != std::string::npos) {
-    const std::string_view after = std::string_view(value).substr(amp + 1, longest_reference + 1);
-    const std::string_view::size_type semicolon = after.find(';');
-    const int c = semicolon != std::string_view::npos ? referenced_char(after.substr(0, semicolon)) : -1;
-    std::string::size_type next;
+inline std::string unescaped(std::string_view value) {
+  std::string_view::size_type at = value.find('&');
+  if (at == std::string_view::npos) return std::string(value);
+  // The text is never longer than the value: sized once.
+  std::string text;
+  text.reserve(value.size());
+  text.append(value.substr(0, at));
+  while (at < value.size()) {
+    if (value[at] != '&') {
+      std::string_view::size_type amp = value.find('&', at);
+      if (amp == std::string_view::npos) amp = value.size();
+      text.append(value.substr(at, amp - at));
+      at = amp;
+      continue;
+    }
+    const std::string_view after = value.substr(at + 1, longest_reference + 1);
+    std::string_view::size_type semicolon = 0;
+    while (semicolon < after.size() && after[semicolon] != ';') ++semicolon;
+    const int c = semicolon < after.size() ? referenced_char(after.substr(0, semicolon)) : -1;
     if (c < 0) {
       text.push_back('&');
-      next = amp + 1;
+      ++at;
     } else {
       text.push_back(static_cast<char>(c));
-      next = amp + semicolon + 2;
+      at += semicolon + 2;
     }
-    amp = value.find('&', next);
-    text.append(value, next, amp == std::string::npos ? std::string::npos : amp - next);
   }
-  value = std::move(text);
+  return text;
 }
 
 // Takes over what a factory's create returns: an owning smart pointer or a
@@ -223,7 +254,10 @@ class reader_element {
       m_state = nullptr;
     } else if (detail::is_letter(c)) {
       std::pair<std::string, std::string> attribute = read_attribute();
-      typename Traits::property_setting_visitor setter(attribute.first, attribute.second);
+      // A factory that keeps count is told of every attribute, to refuse a
+      // document with more than it takes before it is read further.
+      if constexpr (requires(Factory& f) { f.attribute_read(); }) m_factory->attribute_read();
+      typename Traits::property_setting_visitor setter(std::move(attribute.first), std::move(attribute.second));
       m_element->accept(setter);
     } else {
       throw std::runtime_error("Expected alpha");
@@ -248,11 +282,20 @@ class reader_element {
                                std::to_string(*m_line));
     }
     take();
-    // The value up to the closing quote, which is taken too. A value cut
+    // The value up to the closing quote, which is taken too: in one piece
+    // where the buffer holds it all, else through the stream. A value cut
     // short by the end of the input is never handed on.
-    std::getline(*m_stream, attribute.second, traits_type::to_char_type(quote));
-    if (m_stream->eof()) fail("Unexpected end of input");
-    detail::unescape_value(attribute.second);
+    const std::string_view ready = detail::ready_characters::of(*m_buffer);
+    const std::string_view::size_type close = ready.find(traits_type::to_char_type(quote));
+    if (close != std::string_view::npos) {
+      attribute.second = detail::unescaped(ready.substr(0, close));
+      detail::ready_characters::take(*m_buffer, close + 1);
+    } else {
+      std::string raw;
+      std::getline(*m_stream, raw, traits_type::to_char_type(quote));
+      if (m_stream->eof()) fail("Unexpected end of input");
+      attribute.second = detail::unescaped(raw);
+    }
     return attribute;
   }
 

@@ -1,5 +1,5 @@
 // Hostile templates and the files the program saves: a template with more
-// nodes, members or elements than any joist's is refused by its name as
+// nodes, members, elements or attributes than any joist's is refused by its name as
 // soon as the count is passed (a watchdog ends a read that would take
 // minutes); a value full of "&" reads in linear time; and a save refuses,
 // before anything is replaced, what the reader would refuse, so that a
@@ -61,7 +61,7 @@ class TemplateLimits : public ::testing::Test {
   const test_support::watchdog m_guard{120};
 };
 
-TEST_F(TemplateLimits, MoreNodesMembersOrElementsThanAnyJoistAreRefusedByName) {
+TEST_F(TemplateLimits, MoreNodesMembersElementsOrAttributesThanAnyJoistAreRefusedByName) {
   const std::string node = "<node/>";
   const std::string member = "<member from=\"0\" to=\"1\"/>";
   const std::string two_nodes = "<node/><node x=\"1\"/>";
@@ -82,6 +82,11 @@ TEST_F(TemplateLimits, MoreNodesMembersOrElementsThanAnyJoistAreRefusedByName) {
       {"elements at the limit", repeated(material, brindlast::max_template_elements - 1), ""},
       {"an element more", repeated(material, brindlast::max_template_elements),
        lead + "elements than any joist's template (over 100000)"},
+      // One node that gives its x again and again (the later value stands,
+      // but each is read and set): the attributes in all have a limit.
+      {"attributes at the limit", "<node" + repeated(" x=\"0\"", brindlast::max_template_attributes) + "/>", ""},
+      {"an attribute more", "<node" + repeated(" x=\"0\"", brindlast::max_template_attributes + 1) + "/>",
+       lead + "attributes than any joist's template (over 250000)"},
       // 4.5 million nodes on one line (58.5 MB): refused at the 10,001st.
       {"millions of nodes", repeated(node, 4500000), lead + "nodes than any joist (over 10000)"},
   };
@@ -141,6 +146,20 @@ class SavedArchives : public TemplateLimits {
     brindlast::write_joist(document, *m_joist, true);
     return std::stoull(document.get("Template", "LinesCount", ""));
   }
+  // The attributes of its template: the frame's lines that hold a name and
+  // its value ("index=\"0\""), one a line.
+  unsigned long long template_attributes() const {
+    stdplus::ini_mem document;
+    brindlast::write_joist(document, *m_joist, true);
+    const unsigned long long lines = std::stoull(document.get("Template", "LinesCount", ""));
+    unsigned long long attributes = 0;
+    for (unsigned long long j = 0; j < lines; ++j) {
+      const std::string line = document.get("Template", std::to_string(j), "");
+      const std::size_t first = line.find_first_not_of(' ');
+      if (first != std::string::npos && line[first] != '<' && line.find("=\"", first) != std::string::npos) ++attributes;
+    }
+    return attributes;
+  }
 
   // Saves over an earlier file: the save's error, "" when it saved.
   std::string save() {
@@ -179,32 +198,29 @@ TEST_F(SavedArchives, AFileLargerThanAnyJoistFileIsNotSaved) {
                             " bytes long, larger than any joist file can be"));
 }
 
-// A member plate takes eleven lines of an archive (its tag, nine values,
-// its end tag), though a compact file holds it on one: member plates past
-// the line limit are refused, as are more elements than the reader takes.
-TEST_F(SavedArchives, ATemplateOfMoreLinesOrElementsThanAnArchiveTakesIsNotSaved) {
+// A member plate takes eleven lines of an archive: its tag, its nine
+// attributes, a line each, and its end tag. Plates up to the reader's limit
+// of attributes save, and the file opens again; one plate more is refused
+// before anything is replaced. (A template within that limit prints fewer
+// lines and elements than the reader takes: 250,000 attributes and two
+// lines for each of at most 100,000 elements.)
+TEST_F(SavedArchives, ATemplateOfMoreAttributesThanAnArchiveTakesIsNotSaved) {
   const unsigned long long base_lines = template_lines();
+  const unsigned long long base_attributes = template_attributes();
   auto plated = frame().nodes_begin();
   while (plated != frame().nodes_end() && plated->plate() == nullptr) ++plated;
   ASSERT_NE(plated, frame().nodes_end());
   structure::node& node = *plated;
-  const unsigned long long plates_to_fill = (brindlast::max_template_lines - base_lines) / 11;
+  const unsigned long long plates_to_fill = (brindlast::max_template_attributes - base_attributes) / 9;
   for (unsigned long long i = 0; i < plates_to_fill; ++i) node.plate()->add_member_plate(structure::member_plate());
-  EXPECT_EQ(save(), "");
+  EXPECT_EQ(template_lines(), base_lines + 11 * plates_to_fill);
+  EXPECT_EQ(template_attributes(), base_attributes + 9 * plates_to_fill);
+  ASSERT_EQ(save(), "");
+  EXPECT_NO_THROW(brindlast::open_joist(m_folder.path("saved.jaf")));
 
   node.plate()->add_member_plate(structure::member_plate());
   m_joist->set_file_name("before.jaf");
-  EXPECT_EQ(save(), refused("its template would take " + std::to_string(base_lines + 11 * (plates_to_fill + 1)) +
-                            " lines, more than any joist file's template (1000000)"));
-
-  // As many joint loads, eight lines each: within the lines, but more
-  // elements than a template has.
-  m_joist = joist_fixture::make_new_joist("12\"", "4'");
-  m_joist->regenerate("");
-  m_joist->set_file_name("before.jaf");
-  structure::node& loaded = *frame().nodes_begin();
-  for (unsigned long i = 0; i < brindlast::max_template_elements; ++i) loaded.add_load(structure::load_joint());
-  EXPECT_EQ(save(), refused("its template has more elements than any joist's template (over 100000)"));
+  EXPECT_EQ(save(), refused("its template has more attributes than any joist's template (over 250000)"));
 }
 
 }  // namespace
