@@ -265,7 +265,7 @@ void frame_painter::paint_support(const structure::node& n) {
 
   pen.Color = m_symbol_color;
   m_canvas->Brush()->Style = bsClear;
-  const bool on_bottom_chord = n.y() == 0;
+  const bool on_bottom_chord = brindlast::on_chord_line(n.y(), brindlast::chord_type::bottom);
   if (n.restrain_rotate_z()) {
     set_brush(m_symbol_color, bsBDiagonal);
     rectangle(sx - rx, su - 1.6L * ry, sx + rx, sy + 1.6L * ry);
@@ -473,7 +473,7 @@ std::vector<std::pair<int, int>> frame_painter::support_symbol_spans(const struc
     const long double sx = screen_x(n.x());
     const long double sy = screen_y(n.y() - 0.75);
     const long double su = screen_y(n.y() + 0.75);
-    const bool on_bottom_chord = n.y() == 0;
+    const bool on_bottom_chord = brindlast::on_chord_line(n.y(), brindlast::chord_type::bottom);
     long double left = sx - rx, right = sx + rx, upper = 0, lower = 0;
     if (n.restrain_rotate_z()) {
       upper = su - 1.6L * ry;
@@ -579,8 +579,9 @@ void frame_painter::paint_node_number(const structure::node& n) {
   const TSize extent = m_canvas->TextExtent(text);
   const int left = pixel(screen_x(n.x())) - extent.cx / 2;
   // Above the top chord, below the bottom chord.
-  const int top = n.y() != 0 ? pixel(screen_y(n.y() + 0.75)) - 2 * extent.cy
-                             : pixel(screen_y(n.y() - 0.75)) + extent.cy;
+  const bool on_top_chord = brindlast::on_chord_line(n.y(), brindlast::chord_type::top);
+  const int top = on_top_chord ? pixel(screen_y(n.y() + 0.75)) - 2 * extent.cy
+                               : pixel(screen_y(n.y() - 0.75)) + extent.cy;
   m_canvas->TextOut(left, top, text);
 }
 

@@ -9,6 +9,7 @@
 
 #include "analysis/structure_plane_frame.h"
 #include "app/frame_painter.h"
+#include "joist/chord_line.h"
 #include "stdplus/linear_interpolate.h"
 #include "stdplus/multiply.h"
 #include "stdplus/pi.h"
@@ -136,7 +137,7 @@ void frame_painter::paint_load_hatch(const diagram& d) {
   double offset = 0.0;
   if (d.s.y() == d.e.y() && m_horizontal_sum != 0.0) {
     offset = sixteenth_y() + 0.75;
-    if (d.e.y() == 0) offset = -offset;
+    if (brindlast::on_chord_line(d.e.y(), brindlast::chord_type::bottom)) offset = -offset;
   }
   const double ys = d.s.y() + offset;
   const double ye = d.e.y() + offset;
@@ -165,7 +166,8 @@ void frame_painter::record_horizontal_run(const structure::member& m) {
   const structure::node& s = m.from_node();
   const structure::node& e = m.to_node();
   const double distance = sixteenth_y() + 2.0;
-  const double y = e.y() == 0 ? s.y() - distance : s.y() + distance;
+  const bool on_bottom_chord = brindlast::on_chord_line(e.y(), brindlast::chord_type::bottom);
+  const double y = on_bottom_chord ? s.y() - distance : s.y() + distance;
   // A run with the same line and magnitude that this member continues.
   for (horizontal_load_run& run : m_runs) {
     if (std::fabs(run.y - y) >= 0.001 || std::fabs(run.magnitude - m_horizontal_sum) >= 0.001)

@@ -134,8 +134,8 @@ std::string unstable_joist_message(const brindlast& joist, const structure::syst
                                    const structure::unstable_freedom& error) {
   if (error.node_index() >= pass.nodes_count()) return error.what();
   const structure::node& n = pass.node_at(error.node_index());
-  const std::string where = std::string(n.y() == 0 ? "bottom" : "top") + " chord node at " +
-                            stdplus::length_text(n.absolute_x());
+  const std::string chord = on_chord_line(n.y(), chord_type::bottom) ? "bottom" : "top";
+  const std::string where = chord + " chord node at " + stdplus::length_text(n.absolute_x());
   std::string text;
   if (error.why() == structure::unstable_freedom::cause::unresisted_load) {
     text = "The joist cannot carry the moment at the " + where +
