@@ -34,6 +34,8 @@ constexpr const char* mono = "Courier New";
 // inches; a column holds 1.5 inches of lines.
 constexpr long double least_width = 7.9L;
 constexpr long double least_body = 1.5L;
+// The letter page the layout is drawn for; a wider page gets it centred.
+constexpr long double letter_width = 8.5L;
 
 void set_font(CanvasEx& c, const char* name, int points, TFontStyles style) {
   TFont* font = c.Font();
@@ -253,10 +255,13 @@ namespace {
 // Where a page's parts go: the letter layout's, with the disclaimer, the
 // notice line and the body's end moved up on a page too short for them.
 struct page_layout {
-  // The page in the layout's inches, and how much smaller the drawing is
-  // made to fit it (1 for none).
+  // The page in the layout's inches (no wider than a letter page), how
+  // much smaller the drawing is made to fit it (1 for none), and the margin
+  // added on the left of a page wider than a letter page, so that the
+  // layout stands in its middle.
   long double width = 0;
   long double scale = 1;
+  long double left = 0;
   // Added to every y of the disclaimer and the notice line, and to the
   // body's end (0 or less).
   long double shift = 0;
@@ -275,6 +280,10 @@ page_layout fit_page(long double width, long double height, int disclaimer_lines
   layout.scale = std::min({1.0L, width / least_width, height / least_height});
   if (!(layout.scale > 0)) layout.scale = 1;
   layout.width = width / layout.scale;
+  if (layout.width > letter_width) {
+    layout.left = (layout.width - letter_width) / 2;
+    layout.width = letter_width;
+  }
   layout.shift = std::min(0.0L, height / layout.scale - foot);
   layout.body.bottom = letter.bottom + layout.shift;
   return layout;
@@ -296,6 +305,7 @@ bool report_page::draw(vcl::Canvas& canvas, int page_number, int width, int heig
   painter.save();
   const stdplus::scope_exit restore([&painter] { painter.restore(); });
   painter.scale(static_cast<qreal>(layout.scale), static_cast<qreal>(layout.scale));
+  painter.translate(static_cast<qreal>(layout.left * c.PixelsPerInchX()), 0);
   const float page_width = static_cast<float>(layout.width);
   const long double shift = layout.shift;
 
@@ -331,7 +341,7 @@ bool report_page::draw(vcl::Canvas& canvas, int page_number, int width, int heig
 
   // Figure of the joist.
   const TRect figure{c.ToPixelsX(0.5L), c.ToPixelsY(0.75L),
-                     static_cast<int>(std::trunc(width / layout.scale - 0.5L * c.PixelsPerInchX())),
+                     static_cast<int>(std::trunc(width / layout.scale - (2 * layout.left + 0.5L) * c.PixelsPerInchX())),
                      c.ToPixelsY(2.0L)};
   if (m_sources.figure)
     m_sources.figure(canvas, figure, static_cast<double>(c.PixelsPerInchX()),

@@ -12,7 +12,8 @@
 // The report prints whole on any page: on a page too short for the
 // disclaimer and the notice line at their letter places (a landscape
 // page) they move up, with the body's end, so that they end at the page's
-// bottom, and the body's lines flow onto further pages; a page narrower
+// bottom, and the body's lines flow onto further pages; a page wider than
+// a letter page has the letter layout in its middle; a page narrower
 // than the header box, or too short for a body of 1.5 inches, gets the
 // whole drawing made smaller until it fits.
 //

@@ -44,8 +44,9 @@ class ReportPageSize : public report_page_fixture::report_page_test {
   static long double letter_foot() { return 9.05L + 9 * footer_line() + 0.05L + footer_line(); }
 };
 
-// Letter landscape, 11 x 8.5 inches: the frame's top as on a portrait page;
-// the disclaimer's rules, the disclaimer and the notice line moved up by
+// Letter landscape, 11 x 8.5 inches: the letter layout in the page's
+// middle, 1.25 inches in from either side; the frame's top as on a
+// portrait page; the disclaimer's rules, the disclaimer and the notice line moved up by
 // what the page lacks, so that the notice line ends at the page's foot; the
 // body between 2.3 inches and the body's end moved up as much; the long
 // report of the 20 ft joist goes on over pages to its last line.
@@ -56,6 +57,7 @@ TEST_F(ReportPageSize, ALandscapePageMovesTheDisclaimerUpAndFlowsTheBody) {
   m_sources.verbose_output = true;
   const long double shift = 8.5L - letter_foot();
   ASSERT_LT(shift, -1.5L);
+  const int margin = 125;  // (11 - 8.5) / 2 inches
 
   QImage page;
   int pages = 0;
@@ -68,15 +70,19 @@ TEST_F(ReportPageSize, ALandscapePageMovesTheDisclaimerUpAndFlowsTheBody) {
     // Nothing beside or below the page.
     EXPECT_TRUE(inked(page, QRect(QPoint(1100, 0), QPoint(1299, 1299))).isNull());
     EXPECT_TRUE(inked(page, QRect(QPoint(0, 850), QPoint(1299, 1299))).isNull());
-    // The double rule above the disclaimer, from x 0.25 to 7.85.
+    // The double rule above the disclaimer, from x 0.25 to 7.85 of the
+    // layout, and nothing of it left or right of that.
     for (long double y : {9.025L + shift, 9.05L + shift}) {
       const int row = pixel(y);
-      EXPECT_TRUE(all_of(page, QRect(QPoint(25, row), QPoint(784, row)), clBlack)) << static_cast<double>(y);
+      EXPECT_TRUE(all_of(page, QRect(QPoint(margin + 25, row), QPoint(margin + 784, row)), clBlack))
+          << static_cast<double>(y);
+      EXPECT_TRUE(inked(page, QRect(QPoint(0, row), QPoint(margin + 20, row))).isNull());
+      EXPECT_TRUE(inked(page, QRect(QPoint(margin + 790, row), QPoint(1099, row))).isNull());
     }
     // The notice line ends within the page's last line height.
     const QRect notice = inked(page, QRect(QPoint(0, pixel(8.5L - footer_line())), QPoint(1099, 849)));
     EXPECT_FALSE(notice.isNull());
-    EXPECT_LE(notice.right(), 784);
+    EXPECT_LE(notice.right(), margin + 784);
     if (pages == 1) first = page;
   }
   EXPECT_FALSE(more);
@@ -85,7 +91,7 @@ TEST_F(ReportPageSize, ALandscapePageMovesTheDisclaimerUpAndFlowsTheBody) {
   save(first.copy(0, 0, 1100, 850), "report_landscape_page1.png");
 
   // The body of page 1 ends above the disclaimer's rules: its columns run
-  // from x 0.4 to 5.0 and from 5.6 to 10.5.
+  // from x 0.4 to 4.15 and from 4.35 to 8.1 of the layout.
   QImage frame;
   const report_store kept = m_store;
   m_store.m_report_line_index = static_cast<std::int32_t>(m_store.m_report_lines.size());
@@ -98,8 +104,8 @@ TEST_F(ReportPageSize, ALandscapePageMovesTheDisclaimerUpAndFlowsTheBody) {
   ASSERT_FALSE(body.isNull());
   EXPECT_GE(body.top(), 230);
   EXPECT_LT(body.bottom(), pixel(8.8L + shift));
-  EXPECT_GE(body.left(), 40);
-  EXPECT_LE(body.right(), 1050 + 2);
+  EXPECT_GE(body.left(), margin + 40);
+  EXPECT_LE(body.right(), margin + 810 + 2);
 }
 
 // Pages smaller than the layout (narrower than its header box, or too
