@@ -21,19 +21,21 @@ namespace {
 structure::node& chord_node(structure::plane_frame& frame, long double x, chord_type chord) {
   for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n)
     if (n->x() == x && on_chord_line(n->y(), chord)) return *n;
-  // The cut's ends are nodes of the frame, and nodes are never removed.
-  stdplus::runtime_check_failed("a cut ends at a node of its chord", __FILE__, __LINE__);
+  // The places loads are put at (a cut's ends, the node where a load's ends
+  // met) are nodes of the frame, and nodes are never removed.
+  stdplus::runtime_check_failed("a chord load lands on a node of its chord", __FILE__, __LINE__);
 }
 
-void add_joint_load(structure::node& n, long double along, long double across) {
+}  // namespace
+
+void load_chord_node(structure::plane_frame& frame, chord_type chord, long double x, long double along,
+                     long double across) {
   if (along == 0 && across == 0) return;
   structure::load_joint load;
   load.set_force_x(static_cast<double>(along));
   load.set_force_y(static_cast<double>(across));
-  n.add_load(load);
+  chord_node(frame, x, chord).add_load(load);
 }
-
-}  // namespace
 
 std::vector<chord_cut> uncovered_stretches(const structure::system& frame, chord_type chord) {
   long double first = std::numeric_limits<long double>::infinity();
@@ -93,9 +95,9 @@ void carry_over_cut(structure::plane_frame& frame, chord_type chord, const chord
   };
   const long double along_far = far_share(at_from.along, at_to.along);
   const long double across_far = far_share(at_from.across, at_to.across);
-  add_joint_load(chord_node(frame, cut.start, chord), total(at_from.along, at_to.along) - along_far,
-                 total(at_from.across, at_to.across) - across_far);
-  add_joint_load(chord_node(frame, cut.end, chord), along_far, across_far);
+  load_chord_node(frame, chord, cut.start, total(at_from.along, at_to.along) - along_far,
+                  total(at_from.across, at_to.across) - across_far);
+  load_chord_node(frame, chord, cut.end, along_far, across_far);
 }
 
 }  // namespace brindlast

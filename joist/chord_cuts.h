@@ -52,6 +52,11 @@ std::vector<chord_cut> missing_member_cuts(const structure::plane_frame& frame,
 // The cut whose stretch holds x, its ends included; null when none does.
 const chord_cut* cut_at(const std::vector<chord_cut>& cuts, long double x);
 
+// Adds the joint load (along x, across y, pounds) to the chord's node at
+// frame x, which must be a node of the frame; nothing where both are zero.
+void load_chord_node(structure::plane_frame& frame, chord_type chord, long double x, long double along,
+                     long double across);
+
 // Puts the part of a load from x from to x to (within the cut) that varies
 // linearly from at_from to at_to on the chord nodes at the cut's ends: the
 // reactions of a simple span over the cut, each node's part as one joint

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/structure_loads.h"
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
@@ -17,7 +16,6 @@
 #include "joist/spec_keys.h"
 #include "joist/stretch_positions.h"
 #include "stdplus/ini_mem.h"
-#include "stdplus/runtime_check.h"
 
 namespace brindlast {
 load_continuous::load_continuous()
@@ -78,17 +76,10 @@ void load_continuous::load_node(structure::plane_frame& frame, brindlast& joist,
       load_at(joist, pass_code, largest_cd, stretch.typed_start);
   const std::optional<chord_load> at_end = load_at(joist, pass_code, largest_cd, stretch.typed_end);
   if (!at_start || !at_end) return;
-  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
-    if (n->x() != stretch.start || !on_chord_line(n->y(), m_chord)) continue;
-    structure::load_joint load;
-    load.set_force_x(static_cast<double>((at_start->along + at_end->along) / 2 * length));
-    load.set_force_y(static_cast<double>((at_start->across + at_end->across) / 2 * length));
-    n->add_load(load);
-    return;
-  }
   // An extent with a length whose ends met found a node there: one end
   // snapped to it (an end inside a cut keeps its own x).
-  stdplus::runtime_check_failed("a load's ends met at a node of its chord", __FILE__, __LINE__);
+  load_chord_node(frame, m_chord, stretch.start, (at_start->along + at_end->along) / 2 * length,
+                  (at_start->across + at_end->across) / 2 * length);
 }
 
 std::optional<std::pair<long double, long double>> load_continuous::place(

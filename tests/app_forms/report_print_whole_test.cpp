@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "common/command_output.h"
 #include "common/modal_user.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Action.h"
@@ -32,14 +33,7 @@
 
 namespace {
 
-std::string command_output(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-  std::string text;
-  if (!pipe) return text;
-  char buffer[4096];
-  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) text.append(buffer, n);
-  return text;
-}
+using test_support::command_output;
 
 // The lines of a PDF's text in the order they are drawn, blanks run
 // together into one.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "common/command_output.h"
 #include "common/modal_user.h"
 #include "common/scoped_env.h"
 #include "main_window_fixture.h"
@@ -19,13 +20,7 @@ namespace {
 
 // The text of a PDF file as pdftotext reads it.
 std::string pdf_text(const std::string& pdf) {
-  const std::string command = "pdftotext '" + pdf + "' - 2>/dev/null";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-  std::string text;
-  if (!pipe) return text;
-  char buffer[4096];
-  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) text.append(buffer, n);
-  return text;
+  return test_support::command_output("pdftotext '" + pdf + "' - 2>/dev/null");
 }
 
 class ReportRunTime : public test_support::MainWindowTest {
