@@ -21,6 +21,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -461,11 +462,10 @@ struct stdplus::heirarchy_traits<structure::element> {
 namespace stdplus {
 namespace xml {
 
-// Reads a model document with the element factory; gives the root element,
-// whatever its kind (callers that need a plane frame cast it), or null for a
-// stream that has already ended or failed.
-std::unique_ptr<structure::element> read(std::istream& stream,
-                                         structure::element_factory_type& factory);
+// Reads a model document held whole in the text with the element factory;
+// gives the root element, whatever its kind (callers that need a plane
+// frame cast it), or raises.
+std::unique_ptr<structure::element> read(std::string_view text, structure::element_factory_type& factory);
 
 // Writes the element and everything under it; one_attribute_per_line picks
 // the template layout, otherwise the compact layout of the dumps. Raises when

@@ -457,10 +457,9 @@ template class structure::heirarchy_traits::child_visiting_visitor<model_printer
 namespace stdplus {
 namespace xml {
 
-std::unique_ptr<structure::element> read(std::istream& stream,
-                                         structure::element_factory_type& factory) {
+std::unique_ptr<structure::element> read(std::string_view text, structure::element_factory_type& factory) {
   return read<structure::element_factory_type, structure::element,
-              stdplus::heirarchy_traits<structure::element>>(stream, factory);
+              stdplus::heirarchy_traits<structure::element>>(text, factory);
 }
 
 void print(const structure::element& element, std::ostream& stream, bool one_attribute_per_line) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "analysis/structure_element_factory.h"
 #include "analysis/structure_heirarchy_traits.h"
@@ -18,8 +19,10 @@ namespace template_pass {
 
 // The template of the name ("J1830"), read from the program's resources.
 inline std::unique_ptr<structure::plane_frame> read_template(const std::string& name) {
-  stdplus::windows::resource_stream in(name);
-  std::unique_ptr<structure::element> root = stdplus::xml::read(in, element_factory());
+  const stdplus::windows::auto_Resource resource(stdplus::windows::own_module, name,
+                                                 stdplus::windows::resource_type::raw_data);
+  std::unique_ptr<structure::element> root =
+      stdplus::xml::read(std::string_view(resource.data(), resource.size()), element_factory());
   auto* frame = dynamic_cast<structure::plane_frame*>(root.get());
   if (!frame) throw std::runtime_error(name + " is not a plane frame");
   root.release();

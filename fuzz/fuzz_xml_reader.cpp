@@ -13,14 +13,13 @@
 namespace {
 
 bool read_and_print(const std::string& text, bool one_attribute_per_line, std::string& printed) {
-  std::istringstream in(text);
   std::unique_ptr<structure::element> root;
   try {
-    root = stdplus::xml::read(in, element_factory());
+    root = stdplus::xml::read(text, element_factory());
   } catch (const std::runtime_error&) {
     return false;
   }
-  if (!root) std::abort();  // the input stream was good: a read gives a root or raises
+  if (!root) std::abort();  // a read gives a root or raises
   std::ostringstream out;
   stdplus::xml::print(*root, out, one_attribute_per_line);
   printed = out.str();

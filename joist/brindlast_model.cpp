@@ -46,11 +46,9 @@ bool nothing_at(const std::string& path) {
 // refused unread. A name that leads to nothing reads as an empty file;
 // whatever else stands there and cannot be read (a folder, a link loop, a
 // file that cannot be opened) says why.
-std::unique_ptr<std::istream> open_source(const std::string& name, int source) {
-  if (source == source_resource) return std::make_unique<stdplus::windows::resource_stream>(name);
-  if (nothing_at(name)) return std::make_unique<std::istringstream>(std::string());
-  return std::make_unique<std::istringstream>(
-      stdplus::regular_file_bytes(name, max_template_file_size, "template file"));
+std::string template_file_bytes(const std::string& path) {
+  if (nothing_at(path)) return std::string();
+  return stdplus::regular_file_bytes(path, max_template_file_size, "template file");
 }
 
 // The file of the named template in the folder, "/" separating them as this
@@ -80,17 +78,24 @@ long double read_constant(const stdplus::ini_mem& document, const std::string& s
   return text.fail() ? fallback : value;
 }
 
-// Reads one plane-frame document; see load_frame.
+// The plane frame of one template's text; see load_frame. An empty text
+// holds no element.
+std::unique_ptr<structure::plane_frame> frame_of(std::string_view text, const std::string& name,
+                                                 const std::string& what) {
+  if (text.empty()) throw exception_template_not_found(name);
+  return read_plane_frame(text, what);
+}
+
+// Reads one plane-frame document: a built-in one where the program holds
+// it, a template file from its bytes.
 std::unique_ptr<structure::plane_frame> read_frame(const std::string& name, int source) {
-  const std::unique_ptr<std::istream> in = open_source(name, source);
-  // A file that cannot be opened, or an empty one, holds no element.
-  if (!in->good() || in->peek() == std::istream::traits_type::eof())
-    throw exception_template_not_found(name);
-  const std::string what = source == source_resource ? "The built-in template \"" + name + "\""
-                                                     : "The template file \"" + name + "\"";
-  std::unique_ptr<structure::plane_frame> frame = read_plane_frame(*in, what);
-  if (!frame) throw exception_template_not_found(name);
-  return frame;
+  if (source == source_resource) {
+    const stdplus::windows::auto_Resource resource(stdplus::windows::own_module, name,
+                                                   stdplus::windows::resource_type::raw_data);
+    return frame_of(std::string_view(resource.data(), resource.size()), name,
+                    "The built-in template \"" + name + "\"");
+  }
+  return frame_of(template_file_bytes(name), name, "The template file \"" + name + "\"");
 }
 
 // The built-in templates never change while the program runs, and reading

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <istream>
 #include <limits>
 #include <new>
 #include <stdexcept>
-#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,68 +85,41 @@ bool line_number(const std::string& key, unsigned long long& number) {
   return true;
 }
 
-// The frame text, read where its lines stand in the document: lines 0 to
-// LinesCount - 1, each followed by a line feed, a missing line as an empty
-// one. Nothing is copied, so a template of one huge line costs its reading
-// alone. Lines after the last one present would add nothing but line
-// feeds, so a huge LinesCount costs nothing; a line key beyond any frame's
-// length is refused rather than read. The section is walked once, whatever
-// the order of its keys.
-class template_text : public std::streambuf {
- public:
-  explicit template_text(const stdplus::ini_mem& document) {
-    if (!document.has_section(format::template_section)) return;
-    const auto count = in_section(template_section, [&] {
-      return static_cast<unsigned long long>(read_whole_key(
-          document, template_section, std::string(format::lines_count), 0, 0, LLONG_MAX));
-    });
-    const stdplus::ini_mem::key_map& section = document.section(format::template_section);
-    unsigned long long end = 0;  // one past the last line present
-    for (const auto& [key, value] : section) {
-      unsigned long long number;
-      if (line_number(key, number) && number < count) end = std::max(end, number + 1);
-    }
-    if (end > max_template_lines)
-      throw std::runtime_error("The joist file's template has too many lines");
-    m_lines.assign(end, nullptr);
-    for (const auto& [key, value] : section) {
-      unsigned long long number;
-      if (line_number(key, number) && number < end) m_lines[number] = &value;
+// The frame text: lines 0 to LinesCount - 1, each followed by a line feed,
+// a missing line as an empty one. Lines after the last one present would
+// add nothing but line feeds, so a huge LinesCount costs nothing; a line
+// key beyond any frame's length is refused rather than joined. The section
+// is walked once for the lines, whatever the order of its keys, and the
+// text is built in one block.
+std::string template_text(const stdplus::ini_mem& document) {
+  const auto count = in_section(template_section, [&] {
+    return static_cast<unsigned long long>(read_whole_key(
+        document, template_section, std::string(format::lines_count), 0, 0, LLONG_MAX));
+  });
+  const stdplus::ini_mem::key_map& section = document.section(format::template_section);
+  unsigned long long end = 0;  // one past the last line present
+  for (const auto& [key, value] : section) {
+    unsigned long long number;
+    if (line_number(key, number) && number < count) end = std::max(end, number + 1);
+  }
+  if (end > max_template_lines) throw std::runtime_error("The joist file's template has too many lines");
+  std::vector<const std::string*> lines(end, nullptr);
+  std::size_t size = end;
+  for (const auto& [key, value] : section) {
+    unsigned long long number;
+    if (line_number(key, number) && number < end) {
+      lines[number] = &value;
+      size += value.size();
     }
   }
-
-  // Whether the text holds nothing but blanks and line ends.
-  bool blank() const {
-    for (const std::string* line : m_lines)
-      if (line && line->find_first_not_of(" \t\r\n") != std::string::npos) return false;
-    return true;
+  std::string text;
+  text.reserve(size);
+  for (const std::string* line : lines) {
+    if (line) text.append(*line);
+    text.push_back('\n');
   }
-
- protected:
-  // The next line's characters, then its line feed, each as the buffer's
-  // whole get area; the reader never writes into it.
-  int_type underflow() override {
-    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    while (m_next < 2 * m_lines.size()) {
-      const std::size_t at = m_next++;
-      if (at % 2 == 1) {
-        setg(&m_line_feed, &m_line_feed, &m_line_feed + 1);
-        return traits_type::to_int_type(m_line_feed);
-      }
-      const std::string* line = m_lines[at / 2];
-      if (!line || line->empty()) continue;
-      char* text = const_cast<char*>(line->data());
-      setg(text, text, text + line->size());
-      return traits_type::to_int_type(*text);
-    }
-    return traits_type::eof();
-  }
-
- private:
-  std::vector<const std::string*> m_lines;
-  std::size_t m_next = 0;  // line k's text is step 2k, its line feed 2k + 1
-  char m_line_feed = '\n';
-};
+  return text;
+}
 
 // A constant of the template: a number (missing: 0), or "inf", which the
 // program writes for a per-depth constant that its general settings lacked
@@ -164,7 +135,7 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
   if (!document.has_section(template_section))
     throw std::runtime_error(
         "The joist file holds no template: an archive keeps its template under [Template]");
-  template_text text(document);
+  const std::string text = template_text(document);
   // Read in the file's order, so that the first bad constant is named.
   double perimeter_of_adhesion = 0, shear_stress_allowable = 0, shear_flow_constant = 0;
   double osb_depth = 0, web_depth = 0, node_depth = 0;
@@ -180,11 +151,10 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
     length_flag = static_cast<std::uint8_t>(
         read_whole_key(document, template_section, std::string(format::length_flag), 0, 0, 255));
   });
-  if (text.blank()) throw std::runtime_error("The joist file's template is empty");
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+    throw std::runtime_error("The joist file's template is empty");
 
-  std::istream in(&text);
-  std::unique_ptr<structure::plane_frame> frame = read_plane_frame(in, "The joist file's template");
-  if (!frame) throw std::runtime_error("The joist file's template is empty");
+  std::unique_ptr<structure::plane_frame> frame = read_plane_frame(text, "The joist file's template");
   joist.set_template(std::move(frame), perimeter_of_adhesion,
                      shear_stress_allowable, shear_flow_constant, osb_depth, web_depth,
                      node_depth, length_flag);

@@ -36,12 +36,12 @@ class counting_factory {
 
 }  // namespace
 
-std::unique_ptr<structure::plane_frame> read_plane_frame(std::istream& in,
+std::unique_ptr<structure::plane_frame> read_plane_frame(std::string_view text,
                                                          const std::string& what) {
   std::unique_ptr<structure::element> root;
   try {
     counting_factory factory;
-    root = stdplus::xml::read(in, factory);
+    root = stdplus::xml::read(text, factory);
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const template_limit_exceeded& e) {
@@ -50,7 +50,6 @@ std::unique_ptr<structure::plane_frame> read_plane_frame(std::istream& in,
     throw std::runtime_error(what + " cannot be read: " +
                              stdplus::excerpt(e.what(), template_error_length));
   }
-  if (!root) return nullptr;
   auto* frame = dynamic_cast<structure::plane_frame*>(root.get());
   if (!frame) throw std::runtime_error(what + " is not a plane frame");
   // Every later use of the frame looks its members' nodes up by index. A

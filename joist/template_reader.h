@@ -6,9 +6,9 @@
 // template is at fault and cut the reader's text to a readable length.
 
 #include <cstddef>
-#include <istream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace structure {
 class plane_frame;
@@ -19,9 +19,10 @@ namespace brindlast {
 // The longest text of the XML reader's error that a message quotes.
 inline constexpr std::size_t template_error_length = 200;
 
-// The plane frame of the document in the stream; null when the stream holds
-// no element. what names the template at the start of a sentence
-// ("The template file \"/t/J1210.frame\"", "The joist file's template").
+// The plane frame of the document held whole in the text (an empty text
+// raises the reader's "Expected '<'"). what names the template at the
+// start of a sentence ("The template file \"/t/J1210.frame\"", "The joist
+// file's template").
 // Raises std::runtime_error
 //   <what> cannot be read: <the reader's error, cut>
 //   <what> <template_limit_exceeded's text>, as soon as a count of
@@ -34,7 +35,7 @@ inline constexpr std::size_t template_error_length = 200;
 // right to left is turned to run left to right, its in-span loads with it
 // (structure::member::reverse), as the loads that the joist puts along its
 // chords are given for a member that runs left to right.
-std::unique_ptr<structure::plane_frame> read_plane_frame(std::istream& in,
+std::unique_ptr<structure::plane_frame> read_plane_frame(std::string_view text,
                                                          const std::string& what);
 
 }  // namespace brindlast

@@ -13,12 +13,9 @@
 // std::runtime_error and destroys everything built so far. A read never
 // hands back part of a document.
 
-#include <algorithm>
-#include <istream>
-#include <limits>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
-#include <streambuf>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -75,27 +72,6 @@ inline int referenced_char(std::string_view name) {
 // "&#x07F;" has five ("&#x7F;" and "&quot;" have four).
 inline constexpr std::size_t longest_reference = 5;
 
-// What a stream buffer holds ready to be read, from the reading place on:
-// of a buffer over a text in memory, the rest of it. A run of characters is
-// found there and taken in one piece, its string sized once.
-struct ready_characters : std::streambuf {
-  static std::string_view of(std::streambuf& buffer) {
-    char* (std::streambuf::*const next)() const = &ready_characters::gptr;
-    char* (std::streambuf::*const end)() const = &ready_characters::egptr;
-    const char* from = (buffer.*next)();
-    return from ? std::string_view(from, static_cast<std::size_t>((buffer.*end)() - from)) : std::string_view();
-  }
-  // Takes count of those characters (no more than of() shows).
-  static void take(std::streambuf& buffer, std::size_t count) {
-    void (std::streambuf::*const bump)(int) = &ready_characters::gbump;
-    for (; count > 0;) {
-      const int step = static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
-      (buffer.*bump)(step);
-      count -= static_cast<std::size_t>(step);
-    }
-  }
-};
-
 // An attribute value with its references replaced by the characters they
 // name. An "&" that starts no reference stays as it stands, as documents
 // written before values were escaped hold it. The ";" is looked for no
@@ -141,6 +117,14 @@ std::unique_ptr<Element> adopt(P&& p) {
     return std::unique_ptr<Element>(p.release());
 }
 
+// The document being read and the reading place in it, shared by the
+// root's reader and every nested reader of one read.
+struct input {
+  std::string_view text;
+  std::size_t at = 0;  // the next character to read
+  int line = 1;        // counted line feeds + 1, for the messages
+};
+
 }  // namespace detail
 
 // Reads one element (and, through nested readers, everything inside it).
@@ -155,18 +139,17 @@ class reader_element {
   // hostile document from exhausting the stack.
   static constexpr int max_depth = 32;
 
-  reader_element(std::istream& stream, Factory& factory, int& line, int depth = 0)
-      : m_stream(&stream), m_buffer(stream.rdbuf()), m_factory(&factory),
-        m_state(&reader_element::read_start), m_line(&line), m_depth(depth) {}
+  reader_element(detail::input& in, Factory& factory, int depth = 0)
+      : m_in(&in), m_factory(&factory), m_state(&reader_element::read_start), m_depth(depth) {}
 
   reader_element(const reader_element&) = delete;
   reader_element& operator=(const reader_element&) = delete;
 
-  // Runs the states until the element is finished. A stream that ends or
-  // fails before that raises "Unexpected end of input".
+  // Runs the states until the element is finished. Every state raises at
+  // the end of the text: "Expected '<'" before the document, "Unexpected
+  // end of input" inside an element.
   void run() {
-    while (m_state && m_stream->good()) (this->*m_state)();
-    if (m_state) fail("Unexpected end of input");
+    while (m_state) (this->*m_state)();
   }
 
   // The element built, handed to the caller.
@@ -174,60 +157,50 @@ class reader_element {
 
  private:
   using state = void (reader_element::*)();
-  using traits_type = std::istream::traits_type;
 
-  static constexpr int eof = std::istream::traits_type::eof();
+  static constexpr int eof = -1;
 
   [[noreturn]] void fail(const std::string& what) const {
-    throw std::runtime_error("XML Error(Line - " + std::to_string(*m_line) + "): " + what);
+    throw std::runtime_error("XML Error(Line - " + std::to_string(m_in->line) + "): " + what);
   }
 
-  // The characters are looked at and taken through the stream's buffer: the
-  // stream's own calls would cost more than the rest of the reading, for
-  // every character. Runs of characters (a value, a comment) are taken
-  // through the stream's calls that take them a buffer at a time.
-
-  // Looks at the next character.
-  int peek() { return m_buffer->sgetc(); }
+  // Looks at the next character, as an unsigned byte; eof at the end.
+  int peek() const {
+    return m_in->at < m_in->text.size() ? static_cast<unsigned char>(m_in->text[m_in->at]) : eof;
+  }
 
   // Looks at the next character; the end of the input inside an element is
   // an error of its own, whatever state meets it.
-  int peek_in_element() {
-    int c = peek();
+  int peek_in_element() const {
+    const int c = peek();
     if (c == eof) fail("Unexpected end of input");
     return c;
   }
 
-  void take() { m_buffer->sbumpc(); }
+  void take() { ++m_in->at; }
 
   // Takes a line feed and counts it.
   void take_line_feed() {
     take();
-    ++*m_line;
+    ++m_in->line;
   }
 
-  std::string read_identifier() {
-    std::string s;
-    for (int c = peek(); c != eof && detail::is_name_char(c); c = peek()) {
-      s += traits_type::to_char_type(c);
+  // The name characters from the reading place on, taken.
+  std::string_view read_identifier() {
+    const std::size_t from = m_in->at;
+    while (m_in->at < m_in->text.size() && detail::is_name_char(static_cast<unsigned char>(m_in->text[m_in->at])))
       take();
-    }
-    return s;
+    return m_in->text.substr(from, m_in->at - from);
   }
 
   void read_start() {
-    int c = peek();
-    if (c != '<') throw std::runtime_error("Expected '<'");
+    if (peek() != '<') throw std::runtime_error("Expected '<'");
     take();
     m_state = &reader_element::read_element_name;
   }
 
   void read_element_name() {
-    int c = peek_in_element();
-    if (!detail::is_letter(c)) {
-      m_stream->putback('<');
-      fail("Expected Identifier");
-    }
+    if (!detail::is_letter(peek_in_element())) fail("Expected Identifier");
     m_name = read_identifier();
     // A tag cut short by the end of the input is not looked up.
     peek_in_element();
@@ -236,7 +209,7 @@ class reader_element {
   }
 
   void read_attributes() {
-    int c = peek_in_element();
+    const int c = peek_in_element();
     if (c == ' ' || c == '\t' || c == '\r') {
       take();
     } else if (c == '\n') {
@@ -246,10 +219,7 @@ class reader_element {
       m_state = &reader_element::read_content;
     } else if (c == '/') {
       take();
-      if (peek_in_element() != '>') {
-        m_stream->putback('/');
-        throw std::runtime_error("Expected '>'");
-      }
+      if (peek_in_element() != '>') throw std::runtime_error("Expected '>'");
       take();
       m_state = nullptr;
     } else if (detail::is_letter(c)) {
@@ -268,39 +238,33 @@ class reader_element {
     std::pair<std::string, std::string> attribute;
     attribute.first = read_identifier();
     while (detail::is_eq_blank(peek_in_element())) take();
-    int c = peek();
+    const int c = peek();
     if (c != '=') {
-      throw std::runtime_error(std::string("Expected '=', saw '") + traits_type::to_char_type(c) +
-                               "'.  Line " + std::to_string(*m_line));
+      throw std::runtime_error(std::string("Expected '=', saw '") + static_cast<char>(c) + "'.  Line " +
+                               std::to_string(m_in->line));
     }
     take();
     while (detail::is_eq_blank(peek_in_element())) take();
     const int quote = peek();
     if (quote != '"' && quote != '\'') {
-      throw std::runtime_error(std::string("Expected ' or \".  saw ") +
-                               traits_type::to_char_type(quote) + ".  Line " +
-                               std::to_string(*m_line));
+      throw std::runtime_error(std::string("Expected ' or \".  saw ") + static_cast<char>(quote) + ".  Line " +
+                               std::to_string(m_in->line));
     }
     take();
-    // The value up to the closing quote, which is taken too: in one piece
-    // where the buffer holds it all, else through the stream. A value cut
+    // The value up to the closing quote, which is taken too. A value cut
     // short by the end of the input is never handed on.
-    const std::string_view ready = detail::ready_characters::of(*m_buffer);
-    const std::string_view::size_type close = ready.find(traits_type::to_char_type(quote));
-    if (close != std::string_view::npos) {
-      attribute.second = detail::unescaped(ready.substr(0, close));
-      detail::ready_characters::take(*m_buffer, close + 1);
-    } else {
-      std::string raw;
-      std::getline(*m_stream, raw, traits_type::to_char_type(quote));
-      if (m_stream->eof()) fail("Unexpected end of input");
-      attribute.second = detail::unescaped(raw);
+    const std::size_t close = m_in->text.find(static_cast<char>(quote), m_in->at);
+    if (close == std::string_view::npos) {
+      m_in->at = m_in->text.size();
+      fail("Unexpected end of input");
     }
+    attribute.second = detail::unescaped(m_in->text.substr(m_in->at, close - m_in->at));
+    m_in->at = close + 1;
     return attribute;
   }
 
   void read_content() {
-    int c = peek_in_element();
+    const int c = peek_in_element();
     if (c == ' ' || c == '\t' || c == '\r') {
       take();
     } else if (c == '\n') {
@@ -316,18 +280,18 @@ class reader_element {
   }
 
   void read_markup() {
-    int c = peek_in_element();
+    const int c = peek_in_element();
     if (c == '!') {
       take();
       m_state = &reader_element::read_comment;
     } else if (c == '/') {
       take();
-      std::string end_name = read_identifier();
+      const std::string_view end_name = read_identifier();
       if (end_name != m_name) {
         // An end tag cut short by the end of the input is a truncation, not a
         // mismatch.
         peek_in_element();
-        throw std::runtime_error("Expected </" + m_name + ">.  Found </" + end_name + ">");
+        throw std::runtime_error("Expected </" + m_name + ">.  Found </" + std::string(end_name) + ">");
       }
       m_state = &reader_element::read_end_tag_close;
     } else {
@@ -340,7 +304,7 @@ class reader_element {
   // on, and only a complete child is attached.
   void read_child() {
     if (m_depth + 1 >= max_depth) fail("Elements nested too deeply");
-    reader_element child(*m_stream, *m_factory, *m_line, m_depth + 1);
+    reader_element child(*m_in, *m_factory, m_depth + 1);
     child.m_state = &reader_element::read_element_name;
     child.run();
     typename Traits::child_adding_visitor adder(child.release());
@@ -348,43 +312,29 @@ class reader_element {
   }
 
   void read_comment() {
-    int c = peek_in_element();
+    const int c = peek_in_element();
     if (c == '-') {
       take();
       if (peek_in_element() != '-') throw std::runtime_error("expected -");
       take();
-      // Up to the next "-" nothing can end the comment: the characters
-      // before it are skipped in one call.
-      int dashes = 0;
-      for (;;) {
-        if (dashes == 0) {
-          m_stream->ignore(std::numeric_limits<std::streamsize>::max(), '-');
-          if (m_stream->eof()) fail("Unexpected end of input");
-          dashes = 1;
-          continue;
-        }
-        c = peek_in_element();
-        take();
-        if (c == '-') {
-          ++dashes;
-        } else if (c == '>' && dashes >= 2) {
-          m_state = &reader_element::read_content;
-          return;
-        } else {
-          dashes = 0;
-        }
+      // The comment ends at the first ">" after two or more "-" of its own
+      // (those of "<!--" do not count); its line feeds are not counted.
+      const std::size_t close = m_in->text.find("-->", m_in->at);
+      if (close == std::string_view::npos) {
+        m_in->at = m_in->text.size();
+        fail("Unexpected end of input");
       }
+      m_in->at = close + 3;
+      m_state = &reader_element::read_content;
     } else if (c == '[') {
       throw std::runtime_error("CDATA not supported");
     } else {
-      m_stream->putback('!');
-      m_stream->putback('<');
       throw std::runtime_error("Malformed XML");
     }
   }
 
   void read_end_tag_close() {
-    int c = peek_in_element();
+    const int c = peek_in_element();
     if (c == ' ' || c == '\t' || c == '\r') {
       take();
     } else if (c == '\n') {
@@ -397,28 +347,26 @@ class reader_element {
     }
   }
 
-  std::istream* m_stream;
-  std::streambuf* m_buffer;
+  detail::input* m_in;
   Factory* m_factory;
   state m_state;
   std::string m_name;
   std::unique_ptr<Element> m_element;
-  int* m_line;
   int m_depth;
 };
 
-// Reads one document from the stream and returns its root element, whatever
-// its kind; the caller decides what it accepts. A stream that has already
-// ended or failed gives an empty pointer. Errors raise std::runtime_error
-// (the factory's exception for an unknown tag) and leave nothing behind.
-// The element type is the factory's product; the traits default to the
-// binding of that class tree.
+// Reads the document held whole in the text and returns its root element,
+// whatever its kind; the caller decides what it accepts. Whatever follows
+// the root's end tag is never looked at. Errors raise std::runtime_error
+// (the factory's exception for an unknown tag) and leave nothing behind;
+// an empty text raises "Expected '<'", so a read that returns gives an
+// element. The element type is the factory's product; the traits default
+// to the binding of that class tree.
 template <class Factory, class Element = typename Factory::product_type,
           class Traits = heirarchy_traits<Element>>
-std::unique_ptr<Element> read(std::istream& stream, Factory& factory) {
-  if (!stream.good()) return nullptr;
-  int line = 1;
-  reader_element<Element, Traits, Factory> root(stream, factory, line);
+std::unique_ptr<Element> read(std::string_view text, Factory& factory) {
+  detail::input in{text};
+  reader_element<Element, Traits, Factory> root(in, factory);
   root.run();
   return root.release();
 }

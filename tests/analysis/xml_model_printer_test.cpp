@@ -176,8 +176,7 @@ TEST(XmlModelPrinter, KindsNeverCreatedPrintButDoNotReadBack) {
             "  <post_processor_steel_beam>\n"
             "  </post_processor_steel_beam>\n"
             "</plane_frame>\n");
-  std::istringstream in(text);
-  EXPECT_THROW(stdplus::xml::read(in, element_factory()),
+  EXPECT_THROW(stdplus::xml::read(text, element_factory()),
                stdplus::factory_default_error_policy<element>::exception);
 
   const post_processor_glulam glulam_check;
@@ -299,14 +298,12 @@ TEST(XmlModelPrinter, LayoutOfOneElement) {
 TEST(XmlModelPrinter, TheExampleFrameReadsAndPrintsToTheSameText) {
   const std::string text = load_text("xml_j1204.frame");
   ASSERT_FALSE(text.empty());
-  std::istringstream in(text);
-  auto frame = stdplus::xml::read(in, element_factory());
+  auto frame = stdplus::xml::read(text, element_factory());
   EXPECT_EQ(print_text(*frame, true), text);
 
   // The compact form reads back to the same model too.
   const std::string compact = print_text(*frame, false);
-  std::istringstream in2(compact);
-  auto again = stdplus::xml::read(in2, element_factory());
+  auto again = stdplus::xml::read(compact, element_factory());
   EXPECT_EQ(print_text(*again, true), text);
 }
 

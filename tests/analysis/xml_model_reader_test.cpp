@@ -33,8 +33,7 @@ namespace {
 using namespace structure;
 
 std::unique_ptr<element> read_doc(const std::string& text) {
-  std::istringstream in(text);
-  return stdplus::xml::read(in, element_factory());
+  return stdplus::xml::read(text, element_factory());
 }
 
 template <class T>

@@ -28,7 +28,8 @@ using namespace structure;
 
 std::unique_ptr<plane_frame> read_example() {
   std::ifstream in(std::string(BRINDLAST_TEST_DATA_DIR) + "/xml_j1204.frame", std::ios::binary);
-  auto root = stdplus::xml::read(in, element_factory());
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  auto root = stdplus::xml::read(text, element_factory());
   auto* frame = dynamic_cast<plane_frame*>(root.get());
   if (!frame) throw std::runtime_error("the example is not a plane frame");
   root.release();
@@ -114,9 +115,8 @@ TEST(XmlModelSolve, CompactDumpOfASolvedAndCheckedFrame) {
   EXPECT_NE(dump.find("  </plane_frame>\n</results>\n"), std::string::npos);
 
   // Written only: the dump does not read back.
-  std::istringstream in(dump);
   try {
-    stdplus::xml::read(in, element_factory());
+    stdplus::xml::read(dump, element_factory());
     FAIL() << "the dump read back";
   } catch (const std::runtime_error& e) {
     EXPECT_EQ(std::string(e.what()).rfind("Error setting property \"start_time\" to value \"", 0), 0u)

@@ -304,8 +304,7 @@ TEST_F(ReversedChords, TemplateFolderAnalysesAsTheBuiltInTemplates) {
     }
     std::set<std::uint32_t> chosen;
     {
-      std::istringstream in(text);
-      const auto frame = brindlast::read_plane_frame(in, name);
+      const auto frame = brindlast::read_plane_frame(text, name);
       ASSERT_NE(frame, nullptr) << name;
       chosen = chosen_members(*frame, is_chord_member);
     }

@@ -71,8 +71,7 @@ TEST(XmlPrinter, ValuesAreEscapedAndReadBackUnchanged) {
       const std::string text = print_text(b, per_line);
       EXPECT_EQ(text.find_first_of("\r"), std::string::npos);
       EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), per_line ? 4 : 2) << text;
-      std::istringstream in(text);
-      auto back = stdplus::xml::read(in, toy::factory());
+      auto back = stdplus::xml::read(text, toy::factory());
       EXPECT_EQ(dynamic_cast<const toy::box&>(*back).label, label);
     }
   }
@@ -81,8 +80,7 @@ TEST(XmlPrinter, ValuesAreEscapedAndReadBackUnchanged) {
 TEST(XmlPrinter, PrintedTextReadsBackToTheSameText) {
   for (bool per_line : {false, true}) {
     const std::string text = print_text(sample(), per_line);
-    std::istringstream in(text);
-    auto back = stdplus::xml::read(in, toy::factory());
+    auto back = stdplus::xml::read(text, toy::factory());
     EXPECT_EQ(print_text(*back, per_line), text);
   }
 }

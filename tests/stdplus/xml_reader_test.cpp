@@ -2,17 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "common/watchdog.h"
 #include "xml_toy_tree.h"
 
 namespace {
 
-std::unique_ptr<toy::element> read_text(const std::string& text) {
-  std::istringstream in(text);
-  return stdplus::xml::read(in, toy::factory());
+std::unique_ptr<toy::element> read_text(std::string_view text) {
+  return stdplus::xml::read(text, toy::factory());
 }
 
 const toy::box& as_box(const std::unique_ptr<toy::element>& e) {
@@ -96,18 +95,31 @@ TEST(XmlReader, CommentsAndEndTagBlanks) {
 
 TEST(XmlReader, StopsAtTheRootsEndTag) {
   // Whatever follows the root is never looked at, well-formed or not.
-  std::istringstream in("<box/><item/>garbage<");
-  auto root = stdplus::xml::read(in, toy::factory());
-  EXPECT_TRUE(as_box(root).children.empty());
-  std::string rest;
-  std::getline(in, rest);
-  EXPECT_EQ(rest, "<item/>garbage<");
+  for (const char* text : {"<box/><item/>garbage<", "<box></box>garbage<", "<box/><!--"}) {
+    SCOPED_TRACE(text);
+    auto root = read_text(text);
+    EXPECT_TRUE(as_box(root).children.empty());
+  }
 }
 
-TEST(XmlReader, StreamAlreadyAtEndGivesNoElement) {
-  std::istringstream in("");
-  in.get();  // sets the end-of-input state
-  EXPECT_EQ(stdplus::xml::read(in, toy::factory()), nullptr);
+// The text read is the one given: a document cut short in a value, a
+// comment, a tag or content is cut short however the characters after it
+// go on, and nothing built from it is left.
+TEST(XmlReader, ReadsNoFurtherThanTheTextGiven) {
+  const std::string whole = "<box label='abc'><!-- c --><item weight='1'/></box>";
+  for (const std::size_t cut : {std::size_t{0}, whole.find("bel"), whole.find("c'"), whole.find(" c "),
+                                whole.find("<item") + 3, whole.find("</box") + 3, whole.size() - 1}) {
+    SCOPED_TRACE(cut);
+    const std::string_view part = std::string_view(whole).substr(0, cut);
+    try {
+      read_text(part);
+      FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), cut == 0 ? "Expected '<'" : "XML Error(Line - 1): Unexpected end of input");
+    }
+    EXPECT_EQ(toy::element::live(), 0);
+  }
+  EXPECT_EQ(as_box(read_text(whole)).children.size(), 1u);
 }
 
 struct error_case {

@@ -66,8 +66,7 @@ inline const std::vector<template_info>& all_templates() {
 }
 
 inline std::unique_ptr<structure::plane_frame> read_frame(const std::string& text) {
-  std::istringstream in(text);
-  std::unique_ptr<structure::element> root = stdplus::xml::read(in, element_factory());
+  std::unique_ptr<structure::element> root = stdplus::xml::read(text, element_factory());
   auto* frame = dynamic_cast<structure::plane_frame*>(root.get());
   if (frame == nullptr) throw std::runtime_error("the document is not a plane frame");
   root.release();
