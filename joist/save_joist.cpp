@@ -47,31 +47,65 @@ void write_item(stdplus::ini_mem& document, std::string_view list, int index, co
   refuse_line_breaks(document, section);
 }
 
-// The lines of the frame printed one attribute per line, without their line
-// ends. An empty line would give no entry, and a carriage return is
-// dropped, as a string list fed line by line keeps them; a printed frame
-// has neither unless a value holds one.
-std::vector<std::string> frame_lines(const structure::plane_frame& frame) {
+// Counts one line of the template printed one attribute per line as the
+// reader counts what it reads: an element opens on a line of its own, "<"
+// and its tag after the indent (a value never holds a "<": the printer
+// escapes it), and each attribute is a line of its own that starts with its
+// name.
+void count_line(template_element_count& count, std::string_view line) {
+  const std::size_t open = line.find_first_not_of(' ');
+  if (open == std::string_view::npos) return;
+  const char first = line[open];
+  if (((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')) &&
+      line.find('=', open) != std::string_view::npos) {
+    count.add_attribute();
+    return;
+  }
+  if (first != '<' || open + 1 == line.size() || line[open + 1] == '/') return;
+  const std::size_t end = line.find_first_of(" >/", open + 1);
+  count.add(line.substr(open + 1, end == std::string_view::npos ? std::string_view::npos : end - open - 1));
+}
+
+// What a save needs to know of the template it writes: its lines, and the
+// first of the reader's limits that they pass, in the order the reader
+// would meet it ("" when they pass none).
+struct written_template {
+  std::size_t lines = 0;
+  std::string over_limit;
+};
+
+// The frame printed one attribute per line, a key for each line without
+// its line end, counted as the lines are taken. An empty line would give no
+// entry, and a carriage return is dropped, as a string list fed line by
+// line keeps them; a printed frame has neither unless a value holds one.
+written_template write_frame_lines(stdplus::ini_mem& document, const structure::plane_frame& frame) {
   std::ostringstream printed;
   stdplus::xml::print(frame, printed, true);
   const std::string text = std::move(printed).str();
-  std::vector<std::string> lines;
+  written_template written;
+  template_element_count count;
   std::string line;
   for (std::size_t from = 0; from < text.size();) {
     const std::size_t end = std::min(text.find('\n', from), text.size());
     line.assign(text, from, end - from);
-    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
-    if (!line.empty()) lines.push_back(std::move(line));
     from = end + 1;
+    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+    if (line.empty()) continue;
+    if (written.over_limit.empty()) {
+      try {
+        count_line(count, line);
+      } catch (const template_limit_exceeded& e) {
+        written.over_limit = e.what();
+      }
+    }
+    document.set(format::template_section, std::to_string(written.lines++), line);
   }
-  return lines;
+  document.set(format::template_section, format::lines_count, std::to_string(written.lines));
+  return written;
 }
 
-void write_template(stdplus::ini_mem& document, const brindlast& joist) {
-  const std::vector<std::string> lines = frame_lines(*joist.base_frame());
-  document.set(format::template_section, format::lines_count, std::to_string(lines.size()));
-  for (std::size_t j = 0; j < lines.size(); ++j)
-    document.set(format::template_section, std::to_string(j), lines[j]);
+written_template write_template(stdplus::ini_mem& document, const brindlast& joist) {
+  const written_template written = write_frame_lines(document, *joist.base_frame());
   const auto constant = [&](std::string_view key, long double value) {
     document.set(format::template_section, key, stdplus::to_string(static_cast<double>(value)));
   };
@@ -83,57 +117,11 @@ void write_template(stdplus::ini_mem& document, const brindlast& joist) {
   constant(format::node_depth, joist.node_depth());
   document.set(format::template_section, format::length_flag,
                std::to_string(static_cast<int>(joist.length_flag())));
+  return written;
 }
 
-// Counts the elements and attributes of the printed template as the reader
-// would: each element opens on a line of its own, "<" and its tag after the
-// indent (a value never holds a "<": the printer escapes it), and each
-// attribute is a line of its own that starts with its name.
-void count_template_elements(const stdplus::ini_mem& document) {
-  template_element_count count;
-  for (const auto& [key, line] : document.section(format::template_section)) {
-    const std::size_t open = line.find_first_not_of(' ');
-    if (open == std::string::npos) continue;
-    const char first = line[open];
-    if (((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')) && line.find('=', open) != std::string::npos) {
-      count.add_attribute();
-      continue;
-    }
-    if (line[open] != '<' || open + 1 == line.size() || line[open + 1] == '/') continue;
-    const std::size_t end = line.find_first_of(" >/", open + 1);
-    count.add(std::string_view(line).substr(open + 1, end == std::string::npos ? std::string::npos : end - open - 1));
-  }
-}
-
-}  // namespace
-
-void save_joist(const std::string& file_name, brindlast& joist, bool with_template) {
-  stdplus::ini_mem document;
-  write_joist(document, joist, with_template);
-  // What the reader would refuse is never saved: a saved file always opens.
-  const auto refuse = [&](const std::string& cause) {
-    throw std::runtime_error("Could not write file \"" + file_name + "\": " + cause);
-  };
-  if (with_template) {
-    const unsigned long long lines =
-        std::stoull(document.get(format::template_section, format::lines_count, "0"));
-    if (lines > max_template_lines)
-      refuse("its template would take " + std::to_string(lines) + " lines, more than any joist file's template (" +
-             std::to_string(max_template_lines) + ")");
-    try {
-      count_template_elements(document);
-    } catch (const template_limit_exceeded& e) {
-      refuse(std::string("its template ") + e.what());
-    }
-  }
-  const std::string text = joist_file_text(document);
-  if (text.size() > max_joist_file_size)
-    refuse("it would be " + std::to_string(text.size()) + " bytes long, larger than any joist file can be");
-  stdplus::replace_file(file_name, text);
-  joist.set_file_name(file_name);
-}
-
-void write_joist(stdplus::ini_mem& document, const brindlast& joist, bool with_template) {
+// write_joist, telling the save what it wrote of the template.
+written_template fill_document(stdplus::ini_mem& document, const brindlast& joist, bool with_template) {
   if (with_template && !joist.base_frame())
     throw std::runtime_error("The joist has no template frame to archive");
 
@@ -157,25 +145,33 @@ void write_joist(stdplus::ini_mem& document, const brindlast& joist, bool with_t
   for (int i = 0; i < joist.advanced_count(); ++i)
     write_item(document, format::advanced, i, *joist.advanced(i));
 
-  if (with_template) write_template(document, joist);
+  return with_template ? write_template(document, joist) : written_template();
 }
 
-std::string joist_file_text(const stdplus::ini_mem& document) {
-  // Measured first, so that a text of many megabytes is built in one block.
-  constexpr std::string_view line_end = "\r\n";
-  std::size_t size = 0;
-  for (const auto& [section, keys] : document.sections()) {
-    size += section.size() + 2 + 2 * line_end.size();
-    for (const auto& [key, value] : keys) size += key.size() + 1 + value.size() + line_end.size();
-  }
-  std::string text;
-  text.reserve(size);
-  for (const auto& [section, keys] : document.sections()) {
-    text.append("[").append(section).append("]").append(line_end);
-    for (const auto& [key, value] : keys) text.append(key).append("=").append(value).append(line_end);
-    text.append(line_end);
-  }
-  return text;
+}  // namespace
+
+void save_joist(const std::string& file_name, brindlast& joist, bool with_template) {
+  stdplus::ini_mem document;
+  const written_template written = fill_document(document, joist, with_template);
+  // What the reader would refuse is never saved: a saved file always opens.
+  const auto refuse = [&](const std::string& cause) {
+    throw std::runtime_error("Could not write file \"" + file_name + "\": " + cause);
+  };
+  if (written.lines > max_template_lines)
+    refuse("its template would take " + std::to_string(written.lines) +
+           " lines, more than any joist file's template (" + std::to_string(max_template_lines) + ")");
+  if (!written.over_limit.empty()) refuse("its template " + written.over_limit);
+  const std::string text = joist_file_text(document);
+  if (text.size() > max_joist_file_size)
+    refuse("it would be " + std::to_string(text.size()) + " bytes long, larger than any joist file can be");
+  stdplus::replace_file(file_name, text);
+  joist.set_file_name(file_name);
 }
+
+void write_joist(stdplus::ini_mem& document, const brindlast& joist, bool with_template) {
+  fill_document(document, joist, with_template);
+}
+
+std::string joist_file_text(const stdplus::ini_mem& document) { return stdplus::ini_text(document, "\r\n"); }
 
 }  // namespace brindlast

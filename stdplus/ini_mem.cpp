@@ -100,12 +100,22 @@ void ini_mem::read(std::string_view text) {
   }
 }
 
-void write_ini_text(const ini_mem& document, std::ostream& out) {
-  for (const auto& [name, keys] : document.m_sections) {
-    out << '[' << name << "]\n";
-    for (const auto& [key, value] : keys) out << key << '=' << value << '\n';
-    out << '\n';
+std::string ini_text(const ini_mem& document, std::string_view line_end) {
+  std::size_t size = 0;
+  for (const auto& [section, keys] : document.sections()) {
+    size += section.size() + 2 + 2 * line_end.size();
+    for (const auto& [key, value] : keys) size += key.size() + 1 + value.size() + line_end.size();
   }
+  std::string text;
+  text.reserve(size);
+  for (const auto& [section, keys] : document.sections()) {
+    text.append("[").append(section).append("]").append(line_end);
+    for (const auto& [key, value] : keys) text.append(key).append("=").append(value).append(line_end);
+    text.append(line_end);
+  }
+  return text;
 }
+
+void write_ini_text(const ini_mem& document, std::ostream& out) { out << ini_text(document, "\n"); }
 
 }  // namespace stdplus

@@ -19,9 +19,13 @@ namespace stdplus {
 
 class ini_mem;
 
-// Writes the document as INI text: per section "[name]", its "key=value"
-// lines and an empty line. Lines end with '\n' (the callers open files in
-// text mode).
+// The document as INI text: per section "[name]", its "key=value" lines and
+// an empty line, every line ended by line_end. Names and values are written
+// as they stand. The text is measured first and built in one block.
+std::string ini_text(const ini_mem& document, std::string_view line_end);
+
+// Writes ini_text with '\n' line ends (the callers open files in text
+// mode).
 void write_ini_text(const ini_mem& document, std::ostream& out);
 
 class ini_mem {
@@ -58,7 +62,6 @@ class ini_mem {
   void read(std::string_view text);
 
  private:
-  friend void write_ini_text(const ini_mem& document, std::ostream& out);
   template <class T>
   friend T ini_read(const ini_mem& document, std::string_view section, std::string_view key,
                     const T& default_value);
