@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/structure_loads.h"
@@ -18,6 +19,7 @@
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_plates.h"
+#include "analysis/structure_post_processor_in_span.h"
 #include "common/error_text.h"
 #include "common/temp_folder.h"
 #include "common/watchdog.h"
@@ -100,6 +102,19 @@ TEST_F(TemplateLimits, MoreNodesMembersElementsOrAttributesThanAnyJoistAreRefuse
   }
 }
 
+// A template may take as many lines as an archive keeps (the lines between
+// its first and its last read as empty ones); a line more is refused.
+TEST_F(TemplateLimits, AnArchiveOfTheMostTemplateLinesOpensAndOneLineMoreIsRefused) {
+  const auto archive_of_lines = [&](unsigned long long lines) {
+    return m_folder.write("lines.jaf", "[General]\r\nSpan=4'\r\n[Template]\r\nLinesCount=" + std::to_string(lines) +
+                                           "\r\n0=<plane_frame>\r\n" + std::to_string(lines - 1) +
+                                           "=</plane_frame>\r\n");
+  };
+  EXPECT_NO_THROW(brindlast::open_joist(archive_of_lines(brindlast::max_template_lines)));
+  const std::string over = archive_of_lines(brindlast::max_template_lines + 1);
+  EXPECT_EQ(open_error(over), "Could not read file \"" + over + "\": The joist file's template has too many lines");
+}
+
 // A template file of a folder is refused by its path.
 TEST_F(TemplateLimits, ATemplateFileOverTheLimitsIsRefusedByItsPath) {
   const joist_fixture::template_folder_copy folder;
@@ -146,19 +161,29 @@ class SavedArchives : public TemplateLimits {
     brindlast::write_joist(document, *m_joist, true);
     return std::stoull(document.get("Template", "LinesCount", ""));
   }
-  // The attributes of its template: the frame's lines that hold a name and
-  // its value ("index=\"0\""), one a line.
-  unsigned long long template_attributes() const {
+  // The lines of its template whose text after the indent passes the test.
+  template <class Test>
+  unsigned long long template_lines_where(Test test) const {
     stdplus::ini_mem document;
     brindlast::write_joist(document, *m_joist, true);
     const unsigned long long lines = std::stoull(document.get("Template", "LinesCount", ""));
-    unsigned long long attributes = 0;
+    unsigned long long found = 0;
     for (unsigned long long j = 0; j < lines; ++j) {
       const std::string line = document.get("Template", std::to_string(j), "");
       const std::size_t first = line.find_first_not_of(' ');
-      if (first != std::string::npos && line[first] != '<' && line.find("=\"", first) != std::string::npos) ++attributes;
+      if (first != std::string::npos && test(std::string_view(line).substr(first))) ++found;
     }
-    return attributes;
+    return found;
+  }
+  // The attributes of its template: the frame's lines that hold a name and
+  // its value ("index=\"0\""), one a line.
+  unsigned long long template_attributes() const {
+    return template_lines_where(
+        [](std::string_view text) { return text[0] != '<' && text.find("=\"") != std::string_view::npos; });
+  }
+  // Its elements: the lines that open one ("<node", "<plane_frame>").
+  unsigned long long template_elements() const {
+    return template_lines_where([](std::string_view text) { return text.size() > 1 && text[0] == '<' && text[1] != '/'; });
   }
 
   // Saves over an earlier file: the save's error, "" when it saved.
@@ -221,6 +246,25 @@ TEST_F(SavedArchives, ATemplateOfMoreAttributesThanAnArchiveTakesIsNotSaved) {
   node.plate()->add_member_plate(structure::member_plate());
   m_joist->set_file_name("before.jaf");
   EXPECT_EQ(save(), refused("its template has more attributes than any joist's template (over 250000)"));
+}
+
+// A check prints as an element of two lines without attributes: checks
+// that bring the template to as many elements as the reader takes save, and
+// the file opens again; one check more is refused before anything is
+// replaced.
+TEST_F(SavedArchives, ATemplateOfMoreElementsThanAnArchiveTakesIsNotSaved) {
+  const unsigned long long base_elements = template_elements();
+  const unsigned long long base_attributes = template_attributes();
+  for (unsigned long long i = base_elements; i < brindlast::max_template_elements; ++i)
+    frame().add_post_processor(structure::post_processor_in_span());
+  EXPECT_EQ(template_elements(), brindlast::max_template_elements);
+  EXPECT_EQ(template_attributes(), base_attributes);
+  ASSERT_EQ(save(), "");
+  EXPECT_NO_THROW(brindlast::open_joist(m_folder.path("saved.jaf")));
+
+  frame().add_post_processor(structure::post_processor_in_span());
+  m_joist->set_file_name("before.jaf");
+  EXPECT_EQ(save(), refused("its template has more elements than any joist's template (over 100000)"));
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ TEST(XmlReader, ReferencesInValues) {
       {"&ampx; &amp &; &#; &#0; &#128; &#x80; &#1234; &nbsp;", "&ampx; &amp &; &#; &#0; &#128; &#x80; &#1234; &nbsp;"},
       {"&&amp;;", "&&;"},
       {"tail &", "tail &"},
+      // A reference's name at the very end of the value, without its ";".
+      {"a&amp", "a&amp"},
+      {"&#65", "&#65"},
       // The longest reference, five characters between "&" and ";", and one
       // a character longer, which is none.
       {"&#x041;&#x0041;", "A&#x0041;"},
