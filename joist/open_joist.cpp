@@ -112,11 +112,13 @@ std::string template_text(const stdplus::ini_mem& document) {
       size += value.size();
     }
   }
-  std::string text;
-  text.reserve(size);
+  // Every line's line feed stands in the text from the start; the lines
+  // present are copied in before theirs.
+  std::string text(size, '\n');
+  char* to = text.data();
   for (const std::string* line : lines) {
-    if (line) text.append(*line);
-    text.push_back('\n');
+    if (line) to = std::copy(line->begin(), line->end(), to);
+    ++to;
   }
   return text;
 }
