@@ -57,7 +57,8 @@ pdf_page read_pdf(const std::string& pdf) {
     page.width = m.captured(1).toDouble();
     page.height = m.captured(2).toDouble();
   }
-  page.text = QString::fromStdString(command_output("pdftotext -l 1 '" + pdf + "' - 2>/dev/null")).simplified().toStdString();
+  const std::string text = command_output("pdftotext -l 1 '" + pdf + "' - 2>/dev/null");
+  page.text = QString::fromStdString(text).simplified().toStdString();
   return page;
 }
 
