@@ -59,7 +59,11 @@
 namespace {
 
 constexpr const char* abort_text = "abort() called - please contact Brindlast technical support";
-constexpr const char* abort_caption = "BrindlastSelector";
+// The program's name: the first word of every line it writes to standard
+// error ("BrindlastSelector: ..."), its message boxes' too where nobody
+// sees them.
+constexpr const char* program_name = "BrindlastSelector";
+constexpr const char* abort_caption = program_name;
 // The platform's -1 as the exit status that Linux reports.
 constexpr int abort_status = 255;
 // The status of a start that found no display for the window.
@@ -82,7 +86,7 @@ constexpr std::uint32_t version_translation = 0x040904E4;
     } catch (...) {
     }
   } else {
-    std::fprintf(stderr, "%s: %s\n", abort_caption, abort_text);
+    std::fprintf(stderr, "%s: %s\n", program_name, abort_text);
   }
   std::_Exit(abort_status);
 }
@@ -303,6 +307,8 @@ int main(int argc, char** argv) {
     start_command_text = &command_text;
   }
   handler_before_start = qInstallMessageHandler(start_message_handler);
+  // Whatever the executable's name (a copy, a link).
+  QCoreApplication::setApplicationName(QString::fromLatin1(program_name));
   vcl::Application application(argc, argv);
   qInstallMessageHandler(handler_before_start);
   application.SetTitle(QStringLiteral("Brindlast Selector"));

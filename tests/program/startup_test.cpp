@@ -174,7 +174,7 @@ TEST_F(Program, AScanIncrementThatCannotAdvanceEndsTheBatchRunWithItsMessage) {
 
   const run_result r = run("-analyze='" + path + "'");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.err.find("Brindlast Selector: Cannot run test because the scan increment \"1e-30\" is too small "
+  EXPECT_NE(r.err.find("BrindlastSelector: Cannot run test because the scan increment \"1e-30\" is too small "
                        "to move the patch from one position to the next.\n"),
             std::string::npos)
       << r.err;
@@ -220,8 +220,8 @@ TEST_F(Program, AFifoOrAFileOfAnotherKindIsRefusedAndNothingIsAnalysed) {
     std::string error;
   };
   const row rows[] = {
-      {fifo, "Brindlast Selector: Could not open file \"" + fifo + "\": it is not a regular file\n"},
-      {zeros, "Brindlast Selector: The file \"" + zeros + "\" is not a joist file\n"},
+      {fifo, "BrindlastSelector: Could not open file \"" + fifo + "\": it is not a regular file\n"},
+      {zeros, "BrindlastSelector: The file \"" + zeros + "\" is not a joist file\n"},
   };
   for (const row& r : rows) {
     const run_result result = run("-analyze='" + r.file + "'");
@@ -237,7 +237,7 @@ TEST_F(Program, AnalyzeWithoutAFileNameSaysSoAndTheProgramEnds) {
     const run_result r = run(arguments);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Brindlast Selector: The option -analyze needs a file name: -analyze=FILE\n");
+    EXPECT_EQ(r.err, "BrindlastSelector: The option -analyze needs a file name: -analyze=FILE\n");
   }
   EXPECT_FALSE(fs::exists(failure_log()));
 }
@@ -402,7 +402,7 @@ TEST_F(Program, AnArgumentTheCommandLineCannotHoldIsRefusedWithoutADisplay) {
     const run_result result = run(r.arguments_as_typed);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Brindlast Selector: The command-line argument " + r.refused +
+    EXPECT_EQ(result.err, "BrindlastSelector: The command-line argument " + r.refused +
                               " holds a double quote where the command line cannot keep one; it would be "
                               "read as other arguments.\n");
   }
