@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -37,6 +38,21 @@ std::string expected_version_line() {
          "\n";
 }
 
+// The settings lines that the README gives for turning Full Output on
+// without a display: the indented block after the words that introduce it.
+std::string readme_full_output_settings() {
+  const std::string readme = temp_folder::read_file(std::string(BRINDLAST_SOURCE_DIR) + "/README.md");
+  const auto intro = readme.find("turn Full Output");
+  if (intro == std::string::npos) return "";
+  std::istringstream text(readme.substr(intro));
+  std::string line;
+  while (std::getline(text, line) && line.rfind("      [", 0) != 0) {
+  }
+  std::string settings;
+  for (; line.rfind("      ", 0) == 0; std::getline(text, line)) settings += line.substr(6) + "\n";
+  return settings;
+}
+
 struct run_result {
   int status = -1;
   std::string out;
@@ -54,10 +70,11 @@ class Program : public ::testing::Test {
   fs::path failure_log() const { return m_copy.failure_log(); }
 
   // Full Output on in the settings file beside the program, or in the
-  // given settings file.
+  // given settings file, with the README's lines.
   void set_full_output(const fs::path& settings = {}) const {
-    std::ofstream(settings.empty() ? m_folder / "BrindlastSelector.ini" : settings)
-        << "[5a02c062-3915-4f96-b600-a5a244570a18]\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\n";
+    const std::string lines = readme_full_output_settings();
+    ASSERT_EQ(lines.rfind("[", 0), 0u) << "the README gives no settings lines for Full Output";
+    std::ofstream(settings.empty() ? m_folder / "BrindlastSelector.ini" : settings) << lines;
   }
 
   // The New joist of the main window, saved under name in the test's folder.
