@@ -141,7 +141,7 @@ TEST_F(BatchInput, AFileThatDoesNotReadNamesTheKeyAndLeavesNoLog) {
     const std::string file = write("refused.jdf", r.text);
     const auto result = analyze(file);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "Brindlast Selector: Could not read file \"" + file + "\": " + r.error + "\n");
+    EXPECT_EQ(result.err, "BrindlastSelector: Could not read file \"" + file + "\": " + r.error + "\n");
     EXPECT_FALSE(fs::exists(failure_log()));
   }
 }
@@ -164,9 +164,9 @@ TEST_F(BatchInput, ADepthNotOfferedIsNamedBeforeItsTemplateIsMissed) {
     const std::string file = write("deep.jdf", with_line("Depth", r.depth));
     const auto result = analyze(file);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "Brindlast Selector: The file \"" + file + "\" has the depth " + r.depth +
+    EXPECT_EQ(result.err, "BrindlastSelector: The file \"" + file + "\" has the depth " + r.depth +
                               ", which is not one of the depths offered: 12\", 14\", 16\", 18\".\n"
-                              "Brindlast Selector: " +
+                              "BrindlastSelector: " +
                               r.error + "\n");
     EXPECT_FALSE(fs::exists(failure_log()));
   }
@@ -184,7 +184,7 @@ TEST_F(BatchInput, WhatIsWrongWithTheSpanOrACdIsSaid) {
   const std::string point_load = loads + "1=3\r\n";
   struct row {
     std::string text;
-    std::string error;  // after "Brindlast Selector: "; <file> for the file's name
+    std::string error;  // after "BrindlastSelector: "; <file> for the file's name
   };
   const row rows[] = {
       {with_line("Span", "-10'"), "The span -10' is negative. " + coverage},
@@ -217,7 +217,7 @@ TEST_F(BatchInput, WhatIsWrongWithTheSpanOrACdIsSaid) {
     }
     std::string error = r.error;
     if (const auto at = error.find("<file>"); at != std::string::npos) error.replace(at, 6, file);
-    EXPECT_EQ(result.err, "Brindlast Selector: " + error + "\n");
+    EXPECT_EQ(result.err, "BrindlastSelector: " + error + "\n");
     EXPECT_FALSE(fs::exists(failure_log()));
   }
 }
@@ -225,7 +225,7 @@ TEST_F(BatchInput, WhatIsWrongWithTheSpanOrACdIsSaid) {
 // What the file holds reads, but the joist cannot be analysed as it
 // stands: the reason is named, nothing is analysed.
 TEST_F(BatchInput, AJoistThatCannotBeAnalysedAsItStandsNamesWhy) {
-  const std::string not_analysed = "Warning: Analysis cannot continue due to the following:\n";
+  const std::string not_analysed = "BrindlastSelector: Warning: Analysis cannot continue due to the following:\n";
   const std::string loads = "[Loads]\r\n0=0\r\n";
   const std::string point_load = loads + "1=3\r\n";
   struct row {
@@ -240,7 +240,7 @@ TEST_F(BatchInput, AJoistThatCannotBeAnalysedAsItStandsNamesWhy) {
       // A load at a position with two signs.
       {std::string(joist_text).replace(joist_text.find(loads), loads.size(), point_load) +
            "[Loads/1]\r\nLiveMagnitude=100\r\nPosition=+-10'\r\n",
-       "Brindlast Selector: Position \"+-10'\" is not a length\n"},
+       "BrindlastSelector: Position \"+-10'\" is not a length\n"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.err);
@@ -289,16 +289,18 @@ TEST_F(BatchInput, AnArchiveIsAnalysedOnlyOnAFrameOfItsJoist) {
   const std::string cannot_read = "The joist file's template cannot be read: Error setting property ";
   const row rows[] = {
       {replaced(saved, "Span=20'", "Span=30'"),
-       "Warning: Analysis cannot continue due to the following:\n  The joist file's template is 20' long "
+       "BrindlastSelector: Warning: Analysis cannot continue due to the following:\n"
+       "  The joist file's template is 20' long "
        "and 16\" deep; the joist needs one 30' long (its span and trims) and 16\" deep.\n"},
       {replaced(saved, "Depth=16\"", "Depth=18\""),
-       "Warning: Analysis cannot continue due to the following:\n  The joist file's template is 20' long "
+       "BrindlastSelector: Warning: Analysis cannot continue due to the following:\n"
+       "  The joist file's template is 20' long "
        "and 16\" deep; the joist needs one 20' long (its span and trims) and 18\" deep.\n"},
       {replaced(saved, "elastic_modulus=\"[^\"]*\"", "elastic_modulus=\"1,700,000\""),
-       "Brindlast Selector: Could not read file \"<file>\": " + cannot_read +
+       "BrindlastSelector: Could not read file \"<file>\": " + cannot_read +
            "\"elastic_modulus\" to value \"1,700,000\" - Invalid value - Class Name:structure::material_wood\n"},
       {replaced(saved, "from=\"[0-9]+\"", "from=\"1.5\""),
-       "Brindlast Selector: Could not read file \"<file>\": " + cannot_read +
+       "BrindlastSelector: Could not read file \"<file>\": " + cannot_read +
            "\"from\" to value \"1.5\" - Invalid value - Class Name:structure::member\n"},
   };
   for (const row& r : rows) {
@@ -377,7 +379,7 @@ TEST_F(BatchInput, AnArchivesMembersRunEitherWayFromTheFramesLeftEnd) {
   }));
   auto result = analyze(to_itself);
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err.rfind("Brindlast Selector: Could not read file \"" + to_itself +
+  EXPECT_EQ(result.err.rfind("BrindlastSelector: Could not read file \"" + to_itself +
                                  "\": The joist file's template has member 5 from node ",
                              0),
             0u)
@@ -391,7 +393,7 @@ TEST_F(BatchInput, AnArchivesMembersRunEitherWayFromTheFramesLeftEnd) {
   })));
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err,
-            "Warning: Analysis cannot continue due to the following:\n"
+            "BrindlastSelector: Warning: Analysis cannot continue due to the following:\n"
             "  The joist file's template starts at x = 6\"; a joist's frame starts at its left end, x = 0.\n");
   EXPECT_FALSE(fs::exists(failure_log()));
 }
