@@ -15,8 +15,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "analysis/structure_element_factory.h"
 #include "analysis/structure_heirarchy_traits.h"
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
@@ -30,6 +32,7 @@
 #include "joist/support_pin.h"
 #include "joist/support_roller.h"
 #include "joist_fixture.h"
+#include "stdplus/windows/resource_stream.h"
 
 namespace {
 
@@ -226,6 +229,29 @@ TEST_F(MemberDirection, AnEndBlockBucklesAlikeFromEitherEnd) {
 
   EXPECT_EQ(failure_log(*from_folder(end_point_load(), end_block_29)), log);
   EXPECT_EQ(failure_log(*from_archive(end_point_load(), end_block_29)), log);
+}
+
+// The built-in templates give every member from its left node, a vertical
+// one from its lower node: the reader turns none of them, and their passes
+// are those of the templates as they were made.
+TEST_F(MemberDirection, TheBuiltInTemplatesAreReadAsGiven) {
+  int templates = 0;
+  for (const auto& [depth, longest] : {std::pair{12, 24}, {14, 26}, {16, 28}, {18, 30}})
+    for (int feet = 4; feet <= longest; feet += 2) {
+      const std::string name = "J" + std::to_string(depth) + (feet < 10 ? "0" : "") + std::to_string(feet);
+      SCOPED_TRACE(name);
+      stdplus::windows::resource_stream in(name);
+      const std::unique_ptr<structure::element> given = stdplus::xml::read(in, element_factory());
+      const auto& as_given = dynamic_cast<const structure::plane_frame&>(*given);
+      const auto read = brindlast::brindlast::load_frame(name, brindlast::source_resource);
+      ASSERT_EQ(read->members_count(), as_given.members_count());
+      for (std::uint32_t i = 0; i < as_given.members_count(); ++i) {
+        EXPECT_EQ(read->member_at(i).from(), as_given.member_at(i).from()) << "member " << i;
+        EXPECT_EQ(read->member_at(i).to(), as_given.member_at(i).to()) << "member " << i;
+      }
+      ++templates;
+    }
+  EXPECT_EQ(templates, 50);
 }
 
 // One web, one end block, then every member given from its other end, in a
