@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -22,6 +23,7 @@
 #include "joist/brindlast.h"
 #include "joist/exception_template_not_found.h"
 #include "joist/input_limits.h"
+#include "joist/template_fit.h"
 #include "joist/template_reader.h"
 #include "stdplus/files.h"
 #include "stdplus/ini_mem.h"
@@ -331,7 +333,20 @@ void brindlast::build_model(const std::string& template_folder,
   node_depth = read_constant(settings, "node_depth", key, infinity);
   shear_flow_constant = read_constant(settings, "shear_flow_constant", key, infinity);
 
-  frame = folder.empty() ? load_frame(name0, source_resource) : load_frame(path0, source_file);
+  std::unique_ptr<structure::plane_frame> read =
+      folder.empty() ? load_frame(name0, source_resource) : load_frame(path0, source_file);
+  // A folder's file may hold any frame under the template's name: one that
+  // is not of the joist's stock length and depth is refused by name, as an
+  // archive's template is for analysis.
+  if (!folder.empty()) {
+    const template_need need{static_cast<long double>(stock_length_of(span) + (full ? 24 : 0)),
+                             "its stock length", depth};
+    std::string faults;
+    for (const std::string& fault : template_fit_faults(*read, "The template file \"" + path0 + "\"", need))
+      faults += (faults.empty() ? "" : "\n") + fault;
+    if (!faults.empty()) throw std::runtime_error(faults);
+  }
+  frame = std::move(read);
 
   m_perimeter_of_adhesion = perimeter_of_adhesion;
   m_shear_stress_allowable = shear_stress_allowable;
