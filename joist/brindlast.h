@@ -166,6 +166,9 @@ class brindlast {
   // least two digits: ("J", "12\"", 48, false) gives "J1204".
   static std::string template_name(const std::string& prefix, const std::string& depth_text,
                                    long double length, bool two_feet);
+  // prefix, a whole depth in inches and a stock length in feet, each with
+  // at least two digits: ("J", 18, 30) gives "J1830".
+  static std::string template_name(const std::string& prefix, long double whole_depth, unsigned feet);
   // Whether the advanced list holds a full trim.
   bool has_full_trim() const;
 

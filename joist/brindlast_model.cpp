@@ -149,15 +149,6 @@ class template_table {
   std::array<std::array<bool, longest_feet / 2>, last_depth - first_depth + 1> m_present{};
 };
 
-// The name of the template of a whole depth and even feet, as
-// brindlast::template_name gives it: "J", then each number with at least
-// two digits.
-std::string whole_template_name(int depth, unsigned feet) {
-  char name[32];
-  std::snprintf(name, sizeof name, "J%02d%02u", depth, feet);
-  return name;
-}
-
 // The number of a part of a template name, when the part is a number as a
 // name writes it: digits, two of them at least and no more with a leading
 // zero; -1 for anything else.
@@ -193,7 +184,8 @@ const template_table& built_in_templates() {
     template_table found;
     for (int depth = first_depth; depth <= last_depth; ++depth)
       for (unsigned feet = 2; feet <= longest_feet; feet += 2)
-        if (stdplus::windows::resource_exists(stdplus::windows::own_module, whole_template_name(depth, feet),
+        if (stdplus::windows::resource_exists(stdplus::windows::own_module,
+                                              brindlast::template_name("J", depth, feet),
                                               stdplus::windows::resource_type::raw_data))
           found.add(depth, feet);
     return found;
