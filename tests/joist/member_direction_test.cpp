@@ -106,6 +106,21 @@ std::string failure_log(const brindlast::brindlast& joist) {
   return log.str();
 }
 
+// The lines of a failure log under the heading of the pass.
+std::string failures_of(const std::string& log, const std::string& pass) {
+  std::istringstream lines(log);
+  std::string found;
+  bool in_pass = false;
+  for (std::string line; std::getline(lines, line);) {
+    const bool heading = line.size() > 9 && line.compare(line.size() - 9, 9, " failures") == 0;
+    if (heading)
+      in_pass = line == pass + " failures";
+    else if (in_pass)
+      found += line + "\n";
+  }
+  return found;
+}
+
 // Each member of every solved pass runs between the nodes of the
 // reference's member of its index, and has the same points at the same
 // distances from its start, with the same values there.
@@ -160,6 +175,19 @@ class MemberDirection : public joist_fixture::data_home_test {
     return analysed(std::move(joist), folder.path());
   }
 
+  // The joist's failure log holds each line under the heading of its pass;
+  // with the chosen members given from their other end, in a template
+  // folder and in an archive, it has the same log.
+  static void expect_same_log_turned(const std::function<std::unique_ptr<brindlast::brindlast>()>& make,
+                                     const member_choice& choose,
+                                     const std::vector<std::pair<std::string, std::string>>& lines) {
+    const std::string log = failure_log(*analysed(make()));
+    for (const auto& [pass, line] : lines)
+      ASSERT_NE(failures_of(log, pass).find(line), std::string::npos) << pass << ": " << line << "\n" << log;
+    EXPECT_EQ(failure_log(*from_folder(make(), choose)), log);
+    EXPECT_EQ(failure_log(*from_archive(make(), choose)), log);
+  }
+
   // The joist saved as an archive whose template gives the chosen members
   // from their other end, opened again and analysed.
   static std::unique_ptr<brindlast::brindlast> from_archive(std::unique_ptr<brindlast::brindlast> joist,
@@ -181,32 +209,22 @@ bool every_member(const structure::member&) { return true; }
 // figures (1.12 in the DL pass, 1.05 in the L pass); the web given from its
 // lower node loses neither.
 TEST_F(MemberDirection, AWebPullsOnItsPlateFromEitherEnd) {
-  const auto reference = analysed(heavy_floor());
-  const std::string log = failure_log(*reference);
-  const std::string dl = "Plate failure:Plate 12: Tension Resistence Ratio = 1.12 ) > 1.0\n";
-  const std::string l = "Plate failure:Plate 12: Tension Resistence Ratio = 1.05 ) > 1.0\n";
-  ASSERT_LT(log.find(dl), log.find("D failures\n")) << log;
-  ASSERT_NE(log.find(l), std::string::npos) << log;
-  ASSERT_GT(log.find(l), log.find("L failures\n")) << log;
-
-  EXPECT_EQ(failure_log(*from_folder(heavy_floor(), web_28)), log);
-  EXPECT_EQ(failure_log(*from_archive(heavy_floor(), web_28)), log);
+  expect_same_log_turned(heavy_floor, web_28,
+                         {{"DL", "Plate failure:Plate 12: Tension Resistence Ratio = 1.12 ) > 1.0\n"},
+                          {"L", "Plate failure:Plate 12: Tension Resistence Ratio = 1.05 ) > 1.0\n"}});
 }
 
-// The same through an archive of the floor 12" deep with 250 psf live on
-// its top chord: its plate 12 fails in tension at 1.04 either way.
-TEST_F(MemberDirection, AnArchivesWebPullsOnItsPlateFromEitherEnd) {
-  const auto new_joist = [] {
+// The same on the floor 12" deep with 250 psf live on its top chord: its
+// plate 12 fails in tension at 1.04 either way.
+TEST_F(MemberDirection, AShallowFloorsWebPullsOnItsPlateFromEitherEnd) {
+  const auto shallow_floor = [] {
     auto joist = heavy_floor();
     joist->set_depth("12\"");
     dynamic_cast<brindlast::load_standard&>(**joist->loads_begin()).set_top_live(250);
     return joist;
   };
-  const auto reference = analysed(new_joist());
-  const std::string log = failure_log(*reference);
-  ASSERT_NE(log.find("Plate failure:Plate 12: Tension Resistence Ratio = 1.04 ) > 1.0\n"), std::string::npos)
-      << log;
-  EXPECT_EQ(failure_log(*from_archive(new_joist(), web_28)), log);
+  expect_same_log_turned(shallow_floor, web_28,
+                         {{"DL", "Plate failure:Plate 12: Tension Resistence Ratio = 1.04 ) > 1.0\n"}});
 }
 
 // The end block buckles as a member that starts at the bottom chord (K =
@@ -218,17 +236,9 @@ TEST_F(MemberDirection, AnArchivesWebPullsOnItsPlateFromEitherEnd) {
 // fb1 / (Fb1' (1 - fc/FcE1)) = 0.2297 + 0.9077 = 1.137 (1.10 in the L
 // pass). With K = 0.65 it would pass at 0.997.
 TEST_F(MemberDirection, AnEndBlockBucklesAlikeFromEitherEnd) {
-  const auto reference = analysed(end_point_load());
-  const std::string log = failure_log(*reference);
-  const std::string equation = " (NDS 2015 Eq.(3.9-3)=";
-  const std::string dl = "Member failure:29 local x:19.3" + equation + "1.14)>1.0";
-  const std::string l = "Member failure:29 local x:19.3" + equation + "1.10)>1.0";
-  ASSERT_LT(log.find(dl), log.find("D failures\n")) << log;
-  ASSERT_NE(log.find(l), std::string::npos) << log;
-  ASSERT_GT(log.find(l), log.find("L failures\n")) << log;
-
-  EXPECT_EQ(failure_log(*from_folder(end_point_load(), end_block_29)), log);
-  EXPECT_EQ(failure_log(*from_archive(end_point_load(), end_block_29)), log);
+  const std::string failure = "Member failure:29 local x:19.3 (NDS 2015 Eq.(3.9-3)=";
+  expect_same_log_turned(end_point_load, end_block_29,
+                         {{"DL", failure + "1.14)>1.0"}, {"L", failure + "1.10)>1.0"}});
 }
 
 // The built-in templates give every member from its left node, a vertical

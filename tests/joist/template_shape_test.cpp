@@ -19,6 +19,7 @@
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
 #include "common/error_text.h"
+#include "common/frame_edits.h"
 #include "document_text.h"
 #include "joist/brindlast.h"
 #include "joist/full_trim.h"
@@ -113,23 +114,11 @@ TEST_F(TemplateShape, AFrameOffItsChordLinesIsRefusedByName) {
   };
   const row rows[] = {
       {"a strut below the top chord",
-       [](structure::plane_frame& f) {
-         structure::node a, b;
-         a.set_x(0);
-         a.set_y(2);
-         b.set_x(12.75);
-         b.set_y(2);
-         structure::member strut(f.member_at(4));
-         strut.set_from(f.add_node(a).index());
-         strut.set_to(f.add_node(b).index());
-         f.add_member(strut);
-       },
+       [](structure::plane_frame& f) { test_support::add_horizontal_member(f, 4, 0, 12.75, 2); },
        " has member 31 at y = 2\" between its chords (y = 0 and y = 14.5\"): a horizontal member lies "
        "along the bottom chord or the top chord"},
       {"the bottom chord at y 1\"",
-       [](structure::plane_frame& f) {
-         for (auto n = f.nodes_begin(); n != f.nodes_end(); ++n) n->set_y(n->y() + 1);
-       },
+       [](structure::plane_frame& f) { test_support::raise_nodes(f, 1); },
        " has its bottom chord at y = 1\"; a joist's bottom chord lies at y = 0"},
       {"a node halfway down web 28",
        [](structure::plane_frame& f) {

@@ -20,6 +20,7 @@
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
+#include "common/frame_edits.h"
 #include "joist/brindlast.h"
 #include "joist/open_joist.h"
 #include "joist/register_spec_types.h"
@@ -433,9 +434,7 @@ TEST_F(BatchInput, ATemplateNotMadeForTheJoistIsRefusedByName) {
   const row rows[] = {
       {"the 12' x 12\" frame", temp_folder::read_file(fs::path(folder) / "J1212.frame"),
        " is 12' long and 12\" deep; the joist needs one 20' long (its stock length) and 16\" deep."},
-      {"the bottom chord at y 1\"", template_text("J1620", [](structure::plane_frame& f) {
-         for (auto n = f.nodes_begin(); n != f.nodes_end(); ++n) n->set_y(n->y() + 1);
-       }),
+      {"the bottom chord at y 1\"", template_text("J1620", [](structure::plane_frame& f) { test_support::raise_nodes(f, 1); }),
        " has its bottom chord at y = 1\"; a joist's bottom chord lies at y = 0"},
   };
   for (const row& r : rows) {
@@ -450,14 +449,7 @@ TEST_F(BatchInput, ATemplateNotMadeForTheJoistIsRefusedByName) {
 
   leave_an_earlier_log();
   const std::string strut = write("strut.jaf", archive_text([](structure::plane_frame& f) {
-    structure::node a, b;
-    a.set_y(2);
-    b.set_x(12.75);
-    b.set_y(2);
-    structure::member piece(f.member_at(4));
-    piece.set_from(f.add_node(a).index());
-    piece.set_to(f.add_node(b).index());
-    f.add_member(piece);
+    test_support::add_horizontal_member(f, 4, 0, 12.75, 2);
   }));
   const auto result = analyze(strut);
   EXPECT_EQ(result.status, 0);
