@@ -25,6 +25,8 @@
 #include "analysis/structure_plane_frame.h"
 #include "document_text.h"
 #include "joist/brindlast.h"
+#include "joist/flip.h"
+#include "joist/full_trim.h"
 #include "joist/load_concentrated.h"
 #include "joist/load_standard.h"
 #include "joist/open_joist.h"
@@ -266,13 +268,24 @@ TEST_F(MemberDirection, TheBuiltInTemplatesAreReadAsGiven) {
 
 // One web, one end block, then every member given from its other end, in a
 // template folder and in an archive: the same failure log, and every
-// member's values at the same places measured from the same end.
+// member's values at the same places measured from the same end; so too
+// when the joist is flipped and fully trimmed.
 TEST_F(MemberDirection, EveryMemberChecksAlikeWhicheverWayItIsGiven) {
   struct joist_case {
     const char* name;
     std::function<std::unique_ptr<brindlast::brindlast>()> make;
   };
-  const joist_case joists[] = {{"heavy floor", heavy_floor}, {"point load at the end", end_point_load}};
+  // The flip turns the frame upside down and the full trim cuts it, both
+  // after it is read.
+  const auto flipped_and_trimmed = [] {
+    auto joist = heavy_floor();
+    joist->add_advanced(std::make_unique<brindlast::flip>());
+    joist->add_advanced(std::make_unique<brindlast::full_trim>());
+    return joist;
+  };
+  const joist_case joists[] = {{"heavy floor", heavy_floor},
+                               {"point load at the end", end_point_load},
+                               {"heavy floor flipped, fully trimmed", flipped_and_trimmed}};
   struct turn_case {
     const char* name;
     member_choice choose;
