@@ -1,10 +1,9 @@
 #include "joist/chord_line.h"
 
-#include <algorithm>
-
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
 #include "analysis/structure_system.h"
+#include "joist/frame_extents.h"
 #include "stdplus/to_string.h"
 
 namespace brindlast {
@@ -33,15 +32,11 @@ bool is_chord_member(const structure::member& the_member, chord_type chord) {
 
 std::string chord_lines_fault(const structure::system& frame) {
   if (frame.nodes_count() == 0) return "";
-  double bottom = frame.nodes_begin()->y();
-  double top = bottom;
-  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
-    bottom = std::min(bottom, n->y());
-    top = std::max(top, n->y());
-  }
-  if (bottom != 0)
-    return "has its bottom chord at y = " + height_text(bottom) +
+  const extents box = frame_extents(frame);
+  if (box.min_y != 0)
+    return "has its bottom chord at y = " + height_text(box.min_y) +
            "; a joist's bottom chord lies at y = 0";
+  const double top = box.max_y;
   const auto between = [top](double y) { return y != 0 && y != top; };
   const std::string chords = " between its chords (y = 0 and y = " + height_text(top) + "): ";
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
