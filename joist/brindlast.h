@@ -166,6 +166,9 @@ class brindlast {
   // least two digits: ("J", "12\"", 48, false) gives "J1204".
   static std::string template_name(const std::string& prefix, const std::string& depth_text,
                                    long double length, bool two_feet);
+  // prefix, a whole depth in inches and a stock length in feet, each with
+  // at least two digits: ("J", 18, 30) gives "J1830".
+  static std::string template_name(const std::string& prefix, long double whole_depth, unsigned feet);
   // Whether the advanced list holds a full trim.
   bool has_full_trim() const;
 
@@ -207,7 +210,11 @@ class brindlast {
   // templates is looked up once, a folder's from one listing of it.
   // Something at the template's name that is no file (a folder, a link
   // loop) is named with what it is: Could not read file "<path>": Is a
-  // directory.
+  // directory. A folder's file that is not a frame of the joist's stock
+  // length and depth, or that does not start at x = 0, is refused with
+  // template_fit_faults' lines (template_fit.h), one a line:
+  //   The template file "<path>" is 12' long and 12" deep; the joist needs
+  //   one 20' long (its stock length) and 16" deep.
   void build_model(const std::string& template_folder,
                    std::unique_ptr<structure::plane_frame>& frame);
   // Reads one plane-frame document from a file (source_file) or resource
@@ -288,16 +295,13 @@ class brindlast {
   // and advanced spec, in that order (each line "\n  " and its text).
   void check_lengths(std::string& message) const;
   // For a joist that carries its own template (from an archive), appends
-  // a line when the frame does not start at x = 0 (within 0.0001"):
+  // "\n  " and each of template_fit_faults' lines (template_fit.h): when
+  // the frame does not start at x = 0 (within 0.0001"), and when it is not
+  // as long as the span and trims or not as deep as the joist:
   //   The joist file's template starts at x = 6"; a joist's frame starts
   //   at its left end, x = 0.
-  // and a line naming both when the frame is not as long as the span and
-  // trims or not as deep as the joist (the frame's depth in whole inches),
-  // the lengths written to the precision that tells them apart:
   //   The joist file's template is 12' long and 12" deep; the joist needs
   //   one 30' long (its span and trims) and 12" deep.
-  //   The joist file's template is 144.0001" long and 12" deep; the joist
-  //   needs one 144" long (its span and trims) and 12" deep.
   void check_template_fits(std::string& message) const;
   // Creates the output folder when it is missing, runs every advanced
   // spec's before-analysis work, then solves every pass in turn (the count
