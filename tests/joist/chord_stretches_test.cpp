@@ -417,8 +417,9 @@ TEST_F(CutStretch, LoadsEndingCloseTogetherKeepTheirTotalsInEitherOrder) {
 // from the template's nodes at 48", 96" and 120") meet at the node the
 // first of them in order of position finds or makes, whatever their order
 // in the list: uniform loads of 10 plf from 30" to 100" and 20 plf from
-// 40" to 101" end at the node at 100" (10/12 x 70 + 20/12 x 60 = 158.33
-// lb), concentrated dead loads of 100 and 200 lb/ft at 50" and 51" both
+// 40" to 101" end at the node at 100" and carry their totals as typed
+// (10/12 x 70 + 20/12 x 61 = 160 lb), concentrated dead loads of 100 and
+// 200 lb/ft at 50" and 51" both
 // act at 50" (300 x 16/12 = 400 lb on a joist at 16" o.c.). Both list
 // orders give one frame, node for node.
 TEST_F(CutStretch, LoadsWithinTheSnapOfEachOtherMeetAtOnePlaceInEitherOrder) {
@@ -451,7 +452,7 @@ TEST_F(CutStretch, LoadsWithinTheSnapOfEachOtherMeetAtOnePlaceInEitherOrder) {
     auto joist = bare_joist(std::move(loads));
     joist->regenerate("");
     joist->analyze();
-    const double total = 10.0 / 12 * 70 + 20.0 / 12 * 60 + 300.0 * 16 / 12;
+    const double total = 10.0 / 12 * 70 + 20.0 / 12 * 61 + 300.0 * 16 / 12;
     expect_reactions_carry(*joist, {{"DL", total}, {"D", total}, {"L", 0}});
 
     const structure::system& pass = pass_named(*joist, "DL");
@@ -659,10 +660,11 @@ TEST_F(CutStretch, ADistributedLoadOfNoLengthIsRefusedByName) {
 
 // --- where ends snap, which node takes a place, in which order loads go ---------------
 
-// A load whose end snaps outward to a node covers the stretch to that node:
-// 12 plf on the bottom chord from 61" (1" from the node at 60") to 120"
-// (no bottom node near) carries 1 lb/in over 60", 60 lb.
-TEST_F(CutStretch, ALoadWhoseEndSnapsOutwardCarriesTheStretchToTheNode) {
+// A load whose end snaps outward to a node covers the stretch to that node
+// with its total as typed: 12 plf on the bottom chord from 61" (1" from the
+// node at 60") to 120" (no bottom node near) carries its 59 lb as 59/60
+// lb/in over the 60" from 60" to 120", on every member there.
+TEST_F(CutStretch, ALoadWhoseEndSnapsOutwardSpreadsItsTypedTotalToTheNode) {
   auto load = std::make_unique<brindlast::load_uniform>();
   load->set_from("61\"");
   load->set_to("120\"");
@@ -673,8 +675,19 @@ TEST_F(CutStretch, ALoadWhoseEndSnapsOutwardCarriesTheStretchToTheNode) {
   loads.push_back(std::move(load));
   auto joist = bare_joist(std::move(loads));
   joist->regenerate("");
+  const structure::plane_frame& d = pass_named(*joist, "D");
+  std::vector<std::pair<double, double>> loaded;
+  for (auto m = d.members_begin(); m != d.members_end(); ++m)
+    for (auto l = m->loads_begin(); l != m->loads_end(); ++l) {
+      const auto* uniform = dynamic_cast<const structure::load_uniform*>(*l);
+      ASSERT_NE(uniform, nullptr);
+      EXPECT_NEAR(uniform->force_y(), -59.0 / 60, 1e-12);
+      loaded.emplace_back(m->from_node().x(), m->to_node().x());
+    }
+  std::sort(loaded.begin(), loaded.end());
+  EXPECT_EQ(loaded, (std::vector<std::pair<double, double>>{{60, 84}, {84, 108}, {108, 120}}));
   joist->analyze();
-  expect_reactions_carry(*joist, {{"DL", 60}, {"D", 60}, {"L", 0}});
+  expect_reactions_carry(*joist, {{"DL", 59}, {"D", 59}, {"L", 0}});
 }
 
 // Two nodes as near to a position inside a cut (the top chord cut from
@@ -738,7 +751,7 @@ TEST_F(CutStretch, ThePlateOfTheNodeBeforeACutTakesAPositionInsideIt) {
 // Loads are taken in order of their lower ends: A from 10" to 100.5" comes
 // before B from 20" to 99.5", so A makes the node at 100.5" and B's end
 // snaps to it (1" away), in either list order. A carries 1 lb/in over
-// 90.5", B 2 lb/in over 80.5": 251.5 lb.
+// 90.5", B its 2 lb/in over 79.5" as typed: 249.5 lb.
 TEST_F(CutStretch, LoadsAreOrderedByTheirLowerEnds) {
   const auto dead_plf = [](const char* from, const char* to, double plf) {
     auto load = std::make_unique<brindlast::load_uniform>();
@@ -765,7 +778,7 @@ TEST_F(CutStretch, LoadsAreOrderedByTheirLowerEnds) {
     EXPECT_TRUE(std::binary_search(xs.begin(), xs.end(), 100.5));
     EXPECT_FALSE(std::binary_search(xs.begin(), xs.end(), 99.5));
     joist->analyze();
-    expect_reactions_carry(*joist, {{"DL", 251.5}, {"D", 251.5}, {"L", 0}});
+    expect_reactions_carry(*joist, {{"DL", 249.5}, {"D", 249.5}, {"L", 0}});
   }
 }
 
