@@ -491,6 +491,9 @@ TEST_F(CutStretch, AStretchWhoseEndsMeetAtOneNodeIsRefusedByName) {
     const char* from;
     const char* to;
     const char* line;  // the validation's text; empty where the stretch cuts
+    // A joist of a 15'6" span trimmed 6" at its left end keeps the frame x
+    // of a place measured from the right end (192 - position).
+    bool trimmed = false;
   };
   const row table[] = {
       {"bottom, across the node at 60\"", true, chord_type::bottom, end_type::left, "59\"", "61\"",
@@ -503,6 +506,12 @@ TEST_F(CutStretch, AStretchWhoseEndsMeetAtOneNodeIsRefusedByName) {
       {"bottom, from the right", true, chord_type::bottom, end_type::right, "131\"", "133\"",
        "\n  The missing member 131\" to 133\" from right end on btm chord ends at the node at 132\" "
        "at both ends: it cuts nothing."},
+      // The node at x 60 is 186 + 6 - 60 = 132" from the right end.
+      {"bottom, from the right of a trimmed joist", true, chord_type::bottom, end_type::right,
+       "131\"", "133\"",
+       "\n  The missing member 131\" to 133\" from right end on btm chord ends at the node at 132\" "
+       "at both ends: it cuts nothing.",
+       true},
       {"typed onto the node", true, chord_type::bottom, end_type::left, "5'", "5'",
        "\n  The missing member 5' to 5' from left end on btm chord ends at the node at 60\" at both "
        "ends: it cuts nothing."},
@@ -524,7 +533,8 @@ TEST_F(CutStretch, AStretchWhoseEndsMeetAtOneNodeIsRefusedByName) {
   };
   for (const row& r : table) {
     SCOPED_TRACE(r.name);
-    auto joist = floor_joist();
+    auto joist = floor_joist(r.trimmed ? "15'6\"" : "16'");
+    if (r.trimmed) joist->set_left_trim("6\"");
     if (r.missing)
       joist->add_advanced(stretch<brindlast::missing_member>(r.chord, r.from, r.to, r.end));
     else
@@ -644,10 +654,21 @@ TEST_F(CutStretch, ADistributedLoadOfNoLengthIsRefusedByName) {
   auto empty = std::make_unique<brindlast::load_uniform>();
   empty->set_from("6'");
   empty->set_to("6'");
+  // A horizontal magnitude alone, live or dead, is a magnitude.
+  auto along_live = std::make_unique<brindlast::load_uniform>();
+  along_live->set_from("8'");
+  along_live->set_to("8'");
+  along_live->set_horizontal_live_magnitude(25);
+  auto along_dead = std::make_unique<brindlast::load_uniform>();
+  along_dead->set_from("10'");
+  along_dead->set_to("10'");
+  along_dead->set_horizontal_dead_magnitude(-5);
   std::vector<std::unique_ptr<brindlast::load_spec>> loads;
   loads.push_back(std::move(uniform));
   loads.push_back(std::move(varying));
   loads.push_back(std::move(empty));
+  loads.push_back(std::move(along_live));
+  loads.push_back(std::move(along_dead));
   auto joist = bare_joist(std::move(loads));
   joist->regenerate("");
   std::string message;
@@ -655,7 +676,9 @@ TEST_F(CutStretch, ADistributedLoadOfNoLengthIsRefusedByName) {
   EXPECT_EQ(message,
             "\n  The Uniform load 4' to 48\" from left (top) has no length: it carries nothing."
             "\n  The Linearly Variable load 2' to 2' from right (btm) has no length: it carries "
-            "nothing.");
+            "nothing."
+            "\n  The Uniform load 8' to 8' from left (top) has no length: it carries nothing."
+            "\n  The Uniform load 10' to 10' from left (top) has no length: it carries nothing.");
 }
 
 // --- where ends snap, which node takes a place, in which order loads go ---------------
