@@ -231,9 +231,9 @@ class brindlast {
   // "L". All or nothing: whatever throws leaves no passes and the base frame
   // as it was, and passes on; except that a position that finds no chord
   // member, while some item lies off the joist (check_lengths), is
-  // reported as those items' lines, one a line: an item off the joist is
-  // moved onto its end node, where it may take out the chord another item
-  // needs, and its own fault is the one to mend.
+  // reported as those items' lines (exception_position_faults): an item
+  // off the joist is moved onto its end node, where it may take out the
+  // chord another item needs, and its own fault is the one to mend.
   void regenerate(const std::string& template_folder);
   // Appends one finished pass, a copy of frame with the code and name, built
   // in fixed steps: the advanced modifications at stages 1 to 6 around the
@@ -374,11 +374,12 @@ class brindlast {
   // The chord node that takes an item at frame x where no chord member
   // holds x (chord_node_at's case of a cut chord).
   structure::node& node_beside(structure::plane_frame& frame, long double x, long double position,
-                               chord_type chord, bool plate_snap, long double tolerance) const;
+                               end_type end, chord_type chord, bool plate_snap,
+                               long double tolerance) const;
   void fire(const notification_callback& callback) const;
   // Called in the handler of exception_no_member_available: rethrows it,
   // or when check_lengths finds items off the joist, raises
-  // std::runtime_error with their lines, one a line.
+  // exception_position_faults with their lines.
   [[noreturn]] void rethrow_as_position_faults() const;
   // "Trim does not add up: the left and right trims must add up to 2\" (the
   // stock length 192\" of J1216 less the span 190\"), not 6\" + 5\" = 11\"":

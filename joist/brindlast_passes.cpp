@@ -24,6 +24,7 @@
 #include "joist/chord_line.h"
 #include "joist/copy_plane_frame.h"
 #include "joist/exception_no_member_available.h"
+#include "joist/exception_position_faults.h"
 #include "joist/existing_chord_node.h"
 #include "joist/gusset.h"
 #include "joist/left_most_bottom_node.h"
@@ -191,11 +192,7 @@ void brindlast::rethrow_as_position_faults() const {
     faults.clear();
   }
   if (faults.empty()) throw;
-  // One fault a line, without the validation's indent.
-  std::string lines = faults.substr(3);
-  for (std::size_t at = lines.find("\n  "); at != std::string::npos; at = lines.find("\n  ", at + 1))
-    lines.erase(at + 1, 2);
-  throw std::runtime_error(lines);
+  throw exception_position_faults(faults);
 }
 
 void brindlast::create_pass(const structure::plane_frame& frame, structure::pass_code_type code,

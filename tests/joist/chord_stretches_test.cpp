@@ -320,8 +320,8 @@ TEST_F(CutStretch, APositionInsideACutIsJudgedAlikeFromEitherEnd) {
       "A loading, support, or advanced command specifies position 101\", where the chord has no "
       "member (a missing member cuts it there)";
   const char* refused_from_right =
-      "A loading, support, or advanced command specifies position 91\", where the chord has no "
-      "member (a missing member cuts it there)";
+      "A loading, support, or advanced command specifies position 91\" from the right end, where "
+      "the chord has no member (a missing member cuts it there)";
   const row table[] = {
       {"8'1\"", end_type::left, nullptr},
       {"7'11\"", end_type::right, nullptr},
@@ -820,6 +820,14 @@ TEST_F(CutStretch, ACutOffTheJoistIsNamedBeforeWhatItCutsAway) {
   past->add_advanced(stretch<brindlast::missing_member>(chord_type::bottom, "15'", "17'"));
   EXPECT_EQ(error_text([&] { past->regenerate(""); }),
             "One or more missing members extends beyond the length of the joist.");
+
+  // On the joist, a cut to the right end takes out the chord the roller
+  // stands on: the roller's position, 0" from the right end, says so.
+  auto to_end = floor_joist();
+  to_end->add_advanced(stretch<brindlast::missing_member>(chord_type::bottom, "15'", "16'"));
+  EXPECT_EQ(error_text([&] { to_end->regenerate(""); }),
+            "A loading, support, or advanced command specifies position 0\" from the right end, "
+            "where the chord has no member (a missing member cuts it there)");
 }
 
 }  // namespace
