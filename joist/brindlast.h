@@ -268,13 +268,11 @@ class brindlast {
   long double largest_cd() const { return m_largest_cd; }
   // The stretches of the chord that no chord member covers
   // (uncovered_stretches, chord_cuts.h). Of the pass frame that create_pass
-  // is building they are found once a chord and kept until
-  // forget_uncovered_stretches, which whatever takes out or moves chord
-  // members calls (and create_pass between its steps); of any other frame
-  // they are found anew.
+  // is building they are kept once found, with what the frame was then,
+  // and found again when it has changed (uncovered_stretches_key); of any
+  // other frame they are found anew.
   std::vector<chord_cut> pass_uncovered_stretches(const structure::system& frame,
                                                   chord_type chord) const;
-  void forget_uncovered_stretches() const;
 
   // --- analysis -------------------------------------------------------------------
   // Appends the length check of every support, load and advanced spec, in
@@ -429,10 +427,30 @@ class brindlast {
   notification_callback m_on_loads_changed;
   notification_callback m_on_advanced_changed;
   long double m_largest_cd = 0;
-  // The pass frame that create_pass is building, while it builds it, and
-  // the uncovered stretches of its bottom and top chord once found.
+  // What the uncovered stretches of a chord were found on: the pass build
+  // (one for every pass create_pass builds) and the frame's counts of
+  // members and nodes and the y of its first node. A cut takes members out,
+  // a split adds a member and a node, a trim of 12" removes nodes and
+  // members, and the flip moves every node to the other chord: each
+  // changes the key. (A shorter trim moves the end nodes before any item
+  // asks, and leaves the chords unbroken.)
+  struct uncovered_stretches_key {
+    unsigned build = 0;
+    unsigned members = 0;
+    unsigned nodes = 0;
+    double first_y = 0;
+    bool operator==(const uncovered_stretches_key&) const = default;
+  };
+  struct uncovered_stretches_found {
+    uncovered_stretches_key key;
+    std::vector<chord_cut> stretches;
+  };
+  // The pass frame that create_pass is building, while it builds it, the
+  // number of builds so far, and the uncovered stretches of its bottom and
+  // top chord once found.
   const structure::system* m_pass_in_build = nullptr;
-  mutable std::array<std::optional<std::vector<chord_cut>>, 2> m_uncovered;
+  unsigned m_pass_builds = 0;
+  mutable std::array<std::optional<uncovered_stretches_found>, 2> m_uncovered;
   std::unique_ptr<structure::plane_frame> m_base_frame;
   pass_list m_passes;
 };

@@ -20,7 +20,7 @@ void chord_stretch_spec::apply(structure::plane_frame& frame, brindlast& joist,
   m_collapsed = stretch.collapsed() ? collapsed_stretch_line(frame, joist, m_what, m_from, m_to,
                                                              m_end, m_chord, stretch.start, m_does)
                                     : std::string();
-  act(frame, joist, stretch);
+  act(frame, stretch);
   if (structure::is_dl_pass(pass_code))
     frame.add_message(note(), structure::system::priority_modifications);
 }

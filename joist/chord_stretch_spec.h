@@ -59,7 +59,7 @@ class chord_stretch_spec : public advanced_spec {
   // The kind's snap-to-plate switch and snap distance from the settings.
   virtual std::pair<bool, std::string> snap_settings() const = 0;
   // Acts on the chord members of the stretch found (start <= end).
-  virtual void act(structure::plane_frame& frame, brindlast& joist, const node_stretch& stretch) = 0;
+  virtual void act(structure::plane_frame& frame, const node_stretch& stretch) = 0;
   // The note of the pass that carries the report notes.
   virtual std::string note() const = 0;
 

@@ -8,7 +8,6 @@
 #include "analysis/structure_plane_frame.h"
 #include "config/config.h"
 #include "joist/apply_double.h"
-#include "joist/brindlast.h"
 #include "joist/edit_hooks.h"
 #include "joist/stretch_positions.h"
 
@@ -43,7 +42,7 @@ std::pair<bool, std::string> double_member::snap_settings() const {
   return {settings.snap_plate_double_member(), settings.snap_double_member()};
 }
 
-void double_member::act(structure::plane_frame& frame, brindlast&, const node_stretch& stretch) {
+void double_member::act(structure::plane_frame& frame, const node_stretch& stretch) {
   add_double_section(frame);
   std::for_each(frame.members_begin(), frame.members_end(),
                 apply_double(section_id, chord(), stretch.start, stretch.end));

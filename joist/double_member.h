@@ -36,7 +36,7 @@ class double_member : public chord_stretch_spec {
   // A frame without a rectangular "2x4" section raises std::runtime_error
   // "Double Member may only be applied to rectangular cross sections"
   // after the nodes were made.
-  void act(structure::plane_frame& frame, brindlast& joist, const node_stretch& stretch) override;
+  void act(structure::plane_frame& frame, const node_stretch& stretch) override;
   std::string note() const override;
 };
 

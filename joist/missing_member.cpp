@@ -5,7 +5,6 @@
 
 #include "analysis/structure_plane_frame.h"
 #include "config/config.h"
-#include "joist/brindlast.h"
 #include "joist/edit_hooks.h"
 #include "joist/missing_member_aux.h"
 #include "joist/stretch_positions.h"
@@ -21,12 +20,10 @@ std::pair<bool, std::string> missing_member::snap_settings() const {
   return {settings.snap_plate_missing_member(), settings.snap_missing_member()};
 }
 
-void missing_member::act(structure::plane_frame& frame, brindlast& joist,
-                         const node_stretch& stretch) {
+void missing_member::act(structure::plane_frame& frame, const node_stretch& stretch) {
   std::for_each(frame.members_begin(), frame.members_end(),
                 missing_member_aux::missing_set(chord(), stretch.start, stretch.end))
       .remove_from(frame);
-  joist.forget_uncovered_stretches();
 }
 
 std::string missing_member::note() const {

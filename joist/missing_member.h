@@ -33,7 +33,7 @@ class missing_member : public chord_stretch_spec {
 
  private:
   std::pair<bool, std::string> snap_settings() const override;
-  void act(structure::plane_frame& frame, brindlast& joist, const node_stretch& stretch) override;
+  void act(structure::plane_frame& frame, const node_stretch& stretch) override;
   std::string note() const override;
 };
 

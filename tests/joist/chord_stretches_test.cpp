@@ -282,6 +282,24 @@ TEST_F(CutStretch, OverlappingCutsTakeOutTheirUnionInEitherOrder) {
   }
 }
 
+// A cut moved between two regenerations takes out and carries over the
+// stretch where it now is: the top chord cut from 49" to 60" (48" to 60"),
+// then from 73" to 84" (72" to 84"), frames of as many members and nodes.
+TEST_F(CutStretch, ACutMovedBetweenRegenerationsActsWhereItNowIs) {
+  auto joist = floor_joist();
+  joist->add_advanced(stretch<brindlast::missing_member>(chord_type::top, "49\"", "60\""));
+  joist->regenerate("");
+  EXPECT_EQ(chord_cover(pass_named(*joist, "DL"), chord_type::top), (cover{{0, 48}, {60, 192}}));
+  auto& cut = dynamic_cast<brindlast::missing_member&>(**joist->advanced_begin());
+  cut.set_from("73\"");
+  cut.set_to("84\"");
+  joist->regenerate("");
+  for (const auto& pass : joist->passes())
+    EXPECT_EQ(chord_cover(*pass, chord_type::top), (cover{{0, 72}, {84, 192}})) << pass->name();
+  joist->analyze();
+  expect_reactions_carry(*joist, floor_load(192));
+}
+
 // A cut to the joist's end and a zero-length cut at that end, in either
 // order, on the 18' template (top chord nodes ... 192, 203.25, 216): the
 // end is on the joist, so the passes are built; the zero-length cut cuts
