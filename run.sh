@@ -15,18 +15,22 @@
 #
 # Only the program's packages are installed (tools/deps.sh --program), the
 # virtual X server only when it is used, the screenshot tools only for
-# --screenshot. Standard output carries only the program's own; the
+# --screenshot; a user without root rights is given the one command that
+# installs what every form of ./run.sh needs. Standard output carries only the program's own; the
 # installation and the build write to standard error. JOBS sets the build's
 # parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")"
+
+# The script's own lines begin as the program's do.
+say() { echo "BrindlastSelector: $*" >&2; }
 
 screenshot=""
 args=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --screenshot)
-      [ $# -ge 2 ] || { echo "--screenshot needs a file name" >&2; exit 2; }
+      [ $# -ge 2 ] || { say "--screenshot needs a file name"; exit 2; }
       screenshot=$2
       shift 2
       ;;
@@ -60,14 +64,19 @@ if [ -z "$screenshot" ]; then
     direct=yes
   fi
 fi
+# The virtual X server's packages and the screenshot tools: installed only
+# for the runs that use them, but an administrator who must be asked for
+# one run's packages is asked for every run's.
+virtual_screen_packages=(xvfb xauth)
+screenshot_packages=(imagemagick x11-utils)
 extras=()
-[ -n "$direct" ] || extras+=(xvfb xauth)
-[ -z "$screenshot" ] || extras+=(imagemagick x11-utils)
+[ -n "$direct" ] || extras+=("${virtual_screen_packages[@]}")
+[ -z "$screenshot" ] || extras+=("${screenshot_packages[@]}")
 
 jobs=${JOBS:-$(nproc)}
 build=${BRINDLAST_BUILD:-build}
 {
-  tools/deps.sh --program "${extras[@]}"
+  tools/deps.sh --program --later "${virtual_screen_packages[*]} ${screenshot_packages[*]}" "${extras[@]}"
   # A new build folder leaves out the tests and benchmarks, whose packages
   # the run does not install; tools/test.sh turns them on in the folder it
   # builds, and a folder that has them keeps them.
@@ -91,8 +100,8 @@ trap 'rm -rf "$work"' EXIT
 virtual_screen=(xvfb-run -a -f "$work/Xauthority" -s "-screen 0 1280x800x24")
 
 if [ -z "$screenshot" ]; then
-  echo "No display: the program runs on a virtual screen and shows nothing;" \
-    "Ctrl-C ends it. Give --screenshot FILE for a picture of it." >&2
+  say "No display: the program runs on a virtual screen and shows nothing;" \
+    "Ctrl-C ends it. Give --screenshot FILE for a picture of it."
   # Ctrl-C reaches the program and the virtual server together; the run
   # ends with them, as the user asked.
   trap 'exit 0' INT
@@ -119,7 +128,7 @@ pid=$!
 shown=""
 for _ in $(seq 1 150); do
   if ! kill -0 "$pid" 2>/dev/null; then
-    echo "the program ended before its window showed" >&2
+    echo "BrindlastSelector: the program ended before its window showed" >&2
     exit 1
   fi
   colours=$(import -silent -window root png:- 2>/dev/null | identify -format '%k' - 2>/dev/null || echo 0)
@@ -129,7 +138,7 @@ for _ in $(seq 1 150); do
   fi
   sleep 0.2
 done
-[ -n "$shown" ] || echo "no window showed; taking the screen as it is" >&2
+[ -n "$shown" ] || echo "BrindlastSelector: no window showed; taking the screen as it is" >&2
 # A batch analysis shows its print preview once the analysis is done, or a
 # message box instead: SCREENSHOT_WAIT_TITLE holds the titles to wait for,
 # one a line.
@@ -144,7 +153,7 @@ sleep 1.5
 import -silent -window root "$file"
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
-echo "screenshot: $file"
+echo "BrindlastSelector: screenshot: $file"
 SNAP
 # The preview's title, and those of the message boxes a batch run may show
 # instead: an error, a joist that cannot be analysed, the program's abort.

@@ -156,7 +156,7 @@ void run_program(benchmark::State& state, const std::string& argument) {
   posix_spawn_file_actions_destroy(&quiet);
   std::ifstream shown(errors);
   const std::string text((std::istreambuf_iterator<char>(shown)), std::istreambuf_iterator<char>());
-  if (text.find("Brindlast Selector: ") != std::string::npos) state.SkipWithError(text.c_str());
+  if (text.find("BrindlastSelector: ") != std::string::npos) state.SkipWithError(text.c_str());
   fs::remove(errors);
 }
 

@@ -147,10 +147,13 @@ std::string brindlast::template_name(const std::string& prefix, const std::strin
   // The depth is printed from the long double, so that a depth far outside
   // the templates' range still gives a name (which no template has).
   const long double depth = std::ceil(stdplus::parse_length_specification(depth_text)) + 0.0L;
-  const unsigned feet = stock_length_of(length) / 12 + (two_feet ? 2 : 0);
+  return template_name(prefix, depth, stock_length_of(length) / 12 + (two_feet ? 2 : 0));
+}
+
+std::string brindlast::template_name(const std::string& prefix, long double whole_depth, unsigned feet) {
   char depth_digits[512];  // room for every finite double
   char feet_digits[16];
-  std::snprintf(depth_digits, sizeof depth_digits, "%02.0Lf", depth);
+  std::snprintf(depth_digits, sizeof depth_digits, "%02.0Lf", whole_depth);
   std::snprintf(feet_digits, sizeof feet_digits, "%02u", feet);
   return prefix + depth_digits + feet_digits;
 }

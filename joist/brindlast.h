@@ -166,6 +166,9 @@ class brindlast {
   // least two digits: ("J", "12\"", 48, false) gives "J1204".
   static std::string template_name(const std::string& prefix, const std::string& depth_text,
                                    long double length, bool two_feet);
+  // prefix, a whole depth in inches and a stock length in feet, each with
+  // at least two digits: ("J", 18, 30) gives "J1830".
+  static std::string template_name(const std::string& prefix, long double whole_depth, unsigned feet);
   // Whether the advanced list holds a full trim.
   bool has_full_trim() const;
 
@@ -207,7 +210,11 @@ class brindlast {
   // templates is looked up once, a folder's from one listing of it.
   // Something at the template's name that is no file (a folder, a link
   // loop) is named with what it is: Could not read file "<path>": Is a
-  // directory.
+  // directory. A folder's file that is not a frame of the joist's stock
+  // length and depth, or that does not start at x = 0, is refused with
+  // template_fit_faults' lines (template_fit.h), one a line:
+  //   The template file "<path>" is 12' long and 12" deep; the joist needs
+  //   one 20' long (its stock length) and 16" deep.
   void build_model(const std::string& template_folder,
                    std::unique_ptr<structure::plane_frame>& frame);
   // Reads one plane-frame document from a file (source_file) or resource
@@ -231,9 +238,9 @@ class brindlast {
   // "L". All or nothing: whatever throws leaves no passes and the base frame
   // as it was, and passes on; except that a position that finds no chord
   // member, while some item lies off the joist (check_lengths), is
-  // reported as those items' lines, one a line: an item off the joist is
-  // moved onto its end node, where it may take out the chord another item
-  // needs, and its own fault is the one to mend.
+  // reported as those items' lines (exception_position_faults): an item
+  // off the joist is moved onto its end node, where it may take out the
+  // chord another item needs, and its own fault is the one to mend.
   void regenerate(const std::string& template_folder);
   // Appends one finished pass, a copy of frame with the code and name, built
   // in fixed steps: the advanced modifications at stages 1 to 6 around the
@@ -268,13 +275,11 @@ class brindlast {
   long double largest_cd() const { return m_largest_cd; }
   // The stretches of the chord that no chord member covers
   // (uncovered_stretches, chord_cuts.h). Of the pass frame that create_pass
-  // is building they are found once a chord and kept until
-  // forget_uncovered_stretches, which whatever takes out or moves chord
-  // members calls (and create_pass between its steps); of any other frame
-  // they are found anew.
+  // is building they are kept once found, with what the frame was then,
+  // and found again when it has changed (uncovered_stretches_key); of any
+  // other frame they are found anew.
   std::vector<chord_cut> pass_uncovered_stretches(const structure::system& frame,
                                                   chord_type chord) const;
-  void forget_uncovered_stretches() const;
 
   // --- analysis -------------------------------------------------------------------
   // Appends the length check of every support, load and advanced spec, in
@@ -288,16 +293,13 @@ class brindlast {
   // and advanced spec, in that order (each line "\n  " and its text).
   void check_lengths(std::string& message) const;
   // For a joist that carries its own template (from an archive), appends
-  // a line when the frame does not start at x = 0 (within 0.0001"):
+  // "\n  " and each of template_fit_faults' lines (template_fit.h): when
+  // the frame does not start at x = 0 (within 0.0001"), and when it is not
+  // as long as the span and trims or not as deep as the joist:
   //   The joist file's template starts at x = 6"; a joist's frame starts
   //   at its left end, x = 0.
-  // and a line naming both when the frame is not as long as the span and
-  // trims or not as deep as the joist (the frame's depth in whole inches),
-  // the lengths written to the precision that tells them apart:
   //   The joist file's template is 12' long and 12" deep; the joist needs
   //   one 30' long (its span and trims) and 12" deep.
-  //   The joist file's template is 144.0001" long and 12" deep; the joist
-  //   needs one 144" long (its span and trims) and 12" deep.
   void check_template_fits(std::string& message) const;
   // Creates the output folder when it is missing, runs every advanced
   // spec's before-analysis work, then solves every pass in turn (the count
@@ -374,11 +376,12 @@ class brindlast {
   // The chord node that takes an item at frame x where no chord member
   // holds x (chord_node_at's case of a cut chord).
   structure::node& node_beside(structure::plane_frame& frame, long double x, long double position,
-                               chord_type chord, bool plate_snap, long double tolerance) const;
+                               end_type end, chord_type chord, bool plate_snap,
+                               long double tolerance) const;
   void fire(const notification_callback& callback) const;
   // Called in the handler of exception_no_member_available: rethrows it,
   // or when check_lengths finds items off the joist, raises
-  // std::runtime_error with their lines, one a line.
+  // exception_position_faults with their lines.
   [[noreturn]] void rethrow_as_position_faults() const;
   // "Trim does not add up: the left and right trims must add up to 2\" (the
   // stock length 192\" of J1216 less the span 190\"), not 6\" + 5\" = 11\"":
@@ -428,10 +431,30 @@ class brindlast {
   notification_callback m_on_loads_changed;
   notification_callback m_on_advanced_changed;
   long double m_largest_cd = 0;
-  // The pass frame that create_pass is building, while it builds it, and
-  // the uncovered stretches of its bottom and top chord once found.
+  // What the uncovered stretches of a chord were found on: the pass build
+  // (one for every pass create_pass builds) and the frame's counts of
+  // members and nodes and the y of its first node. A cut takes members out,
+  // a split adds a member and a node, a trim of 12" removes nodes and
+  // members, and the flip moves every node to the other chord: each
+  // changes the key. (A shorter trim moves the end nodes before any item
+  // asks, and leaves the chords unbroken.)
+  struct uncovered_stretches_key {
+    unsigned build = 0;
+    unsigned members = 0;
+    unsigned nodes = 0;
+    double first_y = 0;
+    bool operator==(const uncovered_stretches_key&) const = default;
+  };
+  struct uncovered_stretches_found {
+    uncovered_stretches_key key;
+    std::vector<chord_cut> stretches;
+  };
+  // The pass frame that create_pass is building, while it builds it, the
+  // number of builds so far, and the uncovered stretches of its bottom and
+  // top chord once found.
   const structure::system* m_pass_in_build = nullptr;
-  mutable std::array<std::optional<std::vector<chord_cut>>, 2> m_uncovered;
+  unsigned m_pass_builds = 0;
+  mutable std::array<std::optional<uncovered_stretches_found>, 2> m_uncovered;
   std::unique_ptr<structure::plane_frame> m_base_frame;
   pass_list m_passes;
 };

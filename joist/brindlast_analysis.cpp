@@ -2,40 +2,29 @@
 // the outputs of a run (the XML dumps of the passes and the failure log).
 
 #include <algorithm>
-#include <cmath>
-#include <iomanip>
 #include <locale>
 #include <stdexcept>
-#include <sstream>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "analysis/structure_failures.h"
 #include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
 #include "joist/copy_plane_frame.h"
-#include "joist/frame_extents.h"
 #include "joist/output_folder.h"
 #include "joist/pass_document.h"
 #include "joist/pass_log.h"
 #include "joist/stability.h"
 #include "joist/template_fault.h"
+#include "joist/template_fit.h"
 #include "stdplus/length.h"
 #include "stdplus/output_file.h"
 #include "stdplus/scope_exit.h"
-#include "stdplus/to_string.h"
 #include "stdplus/windows/special_folder.h"
 
 namespace brindlast {
 
 namespace {
-
-// A frame's nodes lie on the centre lines of its chords, a chord's depth
-// (a 2x4 laid flat) apart from the joist's top and bottom faces.
-constexpr long double chord_depth = 1.5L;
-
-std::string inches_text(long double inches) { return stdplus::to_string(inches) + "\""; }
 
 // What the pass's supports fail to stop (support_set_faults), each fault
 // after lead; empty for supports that hold the joist.
@@ -45,47 +34,16 @@ std::string support_faults_text(const structure::plane_frame& pass, const std::s
   return text;
 }
 
-// The texts of two lengths for a message that compares them: feet and
-// inches to a hundredth of an inch (stdplus::length_text), or where those
-// are alike, inches to as many significant digits as tell the two apart.
-std::pair<std::string, std::string> lengths_apart(long double a, long double b) {
-  std::pair<std::string, std::string> texts{stdplus::length_text(a), stdplus::length_text(b)};
-  for (int digits = 7; texts.first == texts.second && digits <= 21; ++digits) {
-    const auto inches = [digits](long double value) {
-      std::ostringstream text;
-      text.imbue(std::locale::classic());
-      text << std::setprecision(digits) << value << '"';
-      return text.str();
-    };
-    texts = {inches(a), inches(b)};
-  }
-  return texts;
-}
-
 }  // namespace
 
 void brindlast::check_template_fits(std::string& message) const {
-  if (!m_embedded_template || !m_base_frame || m_base_frame->nodes_count() == 0) return;
-  const extents box = frame_extents(*m_base_frame);
-  const long double length = static_cast<long double>(box.max_x) - box.min_x;
-  const long double needed = m_span + m_left_trim + m_right_trim;
-  // Templates are made for whole inches of depth. The joist's depth is its
-  // text's (depth() reads a 12" joist's from its passes).
-  const long double depth = std::round(box.max_y - box.min_y + chord_depth);
-  const long double joist_depth = stdplus::parse_length_specification(m_depth_text);
-  // Supports, loads and trims are placed from the joist's left end at
-  // x = 0: a frame that starts elsewhere would be analysed shifted.
-  if (std::fabs(box.min_x) > 0.0001L)
-    message += "\n  The joist file's template starts at x = " + lengths_apart(box.min_x, 0).first +
-               "; a joist's frame starts at its left end, x = 0.";
-  if (std::fabs(length - needed) <= 0.0001L && depth == joist_depth) return;
-  const auto [length_text, needed_text] =
-      std::fabs(length - needed) <= 0.0001L
-          ? std::pair{stdplus::length_text(length), stdplus::length_text(needed)}
-          : lengths_apart(length, needed);
-  message += "\n  The joist file's template is " + length_text + " long and " + inches_text(depth) +
-             " deep; the joist needs one " + needed_text + " long (its span and trims) and " +
-             inches_text(joist_depth) + " deep.";
+  if (!m_embedded_template || !m_base_frame) return;
+  // The joist's depth is its text's (depth() reads a 12" joist's from its
+  // passes).
+  const template_need need{m_span + m_left_trim + m_right_trim, "its span and trims",
+                           stdplus::parse_length_specification(m_depth_text)};
+  for (const std::string& fault : template_fit_faults(*m_base_frame, "The joist file's template", need))
+    message += "\n  " + fault;
 }
 
 void brindlast::check_lengths(std::string& message) const {

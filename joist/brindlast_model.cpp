@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -22,6 +23,7 @@
 #include "joist/brindlast.h"
 #include "joist/exception_template_not_found.h"
 #include "joist/input_limits.h"
+#include "joist/template_fit.h"
 #include "joist/template_reader.h"
 #include "stdplus/files.h"
 #include "stdplus/ini_mem.h"
@@ -152,15 +154,6 @@ class template_table {
   std::array<std::array<bool, longest_feet / 2>, last_depth - first_depth + 1> m_present{};
 };
 
-// The name of the template of a whole depth and even feet, as
-// brindlast::template_name gives it: "J", then each number with at least
-// two digits.
-std::string whole_template_name(int depth, unsigned feet) {
-  char name[32];
-  std::snprintf(name, sizeof name, "J%02d%02u", depth, feet);
-  return name;
-}
-
 // The number of a part of a template name, when the part is a number as a
 // name writes it: digits, two of them at least and no more with a leading
 // zero; -1 for anything else.
@@ -196,7 +189,8 @@ const template_table& built_in_templates() {
     template_table found;
     for (int depth = first_depth; depth <= last_depth; ++depth)
       for (unsigned feet = 2; feet <= longest_feet; feet += 2)
-        if (stdplus::windows::resource_exists(stdplus::windows::own_module, whole_template_name(depth, feet),
+        if (stdplus::windows::resource_exists(stdplus::windows::own_module,
+                                              brindlast::template_name("J", depth, feet),
                                               stdplus::windows::resource_type::raw_data))
           found.add(depth, feet);
     return found;
@@ -336,7 +330,20 @@ void brindlast::build_model(const std::string& template_folder,
   node_depth = read_constant(settings, "node_depth", key, infinity);
   shear_flow_constant = read_constant(settings, "shear_flow_constant", key, infinity);
 
-  frame = folder.empty() ? load_frame(name0, source_resource) : load_frame(path0, source_file);
+  std::unique_ptr<structure::plane_frame> read =
+      folder.empty() ? load_frame(name0, source_resource) : load_frame(path0, source_file);
+  // A folder's file may hold any frame under the template's name: one that
+  // is not of the joist's stock length and depth is refused by name, as an
+  // archive's template is for analysis.
+  if (!folder.empty()) {
+    const template_need need{static_cast<long double>(stock_length_of(span) + (full ? 24 : 0)),
+                             "its stock length", depth};
+    std::string faults;
+    for (const std::string& fault : template_fit_faults(*read, "The template file \"" + path0 + "\"", need))
+      faults += (faults.empty() ? "" : "\n") + fault;
+    if (!faults.empty()) throw std::runtime_error(faults);
+  }
+  frame = std::move(read);
 
   m_perimeter_of_adhesion = perimeter_of_adhesion;
   m_shear_stress_allowable = shear_stress_allowable;

@@ -24,6 +24,7 @@
 #include "joist/chord_line.h"
 #include "joist/copy_plane_frame.h"
 #include "joist/exception_no_member_available.h"
+#include "joist/exception_position_faults.h"
 #include "joist/existing_chord_node.h"
 #include "joist/gusset.h"
 #include "joist/left_most_bottom_node.h"
@@ -191,11 +192,7 @@ void brindlast::rethrow_as_position_faults() const {
     faults.clear();
   }
   if (faults.empty()) throw;
-  // One fault a line, without the validation's indent.
-  std::string lines = faults.substr(3);
-  for (std::size_t at = lines.find("\n  "); at != std::string::npos; at = lines.find("\n  ", at + 1))
-    lines.erase(at + 1, 2);
-  throw std::runtime_error(lines);
+  throw exception_position_faults(faults);
 }
 
 void brindlast::create_pass(const structure::plane_frame& frame, structure::pass_code_type code,
@@ -203,11 +200,8 @@ void brindlast::create_pass(const structure::plane_frame& frame, structure::pass
   m_passes.push_back(copy_plane_frame(frame));
   structure::plane_frame& pass = *m_passes.back();
   m_pass_in_build = &pass;
-  forget_uncovered_stretches();
-  const stdplus::scope_exit built([this] {
-    m_pass_in_build = nullptr;
-    forget_uncovered_stretches();
-  });
+  ++m_pass_builds;
+  const stdplus::scope_exit built([this] { m_pass_in_build = nullptr; });
   pass.reset_effective_lengths();
   pass.calculate_member_lengths();
   pass.set_pass_code(code);
@@ -220,7 +214,6 @@ void brindlast::create_pass(const structure::plane_frame& frame, structure::pass
 
   apply_advanced_specs(pass, code, 1);
   apply_full_trim(pass);
-  forget_uncovered_stretches();
   apply_advanced_specs(pass, code, 2);
   apply_support_specs(pass);
   apply_advanced_specs(pass, code, 3);
@@ -361,13 +354,11 @@ std::vector<chord_cut> brindlast::pass_uncovered_stretches(const structure::syst
   const bool kept = &frame == m_pass_in_build &&
                     (chord == chord_type::bottom || chord == chord_type::top);
   if (!kept) return uncovered_stretches(frame, chord);
-  std::optional<std::vector<chord_cut>>& found = m_uncovered[static_cast<std::size_t>(chord)];
-  if (!found) found = uncovered_stretches(frame, chord);
-  return *found;
-}
-
-void brindlast::forget_uncovered_stretches() const {
-  for (std::optional<std::vector<chord_cut>>& found : m_uncovered) found.reset();
+  const uncovered_stretches_key now{m_pass_builds, frame.members_count(), frame.nodes_count(),
+                                    frame.nodes_count() > 0 ? frame.node_at(0).y() : 0.0};
+  std::optional<uncovered_stretches_found>& found = m_uncovered[static_cast<std::size_t>(chord)];
+  if (!found || !(found->key == now)) found = {now, uncovered_stretches(frame, chord)};
+  return found->stretches;
 }
 
 void brindlast::mark_cantilevers(structure::plane_frame& frame) {

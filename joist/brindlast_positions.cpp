@@ -93,24 +93,26 @@ structure::node& brindlast::chord_node_at(structure::plane_frame& frame, long do
       }
       // A member without length is not split.
       if (!(low < high))
-        throw exception_no_member_available(position, exception_no_member_available::chord_cut);
+        throw exception_no_member_available(position, exception_no_member_available::chord_cut,
+                                            end);
       if (created) *created = true;
       return the_member.split(x - start.x());
     }
   }
-  return node_beside(frame, x, position, chord, plate_snap, tolerance);
+  return node_beside(frame, x, position, end, chord, plate_snap, tolerance);
 }
 
 structure::node& brindlast::node_beside(structure::plane_frame& frame, long double x,
-                                        long double position, chord_type chord, bool plate_snap,
-                                        long double tolerance) const {
+                                        long double position, end_type end, chord_type chord,
+                                        bool plate_snap, long double tolerance) const {
   // No chord member holds x: a missing member cut the chord there (x lies
   // on the joist), or the frame has no such chord. The chord nodes that
   // face x from either side serve it within the snap distance, the nearer
   // first (the left one when both are as near), whichever end the position
   // was measured from.
   const chord_neighbours beside = chord_members_beside(frame, x, chord);
-  if (beside.before < 0 && beside.after < 0) throw exception_no_member_available(position);
+  if (beside.before < 0 && beside.after < 0)
+    throw exception_no_member_available(position, exception_no_member_available::past_end, end);
   const auto facing = [&frame](int index, bool high_end) -> structure::node* {
     if (index < 0) return nullptr;
     structure::member& m = frame.member_at(static_cast<std::uint32_t>(index));
@@ -128,7 +130,7 @@ structure::node& brindlast::node_beside(structure::plane_frame& frame, long doub
     if (before && plate_covers(x, *before)) return *before;
     if (after && plate_covers(x, *after)) return *after;
   }
-  throw exception_no_member_available(position, exception_no_member_available::chord_cut);
+  throw exception_no_member_available(position, exception_no_member_available::chord_cut, end);
 }
 
 }  // namespace brindlast

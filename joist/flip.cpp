@@ -19,7 +19,7 @@ void flip::on_insert(brindlast& joist, advanced_list::iterator first,
   toggle_single_instance<flip, single_flip>(joist, first, last);
 }
 
-void flip::apply(structure::plane_frame& frame, brindlast& joist,
+void flip::apply(structure::plane_frame& frame, brindlast&,
                  structure::pass_code_type pass_code, int stage) {
   if (stage != 2) return;
   const extents box = frame_extents(frame);  // before any node moves
@@ -34,8 +34,6 @@ void flip::apply(structure::plane_frame& frame, brindlast& joist,
     if (structure::plate* plate = n->plate()) plate->set_top(-plate->top() - plate->height());
     n->set_y(y);
   }
-  // The chords trade places.
-  joist.forget_uncovered_stretches();
   if (structure::is_dl_pass(pass_code))
     frame.add_message(
         "- Product application is upside down; This design is not endorsed by Brindlast "

@@ -1,6 +1,7 @@
 #include "joist/load_continuous.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "joist/spec_keys.h"
 #include "joist/stretch_positions.h"
 #include "stdplus/ini_mem.h"
+#include "stdplus/state_manager.h"
 
 namespace brindlast {
 load_continuous::load_continuous()
@@ -42,6 +44,7 @@ void load_continuous::apply(structure::plane_frame& frame, brindlast& joist,
     load_node(frame, joist, pass_code, largest_cd, stretch);
     return;
   }
+  const stdplus::state_manager<stretch_fit> fitted(m_fit, fit_of(stretch));
 
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
     const structure::node& start = m->from_node();
@@ -70,7 +73,7 @@ void load_continuous::load_node(structure::plane_frame& frame, brindlast& joist,
   // Both ends found one node: the load covers no member there, and its
   // total over the extent as typed, (w_a + w_b) / 2 over its length, acts
   // at that node.
-  const long double length = stretch.typed_end - stretch.typed_start;
+  const long double length = stretch.typed_length;
   if (!(length > 0)) return;
   const std::optional<chord_load> at_start =
       load_at(joist, pass_code, largest_cd, stretch.typed_start);
@@ -80,6 +83,36 @@ void load_continuous::load_node(structure::plane_frame& frame, brindlast& joist,
   // snapped to it (an end inside a cut keeps its own x).
   load_chord_node(frame, m_chord, stretch.start, (at_start->along + at_end->along) / 2 * length,
                   (at_start->across + at_end->across) / 2 * length);
+}
+
+load_continuous::stretch_fit load_continuous::fit_of(const node_stretch& stretch) {
+  // An end that found its typed place is where the node made there (or,
+  // over a cut, its x itself) lies: the typed x rounded to the node's
+  // double.
+  const auto met = [](long double found, long double typed) {
+    return found == typed || found == static_cast<double>(typed);
+  };
+  stretch_fit fit;
+  const long double found = stretch.end - stretch.start;
+  const long double typed = stretch.typed_end - stretch.typed_start;
+  fit.moved = !met(stretch.start, stretch.typed_start) || !met(stretch.end, stretch.typed_end);
+  if (fit.moved) {
+    fit.found_start = stretch.start;
+    fit.typed_start = stretch.typed_start;
+    fit.ratio = typed / found;
+  }
+  // The same length as the places typed (to rounding): the load is laid as
+  // typed. Otherwise the length as typed over the stretch's: an end that
+  // moved, or the end of a 12" trim, whose position 0 lies 0.75" in.
+  const long double over = fit.moved ? found : typed;
+  const long double scale = stretch.typed_length / over;
+  if (!(std::fabs(scale - 1) <= 1e-12L)) fit.scale = scale;
+  return fit;
+}
+
+long double load_continuous::typed_x(long double x) const {
+  if (!m_fit.moved) return x;
+  return m_fit.typed_start + (x - m_fit.found_start) * m_fit.ratio;
 }
 
 std::optional<std::pair<long double, long double>> load_continuous::place(

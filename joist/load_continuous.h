@@ -13,6 +13,13 @@
 // load whose two ends find one node (a short load across it) covers no
 // member: its total over the extent as typed acts at that node as a joint
 // load, so that no load is lost.
+//
+// Wherever its ends found their nodes, the load carries its magnitude over
+// the extent as typed, (w_from + w_to) / 2 x |To - From|: where an end moved
+// to a node, the load as typed is laid over the stretch found (its From
+// magnitudes at the end From found, its To magnitudes at the end To found)
+// and its intensity scaled by the typed length over the stretch's length.
+// Its resultant moves no farther than its ends moved.
 
 #include <optional>
 #include <string>
@@ -53,12 +60,14 @@ class load_continuous : public load_spec {
   // The frame x of From and To, the lower first.
   std::optional<std::pair<long double, long double>> place(const brindlast& joist) const override;
 
-  // Puts the kind's load on one chord member inside the extent.
+  // Puts the kind's load on one chord member inside the extent (laid over
+  // the stretch found while apply runs: typed_x, fit_scale).
   virtual void apply_to_member(structure::member& the_member, brindlast& joist,
                                structure::pass_code_type pass_code, long double& largest_cd) = 0;
   // The kind's load at frame x in the pass, as apply_to_member would put
   // it on a chord member there (with the same parts, duration factor and
-  // conversion); nothing when the load takes no part in the pass.
+  // conversion, laid over the stretch found while apply runs); nothing
+  // when the load takes no part in the pass.
   virtual std::optional<chord_load> load_at(brindlast& joist, structure::pass_code_type pass_code,
                                             long double& largest_cd, long double x) = 0;
   // Whether any of the kind's magnitudes is other than 0 (a kind that does
@@ -86,7 +95,25 @@ class load_continuous : public load_spec {
   std::string m_snap;
   bool m_snap_plate;
 
+  // While apply lays the load over the stretch its ends found: the frame x
+  // on the extent as typed that the place x of the stretch stands for, and
+  // the factor on the intensity that keeps the typed total. Elsewhere (and
+  // where the ends found their typed places) x itself and 1.
+  long double typed_x(long double x) const;
+  long double fit_scale() const { return m_fit.scale; }
+
  private:
+  // How the extent as typed lies on the stretch found: the affine map from
+  // the stretch's x to the typed x, and the intensity's factor.
+  struct stretch_fit {
+    bool moved = false;  // an end moved to a node: x is mapped
+    long double found_start = 0;
+    long double typed_start = 0;
+    long double ratio = 1;  // typed x per found x
+    long double scale = 1;
+  };
+  static stretch_fit fit_of(const node_stretch& stretch);
+
   // The load of a stretch whose ends found one node, put on that node.
   void load_node(structure::plane_frame& frame, brindlast& joist,
                  structure::pass_code_type pass_code, long double& largest_cd,
@@ -96,6 +123,7 @@ class load_continuous : public load_spec {
   std::string m_to = "0'";
   end_type m_end = end_type::left;
   chord_type m_chord = chord_type::top;
+  stretch_fit m_fit;
 };
 
 }  // namespace brindlast

@@ -35,7 +35,9 @@ long double load_linearly_variable::magnitude_at(const brindlast& joist,
   const long double start =
       pass_magnitude(pass_code, m_start_live_magnitude, m_start_dead_magnitude);
   const long double finish = pass_magnitude(pass_code, m_end_live_magnitude, m_end_dead_magnitude);
-  return -interpolate(x_from, start, x_to, finish, x);
+  // Over a stretch longer or shorter than typed, the line as typed laid
+  // over it, at the intensity that keeps the typed total.
+  return -interpolate(x_from, start, x_to, finish, typed_x(x)) * fit_scale();
 }
 
 long double load_linearly_variable::per_inch(const brindlast& joist, long double magnitude) const {

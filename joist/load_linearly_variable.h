@@ -72,7 +72,8 @@ class load_linearly_variable : public load_continuous {
 
  private:
   // The magnitude (psf or plf, downward negative) of the pass's parts at
-  // frame x, on the line from From to To.
+  // frame x, on the line from From to To (laid over the stretch found while
+  // the load is applied).
   long double magnitude_at(const brindlast& joist, structure::pass_code_type pass_code,
                            long double x) const;
   // A magnitude in pounds per inch, rounded as a member's load holds it.

@@ -59,11 +59,13 @@ std::optional<chord_load> load_uniform::load_at(brindlast& joist,
                                                 long double& largest_cd, long double) {
   const std::optional<long double> divisor = duration_divisor(pass_code, m_cd, largest_cd);
   if (!divisor) return std::nullopt;
+  // Over a stretch longer or shorter than typed, the intensity that keeps
+  // the typed total.
   const long double vertical =
-      pass_magnitude(pass_code, m_live_magnitude, m_dead_magnitude) / *divisor;
+      pass_magnitude(pass_code, m_live_magnitude, m_dead_magnitude) / *divisor * fit_scale();
   const long double horizontal =
       pass_magnitude(pass_code, m_horizontal_live_magnitude, m_horizontal_dead_magnitude) /
-      *divisor;
+      *divisor * fit_scale();
   // Pounds per inch, rounded as a member's load holds them.
   chord_load load;
   if (horizontal != 0)

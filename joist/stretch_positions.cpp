@@ -44,6 +44,7 @@ node_stretch chord_node_stretch(structure::plane_frame& frame, brindlast& joist,
   stretch.end = place(second);
   stretch.typed_start = joist.position_x_value(first, end);
   stretch.typed_end = joist.position_x_value(second, end);
+  stretch.typed_length = first < second ? second - first : first - second;
   if (stretch.start > stretch.end) std::swap(stretch.start, stretch.end);
   if (stretch.typed_start > stretch.typed_end) std::swap(stretch.typed_start, stretch.typed_end);
   return stretch;

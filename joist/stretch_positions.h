@@ -38,6 +38,10 @@ struct node_stretch {
   // From and To as typed, the lower first.
   long double typed_start;
   long double typed_end;
+  // The length as typed, |To - From|: what a distributed load's magnitude
+  // acts over (the frame x of position 0 at an end trimmed by 12" is the
+  // first node that survives the trim, 0.75" in).
+  long double typed_length;
   // Both ends found one place: the stretch covers no chord member.
   bool collapsed() const { return !(start < end); }
 };

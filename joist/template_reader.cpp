@@ -7,7 +7,9 @@
 #include "analysis/structure_element_factory.h"
 #include "analysis/structure_heirarchy_traits.h"
 #include "analysis/structure_member.h"
+#include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
+#include "joist/chord_line.h"
 #include "joist/template_element_count.h"
 #include "stdplus/excerpt.h"
 #include "stdplus/xml/reader.h"
@@ -33,6 +35,12 @@ class counting_factory {
  private:
   template_element_count m_count;
 };
+
+// Whether a member from the first node to the second runs against the
+// built-in templates' order: right to left, or downward on a vertical.
+bool runs_backward(const structure::node& from, const structure::node& to) {
+  return from.x() > to.x() || (from.x() == to.x() && from.y() > to.y());
+}
 
 }  // namespace
 
@@ -62,15 +70,19 @@ std::unique_ptr<structure::plane_frame> read_plane_frame(std::string_view text,
       throw std::runtime_error(what + " has member " + std::to_string(m->index()) + " from node " +
                                std::to_string(m->from()) + " to itself");
   }
-  // The loads along the chords are given in member axes as for a member
-  // that runs left to right, its y up: on a chord member given right to
-  // left they would act upward. Such a member is turned to run left to
-  // right, its own in-span loads with it, so that every load acts on the
-  // structure as on the member given left to right. The turn keeps the
-  // member's index, so the plates that grip it keep gripping it.
+  if (const std::string fault = chord_lines_fault(*frame); !fault.empty())
+    throw std::runtime_error(what + " " + fault);
+  // The checks tell a member's ends apart: which end of a web a plate grips
+  // decides how its force counts toward the plate's tension, the height of
+  // a member's start node its effective-length factor, and the results are
+  // measured from the start. The loads along the chords are given in member
+  // axes as for a member that runs left to right. Every member is turned to
+  // run as the built-in templates give theirs, from its left node to its
+  // right one (a vertical one upward), its own in-span loads with it, so
+  // that a member checks alike whichever way the file gives it. The turn
+  // keeps the member's index, so the plates that grip it keep gripping it.
   for (auto m = frame->members_begin(); m != frame->members_end(); ++m)
-    if (m->from_node().y() == m->to_node().y() && m->from_node().x() > m->to_node().x())
-      m->reverse();
+    if (runs_backward(m->from_node(), m->to_node())) m->reverse();
   root.release();
   return std::unique_ptr<structure::plane_frame>(frame);
 }

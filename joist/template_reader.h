@@ -31,10 +31,18 @@ inline constexpr std::size_t template_error_length = 200;
 //   <what> is not a plane frame
 //   <what> has a member whose node does not exist
 //   <what> has member <index> from node <index> to itself
-// A member may name its nodes in either order; a horizontal one given from
-// right to left is turned to run left to right, its in-span loads with it
-// (structure::member::reverse), as the loads that the joist puts along its
-// chords are given for a member that runs left to right.
+//   <what> <chord_lines_fault's text>: a frame whose bottom chord is not at
+//   y 0, or with a horizontal member or a node between its two chords:
+//   The template file "/t/J1612.frame" has member 31 at y = 2" between its
+//   chords (y = 0 and y = 14.5"): a horizontal member lies along the bottom
+//   chord or the top chord
+// A member may name its nodes in either order; one given against the
+// built-in templates' order (right to left, or downward on a vertical) is
+// turned to run from its left node to its right one (upward), its in-span
+// loads with it (structure::member::reverse), so that the checks, which
+// tell a member's ends apart, and the loads that the joist puts along its
+// chords in the axes of a member that runs left to right, take it alike
+// whichever way the file gives it.
 std::unique_ptr<structure::plane_frame> read_plane_frame(std::string_view text,
                                                          const std::string& what);
 

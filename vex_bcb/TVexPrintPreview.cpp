@@ -110,22 +110,26 @@ void TVexPrintPreview::SetPageIndex(int index) {
   FCurrentPage = index;
 }
 
+// Each dialog is made anew from the printer as it is now: Qt's dialogs keep
+// the page they were made with (the printer selection's page hides in its
+// properties, which its Print hands to the printer again), so a dialog kept
+// from an earlier print would put back the page of that time over a page
+// set up since, and the page setup would show a page the printer no longer
+// has.
 bool TVexPrintPreview::SelectPrinter() {
-  if (!FPrintDialog) {
-    FPrintDialog = new QPrintDialog(&vcl::Printer(), this);
-    // Pages are asked for from page 1, in order: no page ranges.
-    FPrintDialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
-    FPrintDialog->setOption(QAbstractPrintDialog::PrintSelection, false);
-    FPrintDialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  }
-  if (vcl::exec_modal(*FPrintDialog) != QDialog::Accepted) return false;
+  QPrintDialog dialog(&vcl::Printer(), this);
+  // Pages are asked for from page 1, in order: no page ranges.
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  if (vcl::exec_modal(dialog) != QDialog::Accepted) return false;
   GeneratePages();
   return true;
 }
 
 void TVexPrintPreview::ConfigurePrinter() {
-  if (!FPrinterSetupDialog) FPrinterSetupDialog = new QPageSetupDialog(&vcl::Printer(), this);
-  if (vcl::exec_modal(*FPrinterSetupDialog) == QDialog::Accepted) GeneratePages();
+  QPageSetupDialog dialog(&vcl::Printer(), this);
+  if (vcl::exec_modal(dialog) == QDialog::Accepted) GeneratePages();
 }
 
 void TVexPrintPreview::Print() {

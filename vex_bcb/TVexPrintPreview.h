@@ -17,8 +17,6 @@
 #include "vcl/AnsiString.h"
 
 class QLabel;
-class QPageSetupDialog;
-class QPrintDialog;
 
 namespace vcl {
 class Canvas;
@@ -62,9 +60,10 @@ class TVexPrintPreview : public QScrollArea {
   // The rendered page of that number (1 to PageCount).
   const QImage& Page(int number) const { return FPages.at(static_cast<std::size_t>(number - 1)); }
 
-  // The printer's dialog, then the page setup dialog; each renders the
-  // pages again when the user confirms it. SelectPrinter answers whether
-  // the user confirmed the printer (the dialog's Print).
+  // The printer's dialog, then the page setup dialog; each opens on the
+  // printer as it is now (its page included) and renders the pages again
+  // when the user confirms it. SelectPrinter answers whether the user
+  // confirmed the printer (the dialog's Print).
   bool SelectPrinter();
   void ConfigurePrinter();
   // Prints every page on the global printer (see the print log): the
@@ -91,9 +90,6 @@ class TVexPrintPreview : public QScrollArea {
 
   AnsiString FTitle = "Untitled Document";
   int FCurrentPage = 0;
-  // Made on first use (each asks the system for its printers), then kept.
-  QPrintDialog* FPrintDialog = nullptr;
-  QPageSetupDialog* FPrinterSetupDialog = nullptr;
   std::vector<QImage> FPages;
   QWidget* FSheet;  // the scrolled area: the page with a 5-pixel margin
   QLabel* FImage;

@@ -25,6 +25,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,7 @@
 #include "app/forms/frmAdvancedConcentratedLiveLoad.h"
 #include "app/forms/frmMain.h"
 #include "app/forms/spec_dialogs.h"
+#include "app/forms/start_options.h"
 #include "config/config.h"
 #include "joist/output_folder.h"
 #include "joist/register_spec_types.h"
@@ -57,7 +59,11 @@
 namespace {
 
 constexpr const char* abort_text = "abort() called - please contact Brindlast technical support";
-constexpr const char* abort_caption = "BrindlastSelector";
+// The program's name: the first word of every line it writes to standard
+// error ("BrindlastSelector: ..."), its message boxes' too where nobody
+// sees them.
+constexpr const char* program_name = "BrindlastSelector";
+constexpr const char* abort_caption = program_name;
 // The platform's -1 as the exit status that Linux reports.
 constexpr int abort_status = 255;
 // The status of a start that found no display for the window.
@@ -67,7 +73,6 @@ constexpr int no_display_status = 1;
 // by what is, or is not, at the output's name.
 constexpr int output_failure_status = 2;
 // The options the program knows, as the unknown-option note lists them.
-constexpr const char* known_options[] = {"-open", "-analyze", "-version", "-show-floor-parameters"};
 constexpr const char* options_summary = "-open=FILE, -analyze=FILE, -version, -show-floor-parameters";
 // The language and code page of the version values.
 constexpr std::uint32_t version_translation = 0x040904E4;
@@ -81,7 +86,7 @@ constexpr std::uint32_t version_translation = 0x040904E4;
     } catch (...) {
     }
   } else {
-    std::fprintf(stderr, "%s: %s\n", abort_caption, abort_text);
+    std::fprintf(stderr, "%s: %s\n", program_name, abort_text);
   }
   std::_Exit(abort_status);
 }
@@ -93,84 +98,24 @@ extern "C" void abort_signal(int) {
   ::_exit(abort_status);
 }
 
-// Whether an argument names the option, alone or with a value after "=" or
-// ":", as the command line reads a token.
-bool names_option(const char* argument, const std::string& option) {
-  const std::string text = argument != nullptr ? argument : "";
-  return text.substr(0, text.find_first_of("=:")) == option;
-}
-
-// Whether an argument names -version or -analyze, the runs that need no
-// window.
-bool names_windowless_run(const char* argument) {
-  return names_option(argument, "-version") || names_option(argument, "-analyze");
-}
+// What the start-up read from the arguments and the environment (see
+// start_options.h), for the handlers that run while the application starts.
+start_options start;
 
 // A display that is named but cannot be opened (its server gone, a number
 // nobody serves) is no reason for -version or -analyze to fail either: the
 // program is then run again, the same way, on the offscreen platform. Only
 // where the platform was left to Qt; one chosen by the user stands. The
 // run again is marked, so that it knows the platform as its own choice.
-constexpr const char* offscreen_run_mark = "BRINDLAST_OFFSCREEN_RUN";
-std::vector<std::string> start_arguments;
-bool offscreen_when_no_display = false;
-
-void allow_offscreen_when_no_display(int argc, char** argv) {
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
-  for (int i = 1; i < argc; ++i) offscreen_when_no_display = offscreen_when_no_display || names_windowless_run(argv[i]);
-  if (offscreen_when_no_display) start_arguments.assign(argv, argv + argc);
-}
-
 // Returns only when the program could not be run again.
 void run_again_offscreen() {
   std::vector<char*> arguments;
-  for (std::string& argument : start_arguments) arguments.push_back(argument.data());
+  for (std::string& argument : start.arguments) arguments.push_back(argument.data());
   arguments.push_back(nullptr);
   if (::setenv("QT_QPA_PLATFORM", "offscreen", 1) != 0 || ::setenv(offscreen_run_mark, "1", 1) != 0) return;
   std::fflush(stdout);
   std::fflush(stderr);
   ::execv("/proc/self/exe", arguments.data());
-}
-
-// The environment that names a display or a platform, as the user gave it,
-// for the message of a start without one: "DISPLAY=:1", or "DISPLAY is not
-// set" when none is set. Read before the program chooses a platform itself
-// (see read_user_display_setting).
-std::string user_display_setting = "DISPLAY is not set";
-// The offscreen platform was the program's choice, for -version or
-// -analyze: the user named no platform.
-bool platform_chosen_by_program = false;
-
-void read_user_display_setting() {
-  const bool run_again = !qEnvironmentVariableIsEmpty(offscreen_run_mark);
-  ::unsetenv(offscreen_run_mark);
-  platform_chosen_by_program = run_again;
-  std::string set;
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') continue;
-    // The run again's platform is the program's, not the user's.
-    if (run_again && std::string(name) == "QT_QPA_PLATFORM") continue;
-    if (!set.empty()) set += ", ";
-    set += std::string(name) + "=" + value;
-  }
-  if (!set.empty()) user_display_setting = set;
-}
-
-// -version and -analyze work without a display: with none and no platform
-// chosen, Qt's offscreen platform serves. The arguments are looked at one by
-// one, so that a command line that cannot be read (its error is shown
-// later) still gets a platform to show it on.
-void choose_platform(int argc, char** argv) {
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    return;
-  for (int i = 1; i < argc; ++i)
-    if (names_windowless_run(argv[i])) {
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-      platform_chosen_by_program = true;
-      return;
-    }
 }
 
 // The options Qt's application takes from the arguments once its platform
@@ -195,8 +140,9 @@ bool toolkit_application_option(const char* argument, bool& takes_next) {
 // Names on standard error every argument that is none of the program's
 // options: a misspelt option would otherwise go unseen while the window
 // waits. Called with the arguments left after the toolkit has taken its
-// own; while its platform is made (skip_application_options), the options
-// its application takes after that are passed over as well.
+// own (an unknown argument it took is its option); while its platform is
+// made (skip_application_options), the options its application takes
+// after that are passed over as well.
 void report_unknown_options(int argc, char** argv, bool skip_application_options = false) {
   for (int i = 1; i < argc; ++i) {
     bool takes_next = false;
@@ -204,9 +150,7 @@ void report_unknown_options(int argc, char** argv, bool skip_application_options
       if (takes_next) ++i;
       continue;
     }
-    bool known = false;
-    for (const char* option : known_options) known = known || names_option(argv[i], option);
-    if (known) continue;
+    if (std::find(start.unknown.begin(), start.unknown.end(), argv[i]) == start.unknown.end()) continue;
     const std::string line = std::string("BrindlastSelector: unknown option \"") + (argv[i] != nullptr ? argv[i] : "") +
                              "\" ignored (the options: " + options_summary + ")\n";
     std::fputs(line.c_str(), stderr);
@@ -239,30 +183,23 @@ void report_missing_file_names(const std::string& command_text) {
   }
 }
 
-// The run that needs no window, as the user named it: "-analyze" before
-// "-version", as the batch run comes first.
-std::string windowless_run(int argc, char** argv) {
-  for (const char* option : {"-analyze", "-version"})
-    for (int i = 1; i < argc; ++i)
-      if (names_option(argv[i], option)) return option;
-  return "-version";
-}
-
 // The last words of a start that found no platform: the window needs a
 // display; or, where the program chose the offscreen platform itself for a
 // run that needs no window, that platform could not be started either.
-// Each names what the user gave.
-std::string no_platform_message(const std::string& run) {
-  if (!platform_chosen_by_program)
+// Each names what the user gave ("DISPLAY is not set" when nothing).
+std::string no_platform_message() {
+  const std::string display = start.display_setting.empty() ? "DISPLAY is not set" : start.display_setting;
+  if (!start.platform_chosen_by_program())
     return "BrindlastSelector: the program needs a display to show its window, and none could be opened (" +
-           user_display_setting +
+           display +
            ").\n./run.sh starts it on a virtual screen when there is no display; -analyze=FILE (a batch "
            "analysis) and -version run without one.\n";
-  if (user_display_setting == "DISPLAY is not set")
-    return "BrindlastSelector: Qt's offscreen platform, which serves " + run +
+  if (start.display_setting.empty())
+    return "BrindlastSelector: Qt's offscreen platform, which serves " + start.windowless_run +
            " without a display, could not be started (DISPLAY is not set).\n";
-  return "BrindlastSelector: the display could not be opened (" + user_display_setting +
-         "), and Qt's offscreen platform, which serves " + run + " without one, could not be started either.\n";
+  return "BrindlastSelector: the display could not be opened (" + display +
+         "), and Qt's offscreen platform, which serves " + start.windowless_run +
+         " without one, could not be started either.\n";
 }
 
 // While the application starts: the toolkit ends the program when no
@@ -277,25 +214,17 @@ QtMessageHandler handler_before_start = nullptr;
 int* start_argc = nullptr;
 char** start_argv = nullptr;
 const std::string* start_command_text = nullptr;
-std::string start_windowless_run = "-version";
 
 void start_message_handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-    if (offscreen_when_no_display) run_again_offscreen();
+    if (start.offscreen_when_no_display) run_again_offscreen();
     if (start_argc != nullptr) report_unknown_options(*start_argc, start_argv, true);
     if (start_command_text != nullptr) report_missing_file_names(*start_command_text);
-    std::fputs(no_platform_message(start_windowless_run).c_str(), stderr);
+    std::fputs(no_platform_message().c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(no_display_status);
   }
   if (handler_before_start != nullptr) handler_before_start(type, context, text);
-}
-
-// Whether the arguments ask for a batch run (-analyze).
-bool names_batch_run(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (names_option(argv[i], "-analyze")) return true;
-  return false;
 }
 
 // An output that could not be written is named on standard error, as the
@@ -356,12 +285,14 @@ int main(int argc, char** argv) {
   } catch (...) {
     unreadable = std::current_exception();
   }
-  read_user_display_setting();
-  start_windowless_run = windowless_run(argc, argv);
-  choose_platform(argc, argv);
-  allow_offscreen_when_no_display(argc, argv);
+  start = read_start_options(argc, argv);
+  // The mark is for this run alone, not for the programs it starts.
+  ::unsetenv(offscreen_run_mark);
+  // -version and -analyze work without a display: with none and no
+  // platform chosen, Qt's offscreen platform serves.
+  if (start.offscreen_platform) qputenv("QT_QPA_PLATFORM", "offscreen");
   stdplus::set_output_failure_reporter(name_output_failure);
-  const bool batch_run = names_batch_run(argc, argv);
+  const bool batch_run = start.batch;
   // A script judges a batch run by its failure log: the log of an earlier
   // run goes before anything else is done, so that a run that ends before
   // its analysis (a file that cannot be read, a joist that does not
@@ -376,6 +307,8 @@ int main(int argc, char** argv) {
     start_command_text = &command_text;
   }
   handler_before_start = qInstallMessageHandler(start_message_handler);
+  // Whatever the executable's name (a copy, a link).
+  QCoreApplication::setApplicationName(QString::fromLatin1(program_name));
   vcl::Application application(argc, argv);
   qInstallMessageHandler(handler_before_start);
   application.SetTitle(QStringLiteral("Brindlast Selector"));

@@ -21,6 +21,7 @@
 #include "vcl/qt/convert.h"
 #include "vex_bcb/TVexSpinEdit.h"
 #include "joist/brindlast.h"
+#include "joist/exception_position_faults.h"
 #include "joist/output_folder.h"
 #include "joist/pass_document.h"
 #include "joist/scan_host.h"
@@ -78,7 +79,12 @@ void TformMain::actJoistAnalyzeExecute(QObject*) {
                      vcl::MsgIcon::Warning);
   };
 
-  UpdateJoistFromControls();
+  try {
+    UpdateJoistFromControls();
+  } catch (const brindlast::exception_position_faults&) {
+    // Items off the joist kept the passes from being built: the validation
+    // names them, as it does where the passes could be built.
+  }
   std::string reasons;
   m_joist->validate(reasons);
   if (!reasons.empty()) {

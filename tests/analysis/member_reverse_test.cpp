@@ -68,6 +68,31 @@ TEST(MemberReverse, SimpleBeamKeepsItsReactions) {
   }
 }
 
+// A member at a slope, 50 long from a fixed end at (0, 0) to a free end at
+// (30, 40), loaded across its axis (its y, 0.8 left and 0.6 up per unit):
+// 100 lb at 20 from the fixed end and 2 lb/in over its length, both toward
+// its -y, each (80, -60) in the frame's axes. The fixed end holds (-160,
+// 120) and the moment 100 x 20 + 100 x 25 = 4500 lb-in, given from the
+// fixed end or turned to start at the free one.
+TEST(MemberReverse, ASlopingMemberKeepsItsLoadsAcrossIt) {
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "turned" : "as given");
+    structure::plane_frame f;
+    add_material(f, "m", 1.0e8);
+    add_section(f, "s", 1.0e4, 1.0);
+    add_node(f, 0, 0, fixed);
+    add_node(f, 30, 40);
+    add_member(f, 0, 1);
+    add_point(f, 0, 20, 0, -100, 0);
+    add_uniform(f, 0, -2);
+    if (turned) f.member_at(0).reverse();
+    const structure::plane_frame s = solved(f);
+    EXPECT_TRUE(near_rel(s.node_at(0).reaction_x(), -160));
+    EXPECT_TRUE(near_rel(s.node_at(0).reaction_y(), 120));
+    EXPECT_TRUE(near_rel(s.node_at(0).reaction_moment_z(), 4500));
+  }
+}
+
 // A frame held fixed at 0 and on a roller at 100, with a free node at 60
 // and an overhang to 140, each member loaded with every in-span kind along
 // and across it: turning some members changes nothing the structure does.

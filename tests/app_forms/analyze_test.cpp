@@ -24,6 +24,9 @@
 #include "common/modal_user.h"
 #include "common/scoped_env.h"
 #include "joist/advanced_concentrated_live_load.h"
+#include "joist/chord_type.h"
+#include "joist/exception_position_faults.h"
+#include "joist/missing_member.h"
 #include "joist/support_pin.h"
 #include "joist/support_roller.h"
 #include "main_window_fixture.h"
@@ -137,6 +140,40 @@ TEST_F(AnalyzeCommand, SupportsThatCannotHoldTheJoistStopWithTheWarning) {
   EXPECT_EQ(dialogs.boxes[0].caption, "Warning");
   EXPECT_EQ(preview.runs, 0);
   for (const auto& pass : joist().passes()) EXPECT_FALSE(pass->analysed()) << pass->name();
+}
+
+// A cut that starts before the left end is named under the same warning
+// whichever chord it cuts: on the bottom chord it takes out the chord the
+// pin at the left end stands on, so no pass can be built; on the top chord
+// the passes are built and the validation names it.
+TEST_F(AnalyzeCommand, ACutBeforeTheLeftEndStopsWithTheWarningOnEitherChord) {
+  for (const brindlast::chord_type chord : {brindlast::chord_type::bottom, brindlast::chord_type::top}) {
+    SCOPED_TRACE(brindlast::chord_type_name(chord));
+    auto cut = std::make_unique<brindlast::missing_member>();
+    cut->set_from("-3\"");
+    cut->set_to("2'");
+    cut->set_chord(chord);
+    // The window rebuilds the joist as the list changes; the bottom chord's
+    // cut keeps the passes from being built there already.
+    try {
+      joist().add_advanced(std::move(cut));
+    } catch (const brindlast::exception_position_faults&) {
+      EXPECT_EQ(chord, brindlast::chord_type::bottom);
+    }
+    dialogs.boxes.clear();
+    modal_user preview([](QDialog& dialog) { dialog.reject(); });
+
+    window->actJoistAnalyzeExecute(window.get());
+
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text,
+              "Analysis cannot continue due to the following:\n  One or more missing members has a negative "
+              "position.");
+    EXPECT_EQ(dialogs.boxes[0].caption, "Warning");
+    EXPECT_EQ(preview.runs, 0);
+    EXPECT_FALSE(window->m_busy);
+    joist().erase_advanced(joist().advanced_begin());
+  }
 }
 
 TEST_F(AnalyzeCommand, FullOutputWritesTheDumpsAndTheStylesheetAndOpensTheDlDump) {

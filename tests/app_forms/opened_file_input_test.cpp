@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
+#include <regex>
 
 #include "common/modal_user.h"
 #include "joist/save_joist.h"
@@ -60,13 +61,17 @@ TEST_F(OpenedFileInput, ADepthIsMatchedByItsLength) {
 }
 
 TEST_F(OpenedFileInput, ADepthThatIsNotOfferedIsNamedKeptAndSaved) {
-  // A folder whose templates offer the depth 20" as well.
+  // A folder whose templates offer the depth 20" as well: the 16" frames
+  // with their top chord raised to a 20" joist's, 18.5" above the bottom
+  // chord.
   const test_support::temp_folder templates("templates_20");
   for (const auto& entry : std::filesystem::directory_iterator(BRINDLAST_TEMPLATE_DIR))
     std::filesystem::copy(entry.path(), templates.dir());
-  for (const char* feet : {"20", "22", "24"})
-    std::filesystem::copy(templates.path(std::string("J16") + feet + ".frame"),
-                          templates.path(std::string("J20") + feet + ".frame"));
+  for (const char* feet : {"20", "22", "24"}) {
+    const std::string frame = test_support::temp_folder::read_file(templates.path(std::string("J16") + feet + ".frame"));
+    templates.write(std::string("J20") + feet + ".frame",
+                    std::regex_replace(frame, std::regex("(\n *y=\")14\\.5\""), "$0118.5\""));
+  }
 
   const std::string file = joist_file(folder, "deep.jdf", "20\"");
   const std::string warning = "The file \"" + file +

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<vcl::Application> app;
   if (!GTEST_FLAG_GET(list_tests)) {
     app = std::make_unique<vcl::Application>(argc, argv);
+    // Boxes nobody sees write after the program's name, as the program's do.
+    QCoreApplication::setApplicationName(QStringLiteral("BrindlastSelector"));
     app->SetTitle(QStringLiteral("BrindlastSelector tests"));
   }
   if (!test_support::apply_test_locale()) return 1;

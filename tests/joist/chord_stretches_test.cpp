@@ -282,6 +282,24 @@ TEST_F(CutStretch, OverlappingCutsTakeOutTheirUnionInEitherOrder) {
   }
 }
 
+// A cut moved between two regenerations takes out and carries over the
+// stretch where it now is: the top chord cut from 49" to 60" (48" to 60"),
+// then from 73" to 84" (72" to 84"), frames of as many members and nodes.
+TEST_F(CutStretch, ACutMovedBetweenRegenerationsActsWhereItNowIs) {
+  auto joist = floor_joist();
+  joist->add_advanced(stretch<brindlast::missing_member>(chord_type::top, "49\"", "60\""));
+  joist->regenerate("");
+  EXPECT_EQ(chord_cover(pass_named(*joist, "DL"), chord_type::top), (cover{{0, 48}, {60, 192}}));
+  auto& cut = dynamic_cast<brindlast::missing_member&>(**joist->advanced_begin());
+  cut.set_from("73\"");
+  cut.set_to("84\"");
+  joist->regenerate("");
+  for (const auto& pass : joist->passes())
+    EXPECT_EQ(chord_cover(*pass, chord_type::top), (cover{{0, 72}, {84, 192}})) << pass->name();
+  joist->analyze();
+  expect_reactions_carry(*joist, floor_load(192));
+}
+
 // A cut to the joist's end and a zero-length cut at that end, in either
 // order, on the 18' template (top chord nodes ... 192, 203.25, 216): the
 // end is on the joist, so the passes are built; the zero-length cut cuts
@@ -320,8 +338,8 @@ TEST_F(CutStretch, APositionInsideACutIsJudgedAlikeFromEitherEnd) {
       "A loading, support, or advanced command specifies position 101\", where the chord has no "
       "member (a missing member cuts it there)";
   const char* refused_from_right =
-      "A loading, support, or advanced command specifies position 91\", where the chord has no "
-      "member (a missing member cuts it there)";
+      "A loading, support, or advanced command specifies position 91\" from the right end, where "
+      "the chord has no member (a missing member cuts it there)";
   const row table[] = {
       {"8'1\"", end_type::left, nullptr},
       {"7'11\"", end_type::right, nullptr},
@@ -417,8 +435,9 @@ TEST_F(CutStretch, LoadsEndingCloseTogetherKeepTheirTotalsInEitherOrder) {
 // from the template's nodes at 48", 96" and 120") meet at the node the
 // first of them in order of position finds or makes, whatever their order
 // in the list: uniform loads of 10 plf from 30" to 100" and 20 plf from
-// 40" to 101" end at the node at 100" (10/12 x 70 + 20/12 x 60 = 158.33
-// lb), concentrated dead loads of 100 and 200 lb/ft at 50" and 51" both
+// 40" to 101" end at the node at 100" and carry their totals as typed
+// (10/12 x 70 + 20/12 x 61 = 160 lb), concentrated dead loads of 100 and
+// 200 lb/ft at 50" and 51" both
 // act at 50" (300 x 16/12 = 400 lb on a joist at 16" o.c.). Both list
 // orders give one frame, node for node.
 TEST_F(CutStretch, LoadsWithinTheSnapOfEachOtherMeetAtOnePlaceInEitherOrder) {
@@ -451,7 +470,7 @@ TEST_F(CutStretch, LoadsWithinTheSnapOfEachOtherMeetAtOnePlaceInEitherOrder) {
     auto joist = bare_joist(std::move(loads));
     joist->regenerate("");
     joist->analyze();
-    const double total = 10.0 / 12 * 70 + 20.0 / 12 * 60 + 300.0 * 16 / 12;
+    const double total = 10.0 / 12 * 70 + 20.0 / 12 * 61 + 300.0 * 16 / 12;
     expect_reactions_carry(*joist, {{"DL", total}, {"D", total}, {"L", 0}});
 
     const structure::system& pass = pass_named(*joist, "DL");
@@ -490,6 +509,9 @@ TEST_F(CutStretch, AStretchWhoseEndsMeetAtOneNodeIsRefusedByName) {
     const char* from;
     const char* to;
     const char* line;  // the validation's text; empty where the stretch cuts
+    // A joist of a 15'6" span trimmed 6" at its left end keeps the frame x
+    // of a place measured from the right end (192 - position).
+    bool trimmed = false;
   };
   const row table[] = {
       {"bottom, across the node at 60\"", true, chord_type::bottom, end_type::left, "59\"", "61\"",
@@ -502,6 +524,12 @@ TEST_F(CutStretch, AStretchWhoseEndsMeetAtOneNodeIsRefusedByName) {
       {"bottom, from the right", true, chord_type::bottom, end_type::right, "131\"", "133\"",
        "\n  The missing member 131\" to 133\" from right end on btm chord ends at the node at 132\" "
        "at both ends: it cuts nothing."},
+      // The node at x 60 is 186 + 6 - 60 = 132" from the right end.
+      {"bottom, from the right of a trimmed joist", true, chord_type::bottom, end_type::right,
+       "131\"", "133\"",
+       "\n  The missing member 131\" to 133\" from right end on btm chord ends at the node at 132\" "
+       "at both ends: it cuts nothing.",
+       true},
       {"typed onto the node", true, chord_type::bottom, end_type::left, "5'", "5'",
        "\n  The missing member 5' to 5' from left end on btm chord ends at the node at 60\" at both "
        "ends: it cuts nothing."},
@@ -523,7 +551,8 @@ TEST_F(CutStretch, AStretchWhoseEndsMeetAtOneNodeIsRefusedByName) {
   };
   for (const row& r : table) {
     SCOPED_TRACE(r.name);
-    auto joist = floor_joist();
+    auto joist = floor_joist(r.trimmed ? "15'6\"" : "16'");
+    if (r.trimmed) joist->set_left_trim("6\"");
     if (r.missing)
       joist->add_advanced(stretch<brindlast::missing_member>(r.chord, r.from, r.to, r.end));
     else
@@ -643,10 +672,21 @@ TEST_F(CutStretch, ADistributedLoadOfNoLengthIsRefusedByName) {
   auto empty = std::make_unique<brindlast::load_uniform>();
   empty->set_from("6'");
   empty->set_to("6'");
+  // A horizontal magnitude alone, live or dead, is a magnitude.
+  auto along_live = std::make_unique<brindlast::load_uniform>();
+  along_live->set_from("8'");
+  along_live->set_to("8'");
+  along_live->set_horizontal_live_magnitude(25);
+  auto along_dead = std::make_unique<brindlast::load_uniform>();
+  along_dead->set_from("10'");
+  along_dead->set_to("10'");
+  along_dead->set_horizontal_dead_magnitude(-5);
   std::vector<std::unique_ptr<brindlast::load_spec>> loads;
   loads.push_back(std::move(uniform));
   loads.push_back(std::move(varying));
   loads.push_back(std::move(empty));
+  loads.push_back(std::move(along_live));
+  loads.push_back(std::move(along_dead));
   auto joist = bare_joist(std::move(loads));
   joist->regenerate("");
   std::string message;
@@ -654,15 +694,18 @@ TEST_F(CutStretch, ADistributedLoadOfNoLengthIsRefusedByName) {
   EXPECT_EQ(message,
             "\n  The Uniform load 4' to 48\" from left (top) has no length: it carries nothing."
             "\n  The Linearly Variable load 2' to 2' from right (btm) has no length: it carries "
-            "nothing.");
+            "nothing."
+            "\n  The Uniform load 8' to 8' from left (top) has no length: it carries nothing."
+            "\n  The Uniform load 10' to 10' from left (top) has no length: it carries nothing.");
 }
 
 // --- where ends snap, which node takes a place, in which order loads go ---------------
 
-// A load whose end snaps outward to a node covers the stretch to that node:
-// 12 plf on the bottom chord from 61" (1" from the node at 60") to 120"
-// (no bottom node near) carries 1 lb/in over 60", 60 lb.
-TEST_F(CutStretch, ALoadWhoseEndSnapsOutwardCarriesTheStretchToTheNode) {
+// A load whose end snaps outward to a node covers the stretch to that node
+// with its total as typed: 12 plf on the bottom chord from 61" (1" from the
+// node at 60") to 120" (no bottom node near) carries its 59 lb as 59/60
+// lb/in over the 60" from 60" to 120", on every member there.
+TEST_F(CutStretch, ALoadWhoseEndSnapsOutwardSpreadsItsTypedTotalToTheNode) {
   auto load = std::make_unique<brindlast::load_uniform>();
   load->set_from("61\"");
   load->set_to("120\"");
@@ -673,8 +716,19 @@ TEST_F(CutStretch, ALoadWhoseEndSnapsOutwardCarriesTheStretchToTheNode) {
   loads.push_back(std::move(load));
   auto joist = bare_joist(std::move(loads));
   joist->regenerate("");
+  const structure::plane_frame& d = pass_named(*joist, "D");
+  std::vector<std::pair<double, double>> loaded;
+  for (auto m = d.members_begin(); m != d.members_end(); ++m)
+    for (auto l = m->loads_begin(); l != m->loads_end(); ++l) {
+      const auto* uniform = dynamic_cast<const structure::load_uniform*>(*l);
+      ASSERT_NE(uniform, nullptr);
+      EXPECT_NEAR(uniform->force_y(), -59.0 / 60, 1e-12);
+      loaded.emplace_back(m->from_node().x(), m->to_node().x());
+    }
+  std::sort(loaded.begin(), loaded.end());
+  EXPECT_EQ(loaded, (std::vector<std::pair<double, double>>{{60, 84}, {84, 108}, {108, 120}}));
   joist->analyze();
-  expect_reactions_carry(*joist, {{"DL", 60}, {"D", 60}, {"L", 0}});
+  expect_reactions_carry(*joist, {{"DL", 59}, {"D", 59}, {"L", 0}});
 }
 
 // Two nodes as near to a position inside a cut (the top chord cut from
@@ -738,7 +792,7 @@ TEST_F(CutStretch, ThePlateOfTheNodeBeforeACutTakesAPositionInsideIt) {
 // Loads are taken in order of their lower ends: A from 10" to 100.5" comes
 // before B from 20" to 99.5", so A makes the node at 100.5" and B's end
 // snaps to it (1" away), in either list order. A carries 1 lb/in over
-// 90.5", B 2 lb/in over 80.5": 251.5 lb.
+// 90.5", B its 2 lb/in over 79.5" as typed: 249.5 lb.
 TEST_F(CutStretch, LoadsAreOrderedByTheirLowerEnds) {
   const auto dead_plf = [](const char* from, const char* to, double plf) {
     auto load = std::make_unique<brindlast::load_uniform>();
@@ -765,7 +819,7 @@ TEST_F(CutStretch, LoadsAreOrderedByTheirLowerEnds) {
     EXPECT_TRUE(std::binary_search(xs.begin(), xs.end(), 100.5));
     EXPECT_FALSE(std::binary_search(xs.begin(), xs.end(), 99.5));
     joist->analyze();
-    expect_reactions_carry(*joist, {{"DL", 251.5}, {"D", 251.5}, {"L", 0}});
+    expect_reactions_carry(*joist, {{"DL", 249.5}, {"D", 249.5}, {"L", 0}});
   }
 }
 
@@ -784,6 +838,14 @@ TEST_F(CutStretch, ACutOffTheJoistIsNamedBeforeWhatItCutsAway) {
   past->add_advanced(stretch<brindlast::missing_member>(chord_type::bottom, "15'", "17'"));
   EXPECT_EQ(error_text([&] { past->regenerate(""); }),
             "One or more missing members extends beyond the length of the joist.");
+
+  // On the joist, a cut to the right end takes out the chord the roller
+  // stands on: the roller's position, 0" from the right end, says so.
+  auto to_end = floor_joist();
+  to_end->add_advanced(stretch<brindlast::missing_member>(chord_type::bottom, "15'", "16'"));
+  EXPECT_EQ(error_text([&] { to_end->regenerate(""); }),
+            "A loading, support, or advanced command specifies position 0\" from the right end, "
+            "where the chord has no member (a missing member cuts it there)");
 }
 
 }  // namespace

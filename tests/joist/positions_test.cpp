@@ -330,8 +330,9 @@ TEST(Positions, ChordCutWhereTheItemActs) {
     EXPECT_EQ(error_text([&] {
                 joist->chord_node_at(*frame, 25, end, chord_type::bottom, false, "1.5\"", nullptr);
               }),
-              "A loading, support, or advanced command specifies position 25\", where the chord "
-              "has no member (a missing member cuts it there)");
+              std::string("A loading, support, or advanced command specifies position 25\"") +
+                  (end == end_type::right ? " from the right end" : "") +
+                  ", where the chord has no member (a missing member cuts it there)");
     EXPECT_EQ(frame->nodes_count(), 8u);
     EXPECT_EQ(frame->members_count(), 5u);
   }

@@ -129,14 +129,15 @@ TEST(TemplateSelection, LengthFlagTellsWhichLongerStocksAreMissing) {
 
 TEST(TemplateSelection, TemplateFolderIsReadInsteadOfTheResources) {
   const template_folder_copy folder;
-  // A folder template that differs from the built-in one shows which was read.
-  folder.write("J1210.frame", "<plane_frame>\n  <node\n   x=\"7\"\n   y=\"0\">\n  </node>\n"
-                              "</plane_frame>\n");
+  // A folder template that differs from the built-in one shows which was
+  // read: two nodes, as far apart as the 10' x 12" stock's corners.
+  folder.write("J1210.frame", "<plane_frame>\n  <node\n   x=\"0\"\n   y=\"0\">\n  </node>\n"
+                              "  <node\n   x=\"120\"\n   y=\"10.375\">\n  </node>\n</plane_frame>\n");
   auto joist = make_joist("12\"", "10'");
   frame_ptr frame;
   joist->build_model(folder.path(), frame);
-  ASSERT_EQ(frame->nodes_count(), 1u);
-  EXPECT_EQ(frame->node_at(0).x(), 7);
+  ASSERT_EQ(frame->nodes_count(), 2u);
+  EXPECT_EQ(frame->node_at(1).x(), 120);
   EXPECT_EQ(joist->node_depth(), 10.375f);
   EXPECT_EQ(joist->length_flag(), 0);
 

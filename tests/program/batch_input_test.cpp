@@ -16,9 +16,11 @@
 #include <system_error>
 #include <vector>
 
+#include "analysis/structure_heirarchy_traits.h"
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
+#include "common/frame_edits.h"
 #include "joist/brindlast.h"
 #include "joist/open_joist.h"
 #include "joist/register_spec_types.h"
@@ -75,6 +77,17 @@ class BatchInput : public ::testing::Test {
   run_result analyze(const std::string& file) const {
     const int status = m_copy.run("'-analyze=" + file + "'");
     return {status, temp_folder::read_file(m_copy.standard_error())};
+  }
+
+  // A copy of the built template folder, named in the settings file beside
+  // the program; its path.
+  std::string use_template_folder() const {
+    const fs::path folder = m_folder / "templates";
+    fs::create_directory(folder);
+    for (const auto& entry : fs::directory_iterator(BRINDLAST_TEMPLATE_DIR))
+      fs::copy_file(entry.path(), folder / entry.path().filename());
+    std::ofstream(m_folder / "BrindlastSelector.ini") << "[Folders]\nTemplateFiles=" << folder.string() << "\n";
+    return folder.string();
   }
 
  private:
@@ -141,7 +154,7 @@ TEST_F(BatchInput, AFileThatDoesNotReadNamesTheKeyAndLeavesNoLog) {
     const std::string file = write("refused.jdf", r.text);
     const auto result = analyze(file);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "Brindlast Selector: Could not read file \"" + file + "\": " + r.error + "\n");
+    EXPECT_EQ(result.err, "BrindlastSelector: Could not read file \"" + file + "\": " + r.error + "\n");
     EXPECT_FALSE(fs::exists(failure_log()));
   }
 }
@@ -164,9 +177,9 @@ TEST_F(BatchInput, ADepthNotOfferedIsNamedBeforeItsTemplateIsMissed) {
     const std::string file = write("deep.jdf", with_line("Depth", r.depth));
     const auto result = analyze(file);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "Brindlast Selector: The file \"" + file + "\" has the depth " + r.depth +
+    EXPECT_EQ(result.err, "BrindlastSelector: The file \"" + file + "\" has the depth " + r.depth +
                               ", which is not one of the depths offered: 12\", 14\", 16\", 18\".\n"
-                              "Brindlast Selector: " +
+                              "BrindlastSelector: " +
                               r.error + "\n");
     EXPECT_FALSE(fs::exists(failure_log()));
   }
@@ -184,7 +197,7 @@ TEST_F(BatchInput, WhatIsWrongWithTheSpanOrACdIsSaid) {
   const std::string point_load = loads + "1=3\r\n";
   struct row {
     std::string text;
-    std::string error;  // after "Brindlast Selector: "; <file> for the file's name
+    std::string error;  // after "BrindlastSelector: "; <file> for the file's name
   };
   const row rows[] = {
       {with_line("Span", "-10'"), "The span -10' is negative. " + coverage},
@@ -217,7 +230,7 @@ TEST_F(BatchInput, WhatIsWrongWithTheSpanOrACdIsSaid) {
     }
     std::string error = r.error;
     if (const auto at = error.find("<file>"); at != std::string::npos) error.replace(at, 6, file);
-    EXPECT_EQ(result.err, "Brindlast Selector: " + error + "\n");
+    EXPECT_EQ(result.err, "BrindlastSelector: " + error + "\n");
     EXPECT_FALSE(fs::exists(failure_log()));
   }
 }
@@ -225,7 +238,7 @@ TEST_F(BatchInput, WhatIsWrongWithTheSpanOrACdIsSaid) {
 // What the file holds reads, but the joist cannot be analysed as it
 // stands: the reason is named, nothing is analysed.
 TEST_F(BatchInput, AJoistThatCannotBeAnalysedAsItStandsNamesWhy) {
-  const std::string not_analysed = "Warning: Analysis cannot continue due to the following:\n";
+  const std::string not_analysed = "BrindlastSelector: Warning: Analysis cannot continue due to the following:\n";
   const std::string loads = "[Loads]\r\n0=0\r\n";
   const std::string point_load = loads + "1=3\r\n";
   struct row {
@@ -240,7 +253,7 @@ TEST_F(BatchInput, AJoistThatCannotBeAnalysedAsItStandsNamesWhy) {
       // A load at a position with two signs.
       {std::string(joist_text).replace(joist_text.find(loads), loads.size(), point_load) +
            "[Loads/1]\r\nLiveMagnitude=100\r\nPosition=+-10'\r\n",
-       "Brindlast Selector: Position \"+-10'\" is not a length\n"},
+       "BrindlastSelector: Position \"+-10'\" is not a length\n"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.err);
@@ -289,16 +302,18 @@ TEST_F(BatchInput, AnArchiveIsAnalysedOnlyOnAFrameOfItsJoist) {
   const std::string cannot_read = "The joist file's template cannot be read: Error setting property ";
   const row rows[] = {
       {replaced(saved, "Span=20'", "Span=30'"),
-       "Warning: Analysis cannot continue due to the following:\n  The joist file's template is 20' long "
+       "BrindlastSelector: Warning: Analysis cannot continue due to the following:\n"
+       "  The joist file's template is 20' long "
        "and 16\" deep; the joist needs one 30' long (its span and trims) and 16\" deep.\n"},
       {replaced(saved, "Depth=16\"", "Depth=18\""),
-       "Warning: Analysis cannot continue due to the following:\n  The joist file's template is 20' long "
+       "BrindlastSelector: Warning: Analysis cannot continue due to the following:\n"
+       "  The joist file's template is 20' long "
        "and 16\" deep; the joist needs one 20' long (its span and trims) and 18\" deep.\n"},
       {replaced(saved, "elastic_modulus=\"[^\"]*\"", "elastic_modulus=\"1,700,000\""),
-       "Brindlast Selector: Could not read file \"<file>\": " + cannot_read +
+       "BrindlastSelector: Could not read file \"<file>\": " + cannot_read +
            "\"elastic_modulus\" to value \"1,700,000\" - Invalid value - Class Name:structure::material_wood\n"},
       {replaced(saved, "from=\"[0-9]+\"", "from=\"1.5\""),
-       "Brindlast Selector: Could not read file \"<file>\": " + cannot_read +
+       "BrindlastSelector: Could not read file \"<file>\": " + cannot_read +
            "\"from\" to value \"1.5\" - Invalid value - Class Name:structure::member\n"},
   };
   for (const row& r : rows) {
@@ -377,7 +392,7 @@ TEST_F(BatchInput, AnArchivesMembersRunEitherWayFromTheFramesLeftEnd) {
   }));
   auto result = analyze(to_itself);
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err.rfind("Brindlast Selector: Could not read file \"" + to_itself +
+  EXPECT_EQ(result.err.rfind("BrindlastSelector: Could not read file \"" + to_itself +
                                  "\": The joist file's template has member 5 from node ",
                              0),
             0u)
@@ -391,8 +406,58 @@ TEST_F(BatchInput, AnArchivesMembersRunEitherWayFromTheFramesLeftEnd) {
   })));
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err,
-            "Warning: Analysis cannot continue due to the following:\n"
+            "BrindlastSelector: Warning: Analysis cannot continue due to the following:\n"
             "  The joist file's template starts at x = 6\"; a joist's frame starts at its left end, x = 0.\n");
+  EXPECT_FALSE(fs::exists(failure_log()));
+}
+
+// A built-in template printed with a change, as a template file holds it.
+std::string template_text(const std::string& name, const std::function<void(structure::plane_frame&)>& change) {
+  const auto frame = brindlast::brindlast::load_frame(name, brindlast::source_resource);
+  change(*frame);
+  std::ostringstream out;
+  stdplus::xml::print(*frame, out, true);
+  return out.str();
+}
+
+// A template that is not a frame of the joist is refused by name, saying
+// what is wrong with it: the sample (20' x 16") on a template folder whose
+// J1620.frame holds the 12' x 12" frame, or the 20' x 16" frame with its
+// bottom chord at y 1"; an archive whose frame has a strut from (0, 2") to
+// (12.75", 2") below its top chord.
+TEST_F(BatchInput, ATemplateNotMadeForTheJoistIsRefusedByName) {
+  const std::string folder = use_template_folder();
+  const std::string file = folder + "/J1620.frame";
+  struct row {
+    const char* what;
+    std::string text;  // of J1620.frame
+    std::string fault;
+  };
+  const row rows[] = {
+      {"the 12' x 12\" frame", temp_folder::read_file(fs::path(folder) / "J1212.frame"),
+       " is 12' long and 12\" deep; the joist needs one 20' long (its stock length) and 16\" deep."},
+      {"the bottom chord at y 1\"", template_text("J1620", [](structure::plane_frame& f) { test_support::raise_nodes(f, 1); }),
+       " has its bottom chord at y = 1\"; a joist's bottom chord lies at y = 0"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << r.text;
+    leave_an_earlier_log();
+    const auto result = analyze(BRINDLAST_SAMPLE_JOIST);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "Brindlast Selector: The template file \"" + file + "\"" + r.fault + "\n");
+    EXPECT_FALSE(fs::exists(failure_log()));
+  }
+
+  leave_an_earlier_log();
+  const std::string strut = write("strut.jaf", archive_text([](structure::plane_frame& f) {
+    test_support::add_horizontal_member(f, 4, 0, 12.75, 2);
+  }));
+  const auto result = analyze(strut);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "Brindlast Selector: Could not read file \"" + strut +
+                            "\": The joist file's template has member 47 at y = 2\" between its chords (y = 0 and "
+                            "y = 14.5\"): a horizontal member lies along the bottom chord or the top chord\n");
   EXPECT_FALSE(fs::exists(failure_log()));
 }
 

@@ -109,7 +109,7 @@ TEST_F(CleanOutput, AMessageIsAllThatABatchRunWrites) {
   const std::string missing = path("missing.jdf");
   const run_result result = run("-analyze='" + missing + "'");
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err.rfind("Brindlast Selector: Could not open file \"" + missing + "\"", 0), 0u) << result.err;
+  EXPECT_EQ(result.err.rfind("BrindlastSelector: Could not open file \"" + missing + "\"", 0), 0u) << result.err;
   EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
 }
 

@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "joist/brindlast.h"
@@ -71,10 +73,11 @@ class RunScript : public ::testing::Test {
   };
 
   // Runs ./run.sh of the source tree with the arguments, no display, the
-  // stand-ins first on PATH, JOBS=2.
-  run_result run(const std::string& arguments) const {
+  // stand-ins first on PATH, JOBS=2; the packages named missing are not
+  // installed.
+  run_result run(const std::string& arguments, const std::string& missing = not_installed) const {
     const std::string environment = "PATH='" + stubs().string() + ":" + std::getenv("PATH") + "' STUB_LOG='" +
-                                    log().string() + "' STUB_MISSING='" + not_installed +
+                                    log().string() + "' STUB_MISSING='" + missing +
                                     "' BRINDLAST_BUILD='" + m_copy.folder().string() + "' JOBS=2";
     run_result r;
     r.status = m_copy.run(arguments, {.environment = environment,
@@ -134,6 +137,49 @@ TEST_F(RunScript, TheWindowWithoutADisplayAsksForTheVirtualServerOnly) {
   for (const char* other : {"libgtest-dev", "poppler-utils", "openbox", "imagemagick", "locales", "de_DE"})
     EXPECT_EQ(asked.find(other), std::string::npos) << other << ": " << asked;
   EXPECT_EQ(r.calls.find("--build"), std::string::npos) << r.calls;
+}
+
+// A user without root rights (and no sudo) is told the one command an
+// administrator runs: whichever form of ./run.sh asked, it names every
+// package that any form needs (the program's, the virtual X server's, the
+// screenshot tools), each once and none of the tests'. Once they are
+// installed, no form asks again.
+TEST_F(RunScript, AUserWithoutRootIsGivenOneCommandForEveryForm) {
+  stub("id", "if [ \"$1\" = -u ]; then echo 1000; else exec /usr/bin/id \"$@\"; fi\n");
+  const std::string program = "cmake ninja-build g++ libboost-dev qt6-base-dev fonts-liberation fonts-dejavu-core";
+  const std::string every_form = program + " xvfb xauth imagemagick x11-utils";
+  const std::string tests_only = "libgtest-dev libgmock-dev libbenchmark-dev poppler-utils locales openbox libxcb1-dev";
+  const std::string install = "apt-get install -y -qq --no-install-recommends ";
+  const std::string shot = (m_copy.folder() / "shot.png").string();
+  const std::string forms[] = {"-version", "", "--screenshot '" + shot + "'"};
+
+  const auto words = [](const std::string& text) {
+    std::istringstream in(text);
+    std::multiset<std::string> set;
+    for (std::string word; in >> word;) set.insert(word);
+    return set;
+  };
+  for (const std::string& form : forms) {
+    SCOPED_TRACE("./run.sh " + form);
+    const run_result r = run(form, program + " " + not_installed);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    const auto begin = r.err.find(install);
+    ASSERT_NE(begin, std::string::npos) << r.err;
+    const std::string command = r.err.substr(begin + install.size(), r.err.find('\n', begin) - begin - install.size());
+    EXPECT_EQ(words(command), words(every_form)) << command;
+    EXPECT_EQ(r.err.find("de_DE"), std::string::npos) << r.err;
+    // Nothing installed, nothing built.
+    EXPECT_EQ(r.calls.find("called: apt-get install"), std::string::npos) << r.calls;
+    EXPECT_EQ(r.calls.find("--build"), std::string::npos) << r.calls;
+  }
+  for (const std::string& form : forms) {
+    SCOPED_TRACE("./run.sh " + form + ", after the administrator's command");
+    const run_result r = run(form, tests_only);
+    EXPECT_EQ(r.err.find("Missing packages"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("administrator"), std::string::npos) << r.err;
+    EXPECT_NE(r.calls.find("--build"), std::string::npos) << r.calls;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -37,6 +38,21 @@ std::string expected_version_line() {
          "\n";
 }
 
+// The settings lines that the README gives for turning Full Output on
+// without a display: the indented block after the words that introduce it.
+std::string readme_full_output_settings() {
+  const std::string readme = temp_folder::read_file(std::string(BRINDLAST_SOURCE_DIR) + "/README.md");
+  const auto intro = readme.find("turn Full Output");
+  if (intro == std::string::npos) return "";
+  std::istringstream text(readme.substr(intro));
+  std::string line;
+  while (std::getline(text, line) && line.rfind("      [", 0) != 0) {
+  }
+  std::string settings;
+  for (; line.rfind("      ", 0) == 0; std::getline(text, line)) settings += line.substr(6) + "\n";
+  return settings;
+}
+
 struct run_result {
   int status = -1;
   std::string out;
@@ -54,10 +70,11 @@ class Program : public ::testing::Test {
   fs::path failure_log() const { return m_copy.failure_log(); }
 
   // Full Output on in the settings file beside the program, or in the
-  // given settings file.
+  // given settings file, with the README's lines.
   void set_full_output(const fs::path& settings = {}) const {
-    std::ofstream(settings.empty() ? m_folder / "BrindlastSelector.ini" : settings)
-        << "[5a02c062-3915-4f96-b600-a5a244570a18]\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\n";
+    const std::string lines = readme_full_output_settings();
+    ASSERT_EQ(lines.rfind("[", 0), 0u) << "the README gives no settings lines for Full Output";
+    std::ofstream(settings.empty() ? m_folder / "BrindlastSelector.ini" : settings) << lines;
   }
 
   // The New joist of the main window, saved under name in the test's folder.
@@ -174,7 +191,7 @@ TEST_F(Program, AScanIncrementThatCannotAdvanceEndsTheBatchRunWithItsMessage) {
 
   const run_result r = run("-analyze='" + path + "'");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.err.find("Brindlast Selector: Cannot run test because the scan increment \"1e-30\" is too small "
+  EXPECT_NE(r.err.find("BrindlastSelector: Cannot run test because the scan increment \"1e-30\" is too small "
                        "to move the patch from one position to the next.\n"),
             std::string::npos)
       << r.err;
@@ -220,8 +237,8 @@ TEST_F(Program, AFifoOrAFileOfAnotherKindIsRefusedAndNothingIsAnalysed) {
     std::string error;
   };
   const row rows[] = {
-      {fifo, "Brindlast Selector: Could not open file \"" + fifo + "\": it is not a regular file\n"},
-      {zeros, "Brindlast Selector: The file \"" + zeros + "\" is not a joist file\n"},
+      {fifo, "BrindlastSelector: Could not open file \"" + fifo + "\": it is not a regular file\n"},
+      {zeros, "BrindlastSelector: The file \"" + zeros + "\" is not a joist file\n"},
   };
   for (const row& r : rows) {
     const run_result result = run("-analyze='" + r.file + "'");
@@ -237,7 +254,7 @@ TEST_F(Program, AnalyzeWithoutAFileNameSaysSoAndTheProgramEnds) {
     const run_result r = run(arguments);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Brindlast Selector: The option -analyze needs a file name: -analyze=FILE\n");
+    EXPECT_EQ(r.err, "BrindlastSelector: The option -analyze needs a file name: -analyze=FILE\n");
   }
   EXPECT_FALSE(fs::exists(failure_log()));
 }
@@ -402,7 +419,7 @@ TEST_F(Program, AnArgumentTheCommandLineCannotHoldIsRefusedWithoutADisplay) {
     const run_result result = run(r.arguments_as_typed);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Brindlast Selector: The command-line argument " + r.refused +
+    EXPECT_EQ(result.err, "BrindlastSelector: The command-line argument " + r.refused +
                               " holds a double quote where the command line cannot keep one; it would be "
                               "read as other arguments.\n");
   }

@@ -123,7 +123,7 @@ TEST_F(StartupWindow, ATemplateFolderWithoutTemplatesStillOpensTheWindow) {
   fs::create_directory(empty);
   std::ofstream(settings()) << "[Folders]\nTemplateFiles=" << empty.string() << "\n";
   const std::string message =
-      "Brindlast Selector: No template file for selected span and depth. (" + empty.string() + "/J1212.frame)\n";
+      "BrindlastSelector: No template file for selected span and depth. (" + empty.string() + "/J1212.frame)\n";
 
   start("");
   const std::optional<fs::path> window = main_window_shown(message);
@@ -144,7 +144,7 @@ TEST_F(StartupWindow, ATemplateFolderWithoutTemplatesStillOpensTheWindow) {
 TEST_F(StartupWindow, AnOpenThatFailsStillOpensTheWindow) {
   const std::string missing = (m_folder / "missing.jdf").string();
   const std::string message =
-      "Brindlast Selector: Could not open file \"" + missing + "\": No such file or directory\n";
+      "BrindlastSelector: Could not open file \"" + missing + "\": No such file or directory\n";
 
   start("-open='" + missing + "'");
   ASSERT_TRUE(main_window_shown(message)) << err();
@@ -175,7 +175,7 @@ TEST_F(StartupWindow, ASettingsFileThatIsAFifoIsNamedAndTheStartGoesOn) {
   const auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(run("-version"), 0);
   EXPECT_LT(std::chrono::steady_clock::now() - started, 60s);
-  EXPECT_EQ(err(), "Brindlast Selector: Cannot open file \"" + settings().string() +
+  EXPECT_EQ(err(), "BrindlastSelector: Cannot open file \"" + settings().string() +
                        "\": it is not a regular file; the default settings are used\n");
   EXPECT_NE(out().find(" build:"), std::string::npos) << out();
   EXPECT_TRUE(fs::is_fifo(settings()));

@@ -103,7 +103,7 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
   struct row {
     std::string what;
     std::function<void()> make;
-    std::string err;  // standard error, every line after "Brindlast Selector: "
+    std::string err;  // standard error, every line after "BrindlastSelector: "
   };
   const std::string developer_section = "[5a02c062-3915-4f96-b600-a5a244570a18]";
   const std::string shear_key = "F16EB2AA-55B9-4DA9-BEC3-7BC9666D57D6";
@@ -138,7 +138,7 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
     r.make();
     const run_result result = analyze_sample();
     EXPECT_EQ(result.status, 0) << "124: the run did not end";
-    EXPECT_EQ(result.err, "Brindlast Selector: " + r.err + "\n");
+    EXPECT_EQ(result.err, "BrindlastSelector: " + r.err + "\n");
     EXPECT_FALSE(fs::is_regular_file(failure_log()));
   }
 }
@@ -159,7 +159,7 @@ TEST_F(UserFolders, AFolderAtTheFailureLogIsNamed) {
 // section is read past (Full Output, in that section, is on).
 TEST_F(UserFolders, ASettingsFileThatCannotBeReadIsNamedAndTheDefaultsServe) {
   const std::string defaults = "; the default settings are used";
-  const std::string cannot_open = "Brindlast Selector: Cannot open file \"" + settings().string() + "\": ";
+  const std::string cannot_open = "BrindlastSelector: Cannot open file \"" + settings().string() + "\": ";
   struct row {
     std::string what;
     std::function<void()> make;

@@ -191,7 +191,7 @@ TEST_F(WholeOutputs, TheReadmeScriptGivesNoVerdictWithoutAWholeLog) {
   EXPECT_EQ(readme_script(failing), "fails\n");
   const std::string missing = path("missing.jdf");
   EXPECT_EQ(readme_script(missing),
-            "not analysed: Brindlast Selector: Could not open file \"" + missing + "\": No such file or directory\n");
+            "not analysed: BrindlastSelector: Could not open file \"" + missing + "\": No such file or directory\n");
 
   EXPECT_EQ(readme_script(BRINDLAST_SAMPLE_JOIST), "passes\n");
   fs::permissions(failure_log().parent_path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,

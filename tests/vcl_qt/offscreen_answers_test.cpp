@@ -26,11 +26,12 @@ TEST(OffscreenAnswers, BoxesWriteToStandardErrorAndTakeTheirDefaultButton) {
                       row{vcl::MsgButtons::YesNoCancel, vcl::MsgResult::Yes}}) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(vcl::message_box("Analysis cannot continue due to the following:\n  why", "Warning", r.buttons), r.answer);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Warning: Analysis cannot continue due to the following:\n  why\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "BrindlastSelector: Warning: Analysis cannot continue due to the following:\n  why\n");
   }
   testing::internal::CaptureStderr();
   vcl::show_exception(std::make_exception_ptr(Exception("position off joist")));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "BrindlastSelector tests: position off joist\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "BrindlastSelector: position off joist\n");
   EXPECT_EQ(vcl::input_box("New Initials", "Please provide your initials", "???"), "???");
   EXPECT_EQ(vcl::input_query("Custom Design Consideration", "Design Consideration:", "Snow"), std::nullopt);
 }

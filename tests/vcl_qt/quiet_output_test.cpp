@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "vcl/qt/Application.h"
 #include "vcl/qt/dialogs.h"
 #include "vcl/qt/toolkit_messages.h"
 
@@ -39,10 +40,10 @@ TEST(ToolkitMessages, OnlyCriticalAndFatalMessagesPassTheFilter) {
   qDebug("debug text");
   qInfo("information text");
   qWarning("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-user'");
-  vcl::message_box("Could not open file \"a.jdf\"", "Brindlast Selector");
+  vcl::message_box("Could not open file \"a.jdf\"", vcl::application_title());
   qCritical("critical text");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Brindlast Selector: Could not open file \"a.jdf\"\ncritical text\n");
+            "BrindlastSelector: Could not open file \"a.jdf\"\ncritical text\n");
   EXPECT_DEATH(qFatal("fatal text"), "fatal text");
 }
 

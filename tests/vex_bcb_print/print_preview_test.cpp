@@ -271,27 +271,28 @@ TEST_F(PrintPreview, PrinterDialogsRenderAgainWhenConfirmed) {
   for (const row& d : dialogs) {
     for (const int answer : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
       m_document.calls.clear();
-      QDialog* shown = nullptr;
+      // The dialogs shown, each checked while it runs (it lives no longer).
+      int shown = 0;
       vcl::ScopedModalHook user([&](QDialog& dialog) {
-        shown = &dialog;
+        ++shown;
+        if (auto* print = dynamic_cast<QPrintDialog*>(&dialog)) {
+          EXPECT_STREQ(d.name, "select");
+          EXPECT_EQ(print->printer(), &printer());
+          // Pages are always asked for from page 1, in order.
+          EXPECT_FALSE(print->testOption(QAbstractPrintDialog::PrintPageRange));
+          EXPECT_FALSE(print->testOption(QAbstractPrintDialog::PrintSelection));
+          EXPECT_FALSE(print->testOption(QAbstractPrintDialog::PrintCurrentPage));
+        } else {
+          auto* setup = dynamic_cast<QPageSetupDialog*>(&dialog);
+          EXPECT_NE(setup, nullptr) << d.name;
+          EXPECT_STREQ(d.name, "configure");
+          if (setup) EXPECT_EQ(setup->printer(), &printer());
+        }
         return answer;
       });
       d.open(m_preview);
-      ASSERT_NE(shown, nullptr) << d.name;
+      EXPECT_EQ(shown, 1) << d.name;
       EXPECT_EQ(m_document.calls.size(), answer == QDialog::Accepted ? 1u : 0u) << d.name;
-      if (auto* print = dynamic_cast<QPrintDialog*>(shown)) {
-        EXPECT_STREQ(d.name, "select");
-        EXPECT_EQ(print->printer(), &printer());
-        // Pages are always asked for from page 1, in order.
-        EXPECT_FALSE(print->testOption(QAbstractPrintDialog::PrintPageRange));
-        EXPECT_FALSE(print->testOption(QAbstractPrintDialog::PrintSelection));
-        EXPECT_FALSE(print->testOption(QAbstractPrintDialog::PrintCurrentPage));
-      } else {
-        auto* setup = dynamic_cast<QPageSetupDialog*>(shown);
-        ASSERT_NE(setup, nullptr) << d.name;
-        EXPECT_STREQ(d.name, "configure");
-        EXPECT_EQ(setup->printer(), &printer());
-      }
     }
   }
 }

@@ -143,7 +143,13 @@ void close_completer_popups(QDialog& dialog) {
 MsgResult message_box(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
   if (hooks().message_box) return hooks().message_box(text, caption, buttons, icon);
   if (modal_run_unseen()) {
-    const QByteArray shown = (caption + QStringLiteral(": ") + text + QLatin1Char('\n')).toUtf8();
+    // Every line the program writes begins with its name; the caption
+    // follows where it says more than the program's title ("Warning").
+    const QString program = QCoreApplication::applicationName();
+    QString line = program + QStringLiteral(": ");
+    if (!caption.isEmpty() && caption != program && caption != application_title())
+      line += caption + QStringLiteral(": ");
+    const QByteArray shown = (line + text + QLatin1Char('\n')).toUtf8();
     std::fwrite(shown.constData(), 1, static_cast<std::size_t>(shown.size()), stderr);
     std::fflush(stderr);
     return default_answer(buttons);

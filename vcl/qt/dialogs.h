@@ -14,8 +14,11 @@
 // opens above that window and its tool windows, raised and active.
 //
 // On Qt's offscreen and minimal platforms nobody can answer a window:
-// without a hook (of either kind), a message box writes its caption, ": " and its text to
-// standard error and takes its default button (OK, Yes or Save), an input
+// without a hook (of either kind), a message box writes its text to
+// standard error after the application's name and ": ", and after its
+// caption and ": " where the caption is neither that name nor the
+// application's title ("BrindlastSelector: Warning: ..."), and takes its
+// default button (OK, Yes or Save), an input
 // box answers Cancel
 // (input_box keeps its value, input_query gives nullopt), and exec_modal
 // answers QDialog::Rejected without showing the dialog; open_document

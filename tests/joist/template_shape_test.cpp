@@ -1,0 +1,154 @@
+// A template that is not a frame of the joist is refused by name, saying
+// what is wrong with it: a template folder's file of another stock length
+// or depth (as an archive's template is refused for analysis), and a frame
+// whose bottom chord is not at y 0, or with a horizontal member or a node
+// between its two chords, whose loads and positions would land on a chord
+// it is not on.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "analysis/structure_heirarchy_traits.h"
+#include "analysis/structure_member.h"
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
+#include "common/error_text.h"
+#include "common/frame_edits.h"
+#include "document_text.h"
+#include "joist/brindlast.h"
+#include "joist/full_trim.h"
+#include "joist/open_joist.h"
+#include "joist/register_spec_types.h"
+#include "joist_fixture.h"
+
+namespace {
+
+using test_support::error_text;
+
+std::unique_ptr<structure::plane_frame> built_in(const std::string& name) {
+  return brindlast::brindlast::load_frame(name, brindlast::source_resource);
+}
+
+std::string printed(const structure::plane_frame& frame) {
+  std::ostringstream out;
+  stdplus::xml::print(frame, out, true);
+  return out.str();
+}
+
+class TemplateShape : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { brindlast::register_spec_types(); }
+
+  // Puts the frame in the folder under the template's name; its path.
+  std::string put(const std::string& name, const structure::plane_frame& frame) const {
+    std::ofstream(m_folder.dir() / (name + ".frame"), std::ios::binary) << printed(frame);
+    return (m_folder.dir() / (name + ".frame")).string();
+  }
+
+  joist_fixture::settings_guard m_settings;
+  joist_fixture::template_folder_copy m_folder;
+};
+
+// The README's 20' x 16" sample on a folder whose J1620.frame holds the
+// 12' x 12" frame is refused naming the file, its length and depth and the
+// joist's; so is a frame that starts right of x = 0, and one of the right
+// length for a joist of another depth. With a full trim the joist needs the
+// stock two feet longer.
+TEST_F(TemplateShape, AFolderFileNotMadeForTheJoistIsRefusedByName) {
+  struct row {
+    const char* what;
+    const char* name;                                      // the template replaced
+    std::function<std::unique_ptr<structure::plane_frame>()> frame;  // what it holds
+    const char* depth;
+    const char* span;
+    bool full_trim;
+    std::string fault;  // after the file's quoted name
+  };
+  const auto shifted = [] {
+    auto frame = built_in("J1612");
+    for (auto n = frame->nodes_begin(); n != frame->nodes_end(); ++n) n->set_x(n->x() + 6);
+    return frame;
+  };
+  const row rows[] = {
+      {"another span and depth", "J1620", [] { return built_in("J1212"); }, "16\"", "20'", false,
+       " is 12' long and 12\" deep; the joist needs one 20' long (its stock length) and 16\" deep."},
+      {"another depth", "J1612", [] { return built_in("J1212"); }, "16\"", "12'", false,
+       " is 12' long and 12\" deep; the joist needs one 12' long (its stock length) and 16\" deep."},
+      {"the next stock with a full trim", "J1214", [] { return built_in("J1212"); }, "12\"", "12'", true,
+       " is 12' long and 12\" deep; the joist needs one 14' long (its stock length) and 12\" deep."},
+      {"starting right of x = 0", "J1612", shifted, "16\"", "12'", false,
+       " starts at x = 6\"; a joist's frame starts at its left end, x = 0."},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::string path = put(r.name, *r.frame());
+    auto joist = joist_fixture::make_new_joist(r.depth, r.span);
+    if (r.full_trim) joist->add_advanced(std::make_unique<brindlast::full_trim>());
+    EXPECT_EQ(error_text([&] { joist->regenerate(m_folder.path()); }), "The template file \"" + path + "\"" + r.fault);
+    EXPECT_TRUE(joist->passes().empty());
+  }
+
+  // The folder's own file of the sample analyses.
+  auto sample = brindlast::open_joist(BRINDLAST_SAMPLE_JOIST);
+  const joist_fixture::template_folder_copy own;
+  EXPECT_NO_THROW(sample->regenerate(own.path()));
+}
+
+// The top chord is the line of the frame's top, the bottom chord the line
+// y = 0: a 2x4 strut from (0, 2") to (12.75", 2") would take the top
+// chord's loads, a frame whose bottom chord lies at y 1" finds no bottom
+// chord, and a node halfway down a web would be taken for a top-chord
+// node. Each is refused when read, from a template folder and from an
+// archive.
+TEST_F(TemplateShape, AFrameOffItsChordLinesIsRefusedByName) {
+  struct row {
+    const char* what;
+    std::function<void(structure::plane_frame&)> change;  // of J1612
+    std::string fault;
+  };
+  const row rows[] = {
+      {"a strut below the top chord",
+       [](structure::plane_frame& f) { test_support::add_horizontal_member(f, 4, 0, 12.75, 2); },
+       " has member 31 at y = 2\" between its chords (y = 0 and y = 14.5\"): a horizontal member lies "
+       "along the bottom chord or the top chord"},
+      {"the bottom chord at y 1\"",
+       [](structure::plane_frame& f) { test_support::raise_nodes(f, 1); },
+       " has its bottom chord at y = 1\"; a joist's bottom chord lies at y = 0"},
+      {"a node halfway down web 28",
+       [](structure::plane_frame& f) {
+         structure::node middle;
+         middle.set_x(125.625);
+         middle.set_y(7.25);
+         const std::uint32_t at = f.add_node(middle).index();
+         structure::member lower(f.member_at(28));
+         f.member_at(28).set_to(at);
+         lower.set_from(at);
+         f.add_member(lower);
+       },
+       " has node 17 at y = 7.25\" between its chords (y = 0 and y = 14.5\"): every node of a joist lies on "
+       "its bottom chord or its top chord"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto frame = built_in("J1612");
+    r.change(*frame);
+
+    const std::string path = put("J1612", *frame);
+    auto joist = joist_fixture::make_new_joist("16\"", "12'");
+    EXPECT_EQ(error_text([&] { joist->regenerate(m_folder.path()); }), "The template file \"" + path + "\"" + r.fault);
+
+    auto saved = joist_fixture::make_new_joist("16\"", "12'");
+    saved->regenerate("");
+    r.change(*saved->base_frame());
+    const stdplus::ini_mem archive = document_text::document_of(document_text::text_of(*saved, true));
+    EXPECT_EQ(error_text([&] { brindlast::read_joist(archive, true); }), "The joist file's template" + r.fault);
+  }
+}
+
+}  // namespace
