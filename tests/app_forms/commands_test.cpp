@@ -24,6 +24,7 @@
 #include "app/forms/frmFloatResultsNode.h"
 #include "app/forms/frmPrivateMain.h"
 #include "common/modal_user.h"
+#include "common/utf16_text.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/Application.h"
@@ -278,11 +279,7 @@ TEST_F(Commands, UsersGuide) {
 // later changes (a result window closed by its close box) say nothing more.
 TEST_F(Commands, ASettingsFileThatWasNotReadIsLeftAsItIs) {
   const std::string text = "[Folders]\r\nTemplateFiles=/home/me/my templates/\r\n\r\n[UserName]\r\nInitials=MWB\r\n";
-  std::string utf16 = "\xFF\xFE";
-  for (const char c : text) {
-    utf16 += c;
-    utf16 += '\0';
-  }
+  const std::string utf16 = test_support::utf16_text(text);
   folder.write("BrindlastSelector.ini", utf16);
   window.reset();
   settings = std::make_unique<brindlast::config>(settings_file());

@@ -18,6 +18,7 @@
 
 #include "common/error_text.h"
 #include "common/temp_folder.h"
+#include "common/utf16_text.h"
 #include "common/watchdog.h"
 #include "config/config.h"
 #include "stdplus/file_replace.h"
@@ -127,13 +128,8 @@ TEST_F(SettingsFileKind, AUtf8ByteOrderMarkIsReadPast) {
 // all the same: a change is kept in memory, the file is never written over,
 // and the first write says so, naming the file and the reason.
 TEST_F(SettingsFileKind, AFileThatWasNotReadIsNeverWrittenOver) {
-  // UTF-16 text with its mark, as an editor may save the file.
-  const std::string text = "[Folders]\r\nTemplateFiles=/home/me/my templates/\r\n\r\n[UserName]\r\nInitials=MWB\r\n";
-  std::string utf16 = "\xFF\xFE";
-  for (const char c : text) {
-    utf16 += c;
-    utf16 += '\0';
-  }
+  const std::string utf16 = test_support::utf16_text(
+      "[Folders]\r\nTemplateFiles=/home/me/my templates/\r\n\r\n[UserName]\r\nInitials=MWB\r\n");
   struct row {
     const char* what;
     std::string bytes;
