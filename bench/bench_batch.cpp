@@ -4,10 +4,12 @@
 // display, wall time from start to exit: "-version" (start-up, the New
 // joist's rebuild, the end), and "-analyze=" the longest joist (J1830, 30'
 // span, 18" deep, the New joist's support and loads: open, rebuild, analysis,
-// failure log; no report page, as nobody sees the preview), without and with a
-// concentrated-live-load scan (its defaults: 331 positions); and a joist
-// with 10,000 uniform loads, whose report runs to many pages. Each batch
-// run also reports the program's peak resident memory ("peak_MiB").
+// failure log; no report page, as nobody sees the preview), also with Full
+// Output on, and with a concentrated-live-load scan (its defaults: 331
+// positions); and a joist with 10,000 uniform loads, whose report runs to
+// many pages. Each batch run also reports the program's peak resident
+// memory ("peak_MiB"), its CPU time ("program_cpu_ms") and its minor page
+// faults ("minor_faults"), per run.
 //
 // BM_Analyze*: in the program's process, on Qt's offscreen platform, on that
 // joist: the engine's work alone (rebuild and analysis of every pass), the
@@ -137,6 +139,8 @@ void run_program(benchmark::State& state, const std::string& argument) {
   const std::string errors = (work_folder() / "stderr.txt").string();
   posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   long peak_kib = 0;
+  double cpu_seconds = 0;
+  long minor_faults = 0;
   for (auto _ : state) {
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv, envp.data()) != 0) {
@@ -147,12 +151,20 @@ void run_program(benchmark::State& state, const std::string& argument) {
     struct rusage usage {};
     wait4(pid, &status, 0, &usage);
     peak_kib = std::max(peak_kib, usage.ru_maxrss);
+    cpu_seconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    minor_faults += usage.ru_minflt;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("the program did not end with 0");
       break;
     }
   }
   state.counters["peak_MiB"] = static_cast<double>(peak_kib) / 1024.0;
+  // The program's own CPU time and minor page faults, per run.
+  state.counters["program_cpu_ms"] =
+      benchmark::Counter(cpu_seconds * 1000.0, benchmark::Counter::kAvgIterations);
+  state.counters["minor_faults"] =
+      benchmark::Counter(static_cast<double>(minor_faults), benchmark::Counter::kAvgIterations);
   posix_spawn_file_actions_destroy(&quiet);
   std::ifstream shown(errors);
   const std::string text((std::istreambuf_iterator<char>(shown)), std::istreambuf_iterator<char>());
@@ -165,6 +177,16 @@ BENCHMARK(BM_BatchRun_Version)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BatchRun_J1830(benchmark::State& state) { run_program(state, "-analyze=" + saved_joist(false)); }
 BENCHMARK(BM_BatchRun_J1830)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// With Full Output on (the settings file beside the program's copy, for
+// this run only): the dumps of every pass before and after the solve too.
+void BM_BatchRun_J1830_FullOutput(benchmark::State& state) {
+  const fs::path settings = work_folder() / "BrindlastSelector.ini";
+  std::ofstream(settings) << "[5a02c062-3915-4f96-b600-a5a244570a18]\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\n";
+  run_program(state, "-analyze=" + saved_joist(false));
+  fs::remove(settings);
+}
+BENCHMARK(BM_BatchRun_J1830_FullOutput)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BatchRun_J1830_Scan(benchmark::State& state) { run_program(state, "-analyze=" + saved_joist(true)); }
 BENCHMARK(BM_BatchRun_J1830_Scan)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -3,11 +3,13 @@
 // positions, each a pass built from the template and solved with its
 // checks and the pass log, through the headless scan host (which rebuilds
 // the joist at the end). The data home is a temporary folder; full output
-// is off, so no snapshot is written.
+// is off, so no snapshot is written. The same scan again with 10,000 files
+// of other programs in the data home, where the pass log goes.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -19,13 +21,21 @@
 
 namespace {
 
-void set_scratch_data_home() {
-  static const test_support::temp_folder folder("bench_cll");
-  ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
+// A data home of the benchmark's own, with 10,000 files of other programs
+// in it when crowded.
+void set_scratch_data_home(bool crowded) {
+  static const test_support::temp_folder plain("bench_cll");
+  static const test_support::temp_folder full("bench_cll_crowded");
+  static const bool filled = [] {
+    for (int i = 0; i < 10000; ++i) std::ofstream(full.path("other-program-" + std::to_string(i) + ".dat")) << i;
+    return true;
+  }();
+  static_cast<void>(filled);
+  ::setenv("XDG_DATA_HOME", (crowded ? full : plain).path().c_str(), 1);
 }
 
-void BM_ScanLongestJoist(benchmark::State& state) {
-  set_scratch_data_home();
+void scan_longest_joist(benchmark::State& state, bool crowded) {
+  set_scratch_data_home(crowded);
   auto& settings = brindlast::config::instance();
   settings.set_template_files("");
   settings.set_full_output(false);
@@ -41,6 +51,11 @@ void BM_ScanLongestJoist(benchmark::State& state) {
       static_cast<double>(span - 30 + 1), benchmark::Counter::kIsIterationInvariantRate |
                                               benchmark::Counter::kInvert);
 }
+
+void BM_ScanLongestJoist(benchmark::State& state) { scan_longest_joist(state, false); }
 BENCHMARK(BM_ScanLongestJoist)->Unit(benchmark::kMillisecond);
+
+void BM_ScanLongestJoistCrowdedDataHome(benchmark::State& state) { scan_longest_joist(state, true); }
+BENCHMARK(BM_ScanLongestJoistCrowdedDataHome)->Unit(benchmark::kMillisecond);
 
 }  // namespace

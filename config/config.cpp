@@ -99,13 +99,29 @@ config::config(const std::string& file_name)
   try {
     m_ini->LoadValues();
   } catch (const EStreamError& e) {
-    m_load_problem = e.Message().str() + "; the default settings are used";
+    m_unread_because = e.Message().str();
+    m_load_problem = m_unread_because + "; the default settings are used";
+    // The reason alone, after the file's name.
+    const std::string named = "Cannot open file \"" + file_name + "\": ";
+    if (m_unread_because.rfind(named, 0) == 0) m_unread_because.erase(0, named.size());
   }
 }
 
 config::~config() = default;
 
-void config::update_file() { m_ini->UpdateFile(); }
+void config::update_file() {
+  if (m_unread_because.empty()) {
+    m_ini->UpdateFile();
+    return;
+  }
+  // The settings in memory are the defaults and this session's changes:
+  // written, they would take the place of the user's own. Said once.
+  if (m_unwritten_named) return;
+  m_unwritten_named = true;
+  throw EFCreateError(AnsiString("Could not write file \"" + file_name() + "\": it could not be read (" +
+                                 m_unread_because +
+                                 "), so it is left as it is; the changed settings last until the program ends"));
+}
 
 std::string config::file_name() const { return m_ini->FileName().str(); }
 

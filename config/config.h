@@ -52,7 +52,12 @@ class config {
   // Writes every setting back to the file, whole or not at all: a file that
   // cannot be written keeps what it held. Raises EFCreateError naming the
   // file and the reason (Could not write file "<file>": No space left on
-  // device); the settings in memory stay as they are.
+  // device); the settings in memory stay as they are. A file that exists
+  // but was not read (load_problem) is never written over: the first call
+  // raises
+  //   Could not write file "<file>": it could not be read (<reason>), so it
+  //   is left as it is; the changed settings last until the program ends
+  // and later calls do nothing.
   void update_file();
 
   // Folder of the joist template files; empty for the built-in templates.
@@ -123,6 +128,9 @@ class config {
  private:
   std::unique_ptr<TMemIniFileEx> m_ini;
   std::string m_load_problem;
+  // Why the file that exists was not read; empty when it was, or is none.
+  std::string m_unread_because;
+  bool m_unwritten_named = false;
 };
 
 }  // namespace brindlast

@@ -24,7 +24,10 @@ std::string failure_log_path();
 // Removes the failure log of an earlier run when it is a regular file, so
 // that a run that ends before its analysis leaves none to be read as its
 // own. Anything else at its name (a folder, a FIFO) is left for the write
-// of the log to name; a log that cannot be removed stays.
+// of the log to name. A log that cannot be removed (a folder the user
+// cannot write) stays, and is reported as an output failure, so that a
+// batch run says that what its name holds is no verdict:
+//   Could not remove file "<log>": Permission denied
 void remove_failure_log() noexcept;
 
 // Creates the folder when it is missing, before an analysis writes its

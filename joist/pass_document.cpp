@@ -13,12 +13,9 @@ void write_pass_document(const std::string& path, const structure::system& pass,
   out << "<?xml version='1.0'?>\n"
       << "<?xml-stylesheet type='text/xsl' href='view.xsl'?>\n"
       << preamble;
-  try {
-    stdplus::xml::print(pass, out, false);
-  } catch (...) {
-    out.discard();
-    throw;
-  }
+  // An error of the printer leaves the document incomplete: the stream
+  // drops it on the error's way out.
+  stdplus::xml::print(pass, out, false);
   out.close();
 }
 

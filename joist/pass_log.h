@@ -4,9 +4,10 @@
 // The file the solver writes its log to while one pass is solved; the file
 // holds that pass's log alone once the stream is gone.
 //
-// The log is gathered in memory (the solver's flushes go nowhere) and put
-// in place whole when the stream is destroyed (stdplus/output_file.h). An
-// exception that ends the analysis destroys the stream on its way out, so
+// The log goes into a new file as it is written (the solver's flushes
+// write nothing) and is put in place whole when the stream is destroyed
+// (stdplus/output_file.h). An exception that ends the analysis destroys
+// the stream on its way out, and the log is put in place all the same:
 // every line written before it is in the file. A log that cannot be written
 // is named, and no earlier run's log is left in its place; the analysis
 // goes on.
@@ -19,7 +20,7 @@ namespace brindlast {
 
 class pass_log : public stdplus::output_file {
  public:
-  explicit pass_log(const std::string& path) : output_file(path) {}
+  explicit pass_log(const std::string& path) : output_file(path, on_error::write) {}
 };
 
 }  // namespace brindlast

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <climits>
 #include <ctime>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -89,10 +91,13 @@ bool digits_until(std::string_view text, std::size_t& at, char stop, unsigned lo
   return at > begin && at < text.size() && text[at] == stop;
 }
 
-// Whether a name in the folder is a temporary file that no save is still
-// writing: one of this process (which saves one file at a time), one whose
-// process has ended, or one in the form of earlier versions (eight digits,
-// no process) that has not changed for a minute.
+// Whether a name in the folder is a temporary file that no replacement is
+// still writing: one unchanged for a minute whose process has ended, or is
+// this one (which has made no temporary file there before it looked: the
+// number is an earlier process's), or one in the form of earlier versions
+// (eight digits, no process). The process of a file that a run in another
+// process namespace writes (a container sharing the folder) is unknown
+// here: its age is what spares the file while that run writes it.
 bool abandoned_temporary(const std::string& folder, const std::string& name) {
   const std::string_view n(name);
   if (n.size() <= temporary_prefix.size() + temporary_suffix.size() || n.substr(0, temporary_prefix.size()) != temporary_prefix ||
@@ -102,6 +107,7 @@ bool abandoned_temporary(const std::string& folder, const std::string& name) {
   struct stat info {};
   const std::string path = folder + name;
   if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) return false;
+  if (std::time(nullptr) - info.st_mtime <= 60) return false;
   std::size_t at = temporary_prefix.size();
   unsigned long long process = 0;
   unsigned long long serial = 0;
@@ -112,13 +118,24 @@ bool abandoned_temporary(const std::string& folder, const std::string& name) {
     return process > INT_MAX || (::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH);
   }
   at = temporary_prefix.size();
-  if (!digits_until(middle, at, '.', serial) || at + 1 != middle.size() || at - temporary_prefix.size() != 8)
-    return false;
-  return std::time(nullptr) - info.st_mtime > 60;
+  return digits_until(middle, at, '.', serial) && at + 1 == middle.size() && at - temporary_prefix.size() == 8;
 }
 
-// Removes what earlier saves that were killed left in the folder.
+// Removes what earlier replacements that were killed left in the folder,
+// the first time the process replaces a file there: a folder is listed
+// once a run, however many outputs go there (the data home may hold
+// thousands of files of other programs). A forked process is a run of its
+// own.
 void remove_abandoned_temporaries(const std::string& folder) {
+  static std::mutex guard;
+  static std::set<std::string> looked_into;
+  static pid_t looked_by = 0;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (looked_by != ::getpid()) {
+    looked_into.clear();
+    looked_by = ::getpid();
+  }
+  if (!looked_into.insert(folder).second) return;
   DIR* entries = ::opendir(folder.empty() ? "." : folder.c_str());
   if (!entries) return;
   std::vector<std::string> abandoned;
@@ -158,13 +175,12 @@ bool link_unnamed(int fd, const std::string& folder, std::string& name) {
 }
 
 // Writes the bytes whole; false with errno set on a failure.
-bool write_all(int fd, const std::string& bytes) {
+bool write_all(int fd, const char* data, std::size_t size) {
   const auto& write = calls().write;
   std::size_t done = 0;
-  while (done < bytes.size()) {
-    const std::size_t size = bytes.size() - done;
+  while (done < size) {
     errno = 0;
-    const ssize_t n = write(fd, bytes.data() + done, size);
+    const ssize_t n = write(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       // A write that takes nothing has run out of room.
@@ -176,115 +192,158 @@ bool write_all(int fd, const std::string& bytes) {
   return true;
 }
 
-// Writes the bytes into the open file, gives it the permissions of the file
-// it replaces (mode, when there is one) and, when durable, makes it so;
-// false with errno set on a failure.
-bool fill(int fd, const std::optional<mode_t>& mode, const std::string& bytes, bool durable) {
-  if (!write_all(fd, bytes)) return false;
-  if (mode && ::fchmod(fd, *mode & 07777) != 0) return false;
-  return !durable || ::fsync(fd) == 0;
-}
-
-// Runs the writing steps on the open file and closes it: whether all went
-// well, with error set to the first failure's (a step's, else the close's).
-template <class Steps>
-bool write_and_close(int fd, Steps steps, int& error) {
-  bool done = steps();
-  error = errno;
-  if (::close(fd) != 0 && done) {
-    done = false;
-    error = errno;
+// Copies what the open file holds into the other file; false with errno
+// set on a failure.
+bool copy_file_content(int from, int to) {
+  std::vector<char> buffer(1 << 16);
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(from, buffer.data(), buffer.size(), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (!write_all(to, buffer.data(), static_cast<std::size_t>(n))) return false;
+    at += n;
   }
-  return done;
 }
-
-// What is replaced: a file the user saves, or an output of the program (a
-// log, a dump), which is written often and never read back.
-enum class replacement { save, output };
 
 // The cause given for a file that is not replaced because of its kind.
-std::string kind_refused(replacement kind, const struct stat& existing) {
-  if (S_ISDIR(existing.st_mode)) return kind == replacement::output ? "it is a folder" : system_error_text(EISDIR);
-  return "it is not a regular file";
+std::string kind_refused(const struct stat& existing) {
+  return S_ISDIR(existing.st_mode) ? "it is a folder" : "it is not a regular file";
 }
 
-// Writes the bytes as the file (see replace_file); answers the cause of a
-// failure, empty when the file was replaced. target is set to the file
-// replaced (a link followed) once it is known.
-std::string replace_whole(const std::string& file_name, const std::string& bytes, replacement kind,
-                          std::string& target) {
-  if (!save_target(native_path(file_name), target)) return system_error_text(errno);
+// The folder as the system takes it.
+const char* as_folder(const std::string& folder) { return folder.empty() ? "." : folder.c_str(); }
+
+}  // namespace
+
+file_replacement::file_replacement(const std::string& file_name, kind what) : m_kind(what) {
+  if (!save_target(native_path(file_name), m_target)) {
+    m_cause = system_error_text(errno);
+    return;
+  }
   // Only a regular file is replaced: a folder, a FIFO, a device or a
-  // socket stays.
+  // socket stays, and is never opened.
   struct stat existing {};
-  std::optional<mode_t> mode;
-  if (::stat(target.c_str(), &existing) == 0) {
-    if (!S_ISREG(existing.st_mode)) return kind_refused(kind, existing);
-    mode = existing.st_mode;
+  if (::stat(m_target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    m_cause = kind_refused(existing);
+    return;
   }
   // A save would replace a read-only file, or add to a read-only folder,
   // which the system lets some users (root) do all the same. An output
   // replaces its file whatever its mark, as an earlier run left it.
-  if (kind == replacement::save && is_read_only(target)) return "it is read-only";
-  const std::string folder = folder_of(target);
-  if (is_read_only(folder.empty() ? "." : folder)) return "its folder is read-only";
-  remove_abandoned_temporaries(folder);
+  if (m_kind == kind::save && is_read_only(m_target)) {
+    m_cause = "it is read-only";
+    return;
+  }
+  m_folder = folder_of(m_target);
+  if (is_read_only(as_folder(m_folder))) {
+    m_cause = "its folder is read-only";
+    return;
+  }
+  remove_abandoned_temporaries(m_folder);
+  // Read and write: should the unnamed file find no name, its bytes are
+  // copied into a named one.
+  m_fd = calls().open_unnamed(as_folder(m_folder), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+  if (m_fd >= 0) {
+    m_unnamed = true;
+    return;
+  }
+  // A file system without unnamed files takes a temporary name.
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    m_cause = system_error_text(errno);
+    return;
+  }
+  m_fd = create_temporary(m_folder, m_temporary);
+  if (m_fd < 0) m_cause = system_error_text(errno);
+}
+
+file_replacement::~file_replacement() {
+  if (!m_done) remove_new_file();
+}
+
+bool file_replacement::write(const char* data, std::size_t size) {
+  if (!m_cause.empty() || m_done) return false;
+  if (write_all(m_fd, data, size)) return true;
+  m_cause = system_error_text(errno);
+  return false;
+}
+
+void file_replacement::fail(const std::string& cause) {
+  if (m_cause.empty()) m_cause = cause;
+}
+
+bool file_replacement::name_new_file() {
+  if (!m_unnamed) return true;
+  if (link_unnamed(m_fd, m_folder, m_temporary)) {
+    m_unnamed = false;
+    return true;
+  }
+  // Without the process's file links the unnamed file cannot be named:
+  // its bytes go into a named one.
+  if (errno != ENOENT) return false;
+  std::string named;
+  const int fd = create_temporary(m_folder, named);
+  if (fd < 0) return false;
+  const bool copied = copy_file_content(m_fd, fd);
+  const int error = errno;
+  ::close(m_fd);
+  m_fd = fd;
+  m_unnamed = false;
+  m_temporary = named;
+  errno = error;
+  return copied;
+}
+
+std::string file_replacement::put_in_place() {
+  if (m_done) return m_cause;
+  m_done = true;
+  // The file may have changed since the new one was made: its kind and
+  // permissions are those it has now.
+  struct stat existing {};
+  std::optional<mode_t> mode;
+  if (m_cause.empty() && ::stat(m_target.c_str(), &existing) == 0) {
+    if (!S_ISREG(existing.st_mode))
+      m_cause = kind_refused(existing);
+    else
+      mode = existing.st_mode;
+  }
   // An output need not outlast a crash of the system: it is not forced to
   // the disk, which would cost milliseconds for every log.
-  const bool durable = kind == replacement::save;
-
-  std::string temporary;
-  int fd = calls().open_unnamed(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-  if (fd >= 0) {
-    int error = 0;
-    if (!write_and_close(
-            fd, [&] { return fill(fd, mode, bytes, durable) && link_unnamed(fd, folder, temporary); }, error)) {
-      if (!temporary.empty()) ::unlink(temporary.c_str());
-      // Without the process's file links the unnamed file cannot be
-      // named: the named way below serves.
-      if (error != ENOENT) return system_error_text(error);
-      temporary.clear();
-    }
-  } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-    return system_error_text(errno);
+  if (m_cause.empty() && (!name_new_file() || (mode && ::fchmod(m_fd, *mode & 07777) != 0) ||
+                          (m_kind == kind::save && ::fsync(m_fd) != 0)))
+    m_cause = system_error_text(errno);
+  if (m_fd >= 0 && ::close(m_fd) != 0 && m_cause.empty()) m_cause = system_error_text(errno);
+  m_fd = -1;
+  if (m_cause.empty()) {
+    // An output's earlier file goes first: a file renamed over another is
+    // forced to the disk by some file systems (ext4), which would cost
+    // milliseconds for every log. The name holds the earlier file or none
+    // meanwhile, never a partial one.
+    if (m_kind == kind::output && mode) ::unlink(m_target.c_str());
+    if (calls().rename(m_temporary.c_str(), m_target.c_str()) == 0) return m_cause;
+    m_cause = system_error_text(errno);
   }
-  if (temporary.empty()) {
-    fd = create_temporary(folder, temporary);
-    if (fd < 0) return system_error_text(errno);
-    int error = 0;
-    if (!write_and_close(fd, [&] { return fill(fd, mode, bytes, durable); }, error)) {
-      ::unlink(temporary.c_str());
-      return system_error_text(error);
-    }
-  }
-  // An output's earlier file goes first: a file renamed over another is
-  // forced to the disk by some file systems (ext4), which would cost
-  // milliseconds for every log. The name holds the earlier file or none
-  // meanwhile, never a partial one.
-  if (kind == replacement::output && mode) ::unlink(target.c_str());
-  if (calls().rename(temporary.c_str(), target.c_str()) == 0) return std::string();
-  const int error = errno;
-  ::unlink(temporary.c_str());
-  return system_error_text(error);
-}
-
-}  // namespace
-
-void replace_file(const std::string& file_name, const std::string& bytes) {
-  std::string target;
-  const std::string cause = replace_whole(file_name, bytes, replacement::save, target);
-  if (!cause.empty()) refuse(file_name, cause);
-}
-
-void replace_output_file(const std::string& file_name, const std::string& bytes) {
-  std::string target;
-  const std::string cause = replace_whole(file_name, bytes, replacement::output, target);
-  if (cause.empty()) return;
+  remove_new_file();
   // No file of an earlier run stays to be taken for this one's.
   struct stat earlier {};
-  if (!target.empty() && ::stat(target.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode))
-    ::unlink(target.c_str());
-  refuse(file_name, cause);
+  if (m_kind == kind::output && !m_target.empty() && ::stat(m_target.c_str(), &earlier) == 0 &&
+      S_ISREG(earlier.st_mode))
+    ::unlink(m_target.c_str());
+  return m_cause;
+}
+
+void file_replacement::remove_new_file() noexcept {
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
+  if (!m_temporary.empty()) ::unlink(m_temporary.c_str());
+  m_temporary.clear();
+}
+
+void replace_file(const std::string& file_name, const std::string& bytes) {
+  file_replacement file(file_name, file_replacement::kind::save);
+  file.write(bytes.data(), bytes.size());
+  const std::string cause = file.put_in_place();
+  if (!cause.empty()) refuse(file_name, cause);
 }
 
 void set_file_replace_calls(file_replace_calls installed) {

@@ -2,8 +2,8 @@
 #define STDPLUS_FILE_REPLACE_H
 
 // Replacing a file whole: the new bytes go to a new file in the same
-// folder, which is renamed over the file only once it is written whole and
-// durable, so that the file is always the old one or the new one.
+// folder, which is renamed over the file only once it is written whole, so
+// that the file is always the old one or the new one.
 
 #include <cstddef>
 #include <functional>
@@ -13,33 +13,68 @@
 
 namespace stdplus {
 
-// Writes the bytes as the file (given as the caller names it; the system
-// gets its native form). A symbolic link stays and the file it leads to is
-// replaced; the new file gets the replaced one's permissions. The new file
-// has no name while it is written where the file system allows it (an
-// interrupted replacement leaves nothing behind), else a temporary name
-// ".brindlast-save-<process>-<serial>.tmp" beside the file, which the next
-// replacement in that folder removes should this one be killed. A
-// read-only file (no write permission bit, or none for this user) is not
-// replaced, nothing is written into a read-only folder, and only a regular
-// file is replaced. Any failure removes what this replacement made and
-// raises std::runtime_error "Could not write file "<file_name>": <cause>",
-// the cause being "it is read-only", "its folder is read-only", "it is not
-// a regular file" or the system's text ("No space left on device", "No
-// such file or directory", ...).
-void replace_file(const std::string& file_name, const std::string& bytes);
+// A file replaced whole by bytes written piece by piece. The new file is
+// made beside the file when the object is made and has no name while it is
+// written where the file system allows it (an interrupted replacement
+// leaves nothing behind), else a temporary name
+// ".brindlast-save-<process>-<serial>.tmp", which a later run removes
+// should this one be killed (the first replacement of a run in a folder
+// looks for such files; it removes only those a minute old whose process
+// has ended). The file takes the new bytes only in put_in_place; an object
+// destroyed before that removes what it made and leaves the file as it was.
+//
+// A symbolic link stays and the file it leads to is replaced; the new file
+// gets the replaced one's permissions. Only a regular file is replaced, and
+// nothing is written into a read-only folder. The first failure is kept:
+// later writes do nothing and put_in_place answers it. A cause is "it is a
+// folder", "it is not a regular file", "it is read-only", "its folder is
+// read-only" or the system's text ("No space left on device", "No such
+// file or directory", ...).
+class file_replacement {
+ public:
+  // What is replaced: a file the user saves (forced to the disk; a
+  // read-only file is refused), or an output of the program (a log, a
+  // dump: written often and never read back, so not forced to the disk,
+  // and replaced whatever its own read-only mark).
+  enum class kind { save, output };
 
-// Writes the bytes as an output file of the program (a log, a dump), whole
-// or not at all, as replace_file does, but the new file is not forced to the
-// disk (outputs are written often and never read back: the earlier file is
-// removed just before the new one is renamed into its place, which file
-// systems such as ext4 would otherwise flush), a read-only file is replaced
-// (only its folder's mark counts), and a folder at the name is refused as
-// "it is a folder". The name holds the earlier file, none or the new one,
-// never a partial one. A failure also removes the file of an earlier
-// run at the name when it is a regular file, so that no earlier or partial
-// file stands for this one. Raises as replace_file.
-void replace_output_file(const std::string& file_name, const std::string& bytes);
+  file_replacement(const std::string& file_name, kind what);
+  ~file_replacement();
+  file_replacement(const file_replacement&) = delete;
+  file_replacement& operator=(const file_replacement&) = delete;
+
+  // Appends the bytes to the new file; false once anything has failed.
+  bool write(const char* data, std::size_t size);
+  // Fails the replacement with the cause, unless it has failed already.
+  void fail(const std::string& cause);
+  // Puts the new file in the file's place, once: the cause of a failure,
+  // empty when the file now holds the bytes written. On a failure the new
+  // file goes, and so does an output's earlier file when it is a regular
+  // file, so that no earlier or partial file stands for this one.
+  std::string put_in_place();
+
+ private:
+  // Gives the unnamed file a name in the folder, or copies it into a named
+  // one where the process's file links are missing; false with errno set.
+  bool name_new_file();
+  // Closes and removes the new file.
+  void remove_new_file() noexcept;
+
+  std::string m_target;     // the file replaced (a link followed), once known
+  std::string m_folder;     // its folder, ending in a separator; empty for "."
+  kind m_kind;
+  int m_fd = -1;            // the new file while it is open
+  bool m_unnamed = false;   // the new file has no name yet
+  std::string m_temporary;  // the new file's temporary name, once it has one
+  std::string m_cause;      // the first failure's
+  bool m_done = false;      // put_in_place has run
+};
+
+// Writes the bytes as the file (given as the caller names it; the system
+// gets its native form) through a file_replacement of the kind save. Any
+// failure raises std::runtime_error "Could not write file "<file_name>":
+// <cause>".
+void replace_file(const std::string& file_name, const std::string& bytes);
 
 // Test seam: the system calls of a replacement (both kinds), each in the form of the
 // call it stands for; an empty function is the system's own call. Tests

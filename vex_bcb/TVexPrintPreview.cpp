@@ -134,9 +134,10 @@ void TVexPrintPreview::ConfigurePrinter() {
 
 void TVexPrintPreview::Print() {
   // The log is put in place whole when the print has ended (its job's end
-  // or abort included); one that cannot be written is named and left out,
-  // and the print goes on.
-  stdplus::output_file log(QFile::encodeName(vcl::exe_name() + QStringLiteral(".printlog")).toStdString());
+  // or abort included, also when an error ends it); one that cannot be
+  // written is named and left out, and the print goes on.
+  stdplus::output_file log(QFile::encodeName(vcl::exe_name() + QStringLiteral(".printlog")).toStdString(),
+                           stdplus::output_file::on_error::write);
   // The log's numbers are plain digits whatever the user's locale.
   log.imbue(std::locale::classic());
 

@@ -30,12 +30,16 @@ constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
 
 // Reads past a UTF-8 byte order mark at the start; refuses UTF-16 text
 // (its mark, or a section line's "[" beside a zero byte), whose lines would
-// read as no sections at all.
+// read as no sections at all, also after such a mark.
 void check_text(TStringList& lines, const AnsiString& file_name) {
   if (lines.Count() == 0) return;
   const std::string first = lines.Get(0).str();
-  if (first.rfind(utf8_mark, 0) == 0) lines.Put(0, AnsiString(first.substr(utf8_mark.size())));
-  const std::string_view start = std::string_view(first).substr(0, 2);
+  std::string_view text(first);
+  if (text.rfind(utf8_mark, 0) == 0) {
+    text.remove_prefix(utf8_mark.size());
+    lines.Put(0, AnsiString(std::string(text)));
+  }
+  const std::string_view start = text.substr(0, 2);
   if (start == "\xFF\xFE" || start == "\xFE\xFF" || start == std::string_view("[\0", 2) ||
       start == std::string_view("\0[", 2))
     throw EFOpenError("Cannot open file \"" + file_name + "\": it is UTF-16 text, not 8-bit text");

@@ -24,6 +24,7 @@
 #include "app/forms/frmFloatResultsNode.h"
 #include "app/forms/frmPrivateMain.h"
 #include "common/modal_user.h"
+#include "common/utf16_text.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/Application.h"
@@ -270,6 +271,38 @@ TEST_F(Commands, UsersGuide) {
   EXPECT_EQ(dialogs.errors().size(), 2u);
   ASSERT_EQ(catcher.urls.size(), 1);
   EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(guide));
+}
+
+// A settings file that could not be read holds the user's settings all the
+// same: an option changed through the Options menu holds for the session,
+// the file stays byte for byte as it was, and the first write says why;
+// later changes (a result window closed by its close box) say nothing more.
+TEST_F(Commands, ASettingsFileThatWasNotReadIsLeftAsItIs) {
+  const std::string text = "[Folders]\r\nTemplateFiles=/home/me/my templates/\r\n\r\n[UserName]\r\nInitials=MWB\r\n";
+  const std::string utf16 = test_support::utf16_text(text);
+  folder.write("BrindlastSelector.ini", utf16);
+  window.reset();
+  settings = std::make_unique<brindlast::config>(settings_file());
+  window = std::make_unique<TformMain>(nullptr, settings.get());
+
+  QAction* full_output = nullptr;
+  for (QAction* entry : window->mnuOptions->actions())
+    if (entry->objectName() == QLatin1String("actOptionFullOutput")) full_output = entry;
+  ASSERT_NE(full_output, nullptr);
+  full_output->trigger();
+  EXPECT_TRUE(window->actOptionFullOutput->isChecked());
+  EXPECT_TRUE(settings->full_output());
+  EXPECT_EQ(test_support::error_texts(dialogs),
+            std::vector<std::string>{"Could not write file \"" + settings_file() +
+                                     "\": it could not be read (it is UTF-16 text, not 8-bit text), so it is left as "
+                                     "it is; the changed settings last until the program ends"});
+
+  window->actOptionDisplayNodeOutputs->trigger();
+  ASSERT_TRUE(window->m_node_window->isVisible());
+  close_by_user(window->m_node_window);
+  EXPECT_FALSE(window->actOptionDisplayNodeOutputs->isChecked());
+  EXPECT_EQ(test_support::error_texts(dialogs).size(), 1u);
+  EXPECT_TRUE(test_support::temp_folder::read_file(settings_file()) == utf16) << "the settings file was written over";
 }
 
 TEST_F(Commands, ClosingAResultWindowTurnsItsOptionOff) {

@@ -18,6 +18,7 @@
 
 #include "common/error_text.h"
 #include "common/temp_folder.h"
+#include "common/utf16_text.h"
 #include "common/watchdog.h"
 #include "config/config.h"
 #include "stdplus/file_replace.h"
@@ -79,6 +80,12 @@ TEST_F(SettingsFileKind, WhatCannotBeReadIsNamedAndTheDefaultsServe) {
        cannot_open("it is UTF-16 text, not 8-bit text")},
       {"UTF-16 text without its mark", [&] { m_folder.write("BrindlastSelector.ini", utf16.substr(2)); },
        cannot_open("it is UTF-16 text, not 8-bit text")},
+      {"UTF-16 text after a UTF-8 byte order mark",
+       [&] { m_folder.write("BrindlastSelector.ini", "\xEF\xBB\xBF" + utf16); },
+       cannot_open("it is UTF-16 text, not 8-bit text")},
+      {"UTF-16 text without its mark after a UTF-8 byte order mark",
+       [&] { m_folder.write("BrindlastSelector.ini", "\xEF\xBB\xBF" + utf16.substr(2)); },
+       cannot_open("it is UTF-16 text, not 8-bit text")},
       // At the limit it reads; one byte more is refused unread (a sparse
       // file: the length is all that counts).
       {"a file of the longest length",
@@ -115,6 +122,44 @@ TEST_F(SettingsFileKind, AUtf8ByteOrderMarkIsReadPast) {
   EXPECT_EQ(settings.load_problem(), "");
   EXPECT_TRUE(settings.full_output());
   EXPECT_EQ(settings.initials(), "AB");
+}
+
+// A settings file that exists but was not read holds the user's settings
+// all the same: a change is kept in memory, the file is never written over,
+// and the first write says so, naming the file and the reason.
+TEST_F(SettingsFileKind, AFileThatWasNotReadIsNeverWrittenOver) {
+  const std::string utf16 = test_support::utf16_text(
+      "[Folders]\r\nTemplateFiles=/home/me/my templates/\r\n\r\n[UserName]\r\nInitials=MWB\r\n");
+  struct row {
+    const char* what;
+    std::string bytes;
+    std::string reason;
+  };
+  std::string long_file = "[UserName]\r\nInitials=MWB\r\n";
+  long_file.resize(brindlast::max_settings_file_size + 1, ' ');
+  const row rows[] = {
+      {"UTF-16 text", utf16, "it is UTF-16 text, not 8-bit text"},
+      {"UTF-16 text after a UTF-8 byte order mark", "\xEF\xBB\xBF" + utf16, "it is UTF-16 text, not 8-bit text"},
+      {"a file over 1 MiB", long_file, "it is 1048577 bytes long, larger than any settings file can be"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    m_folder.write("BrindlastSelector.ini", r.bytes);
+    brindlast::config settings(m_file);
+    ASSERT_EQ(settings.load_problem(), cannot_open(r.reason));
+    settings.set_display_node_outputs(true);
+    EXPECT_EQ(test_support::error_text([&] { settings.update_file(); }),
+              "Could not write file \"" + m_file + "\": it could not be read (" + r.reason +
+                  "), so it is left as it is; the changed settings last until the program ends");
+    // Said once; the changes stay in memory.
+    settings.set_initials("XY");
+    EXPECT_NO_THROW(settings.update_file());
+    EXPECT_TRUE(settings.display_node_outputs());
+    EXPECT_EQ(settings.initials(), "XY");
+    EXPECT_TRUE(temp_folder::read_file(m_file) == r.bytes) << "the file was written over";
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(m_folder.dir()), fs::directory_iterator()),
+              std::vector<fs::path>{m_file});
+  }
 }
 
 // The disk fills while the settings are written: the error names the file

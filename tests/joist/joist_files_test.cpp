@@ -709,7 +709,8 @@ TEST_F(JoistFiles, AFailedSaveKeepsTheFileAndTheJoistsName) {
   const std::string existing = m_folder.write("existing.jdf", "old bytes");
   fs::create_directory(m_folder.path("folder.jdf"));
 
-  // The error ends with the system's cause.
+  // The error ends with the cause: a folder in the words the outputs use,
+  // else the system's.
   struct fault_case {
     const char* what;
     std::string path;
@@ -717,7 +718,7 @@ TEST_F(JoistFiles, AFailedSaveKeepsTheFileAndTheJoistsName) {
     const char* cause;
   };
   const fault_case cases[] = {
-      {"the name names a folder", m_folder.path("folder.jdf"), false, "Is a directory"},
+      {"the name names a folder", m_folder.path("folder.jdf"), false, "it is a folder"},
       {"the folder is missing", m_folder.path("missing/new.jdf"), false, "No such file or directory"},
       {"the disk fills", existing, true, "No space left on device"},
   };

@@ -182,8 +182,9 @@ TEST_F(UnusualFiles, SavingThroughALinkKeepsTheLink) {
             (std::vector<std::string>{"a.jdf", "b.jdf", "dangling.jdf", "nowhere.jdf", "target.jdf"}));
 }
 
-// A save killed at any moment leaves the file old or new, and what it may
-// leave beside it goes with the next save in that folder.
+// A save killed at any moment leaves the file old or new; what it may
+// leave beside it goes with the first save in that folder of a later run,
+// once it is a minute old.
 TEST_F(UnusualFiles, KilledSavesLeaveNothingBehind) {
   auto joist = make_new_joist("18\"", "30'");
   joist->regenerate("");
@@ -207,33 +208,58 @@ TEST_F(UnusualFiles, KilledSavesLeaveNothingBehind) {
     ::waitpid(child, &status, 0);
     ASSERT_EQ(temp_folder::read_file(path), saved) << "round " << round;
   }
-  save_joist(path, *joist, true);
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const std::string& name : entries_of(m_folder))
+    if (name != "joist.jaf") fs::last_write_time(m_folder.path(name), old);
+  // The later run: a process of its own.
+  const pid_t later = ::fork();
+  ASSERT_GE(later, 0);
+  if (later == 0) {
+    try {
+      save_joist(path, *joist, true);
+    } catch (...) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(later, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(entries_of(m_folder), std::vector<std::string>{"joist.jaf"});
 }
 
 // What a save that was killed left under a temporary name: removed by the
-// next save in the folder when its process has ended (or, in the form
-// without a process, when it is a minute old); a save still running in
-// another process keeps its file.
+// first save in the folder when it is a minute old and its process has
+// ended (or it has the form without a process); a save still running in
+// another process keeps its file, and so does a file of a process unknown
+// here (another process namespace's) that was written within the minute.
+// The folder is looked into once a run.
 TEST_F(UnusualFiles, LeftoversOfEndedSavesAreRemoved) {
   const pid_t ended = ::fork();
   ASSERT_GE(ended, 0);
   if (ended == 0) ::_exit(0);
   ::waitpid(ended, nullptr, 0);
   const std::string gone = ".brindlast-save-" + std::to_string(ended) + "-3.tmp";
+  const std::string recent = ".brindlast-save-" + std::to_string(ended) + "-4.tmp";
   const std::string running = ".brindlast-save-" + std::to_string(::getppid()) + "-1.tmp";
-  for (const std::string& name : {gone, running, std::string(".brindlast-save-12345678.tmp"),
+  for (const std::string& name : {gone, recent, running, std::string(".brindlast-save-12345678.tmp"),
                                   std::string(".brindlast-save-87654321.tmp"), std::string(".brindlast-save-x.tmp"),
                                   std::string("other.tmp")})
     m_folder.write(name, "partial");
   // An hour old.
   const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-  fs::last_write_time(m_folder.path(".brindlast-save-12345678.tmp"), old);
+  for (const std::string& name : {gone, running, std::string(".brindlast-save-12345678.tmp")})
+    fs::last_write_time(m_folder.path(name), old);
 
   save_joist(m_folder.path("joist.jdf"), *make_new_joist("12\"", "12'"), false);
-  std::vector<std::string> kept{running, ".brindlast-save-87654321.tmp", ".brindlast-save-x.tmp", "joist.jdf",
-                                "other.tmp"};
+  std::vector<std::string> kept{recent, running, ".brindlast-save-87654321.tmp", ".brindlast-save-x.tmp",
+                                "joist.jdf", "other.tmp"};
   std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(entries_of(m_folder), kept);
+
+  // A later save in the run does not list the folder again.
+  fs::last_write_time(m_folder.path(recent), old);
+  save_joist(m_folder.path("joist.jdf"), *make_new_joist("12\"", "12'"), false);
   EXPECT_EQ(entries_of(m_folder), kept);
 }
 

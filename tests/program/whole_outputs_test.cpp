@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -107,8 +108,9 @@ class WholeOutputs : public ::testing::Test {
 
   // The README's failure-log script, run from a working folder of its own
   // on the joist file, with the copy of the program; what it echoes. Runs
-  // in the mount namespace with the data folder on a full disk when asked.
-  std::string readme_script(const std::string& joist, bool full_disk = false) const {
+  // in the mount namespace with the data folder on a full disk when asked,
+  // and through the command user (as another user) when one is given.
+  std::string readme_script(const std::string& joist, bool full_disk = false, const std::string& user = "") const {
     const std::string readme = temp_folder::read_file(std::string(BRINDLAST_SOURCE_DIR) + "/README.md");
     const std::string first = "    log=${XDG_DATA_HOME";
     const std::string last = "    rm -r \"$messages\"\n";
@@ -138,7 +140,8 @@ class WholeOutputs : public ::testing::Test {
       run << "mount -t tmpfs -o size=64k tmpfs " << in_quotes(data()) << " || exit 97\n"
           << "head -c 65536 /dev/zero > " << in_quotes(data()) << "/filler 2>/dev/null\n";
     run << "cd " << in_quotes(working) << " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="
-        << in_quotes(data()) << " XDG_RUNTIME_DIR=" << in_quotes(m_copy.folder()) << " timeout -k 5 120 sh "
+        << in_quotes(data()) << " XDG_RUNTIME_DIR=" << in_quotes(m_copy.folder()) << " timeout -k 5 120 " << user
+        << " sh "
         << in_quotes(write("readme_script.sh", script)) << " > " << in_quotes(path("verdict.txt")) << " 2>&1\n";
     const std::string runner = write("run_readme_script.sh", run.str());
     fs::create_directories(data());
@@ -203,6 +206,34 @@ TEST_F(WholeOutputs, TheReadmeScriptGivesNoVerdictWithoutAWholeLog) {
   if (private_mounts().empty()) GTEST_SKIP() << "no file system of the test's own can be mounted here";
   const std::string verdict = readme_script(failing, true);
   EXPECT_EQ(verdict.rfind("no verdict (status 2): BrindlastSelector: Could not write file \"", 0), 0u) << verdict;
+}
+
+// A user who cannot write the data folder: a run that ends before its
+// analysis cannot remove the earlier run's log, says so and ends with
+// status 2, so that the README's script gives no verdict from that log.
+// Where the test runs as root, the run is another user's (nobody's).
+TEST_F(WholeOutputs, AnEarlierLogThatCannotBeRemovedGivesNoVerdict) {
+  EXPECT_EQ(readme_script(BRINDLAST_SAMPLE_JOIST), "passes\n");
+  const fs::path folder = failure_log().parent_path();
+  std::string user;
+  if (::geteuid() == 0) {
+    user = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    // The other user runs the program beside which it may keep its
+    // settings; the data folder stays root's.
+    fs::permissions(m_copy.folder(), fs::perms::all);
+    if (exit_status(std::system((user + " test -x " + in_quotes(m_copy.program()) + " 2>/dev/null").c_str())) != 0)
+      GTEST_SKIP() << "the test runs as root and cannot run the program as another user here";
+  } else {
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+  }
+  const std::string missing = path("missing.jdf");
+  EXPECT_EQ(readme_script(missing, false, user),
+            "no verdict (status 2): BrindlastSelector: Could not remove file \"" + failure_log().string() +
+                "\": Permission denied\nBrindlast Selector: Could not open file \"" + missing +
+                "\": No such file or directory\n");
+  EXPECT_TRUE(fs::is_regular_file(failure_log()));
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
 }
 
 // A FIFO at the failure log is left as it is, never waited on, and named.

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,16 +79,75 @@ TEST_F(OutputFile, TheTextReplacesTheFileWholeWhenTheStreamCloses) {
   const std::string fresh = m_folder.path("fresh.log");
   { stdplus::output_file(fresh) << "made"; }
   EXPECT_EQ(temp_folder::read_file(fresh), "made");
-  // Discarded text never reaches the file.
-  {
-    stdplus::output_file out(fresh);
-    out << "half";
-    out.discard();
-    EXPECT_FALSE(out.close());
-  }
+  // A document that an exception leaves incomplete never reaches the file;
+  // a log is written with what it holds up to the error.
+  const auto unwound = [](const std::string& file, stdplus::output_file::on_error on_error) {
+    try {
+      stdplus::output_file out(file, on_error);
+      out << "half";
+      throw std::runtime_error("cut short");
+    } catch (const std::runtime_error&) {
+    }
+  };
+  unwound(fresh, stdplus::output_file::on_error::drop);
   EXPECT_EQ(temp_folder::read_file(fresh), "made");
-  EXPECT_EQ(entries_of(m_folder), (std::vector<std::string>{"fresh.log"}));
+  const std::string log = m_folder.path("error.log");
+  unwound(log, stdplus::output_file::on_error::write);
+  EXPECT_EQ(temp_folder::read_file(log), "half");
+  EXPECT_EQ(entries_of(m_folder), (std::vector<std::string>{"error.log", "fresh.log"}));
   EXPECT_EQ(m_failures.counted(), 0u);
+}
+
+// A text far longer than the stream's buffer goes into a file without a
+// name while it is written, and arrives whole, in order, at the close.
+TEST_F(OutputFile, ALongTextHasNoNameUntilItIsWhole) {
+  const std::string path = m_folder.write("dump.xml", "an earlier run's dump");
+  std::string expected;
+  {
+    stdplus::output_file out(path);
+    for (int line = 0; line < 40000; ++line) {
+      const std::string text = "line " + std::to_string(line) + std::string(static_cast<std::size_t>(line % 97), '.');
+      out << text << '\n';
+      expected += text + '\n';
+      // Now and then a piece longer than the buffer.
+      if (line % 10000 == 9999) {
+        const std::string piece(200000, static_cast<char>('a' + line / 10000));
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        expected += piece;
+      }
+    }
+    out << std::flush;
+    EXPECT_EQ(entries_of(m_folder), std::vector<std::string>{"dump.xml"});
+    EXPECT_EQ(temp_folder::read_file(path), "an earlier run's dump");
+    EXPECT_TRUE(out.close());
+  }
+  ASSERT_GT(expected.size(), 2000000u);
+  EXPECT_TRUE(temp_folder::read_file(path) == expected) << "the file is not the text written";
+  EXPECT_EQ(entries_of(m_folder), std::vector<std::string>{"dump.xml"});
+}
+
+// A stream that failed (here its bad bit set, as a text that could not be
+// made whole leaves it) puts nothing in place: it is named, and the file of
+// an earlier run goes as on any failure. The failure is named each time
+// it happens again after the file was written.
+TEST_F(OutputFile, AFailedStreamIsNamedAndPutsNothingInPlace) {
+  const std::string path = m_folder.path("failures.log");
+  const auto run = [&](bool fails) {
+    stdplus::output_file out(path);
+    out << "DL failures\n";
+    if (fails) out.setstate(std::ios::badbit);
+    return out.close();
+  };
+  m_folder.write("failures.log", "an earlier run's log\n");
+  EXPECT_FALSE(run(true));
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_TRUE(run(false));
+  EXPECT_EQ(temp_folder::read_file(path), "DL failures\n");
+  EXPECT_FALSE(run(true));
+  EXPECT_FALSE(fs::exists(path));
+  const std::string named = could_not_write(path, "its text could not be produced in full");
+  EXPECT_EQ(m_failures.named(), (std::vector<std::string>{named, named}));
+  EXPECT_EQ(entries_of(m_folder), std::vector<std::string>{});
 }
 
 // A FIFO (with a reader waiting on it, and without), a device or a folder
