@@ -445,7 +445,7 @@ TEST_F(BatchInput, ATemplateNotMadeForTheJoistIsRefusedByName) {
     leave_an_earlier_log();
     const auto result = analyze(BRINDLAST_SAMPLE_JOIST);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "Brindlast Selector: The template file \"" + file + "\"" + r.fault + "\n");
+    EXPECT_EQ(result.err, "BrindlastSelector: The template file \"" + file + "\"" + r.fault + "\n");
     EXPECT_FALSE(fs::exists(failure_log()));
   }
 
@@ -455,7 +455,7 @@ TEST_F(BatchInput, ATemplateNotMadeForTheJoistIsRefusedByName) {
   }));
   const auto result = analyze(strut);
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "Brindlast Selector: Could not read file \"" + strut +
+  EXPECT_EQ(result.err, "BrindlastSelector: Could not read file \"" + strut +
                             "\": The joist file's template has member 47 at y = 2\" between its chords (y = 0 and "
                             "y = 14.5\"): a horizontal member lies along the bottom chord or the top chord\n");
   EXPECT_FALSE(fs::exists(failure_log()));

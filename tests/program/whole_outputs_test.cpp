@@ -230,7 +230,7 @@ TEST_F(WholeOutputs, AnEarlierLogThatCannotBeRemovedGivesNoVerdict) {
   const std::string missing = path("missing.jdf");
   EXPECT_EQ(readme_script(missing, false, user),
             "no verdict (status 2): BrindlastSelector: Could not remove file \"" + failure_log().string() +
-                "\": Permission denied\nBrindlast Selector: Could not open file \"" + missing +
+                "\": Permission denied\nBrindlastSelector: Could not open file \"" + missing +
                 "\": No such file or directory\n");
   EXPECT_TRUE(fs::is_regular_file(failure_log()));
   fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
