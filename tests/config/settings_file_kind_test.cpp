@@ -49,6 +49,23 @@ class disk_full_after_40_bytes {
   disk_full_after_40_bytes& operator=(const disk_full_after_40_bytes&) = delete;
 };
 
+// Bytes as a trace shows them: zero bytes and control characters escaped.
+std::string escaped(const std::string& bytes) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string text;
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b < 0x7F) {
+      text += c;
+    } else {
+      text += "\\x";
+      text += digits[b >> 4];
+      text += digits[b & 15];
+    }
+  }
+  return text;
+}
+
 class SettingsFileKind : public ::testing::Test {
  protected:
   std::string cannot_open(const std::string& cause) const {
@@ -86,12 +103,14 @@ TEST_F(SettingsFileKind, WhatCannotBeReadIsNamedAndTheDefaultsServe) {
       {"UTF-16 text without its mark after a UTF-8 byte order mark",
        [&] { m_folder.write("BrindlastSelector.ini", "\xEF\xBB\xBF" + utf16.substr(2)); },
        cannot_open("it is UTF-16 text, not 8-bit text")},
-      // At the limit it reads; one byte more is refused unread (a sparse
-      // file: the length is all that counts).
+      // At the limit it reads (blank lines make up its length); one byte
+      // more is refused unread (a sparse file: the length is all that
+      // counts).
       {"a file of the longest length",
        [&] {
-         m_folder.write("BrindlastSelector.ini", "[UserName]\nInitials=AB\n");
-         fs::resize_file(m_file, brindlast::max_settings_file_size);
+         std::string text = "[UserName]\nInitials=AB\n";
+         text.resize(brindlast::max_settings_file_size, '\n');
+         m_folder.write("BrindlastSelector.ini", text);
        },
        ""},
       {"a file a byte longer",
@@ -137,16 +156,33 @@ TEST_F(SettingsFileKind, AFileThatWasNotReadIsNeverWrittenOver) {
   };
   std::string long_file = "[UserName]\r\nInitials=MWB\r\n";
   long_file.resize(brindlast::max_settings_file_size + 1, ' ');
-  const row rows[] = {
+  std::vector<row> rows = {
       {"UTF-16 text", utf16, "it is UTF-16 text, not 8-bit text"},
       {"UTF-16 text after a UTF-8 byte order mark", "\xEF\xBB\xBF" + utf16, "it is UTF-16 text, not 8-bit text"},
       {"a file over 1 MiB", long_file, "it is 1048577 bytes long, larger than any settings file can be"},
+      {"8-bit text with a zero byte in a later line",
+       "[Folders]\r\nTemplateFiles=/home/me/my templates/\r\n\r\n[UserName]\r\nInitials=M" + std::string(1, '\0') +
+           "WB\r\n",
+       "it holds a zero byte, not 8-bit text"},
   };
+  // UTF-16 without its mark, in either byte order, whose first line shows
+  // no zero byte beside a "[" (the settings stand in later lines).
+  const char* const first_lines[] = {"", "; my settings", "Initials=MWB", " [Folders]"};
+  for (const auto order : {test_support::byte_order::little_endian, test_support::byte_order::big_endian})
+    for (const char* first : first_lines)
+      rows.push_back({"UTF-16 text without its mark",
+                      test_support::utf16_text(std::string(first) +
+                                                   "\r\n[Folders]\r\nTemplateFiles=/home/me/my templates/\r\n\r\n"
+                                                   "[UserName]\r\nInitials=MWB\r\n",
+                                               order, false),
+                      "it is UTF-16 text, not 8-bit text"});
   for (const row& r : rows) {
-    SCOPED_TRACE(r.what);
+    SCOPED_TRACE(std::string(r.what) + ", beginning \"" +
+                 escaped(r.bytes.substr(0, 12)) + "\"");
     m_folder.write("BrindlastSelector.ini", r.bytes);
     brindlast::config settings(m_file);
     ASSERT_EQ(settings.load_problem(), cannot_open(r.reason));
+    EXPECT_EQ(settings.template_files(), "");
     settings.set_display_node_outputs(true);
     EXPECT_EQ(test_support::error_text([&] { settings.update_file(); }),
               "Could not write file \"" + m_file + "\": it could not be read (" + r.reason +
