@@ -42,7 +42,8 @@ class config {
 
   // Why the settings file was not read, when something at its name could
   // not be (a folder, a link loop, a FIFO, a file longer than
-  // max_settings_file_size, UTF-16 text); empty when it was read
+  // max_settings_file_size, UTF-16 text or other text that holds a zero
+  // byte); empty when it was read
   // or there is none. The settings are then the defaults:
   //   Cannot open file "<file>": it is a folder; the default settings are used
   //   Cannot open file "<file>": it is <n> bytes long, larger than any

@@ -1,5 +1,6 @@
 #include "vex_bcb/inifilesEx.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <string>
@@ -28,9 +29,11 @@ bool something_at(const AnsiString& file_name) {
 // A UTF-8 byte order mark that an editor put at the start of the text.
 constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
 
-// Reads past a UTF-8 byte order mark at the start; refuses UTF-16 text
-// (its mark, or a section line's "[" beside a zero byte), whose lines would
-// read as no sections at all, also after such a mark.
+// Reads past a UTF-8 byte order mark at the start; refuses text that is not
+// 8-bit text, whose lines would read as no sections at all: UTF-16 text (its
+// mark, also after such a mark, or without one a zero byte beside every
+// 8-bit character, wherever the first section stands), and any other text
+// that holds a zero byte.
 void check_text(TStringList& lines, const AnsiString& file_name) {
   if (lines.Count() == 0) return;
   const std::string first = lines.Get(0).str();
@@ -39,10 +42,20 @@ void check_text(TStringList& lines, const AnsiString& file_name) {
     text.remove_prefix(utf8_mark.size());
     lines.Put(0, AnsiString(std::string(text)));
   }
+  const AnsiString utf16 = "Cannot open file \"" + file_name + "\": it is UTF-16 text, not 8-bit text";
   const std::string_view start = text.substr(0, 2);
-  if (start == "\xFF\xFE" || start == "\xFE\xFF" || start == std::string_view("[\0", 2) ||
-      start == std::string_view("\0[", 2))
-    throw EFOpenError("Cannot open file \"" + file_name + "\": it is UTF-16 text, not 8-bit text");
+  if (start == "\xFF\xFE" || start == "\xFE\xFF") throw EFOpenError(utf16);
+  std::size_t bytes = 0;
+  std::size_t zeros = 0;
+  for (int i = 0; i < lines.Count(); ++i) {
+    const AnsiString line = lines.Get(i);
+    bytes += line.str().size();
+    zeros += static_cast<std::size_t>(std::count(line.str().begin(), line.str().end(), '\0'));
+  }
+  if (zeros == 0) return;
+  // UTF-16 of 8-bit characters is half zero bytes; a few mean other bytes.
+  if (zeros * 4 >= bytes) throw EFOpenError(utf16);
+  throw EFOpenError("Cannot open file \"" + file_name + "\": it holds a zero byte, not 8-bit text");
 }
 
 }  // namespace

@@ -65,8 +65,11 @@ class TMemIniFileEx : public TCustomIniFile {
   // nowhere (no file, a link to nothing). A UTF-8 byte order mark at the
   // start is read past. Raises EFOpenError when something at the name
   // cannot be read as the file (TStringListEx::LoadFromFileEx: a folder, a
-  // link loop, a file longer than the limit), and for UTF-16 text:
+  // link loop, a file longer than the limit), and for text that is not
+  // 8-bit text, UTF-16 text (with or without its byte order mark) or any
+  // other text that holds a zero byte:
   //   Cannot open file "<name>": it is UTF-16 text, not 8-bit text
+  //   Cannot open file "<name>": it holds a zero byte, not 8-bit text
   // The content is unchanged then.
   void LoadValues();
   // Writes the content, every line followed by CR LF, as the file whole or
