@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QUrl>
+#include <cerrno>
 #include <functional>
 
 #include "app/forms/TPaintBox.h"
@@ -26,6 +27,7 @@
 #include "common/modal_user.h"
 #include "common/utf16_text.h"
 #include "main_window_fixture.h"
+#include "stdplus/file_replace.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/Application.h"
 #include "vex_bcb/TAlignedButton.h"
@@ -303,6 +305,80 @@ TEST_F(Commands, ASettingsFileThatWasNotReadIsLeftAsItIs) {
   EXPECT_FALSE(window->actOptionDisplayNodeOutputs->isChecked());
   EXPECT_EQ(test_support::error_texts(dialogs).size(), 1u);
   EXPECT_TRUE(test_support::temp_folder::read_file(settings_file()) == utf16) << "the settings file was written over";
+}
+
+// A command that changes a setting does all its work whether or not the
+// settings can be written: the result window shows at once, and a new
+// template folder is used at once (here one whose J1212.frame is another
+// joist's frame, which turns the span red). The write that failed is named
+// after the command, once: for a file that was not read, once in the
+// session; for a disk that is full, once a command.
+TEST_F(Commands, AnOptionChangeDoesItsWholeWorkWhenTheSettingsCannotBeWritten) {
+  const std::string unread_file = test_support::utf16_text("[UserName]\r\nInitials=MWB\r\n");
+  const std::string unread = "Could not write file \"" + settings_file() +
+                             "\": it could not be read (it is UTF-16 text, not 8-bit text), so it is left as it is; "
+                             "the changed settings last until the program ends";
+  const std::string full = "Could not write file \"" + settings_file() + "\": No space left on device";
+  struct row {
+    const char* what;
+    bool disk_full;
+    std::vector<std::string> after_each;  // the messages after each of the three commands
+  };
+  const row rows[] = {
+      {"a settings file that was not read", false, {unread, unread, unread}},
+      {"a disk that is full", true, {full, full + "|" + full, full + "|" + full + "|" + full}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    window.reset();
+    QFile::remove(QString::fromStdString(settings_file()));
+    if (!r.disk_full) folder.write("BrindlastSelector.ini", unread_file);
+    settings = std::make_unique<brindlast::config>(settings_file());
+    window = std::make_unique<TformMain>(nullptr, settings.get());
+    dialogs.boxes.clear();
+    if (r.disk_full) {
+      stdplus::file_replace_calls calls;
+      calls.write = [](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+      };
+      stdplus::set_file_replace_calls(calls);
+    }
+    const auto messages = [&] {
+      std::string joined;
+      for (const std::string& text : test_support::error_texts(dialogs)) joined += (joined.empty() ? "" : "|") + text;
+      return joined;
+    };
+
+    window->actOptionDisplayNodeOutputs->trigger();
+    EXPECT_TRUE(window->actOptionDisplayNodeOutputs->isChecked());
+    EXPECT_TRUE(window->m_node_window->isVisible());
+    EXPECT_EQ(messages(), r.after_each[0]);
+
+    window->actOptionDisplayMemberOutputs->trigger();
+    EXPECT_TRUE(window->m_member_window->isVisible());
+    EXPECT_EQ(messages(), r.after_each[1]);
+
+    const std::string odd = template_folder("odd", {"general.ini"});
+    QFile::remove(QString::fromStdString(odd + "/J1212.frame"));
+    QFile::copy(QString::fromLatin1(BRINDLAST_TEMPLATE_DIR) + "/J1620.frame",
+                QString::fromStdString(odd + "/J1212.frame"));
+    settings->set_template_files(odd);
+    test_support::modal_user user([](QDialog& modal) { modal.findChild<QPushButton*>("btnOk")->click(); });
+    window->actApplicationChangeTemplateFolder->trigger();
+    EXPECT_EQ(user.runs, 1);
+    EXPECT_EQ(settings->template_files(), odd + "\\");
+    EXPECT_TRUE(panel(7).startsWith("<ERROR: The template file ")) << panel(7).toStdString();
+    EXPECT_NE(panel(7).indexOf("J1212.frame\" is 20' long and 16\" deep"), -1) << panel(7).toStdString();
+    EXPECT_TRUE(red(window->editSpan));
+    EXPECT_EQ(messages(), r.after_each[2]);
+
+    stdplus::set_file_replace_calls({});
+    if (!r.disk_full) {
+      EXPECT_TRUE(test_support::temp_folder::read_file(settings_file()) == unread_file)
+          << "the settings file was written over";
+    }
+  }
 }
 
 TEST_F(Commands, ClosingAResultWindowTurnsItsOptionOff) {
