@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QMainWindow>
 #include <ctime>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -384,9 +385,14 @@ class TformMain : public QMainWindow {
   void size_status_panels();
   TListView* make_list(QWidget* page, QToolBar*& bar, const char* bar_name, const char* list_name,
                        const QString& hint);
+  // Writes the settings file; a write that fails is returned, to be raised
+  // once the command that changed a setting has done the rest of its work.
+  std::exception_ptr write_settings();
   // act_RadioToggle on the action, then stores (checked == stored) through
-  // store and writes the settings file.
-  void toggle_and_store(vcl::Action* action, void (brindlast::config::*store)(bool), bool stored = true);
+  // store, writes the settings file and does the rest of the command (then);
+  // a failed write is raised after that.
+  void toggle_and_store(vcl::Action* action, void (brindlast::config::*store)(bool), bool stored = true,
+                        const std::function<void()>& then = {});
   // "Brindlast Selector [" + the joist's file name + "]", with "*" after
   // the name while the joist has changed.
   void show_caption();

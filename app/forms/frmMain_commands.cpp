@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <exception>
 #include <stdexcept>
 
 #include "app/forms/TPaintBox.h"
@@ -262,8 +263,9 @@ void TformMain::actApplicationChangeTemplateFolderExecute(QObject*) {
                      vcl::application_title(), vcl::MsgButtons::Ok, vcl::MsgIcon::Warning);
   }
   m_config->set_template_files(folder);
-  m_config->update_file();
+  const std::exception_ptr unwritten = write_settings();
   UpdateJoistFromControlsNoThrow();
+  if (unwritten) std::rethrow_exception(unwritten);
 }
 
 
@@ -282,10 +284,22 @@ void TformMain::act_RadioToggle(QObject* sender) {
   PaintFrame->update();
 }
 
-void TformMain::toggle_and_store(vcl::Action* action, void (brindlast::config::*store)(bool), bool stored) {
+std::exception_ptr TformMain::write_settings() {
+  try {
+    m_config->update_file();
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+void TformMain::toggle_and_store(vcl::Action* action, void (brindlast::config::*store)(bool), bool stored,
+                                 const std::function<void()>& then) {
   act_RadioToggle(action);
   (m_config->*store)(action->isChecked() == stored);
-  m_config->update_file();
+  const std::exception_ptr unwritten = write_settings();
+  if (then) then();
+  if (unwritten) std::rethrow_exception(unwritten);
 }
 
 void TformMain::actOptionFullOutputExecute(QObject*) {
@@ -310,20 +324,22 @@ void TformMain::actOptionDisplayEndSectionModelExecute(QObject*) {
 // The setting holds the opposite: whether the components are hidden.
 void TformMain::actOptionDisplayConcentratedLoadComponentsExecute(QObject*) {
   toggle_and_store(actOptionDisplayConcentratedLoadComponents,
-                   &brindlast::config::set_hide_concentrated_load_components, false);
-  PaintFrame->update();
+                   &brindlast::config::set_hide_concentrated_load_components, false,
+                   [this] { PaintFrame->update(); });
 }
 
 void TformMain::actOptionDisplayMemberOutputsExecute(QObject*) {
-  toggle_and_store(actOptionDisplayMemberOutputs, &brindlast::config::set_display_member_outputs);
-  FillResultWindows();
-  m_member_window->setVisible(actOptionDisplayMemberOutputs->isChecked());
+  toggle_and_store(actOptionDisplayMemberOutputs, &brindlast::config::set_display_member_outputs, true, [this] {
+    FillResultWindows();
+    m_member_window->setVisible(actOptionDisplayMemberOutputs->isChecked());
+  });
 }
 
 void TformMain::actOptionDisplayNodeOutputsExecute(QObject*) {
-  toggle_and_store(actOptionDisplayNodeOutputs, &brindlast::config::set_display_node_outputs);
-  FillResultWindows();
-  m_node_window->setVisible(actOptionDisplayNodeOutputs->isChecked());
+  toggle_and_store(actOptionDisplayNodeOutputs, &brindlast::config::set_display_node_outputs, true, [this] {
+    FillResultWindows();
+    m_node_window->setVisible(actOptionDisplayNodeOutputs->isChecked());
+  });
 }
 
 void TformMain::actOptionDeveloperOptionsExecute(QObject*) {

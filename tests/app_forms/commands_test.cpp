@@ -28,6 +28,7 @@
 #include "common/utf16_text.h"
 #include "main_window_fixture.h"
 #include "stdplus/file_replace.h"
+#include "stdplus/scope_exit.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/Application.h"
 #include "vex_bcb/TAlignedButton.h"
@@ -336,6 +337,7 @@ TEST_F(Commands, AnOptionChangeDoesItsWholeWorkWhenTheSettingsCannotBeWritten) {
     settings = std::make_unique<brindlast::config>(settings_file());
     window = std::make_unique<TformMain>(nullptr, settings.get());
     dialogs.boxes.clear();
+    const stdplus::scope_exit room_again([] { stdplus::set_file_replace_calls({}); });
     if (r.disk_full) {
       stdplus::file_replace_calls calls;
       calls.write = [](int, const void*, std::size_t) -> ssize_t {
@@ -373,7 +375,6 @@ TEST_F(Commands, AnOptionChangeDoesItsWholeWorkWhenTheSettingsCannotBeWritten) {
     EXPECT_TRUE(red(window->editSpan));
     EXPECT_EQ(messages(), r.after_each[2]);
 
-    stdplus::set_file_replace_calls({});
     if (!r.disk_full) {
       EXPECT_TRUE(test_support::temp_folder::read_file(settings_file()) == unread_file)
           << "the settings file was written over";
