@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -22,7 +24,9 @@
 #include "joist/copy_plane_frame.h"
 #include "joist/double_member.h"
 #include "joist/find_post_processor.h"
+#include "joist/flip.h"
 #include "joist/load_concentrated.h"
+#include "joist/load_linearly_variable.h"
 #include "joist/load_standard.h"
 #include "joist/load_uniform.h"
 #include "joist/missing_member.h"
@@ -518,6 +522,117 @@ TEST_F(JoistStability, ANodeThatOnlyPinEndedMembersMeetIsAnalysed) {
     ASSERT_NE(nds, nullptr);
     EXPECT_EQ(nds->supported_nodes(), (std::vector<int>{static_cast<int>(pin->index()),
                                                         static_cast<int>(roller->index())}));
+  }
+}
+
+// The shortest chord member of the pass frame.
+double shortest_chord_member(const structure::system& pass) {
+  double shortest = INFINITY;
+  for (auto m = pass.members_begin(); m != pass.members_end(); ++m) {
+    const structure::node& a = pass.node_at(m->from());
+    const structure::node& b = pass.node_at(m->to());
+    if (a.y() == b.y()) shortest = std::min(shortest, std::fabs(b.x() - a.x()));
+  }
+  return shortest;
+}
+
+// A 500 lb live point load a hair from the end post's node (frame x 12.75
+// and 131.25 on either chord), on the end-section side, on a 12' joist on a
+// pin at its left end and a roller at its right end (frame x 0 and 144),
+// without the standard loads. A point that close to a node acts at the
+// node (a member of such a length would leave the frame's stiffness too ill
+// conditioned to be solved), at either end alike: by statics the roller
+// takes 500 x / 144 and the pin the rest, x the node's. The typed place is
+// within 1/16" of it, so the reactions differ from those of the typed place
+// by no more than 500 lb x 1/16" / 144".
+TEST_F(JoistStability, ALoadAHairFromANodeActsThereAtEitherEndOnEitherChord) {
+  constexpr double P = 500, L = 144;
+  for (const char* depth : {"12\"", "14\"", "16\"", "18\""})
+    for (const chord_type chord : {chord_type::bottom, chord_type::top})
+      for (const end_type end : {end_type::left, end_type::right})
+        for (const double offset : {0.0001, 0.001, 0.01, 0.02}) {
+          char position[32];
+          std::snprintf(position, sizeof position, "%.4f\"", 12.75 - offset);
+          SCOPED_TRACE(std::string(depth) + " joist, " + position + " from the " +
+                       (end == end_type::left ? "left" : "right") + " end on the " +
+                       (chord == chord_type::top ? "top" : "bottom") + " chord");
+          auto joist = make_joist(depth, "12'");
+          joist->add_support(support<brindlast::support_pin>("0"));
+          joist->add_support(support<brindlast::support_roller>("0", end_type::right));
+          auto load = point_load(position, chord);
+          load->set_end(end);
+          load->set_dead_magnitude(0);
+          load->set_live_magnitude(P);
+          joist->add_load(std::move(load));
+          joist->regenerate("");
+          std::string message;
+          joist->validate(message);
+          EXPECT_EQ(message, "");
+          ASSERT_EQ(error_text([&] { joist->analyze(); }), "");
+          const double node = end == end_type::left ? 12.75 : L - 12.75;
+          const double typed = end == end_type::left ? 12.75 - offset : L - 12.75 + offset;
+          for (const auto& pass : joist->passes()) {
+            if (pass->name() != "L") continue;
+            expect_statics(*pass, P, node);
+            const auto [pin, roller] = pin_and_roller(*pass);
+            EXPECT_NEAR(roller->reaction_y(), P * typed / L, P * (1.0 / 16) / L);
+            EXPECT_GE(shortest_chord_member(*pass), 1.0 / 16);
+          }
+        }
+}
+
+// Two point loads 0.01" apart: the second acts at the node the first made,
+// 5" from the left end; statics with both there: the roller takes
+// 1000 lb x 5 / 144 = 34.722 lb, the pin 965.278 lb (at their typed places
+// 34.757 and 965.243 lb, within 500 lb x 0.01" / 144" of those).
+TEST_F(JoistStability, TwoLoadsAHairApartAreAnalysed) {
+  for (const chord_type chord : {chord_type::bottom, chord_type::top}) {
+    SCOPED_TRACE(chord == chord_type::top ? "top chord" : "bottom chord");
+    auto joist = make_joist("16\"", "12'");
+    joist->add_support(support<brindlast::support_pin>("0"));
+    joist->add_support(support<brindlast::support_roller>("0", end_type::right));
+    for (const char* position : {"5\"", "5.01\""}) {
+      auto load = point_load(position, chord);
+      load->set_dead_magnitude(0);
+      load->set_live_magnitude(500);
+      joist->add_load(std::move(load));
+    }
+    joist->regenerate("");
+    ASSERT_EQ(error_text([&] { joist->analyze(); }), "");
+    for (const auto& pass : joist->passes()) {
+      if (pass->name() != "L") continue;
+      expect_statics(*pass, 1000, 5);
+      const auto [pin, roller] = pin_and_roller(*pass);
+      EXPECT_NEAR(pin->reaction_y(), 965.243, 500 * 0.01 / 144 + 0.001);
+      EXPECT_NEAR(roller->reaction_y(), 34.757, 500 * 0.01 / 144 + 0.001);
+      EXPECT_GE(shortest_chord_member(*pass), 1.0 / 16);
+    }
+  }
+}
+
+// A flipped 14" x 20' joist on its simple supports, with a linearly
+// variable live load on the top chord from 12.74" to 6' from the right end,
+// 120 plf to 240 plf: it is analysed, and the supports take the typed
+// total, (120 + 240) / 2 plf x (72" - 12.74") / 12 = 888.9 lb.
+TEST_F(JoistStability, AFlippedJoistWithALoadFromAHairBesideANodeIsAnalysed) {
+  auto joist = make_joist("14\"", "20'");
+  joist->add_support(std::make_unique<brindlast::support_simple>());
+  joist->add_advanced(std::make_unique<brindlast::flip>());
+  auto load = std::make_unique<brindlast::load_linearly_variable>();
+  load->set_from("12.74\"");
+  load->set_to("6'");
+  load->set_end(end_type::right);
+  load->set_chord(chord_type::top);
+  load->set_pounds_per_linear_foot(true);
+  load->set_start_live_magnitude(120);
+  load->set_end_live_magnitude(240);
+  joist->add_load(std::move(load));
+  joist->regenerate("");
+  ASSERT_EQ(error_text([&] { joist->analyze(); }), "");
+  for (const auto& pass : joist->passes()) {
+    if (pass->name() != "L") continue;
+    EXPECT_NEAR(-joist_fixture::total_vertical_reaction(*pass), -888.9, 1e-6);
+    EXPECT_GE(shortest_chord_member(*pass), 1.0 / 16);
   }
 }
 
