@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <fstream>
@@ -263,6 +264,35 @@ TEST_F(BatchInput, AJoistThatCannotBeAnalysedAsItStandsNamesWhy) {
     EXPECT_EQ(result.err, r.err);
     EXPECT_FALSE(fs::exists(failure_log()));
   }
+}
+
+// A 16" x 12' joist on a pin at its left end and a roller at its right end,
+// without the standard loads, with one 500 lb live point load on the bottom
+// chord 12.74" from the right end, 0.01" beside the end post's foot at frame
+// x 131.25: it is analysed, and the load acts at the node. Statics for the
+// L pass, from its dump (Full Output on): the roller at x 144 takes
+// 500 lb x 131.25 / 144 = 455.729 lb, the pin 44.271 lb (at the typed
+// place, 455.764 and 44.236 lb).
+TEST_F(BatchInput, AJoistLoadedAHairFromANodeIsAnalysed) {
+  write("BrindlastSelector.ini", "[5a02c062-3915-4f96-b600-a5a244570a18]\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\n");
+  const std::string text =
+      "[General]\r\nDepth=16\"\r\nQuantity=1\r\nSpacing=16\"\r\nSpan=12'\r\n\r\n"
+      "[Loads]\r\n0=3\r\n\r\n[Loads/0]\r\nChord=0\r\nEnd=1\r\nLiveMagnitude=500\r\nPoint=1\r\n"
+      "Position=12.74\"\r\n\r\n"
+      "[Supports]\r\n0=1\r\n1=2\r\n\r\n[Supports/0]\r\nChord=0\r\nEnd=0\r\nPosition=0\r\n\r\n"
+      "[Supports/1]\r\nChord=0\r\nEnd=1\r\nPosition=0\r\n\r\n";
+  const auto result = analyze(write("hair.jdf", text));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  ASSERT_TRUE(fs::exists(failure_log()));
+  const std::string dump = temp_folder::read_file(failure_log().parent_path() / "L.out.xml");
+  std::map<double, double> reactions;  // of the nodes held vertically, by x
+  const std::regex node("<node\\s[^>]*?\\sx=\"([^\"]*)\"[^>]*?\\srestrain_y=\"1\"[^>]*?\\sreaction_y=\"([^\"]*)\"");
+  for (std::sregex_iterator at(dump.begin(), dump.end(), node), end; at != end; ++at)
+    reactions[std::stod((*at)[1])] = std::stod((*at)[2]);
+  ASSERT_EQ(reactions.size(), 2u) << dump.substr(0, 2000);
+  EXPECT_NEAR(reactions[144], 455.729, 0.001);
+  EXPECT_NEAR(reactions[0], 44.271, 0.001);
 }
 
 // The joist saved by the program as an archive: its template is J1620.
