@@ -54,6 +54,15 @@ using failure_iterator = stdplus::ptr_vector<structure::failure>::const_iterator
 inline constexpr int source_file = 0;      // the name is a file path
 inline constexpr int source_resource = 1;  // the name is a raw-data resource
 
+// A member's stiffness grows as its length falls (its bending stiffness with
+// the inverse cube), and a chord member a hundredth of an inch long leaves
+// pivots of the frame's stiffness below the solver's tolerance, so that a
+// stable joist would be refused as not stable. A place on a chord this near
+// a node is the node's (chord_node_at): the pivots beside the shortest
+// member left stay near 2e-6 of their diagonal, far above the tolerance,
+// and a load or support moves by no more than a tape measure reads.
+inline constexpr long double node_merge_distance = 1.0L / 16;
+
 class brindlast {
  public:
   brindlast();
@@ -361,9 +370,11 @@ class brindlast {
   long double plf_to_lbs(long double value) const;
   // The node of the pass frame where an item at the position acts on the
   // chord: an existing node within the snap distance (the end-section snap
-  // near either end of the stock), a node whose plate covers the position
-  // when plate_snap is set, else a new node made by splitting the chord
-  // member there (and *created set). Where a missing member cut the chord,
+  // near either end of the stock), and never less than node_merge_distance,
+  // the nearer one where both ends of the member are that near; a node whose
+  // plate covers the position when plate_snap is set; else a new node made
+  // by splitting the chord member there (and *created set), so no chord
+  // member is made shorter than node_merge_distance. Where a missing member cut the chord,
   // the chord nodes facing the position from either side serve it within
   // the snap distance (or their plates), by one rule from either end.
   // Raises exception_no_member_available when no chord member serves the

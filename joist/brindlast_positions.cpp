@@ -76,7 +76,8 @@ structure::node& brindlast::chord_node_at(structure::plane_frame& frame, long do
 
   if (x < end_section || x > m_stock_length - end_section)
     snap = config::instance().snap_end_section();
-  const long double tolerance = stdplus::parse_length_specification(snap);
+  const long double tolerance =
+      std::max(stdplus::parse_length_specification(snap), node_merge_distance);
 
   if (found >= 0) {
     structure::member& the_member = frame.member_at(static_cast<std::uint32_t>(found));
@@ -85,8 +86,12 @@ structure::node& brindlast::chord_node_at(structure::plane_frame& frame, long do
     const long double low = std::min<long double>(start.x(), finish.x());
     const long double high = std::max<long double>(start.x(), finish.x());
     if (low <= x && x <= high) {
-      if (std::fabs(x - start.x()) <= tolerance) return start;
-      if (std::fabs(x - finish.x()) <= tolerance) return finish;
+      // The nearer end serves (the start when both are as near), so that a
+      // place and its mirror image find mirrored nodes.
+      const long double to_start = std::fabs(x - start.x());
+      const long double to_finish = std::fabs(x - finish.x());
+      if (to_start <= tolerance && to_start <= to_finish) return start;
+      if (to_finish <= tolerance) return finish;
       if (plate_snap) {
         if (plate_covers(x, start)) return start;
         if (plate_covers(x, finish)) return finish;

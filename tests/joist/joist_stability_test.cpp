@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -550,9 +549,8 @@ TEST_F(JoistStability, ALoadAHairFromANodeActsThereAtEitherEndOnEitherChord) {
   for (const char* depth : {"12\"", "14\"", "16\"", "18\""})
     for (const chord_type chord : {chord_type::bottom, chord_type::top})
       for (const end_type end : {end_type::left, end_type::right})
-        for (const double offset : {0.0001, 0.001, 0.01, 0.02}) {
-          char position[32];
-          std::snprintf(position, sizeof position, "%.4f\"", 12.75 - offset);
+        for (const auto& [offset, position] : {std::pair{0.0001, "12.7499\""}, std::pair{0.001, "12.749\""},
+                                                std::pair{0.01, "12.74\""}, std::pair{0.02, "12.73\""}}) {
           SCOPED_TRACE(std::string(depth) + " joist, " + position + " from the " +
                        (end == end_type::left ? "left" : "right") + " end on the " +
                        (chord == chord_type::top ? "top" : "bottom") + " chord");
@@ -568,7 +566,7 @@ TEST_F(JoistStability, ALoadAHairFromANodeActsThereAtEitherEndOnEitherChord) {
           std::string message;
           joist->validate(message);
           EXPECT_EQ(message, "");
-          ASSERT_EQ(error_text([&] { joist->analyze(); }), "");
+          ASSERT_NO_THROW(joist->analyze());
           const double node = end == end_type::left ? 12.75 : L - 12.75;
           const double typed = end == end_type::left ? 12.75 - offset : L - 12.75 + offset;
           for (const auto& pass : joist->passes()) {
@@ -598,7 +596,7 @@ TEST_F(JoistStability, TwoLoadsAHairApartAreAnalysed) {
       joist->add_load(std::move(load));
     }
     joist->regenerate("");
-    ASSERT_EQ(error_text([&] { joist->analyze(); }), "");
+    ASSERT_NO_THROW(joist->analyze());
     for (const auto& pass : joist->passes()) {
       if (pass->name() != "L") continue;
       expect_statics(*pass, 1000, 5);
@@ -628,7 +626,7 @@ TEST_F(JoistStability, AFlippedJoistWithALoadFromAHairBesideANodeIsAnalysed) {
   load->set_end_live_magnitude(240);
   joist->add_load(std::move(load));
   joist->regenerate("");
-  ASSERT_EQ(error_text([&] { joist->analyze(); }), "");
+  ASSERT_NO_THROW(joist->analyze());
   for (const auto& pass : joist->passes()) {
     if (pass->name() != "L") continue;
     EXPECT_NEAR(-joist_fixture::total_vertical_reaction(*pass), -888.9, 1e-6);

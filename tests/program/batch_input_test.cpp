@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -286,10 +287,16 @@ TEST_F(BatchInput, AJoistLoadedAHairFromANodeIsAnalysed) {
   EXPECT_EQ(result.err, "");
   ASSERT_TRUE(fs::exists(failure_log()));
   const std::string dump = temp_folder::read_file(failure_log().parent_path() / "L.out.xml");
+  // A number as the dump writes it, whatever the locale.
+  const auto number = [](const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  };
   std::map<double, double> reactions;  // of the nodes held vertically, by x
   const std::regex node("<node\\s[^>]*?\\sx=\"([^\"]*)\"[^>]*?\\srestrain_y=\"1\"[^>]*?\\sreaction_y=\"([^\"]*)\"");
   for (std::sregex_iterator at(dump.begin(), dump.end(), node), end; at != end; ++at)
-    reactions[std::stod((*at)[1])] = std::stod((*at)[2]);
+    reactions[number((*at)[1])] = number((*at)[2]);
   ASSERT_EQ(reactions.size(), 2u) << dump.substr(0, 2000);
   EXPECT_NEAR(reactions[144], 455.729, 0.001);
   EXPECT_NEAR(reactions[0], 44.271, 0.001);
