@@ -6,14 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "analysis/structure_member.h"
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
 #include "common/error_text.h"
 #include "joist/apply_double.h"
+#include "joist/chord_cuts.h"
 #include "joist/double_member.h"
 #include "joist/flip.h"
 #include "joist/missing_member.h"
@@ -386,6 +393,112 @@ TEST_F(MissingWeb, PositionsFromTheRightAndTheLengthChecks) {
               r.reported ? std::string("\n  One or more missing webs") + r.reported : "");
     EXPECT_EQ(chord_message,
               r.reported ? std::string("\n  One or more missing members") + r.reported : "");
+  }
+}
+
+// An edit of the frame being built, made by a modification of its own at
+// stage 2 between two asks for the top chord's uncovered stretches. Each
+// edit keeps the frame's counts of nodes and members and its first node,
+// and changes the stretches: the stretches kept from the first ask must be
+// found anew, as a frame never built would give them.
+class frame_edit : public brindlast::advanced_spec {
+ public:
+  static constexpr int id = 43;
+  using edit_type = std::function<void(structure::plane_frame&)>;
+  struct seen {
+    std::vector<brindlast::chord_cut> before, after, fresh;
+  };
+
+  frame_edit(edit_type edit, std::shared_ptr<std::vector<seen>> asks)
+      : m_edit(std::move(edit)), m_asks(std::move(asks)) {}
+  frame_edit* clone() const override { return new frame_edit(*this); }
+  bool edit() override { return true; }
+  double order() const override { return 10; }
+  void apply(structure::plane_frame& frame, brindlast::brindlast& joist, structure::pass_code_type,
+             int stage) override {
+    if (stage != 2) return;
+    seen ask;
+    ask.before = joist.pass_uncovered_stretches(frame, chord_type::top);
+    m_edit(frame);
+    ask.after = joist.pass_uncovered_stretches(frame, chord_type::top);
+    ask.fresh = brindlast::uncovered_stretches(frame, chord_type::top);
+    m_asks->push_back(ask);
+  }
+  void read(const stdplus::ini_mem&, const std::string&) override {}
+  int type_id() const override { return id; }
+  void write(stdplus::ini_mem&, const std::string&) const override {}
+  void check_length(const brindlast::brindlast&, std::string&) const override {}
+
+ private:
+  edit_type m_edit;
+  std::shared_ptr<std::vector<seen>> m_asks;
+};
+
+std::vector<std::pair<long double, long double>> ends(const std::vector<brindlast::chord_cut>& cuts) {
+  std::vector<std::pair<long double, long double>> list;
+  for (const brindlast::chord_cut& cut : cuts) list.emplace_back(cut.start, cut.end);
+  return list;
+}
+
+// The top chord member of the frame from x 48 to x 72 (the 12' New joist's
+// top chord runs at y 10.375 with nodes every 2').
+structure::member& top_member_48_72(structure::plane_frame& frame) {
+  for (auto m = frame.members_begin(); m != frame.members_end(); ++m)
+    if (m->from_node().y() != 0 && m->to_node().y() == m->from_node().y() &&
+        std::min(m->from_node().x(), m->to_node().x()) == 48 && std::max(m->from_node().x(), m->to_node().x()) == 72)
+      return *m;
+  throw std::runtime_error("no top chord member from x 48 to x 72");
+}
+
+structure::node& node_at_x(structure::plane_frame& frame, double x, bool top) {
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n)
+    if (n->x() == x && (n->y() != 0) == top) return *n;
+  throw std::runtime_error("no node at x " + std::to_string(x));
+}
+
+TEST_F(Advanced, TheUncoveredStretchesFollowEveryChangeOfTheFrameBeingBuilt) {
+  struct row {
+    const char* what;
+    frame_edit::edit_type edit;
+  };
+  const row rows[] = {
+      // A chord member taken out and a web put in its place in the list.
+      {"a chord member replaced by a web",
+       [](structure::plane_frame& frame) {
+         structure::member& chord = top_member_48_72(frame);
+         const std::uint32_t from = chord.from();
+         frame.remove_member(chord.index());
+         structure::member web(frame.member_at(0));
+         web.set_from(from);
+         web.set_to(node_at_x(frame, 60, false).index());
+         frame.add_member(web);
+       }},
+      // A chord member turned into a web by one of its ends.
+      {"a chord member's end moved to the other chord",
+       [](structure::plane_frame& frame) {
+         structure::member& chord = top_member_48_72(frame);
+         chord.to() = node_at_x(frame, 60, false).index();
+       }},
+      // A top chord node moved down onto the bottom chord's line.
+      {"a top chord node moved off its chord",
+       [](structure::plane_frame& frame) { node_at_x(frame, 72, true).y() = 0; }},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto asks = std::make_shared<std::vector<frame_edit::seen>>();
+    auto joist = joist_fixture::make_new_joist("12\"", "12'");
+    joist->add_advanced(std::make_unique<frame_edit>(r.edit, asks));
+    try {
+      joist->regenerate("");
+    } catch (const std::exception&) {
+      // What the later stages make of the edited frame does not matter here.
+    }
+    ASSERT_FALSE(asks->empty());
+    for (const frame_edit::seen& ask : *asks) {
+      EXPECT_TRUE(ask.before.empty());
+      EXPECT_FALSE(ask.fresh.empty());
+      EXPECT_EQ(ends(ask.after), ends(ask.fresh));
+    }
   }
 }
 
