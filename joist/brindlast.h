@@ -285,7 +285,7 @@ class brindlast {
   // The stretches of the chord that no chord member covers
   // (uncovered_stretches, chord_cuts.h). Of the pass frame that create_pass
   // is building they are kept once found, with what the frame was then,
-  // and found again when it has changed (uncovered_stretches_key); of any
+  // and found again when it has changed (uncovered_stretches_found); of any
   // other frame they are found anew.
   std::vector<chord_cut> pass_uncovered_stretches(const structure::system& frame,
                                                   chord_type chord) const;
@@ -442,23 +442,21 @@ class brindlast {
   notification_callback m_on_loads_changed;
   notification_callback m_on_advanced_changed;
   long double m_largest_cd = 0;
-  // What the uncovered stretches of a chord were found on: the pass build
-  // (one for every pass create_pass builds) and the frame's counts of
-  // members and nodes and the y of its first node. A cut takes members out,
-  // a split adds a member and a node, a trim of 12" removes nodes and
-  // members, and the flip moves every node to the other chord: each
-  // changes the key. (A shorter trim moves the end nodes before any item
-  // asks, and leaves the chords unbroken.)
-  struct uncovered_stretches_key {
-    unsigned build = 0;
-    unsigned members = 0;
-    unsigned nodes = 0;
-    double first_y = 0;
-    bool operator==(const uncovered_stretches_key&) const = default;
-  };
+  // The uncovered stretches of a chord as found, with what they were found
+  // on: the pass build (one for every pass create_pass builds) and all of
+  // the frame that they depend on, the x and y of every node (which chord a
+  // node lies on, and the chord's extent) and both ends of every member
+  // (which members are the chord's). Any change of those, however it is
+  // made, finds them anew; comparing costs less than finding them.
   struct uncovered_stretches_found {
-    uncovered_stretches_key key;
+    unsigned build = 0;
+    std::vector<double> node_places;         // x and y of each node, in order
+    std::vector<std::uint32_t> member_ends;  // from and to of each member, in order
     std::vector<chord_cut> stretches;
+    // Whether they were found in the build on the frame as it stands.
+    bool found_on(unsigned pass_build, const structure::system& frame) const;
+    // Finds them on the frame in the build, and keeps what they were found on.
+    void find(unsigned pass_build, const structure::system& frame, chord_type chord);
   };
   // The pass frame that create_pass is building, while it builds it, the
   // number of builds so far, and the uncovered stretches of its bottom and

@@ -354,11 +354,40 @@ std::vector<chord_cut> brindlast::pass_uncovered_stretches(const structure::syst
   const bool kept = &frame == m_pass_in_build &&
                     (chord == chord_type::bottom || chord == chord_type::top);
   if (!kept) return uncovered_stretches(frame, chord);
-  const uncovered_stretches_key now{m_pass_builds, frame.members_count(), frame.nodes_count(),
-                                    frame.nodes_count() > 0 ? frame.node_at(0).y() : 0.0};
   std::optional<uncovered_stretches_found>& found = m_uncovered[static_cast<std::size_t>(chord)];
-  if (!found || !(found->key == now)) found = {now, uncovered_stretches(frame, chord)};
+  if (!found) found.emplace();
+  if (!found->found_on(m_pass_builds, frame)) found->find(m_pass_builds, frame, chord);
   return found->stretches;
+}
+
+bool brindlast::uncovered_stretches_found::found_on(unsigned pass_build, const structure::system& frame) const {
+  if (build != pass_build || node_places.size() != 2 * std::size_t{frame.nodes_count()} ||
+      member_ends.size() != 2 * std::size_t{frame.members_count()})
+    return false;
+  // A NaN never equals itself: such a frame is looked at anew every time.
+  auto place = node_places.begin();
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n, place += 2)
+    if (place[0] != n->x() || place[1] != n->y()) return false;
+  auto ends = member_ends.begin();
+  for (auto m = frame.members_begin(); m != frame.members_end(); ++m, ends += 2)
+    if (ends[0] != m->from() || ends[1] != m->to()) return false;
+  return true;
+}
+
+void brindlast::uncovered_stretches_found::find(unsigned pass_build, const structure::system& frame,
+                                               chord_type chord) {
+  build = pass_build;
+  node_places.clear();
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
+    node_places.push_back(n->x());
+    node_places.push_back(n->y());
+  }
+  member_ends.clear();
+  for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
+    member_ends.push_back(m->from());
+    member_ends.push_back(m->to());
+  }
+  stretches = uncovered_stretches(frame, chord);
 }
 
 void brindlast::mark_cantilevers(structure::plane_frame& frame) {
