@@ -205,6 +205,59 @@ TEST_F(UnsavedChanges, ASaveThatIsCancelledOrFailsCancelsTheCommand) {
   EXPECT_TRUE(window->Modified());
 }
 
+// A template folder whose J1212.frame holds another joist's frame: the
+// changed New joist cannot be rebuilt, so it is not saved, by Save As or by
+// Save on closing; the box says so, and why, and the template's message
+// says what to do. The window stays open with the joist as it was.
+TEST_F(UnsavedChanges, ASaveThatTheTemplateRefusesSaysTheJoistWasNotSaved) {
+  const std::string templates = folder.path("odd");
+  QDir().mkpath(QString::fromStdString(templates));
+  for (const char* file : {"general.ini", "J1620.frame"})
+    QFile::copy(QString::fromLatin1(BRINDLAST_TEMPLATE_DIR) + "/" + file,
+                QString::fromStdString(templates + "/" + (std::string(file) == "general.ini" ? file : "J1212.frame")));
+  const std::string frame = templates + "/J1212.frame";
+  const std::string why = "the template file \"" + frame +
+                          "\" is 20' long and 16\" deep; the joist needs one 12' long (its stock length) and 12\" "
+                          "deep.\nChoose another template folder, or the built-in templates, under Options > Change "
+                          "Template Folder.";
+  settings->set_template_files(templates);
+  window = std::make_unique<TformMain>(nullptr, settings.get());
+  ASSERT_EQ(dialogs.errors().size(), 1u);
+  EXPECT_EQ(dialogs.errors()[0].toStdString(), "T" + why.substr(1));
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->editProject->setText("Changed");
+  ASSERT_TRUE(window->Modified());
+
+  const std::string saved_as = folder.path("saved_as.jdf");
+  {
+    auto user = test_support::choose(saved_as, 1);
+    window->actJoistSaveAs->trigger();
+    EXPECT_EQ(user.runs, 1);
+  }
+  ASSERT_EQ(dialogs.errors().size(), 2u);
+  EXPECT_EQ(dialogs.errors()[1].toStdString(), "Could not save \"" + saved_as + "\": " + why);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(saved_as)));
+
+  const std::string on_closing = folder.path("on_closing.jdf");
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  dialogs.boxes.clear();
+  dialogs.box_answers = {MsgResult::Save};
+  {
+    auto user = test_support::choose(on_closing, 1);
+    EXPECT_FALSE(close_by_user(window.get()));
+    EXPECT_EQ(user.runs, 1);
+  }
+  QGuiApplication::setQuitOnLastWindowClosed(true);
+  ASSERT_EQ(dialogs.boxes.size(), 2u);
+  EXPECT_EQ(dialogs.boxes[0].text, "Save changes to Untitled?");
+  EXPECT_EQ(dialogs.boxes[1].text.toStdString(), "Could not save \"" + on_closing + "\": " + why);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(on_closing)));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->Modified());
+  EXPECT_EQ(joist().file_name(), "");
+}
+
 // Every change of the joist by the user marks it, and the caption shows
 // it; the analysis, the view options and the program's own writes do not.
 TEST_F(UnsavedChanges, WhatCountsAsAChange) {

@@ -41,6 +41,10 @@ std::string printed(const structure::plane_frame& frame) {
   return out.str();
 }
 
+// What a refusal of a template folder's file tells the user to do.
+const std::string remedy =
+    "\nChoose another template folder, or the built-in templates, under Options > Change Template Folder.";
+
 class TemplateShape : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { brindlast::register_spec_types(); }
@@ -90,7 +94,19 @@ TEST_F(TemplateShape, AFolderFileNotMadeForTheJoistIsRefusedByName) {
     const std::string path = put(r.name, *r.frame());
     auto joist = joist_fixture::make_new_joist(r.depth, r.span);
     if (r.full_trim) joist->add_advanced(std::make_unique<brindlast::full_trim>());
-    EXPECT_EQ(error_text([&] { joist->regenerate(m_folder.path()); }), "The template file \"" + path + "\"" + r.fault);
+    EXPECT_EQ(error_text([&] { joist->regenerate(m_folder.path()); }),
+              "The template file \"" + path + "\"" + r.fault + remedy);
+    EXPECT_TRUE(joist->passes().empty());
+  }
+
+  // A file that holds a frame without a node is refused by the same check.
+  {
+    const std::string path = (m_folder.dir() / "J1620.frame").string();
+    std::ofstream(path, std::ios::binary) << "<plane_frame></plane_frame>";
+    auto joist = joist_fixture::make_new_joist("16\"", "20'");
+    EXPECT_EQ(error_text([&] { joist->regenerate(m_folder.path()); }),
+              "The template file \"" + path +
+                  "\" has no nodes; the joist needs one 20' long (its stock length) and 16\" deep." + remedy);
     EXPECT_TRUE(joist->passes().empty());
   }
 
@@ -141,7 +157,8 @@ TEST_F(TemplateShape, AFrameOffItsChordLinesIsRefusedByName) {
 
     const std::string path = put("J1612", *frame);
     auto joist = joist_fixture::make_new_joist("16\"", "12'");
-    EXPECT_EQ(error_text([&] { joist->regenerate(m_folder.path()); }), "The template file \"" + path + "\"" + r.fault);
+    EXPECT_EQ(error_text([&] { joist->regenerate(m_folder.path()); }),
+              "The template file \"" + path + "\"" + r.fault + remedy);
 
     auto saved = joist_fixture::make_new_joist("16\"", "12'");
     saved->regenerate("");

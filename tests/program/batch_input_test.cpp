@@ -475,6 +475,8 @@ TEST_F(BatchInput, ATemplateNotMadeForTheJoistIsRefusedByName) {
        " is 12' long and 12\" deep; the joist needs one 20' long (its stock length) and 16\" deep."},
       {"the bottom chord at y 1\"", template_text("J1620", [](structure::plane_frame& f) { test_support::raise_nodes(f, 1); }),
        " has its bottom chord at y = 1\"; a joist's bottom chord lies at y = 0"},
+      {"a frame without a node", "<plane_frame></plane_frame>",
+       " has no nodes; the joist needs one 20' long (its stock length) and 16\" deep."},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -482,7 +484,9 @@ TEST_F(BatchInput, ATemplateNotMadeForTheJoistIsRefusedByName) {
     leave_an_earlier_log();
     const auto result = analyze(BRINDLAST_SAMPLE_JOIST);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "BrindlastSelector: The template file \"" + file + "\"" + r.fault + "\n");
+    EXPECT_EQ(result.err, "BrindlastSelector: The template file \"" + file + "\"" + r.fault +
+                              "\nChoose another template folder, or the built-in templates, under Options > Change "
+                              "Template Folder.\n");
     EXPECT_FALSE(fs::exists(failure_log()));
   }
 
