@@ -477,6 +477,11 @@ unsigned stock_length_of(long double x);
 // one template file (J*.frame). The folder is a name, never a pattern.
 bool folder_holds_templates(const std::string& folder);
 
+// What a refusal of a template folder's file tells the user to do; it
+// follows the refusal on a line of its own.
+inline constexpr std::string_view template_folder_remedy =
+    "Choose another template folder, or the built-in templates, under Options > Change Template Folder.";
+
 // The longest template file and general.ini of a template folder that are
 // read, in bytes; a longer one is refused unread, naming its length ("...
 // larger than any template file can be", "... template settings file ...").

@@ -28,6 +28,7 @@
 #include "stdplus/files.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/length.h"
+#include "stdplus/runtime_check.h"
 #include "stdplus/scope_exit.h"
 #include "stdplus/windows/resource_stream.h"
 #include "vcl/native_path.h"
@@ -78,6 +79,23 @@ long double read_constant(const stdplus::ini_mem& document, const std::string& s
   float value = 0;
   text >> value;
   return text.fail() ? fallback : value;
+}
+
+// Reads a template folder's file: a file that is refused (one that cannot
+// be read, or is no frame of the joist) says, on a line of its own after
+// why, what the user can do about it. A missing template is said as such,
+// with what the templates cover.
+template <class Read>
+void refused_with_remedy(Read&& read) {
+  try {
+    read();
+  } catch (const exception_template_not_found&) {
+    throw;
+  } catch (const stdplus::runtime_check_failure&) {
+    throw;
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error(std::string(e.what()) + "\n" + std::string(template_folder_remedy));
+  }
 }
 
 // The plane frame of one template's text; see load_frame. An empty text
@@ -309,12 +327,14 @@ void brindlast::build_model(const std::string& template_folder,
 
   stdplus::ini_mem settings;
   if (!folder.empty()) {
-    const std::string general = stdplus::directory_of(path0) + "general.ini";
-    if (!stdplus::path_exists(general))
-      throw std::runtime_error("File \"" + general + "\" not found.");
-    std::istringstream in(
-        stdplus::regular_file_bytes(general, max_template_settings_file_size, "template settings file"));
-    settings.read(in);
+    refused_with_remedy([&] {
+      const std::string general = stdplus::directory_of(path0) + "general.ini";
+      if (!stdplus::path_exists(general))
+        throw std::runtime_error("File \"" + general + "\" not found.");
+      std::istringstream in(
+          stdplus::regular_file_bytes(general, max_template_settings_file_size, "template settings file"));
+      settings.read(in);
+    });
   } else {
     stdplus::windows::resource_stream in("GENERAL_INI");
     settings.read(in);
@@ -330,18 +350,22 @@ void brindlast::build_model(const std::string& template_folder,
   node_depth = read_constant(settings, "node_depth", key, infinity);
   shear_flow_constant = read_constant(settings, "shear_flow_constant", key, infinity);
 
-  std::unique_ptr<structure::plane_frame> read =
-      folder.empty() ? load_frame(name0, source_resource) : load_frame(path0, source_file);
-  // A folder's file may hold any frame under the template's name: one that
-  // is not of the joist's stock length and depth is refused by name, as an
-  // archive's template is for analysis.
-  if (!folder.empty()) {
-    const template_need need{static_cast<long double>(stock_length_of(span) + (full ? 24 : 0)),
-                             "its stock length", depth};
-    std::string faults;
-    for (const std::string& fault : template_fit_faults(*read, "The template file \"" + path0 + "\"", need))
-      faults += (faults.empty() ? "" : "\n") + fault;
-    if (!faults.empty()) throw std::runtime_error(faults);
+  std::unique_ptr<structure::plane_frame> read;
+  if (folder.empty()) {
+    read = load_frame(name0, source_resource);
+  } else {
+    // A folder's file may hold any frame under the template's name: one
+    // that is not of the joist's stock length and depth (or has no node)
+    // is refused by name, as an archive's template is for analysis.
+    refused_with_remedy([&] {
+      read = load_frame(path0, source_file);
+      const template_need need{static_cast<long double>(stock_length_of(span) + (full ? 24 : 0)),
+                               "its stock length", depth};
+      std::string faults;
+      for (const std::string& fault : template_fit_faults(*read, "The template file \"" + path0 + "\"", need))
+        faults += (faults.empty() ? "" : "\n") + fault;
+      if (!faults.empty()) throw std::runtime_error(faults);
+    });
   }
   frame = std::move(read);
 

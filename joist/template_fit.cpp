@@ -46,7 +46,11 @@ std::pair<std::string, std::string> lengths_apart(long double a, long double b) 
 std::vector<std::string> template_fit_faults(const structure::system& frame, const std::string& what,
                                              const template_need& need) {
   std::vector<std::string> faults;
-  if (frame.nodes_count() == 0) return faults;
+  if (frame.nodes_count() == 0) {
+    faults.push_back(what + " has no nodes; the joist needs one " + stdplus::length_text(need.length) + " long (" +
+                     need.length_from + ") and " + inches_text(need.depth) + " deep.");
+    return faults;
+  }
   const extents box = frame_extents(frame);
   const long double length = static_cast<long double>(box.max_x) - box.min_x;
   // Templates are made for whole inches of depth.

@@ -25,15 +25,18 @@ struct template_need {
 
 // One sentence for each way the frame differs from what the joist needs,
 // beginning with what (which names the template: "The joist file's
-// template", "The template file \"<path>\""); none for a frame without
-// nodes. The frame's depth is its chords' distance plus a chord's depth, in
-// whole inches; lengths within 0.0001" are alike, and lengths that differ
-// are written to the precision that tells them apart:
+// template", "The template file \"<path>\""). The frame's depth is its
+// chords' distance plus a chord's depth, in whole inches; lengths within
+// 0.0001" are alike, and lengths that differ are written to the precision
+// that tells them apart:
 //   <what> starts at x = 6"; a joist's frame starts at its left end, x = 0.
 //   <what> is 12' long and 12" deep; the joist needs one 30' long (its span
 //   and trims) and 12" deep.
 //   <what> is 144.0001" long and 12" deep; the joist needs one 144" long
 //   (its span and trims) and 12" deep.
+// A frame without nodes has neither length nor depth:
+//   <what> has no nodes; the joist needs one 20' long (its stock length)
+//   and 16" deep.
 std::vector<std::string> template_fit_faults(const structure::system& frame, const std::string& what,
                                              const template_need& need);
 

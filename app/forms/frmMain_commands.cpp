@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <cctype>
 #include <exception>
 #include <stdexcept>
 
@@ -31,6 +32,7 @@
 #include "vcl/qt/Application.h"
 #include "vcl/qt/Canvas.h"
 #include "vcl/qt/convert.h"
+#include "vcl/SysUtils.h"
 #include "vcl/native_path.h"
 #include "vcl/qt/dialogs.h"
 #include "vex_bcb/TGroupPanel.h"
@@ -66,6 +68,16 @@ std::string shell_extension(const std::string& path) {
   if (dot == std::string::npos) return std::string();
   const std::string extension = path.substr(dot + 1);
   return extension.find_first_of("/\\") == std::string::npos ? extension : std::string();
+}
+
+// A joist that the window's inputs cannot rebuild is not saved:
+//   Could not save "<file>": the template file "..." is 12' long ...
+// the reason's first word in lower case, unless it is a name (J1620).
+std::string not_saved(const std::string& file, std::string reason) {
+  if (reason.size() > 1 && std::isupper(static_cast<unsigned char>(reason[0])) &&
+      std::islower(static_cast<unsigned char>(reason[1])))
+    reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+  return "Could not save \"" + file + "\": " + reason;
 }
 
 }  // namespace
@@ -144,7 +156,15 @@ bool TformMain::SaveJoistFile(const std::string& given) {
   const int filter = m_save_dialog_used ? save_filter_index() : 0;
   const bool with_template =
       extension == QLatin1String(".jaf") || (extension != QLatin1String(".jdf") && filter == 2);
-  UpdateJoistFromControls();
+  try {
+    UpdateJoistFromControls();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    throw std::runtime_error(not_saved(name, e.Message().str()));
+  } catch (const std::exception& e) {
+    throw std::runtime_error(not_saved(name, e.what()));
+  }
   brindlast::save_joist(name, *m_joist, with_template);
   m_modified = false;
   show_caption();

@@ -378,6 +378,15 @@ TEST_F(Commands, AnOptionChangeDoesItsWholeWorkWhenTheSettingsCannotBeWritten) {
     if (!r.disk_full) {
       EXPECT_TRUE(test_support::temp_folder::read_file(settings_file()) == unread_file)
           << "the settings file was written over";
+      // For review: the window with the new folder's refusal in its status
+      // bar and the span red, and the node window shown.
+      const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
+      QDir().mkpath(dir);
+      window->resize(1100, 700);
+      window->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+      EXPECT_TRUE(window->grab().save(dir + QStringLiteral("/settings_unwritten_main_window.png")));
+      EXPECT_TRUE(window->m_node_window->grab().save(dir + QStringLiteral("/settings_unwritten_node_window.png")));
     }
   }
 }

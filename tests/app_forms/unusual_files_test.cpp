@@ -14,6 +14,7 @@
 
 #include "common/modal_user.h"
 #include "common/watchdog.h"
+#include "joist/brindlast.h"
 #include "joist/open_joist.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Action.h"
@@ -60,7 +61,8 @@ TEST_F(UnusualFilesInTheWindow, EachEndsInAMessage) {
   ASSERT_EQ(::mkfifo(frame.c_str(), 0600), 0);
   settings->set_template_files(templates.toStdString());
   window->editSpan->setText("11'");
-  EXPECT_EQ(panel(7).toStdString(), "<ERROR: Could not open file \"" + frame + "\": it is not a regular file>");
+  EXPECT_EQ(panel(7).toStdString(), "<ERROR: Could not open file \"" + frame + "\": it is not a regular file\n" +
+                                        std::string(brindlast::template_folder_remedy) + ">");
 }
 
 }  // namespace

@@ -122,7 +122,8 @@ TEST_F(TemplateLimits, ATemplateFileOverTheLimitsIsRefusedByItsPath) {
   auto joist = joist_fixture::make_joist("12\"", "10'");
   std::unique_ptr<structure::plane_frame> frame;
   EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }),
-            "The template file \"" + folder.path("J1210.frame") + "\" has more members than any joist (over 10000)");
+            "The template file \"" + folder.path("J1210.frame") + "\" has more members than any joist (over 10000)\n" +
+                std::string(brindlast::template_folder_remedy));
 }
 
 // Four million "&" without a ";" in a material's name (4 MB): read back

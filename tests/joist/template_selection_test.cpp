@@ -20,6 +20,7 @@
 
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
+#include "joist/brindlast.h"
 #include "joist/exception_template_not_found.h"
 #include "joist/frame_extents.h"
 #include "joist/full_trim.h"
@@ -170,7 +171,7 @@ TEST(TemplateSelection, FolderFilesThatAreMissing) {
   folder.remove("general.ini");
   auto other = make_joist("12\"", "8'");
   EXPECT_EQ(error_text([&] { other->build_model(folder.path(), frame); }),
-            "File \"" + folder.path() + "/general.ini\" not found.");
+            "File \"" + folder.path() + "/general.ini\" not found.\n" + std::string(brindlast::template_folder_remedy));
   EXPECT_EQ(frame, nullptr);
   EXPECT_EQ(constants_of(*other), std::vector<long double>(6, 0.0L));
 }
@@ -373,13 +374,15 @@ TEST(TemplateSelection, WhatStandsAtATemplatesNameIsNamed) {
     std::string error;
   };
   const row rows[] = {
-      {"a folder", [&] { fs::create_directory(file); }, "Could not read file \"" + file + "\": Is a directory"},
+      {"a folder", [&] { fs::create_directory(file); },
+       "Could not read file \"" + file + "\": Is a directory\n" + std::string(brindlast::template_folder_remedy)},
       {"a link loop",
        [&] {
          fs::create_symlink(folder.path("loop"), file);
          fs::create_symlink(file, folder.path("loop"));
        },
-       "Could not open file \"" + file + "\": Too many levels of symbolic links"},
+       "Could not open file \"" + file + "\": Too many levels of symbolic links\n" +
+           std::string(brindlast::template_folder_remedy)},
       {"a link to nothing", [&] { fs::create_symlink(folder.path("nowhere"), file); },
        "No template file for selected span and depth. (" + file + ")" + coverage},
   };

@@ -274,7 +274,8 @@ TEST_F(UnusualFiles, AFifoInTheTemplateFolderIsRefused) {
     ASSERT_EQ(::mkfifo(folder.path(name).c_str(), 0600), 0);
     auto joist = make_new_joist("12\"", "10'");
     EXPECT_EQ(error_text([&] { joist->regenerate(folder.path()); }),
-              "Could not open file \"" + folder.path(name) + "\": it is not a regular file");
+              "Could not open file \"" + folder.path(name) + "\": it is not a regular file\n" +
+                  std::string(brindlast::template_folder_remedy));
   }
 }
 

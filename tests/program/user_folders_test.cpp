@@ -111,22 +111,25 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
   const std::string template_file = (templates() / "J1620.frame").string();
   const std::string general_ini = (templates() / "general.ini").string();
   const std::string too_long = "\": it is 2147483648 bytes long, larger than any ";
+  // What a refused file of the template folder tells the user to do.
+  const std::string remedy =
+      "\nChoose another template folder, or the built-in templates, under Options > Change Template Folder.";
   // Only the joist analysed is reported, not the start-up joist (J1212),
   // though it misses its template too.
   const row rows[] = {
       {"a pattern as the template folder", [&] { write_settings("[Folders]\nTemplateFiles=/*/*/*/*/*/\n"); },
        no_template + "J1620.frame)"},
       {"a template file of 2 GB", [&] { huge_file_in_templates("J1620.frame"); },
-       "Could not open file \"" + template_file + too_long + "template file can be"},
+       "Could not open file \"" + template_file + too_long + "template file can be" + remedy},
       {"a general.ini of 2 GB", [&] { huge_file_in_templates("general.ini"); },
-       "Could not open file \"" + general_ini + too_long + "template settings file can be"},
+       "Could not open file \"" + general_ini + too_long + "template settings file can be" + remedy},
       {"a folder at the sample's template",
        [&] {
          huge_file_in_templates("J1620.frame");
          fs::remove(templates() / "J1620.frame");
          fs::create_directory(templates() / "J1620.frame");
        },
-       "Could not read file \"" + template_file + "\": Is a directory"},
+       "Could not read file \"" + template_file + "\": Is a directory" + remedy},
       {"a minimum shear test member length that is no length",
        [&] { write_settings(developer_section + "\n" + shear_key + "=1,5\"\n"); },
        "The setting \"minimum shear test member length\" is \"1,5\"\" in the settings file \"" +
