@@ -5,7 +5,10 @@
 # core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh
+# The tests' packages, and those of every form of ./run.sh for a user
+# without root rights: the administrator asked for the one is asked for the
+# other at once (root and sudo install only the tests' now).
+tools/deps.sh --later "xvfb xauth imagemagick x11-utils"
 build=${1:-build}
 jobs=${JOBS:-$(nproc)}
 # The tests and benchmarks are on also in a folder that ./run.sh made

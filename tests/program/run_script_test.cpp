@@ -1,16 +1,19 @@
 // ./run.sh as a newcomer runs it on a machine without a display: it asks
 // only for the program's packages (not the tests' libraries and locale, not
 // the virtual X server for a run that needs none), honours JOBS, and keeps
-// standard output for the program. The script runs against stand-ins on
-// PATH: cmake (which records its arguments and prints a build line), the
-// package queries (every package installed but those the test calls
-// missing) and every command that would install something or start the
-// virtual server (each records that it was called and fails). The program
-// is the test's copy, taken as the script's build folder.
+// standard output for the program. tools/test.sh, the other command a
+// newcomer starts with, asks an administrator for what ./run.sh needs too.
+// The scripts run against stand-ins on PATH: cmake (which records its
+// arguments and prints a build line), the package queries (every package
+// installed but those the test calls missing) and every command that would
+// install something or start the virtual server (each records that it was
+// called and fails). The program is the test's copy, taken as the script's
+// build folder.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -35,6 +38,18 @@ using test_support::temp_folder;
 constexpr const char* not_installed =
     "libgtest-dev libgmock-dev libbenchmark-dev poppler-utils locales xvfb openbox libxcb1-dev xauth imagemagick "
     "x11-utils";
+
+// The program's packages.
+constexpr const char* program_packages =
+    "cmake ninja-build g++ libboost-dev qt6-base-dev fonts-liberation fonts-dejavu-core";
+
+// The words of a text, each as often as it occurs.
+std::multiset<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::multiset<std::string> set;
+  for (std::string word; in >> word;) set.insert(word);
+  return set;
+}
 
 class RunScript : public ::testing::Test {
  protected:
@@ -72,16 +87,17 @@ class RunScript : public ::testing::Test {
     std::string calls;  // the stand-ins' record
   };
 
-  // Runs ./run.sh of the source tree with the arguments, no display, the
-  // stand-ins first on PATH, JOBS=2; the packages named missing are not
-  // installed.
-  run_result run(const std::string& arguments, const std::string& missing = not_installed) const {
+  // Runs the script of the source tree (./run.sh unless named) with the
+  // arguments, no display, the stand-ins first on PATH, JOBS=2; the
+  // packages named missing are not installed.
+  run_result run(const std::string& arguments, const std::string& missing = not_installed,
+                 const std::string& script = "run.sh") const {
     const std::string environment = "PATH='" + stubs().string() + ":" + std::getenv("PATH") + "' STUB_LOG='" +
                                     log().string() + "' STUB_MISSING='" + missing +
                                     "' BRINDLAST_BUILD='" + m_copy.folder().string() + "' JOBS=2";
     run_result r;
     r.status = m_copy.run(arguments, {.environment = environment,
-                                      .program = fs::path(BRINDLAST_SOURCE_DIR) / "run.sh"});
+                                      .program = fs::path(BRINDLAST_SOURCE_DIR) / script});
     r.out = temp_folder::read_file(m_copy.standard_output());
     r.err = temp_folder::read_file(m_copy.standard_error());
     r.calls = temp_folder::read_file(log());
@@ -146,19 +162,13 @@ TEST_F(RunScript, TheWindowWithoutADisplayAsksForTheVirtualServerOnly) {
 // installed, no form asks again.
 TEST_F(RunScript, AUserWithoutRootIsGivenOneCommandForEveryForm) {
   stub("id", "if [ \"$1\" = -u ]; then echo 1000; else exec /usr/bin/id \"$@\"; fi\n");
-  const std::string program = "cmake ninja-build g++ libboost-dev qt6-base-dev fonts-liberation fonts-dejavu-core";
+  const std::string program = program_packages;
   const std::string every_form = program + " xvfb xauth imagemagick x11-utils";
   const std::string tests_only = "libgtest-dev libgmock-dev libbenchmark-dev poppler-utils locales openbox libxcb1-dev";
   const std::string install = "apt-get install -y -qq --no-install-recommends ";
   const std::string shot = (m_copy.folder() / "shot.png").string();
   const std::string forms[] = {"-version", "", "--screenshot '" + shot + "'"};
 
-  const auto words = [](const std::string& text) {
-    std::istringstream in(text);
-    std::multiset<std::string> set;
-    for (std::string word; in >> word;) set.insert(word);
-    return set;
-  };
   for (const std::string& form : forms) {
     SCOPED_TRACE("./run.sh " + form);
     const run_result r = run(form, program + " " + not_installed);
@@ -180,6 +190,43 @@ TEST_F(RunScript, AUserWithoutRootIsGivenOneCommandForEveryForm) {
     EXPECT_EQ(r.err.find("administrator"), std::string::npos) << r.err;
     EXPECT_NE(r.calls.find("--build"), std::string::npos) << r.calls;
   }
+}
+
+// tools/test.sh started by a user without root rights (and no sudo) where
+// nothing is installed: the administrator's one command installs the tests'
+// packages and locale and what every form of ./run.sh needs, so that
+// ./run.sh asks no second time. Root installs only what the tests need.
+TEST_F(RunScript, TheTestScriptAsksTheAdministratorForWhatRunShNeedsToo) {
+  stub("ctest", "echo \"called: ctest $*\" >>\"$STUB_LOG\"\n");
+  const std::string tests = "libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb openbox libxcb1-dev locales";
+  const std::string install = "apt-get install -y -qq --no-install-recommends ";
+  const std::string build = "'" + (m_copy.folder() / "build").string() + "'";
+  const std::string missing = std::string(program_packages) + " " + not_installed;
+  // The packages of the install command in a text: up to the next step or
+  // the end of the line.
+  const auto installed_by = [&](const std::string& text) {
+    const auto begin = text.find(install);
+    if (begin == std::string::npos) return std::string();
+    const auto from = begin + install.size();
+    return text.substr(from, std::min(text.find(" && ", from), text.find('\n', from)) - from);
+  };
+
+  stub("id", "if [ \"$1\" = -u ]; then echo 1000; else exec /usr/bin/id \"$@\"; fi\n");
+  const run_result user = run(build, missing, "tools/test.sh");
+  EXPECT_EQ(user.status, 1);
+  EXPECT_EQ(words(installed_by(user.err)),
+            words(std::string(program_packages) + " " + tests + " xauth imagemagick x11-utils"))
+      << user.err;
+  EXPECT_NE(user.err.find(" && localedef -i de_DE -c -f UTF-8 de_DE.UTF-8\n"), std::string::npos) << user.err;
+  // Nothing installed, built or tested.
+  EXPECT_EQ(user.calls.find("called: apt-get install"), std::string::npos) << user.calls;
+  EXPECT_EQ(user.calls.find("--build"), std::string::npos) << user.calls;
+  EXPECT_EQ(user.calls.find("ctest"), std::string::npos) << user.calls;
+
+  stub("id", "if [ \"$1\" = -u ]; then echo 0; else exec /usr/bin/id \"$@\"; fi\n");
+  const run_result root = run(build, missing, "tools/test.sh");
+  EXPECT_NE(root.status, 0);
+  EXPECT_EQ(words(installed_by(root.calls)), words(std::string(program_packages) + " " + tests)) << root.calls;
 }
 
 }  // namespace
