@@ -2,20 +2,22 @@
 // only for the program's packages (not the tests' libraries and locale, not
 // the virtual X server for a run that needs none), honours JOBS, and keeps
 // standard output for the program. tools/test.sh, the other command a
-// newcomer starts with, asks an administrator for what ./run.sh needs too.
-// The scripts run against stand-ins on PATH: cmake (which records its
-// arguments and prints a build line), the package queries (every package
-// installed but those the test calls missing) and every command that would
-// install something or start the virtual server (each records that it was
-// called and fails). The program is the test's copy, taken as the script's
-// build folder.
+// newcomer starts with, asks an administrator for what ./run.sh needs too,
+// and names the reason of each test that skipped. The scripts run against
+// stand-ins on PATH: cmake (which records its arguments and prints a build
+// line), the package queries (every package installed but those the test
+// calls missing) and every command that would install something or start
+// the virtual server (each records that it was called and fails). The
+// program is the test's copy, taken as the script's build folder.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -227,6 +229,73 @@ TEST_F(RunScript, TheTestScriptAsksTheAdministratorForWhatRunShNeedsToo) {
   const run_result root = run(build, missing, "tools/test.sh");
   EXPECT_NE(root.status, 0);
   EXPECT_EQ(words(installed_by(root.calls)), words(std::string(program_packages) + " " + tests)) << root.calls;
+}
+
+// After ctest's summary tools/test.sh names each skipped test with the
+// reason it gave, and ends with ctest's status. ctest runs a small project
+// whose tests print as GoogleTest's do: a skip with a reason of two lines
+// (under two names, as every test runs twice), a skip without one, a pass,
+// and a failure once asked for.
+TEST_F(RunScript, TheTestScriptNamesTheReasonOfEachSkippedTest) {
+  stub("locale", "printf 'C\\nC.utf8\\nde_DE.utf8\\nPOSIX\\n'\n");
+  const fs::path project = m_copy.folder() / "project";
+  fs::create_directories(project);
+  const auto script = [&](const std::string& name, const std::string& body) {
+    std::ofstream(project / name) << body;
+  };
+  script("skips.sh",
+         "printf '[ RUN      ] Net.Skips\\nnet_test.cpp:12: Skipped\\nno network of its own here:\\nunshare failed\\n"
+         "[  SKIPPED ] Net.Skips (0 ms)\\n[  SKIPPED ] 1 test, listed below:\\n[  SKIPPED ] Net.Skips\\n'\n");
+  script("skips_bare.sh",
+         "printf '[ RUN      ] Plain.SkipsBare\\nplain_test.cpp:7: Skipped\\n\\n"
+         "[  SKIPPED ] Plain.SkipsBare (0 ms)\\n'\n");
+  script("passes.sh", "printf '[ RUN      ] Plain.Passes\\n[       OK ] Plain.Passes (0 ms)\\n'\n");
+  script("fails.sh", "[ ! -e \"$(dirname \"$0\")/fail\" ]\n");
+  script("CMakeLists.txt", R"(cmake_minimum_required(VERSION 3.20)
+project(project NONE)
+enable_testing()
+foreach(test Net.Skips:skips de_DE/Net.Skips:skips Plain.SkipsBare:skips_bare Plain.Passes:passes Plain.Fails:fails)
+  string(REPLACE ":" ";" test "${test}")
+  list(GET test 0 name)
+  list(GET test 1 file)
+  add_test(NAME ${name} COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/${file}.sh)
+  set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+endforeach()
+)");
+  const fs::path build = project / "build";
+  const std::string configure = "cmake -S '" + project.string() + "' -B '" + build.string() + "' -G Ninja";
+  ASSERT_EQ(std::system((configure + " >/dev/null 2>&1").c_str()), 0);
+
+  const std::string reasons[] = {
+      "BrindlastSelector: Net.Skips was skipped: no network of its own here: unshare failed\n",
+      "BrindlastSelector: de_DE/Net.Skips was skipped: no network of its own here: unshare failed\n",
+      "BrindlastSelector: Plain.SkipsBare was skipped: no reason given\n"};
+  struct row {
+    const char* what;
+    bool fail;
+    int status;  // ctest's
+  };
+  for (const row& r : {row{"no test fails", false, 0}, row{"a test fails", true, 8}}) {
+    SCOPED_TRACE(r.what);
+    if (r.fail) std::ofstream(project / "fail");
+    const run_result result = run("'" + build.string() + "'", "", "tools/test.sh");
+    EXPECT_EQ(result.status, r.status) << result.out << result.err;
+    const auto summary = result.out.find("The following tests did not run:");
+    ASSERT_NE(summary, std::string::npos) << result.out;
+    for (const std::string& reason : reasons) {
+      const auto at = result.out.find(reason);
+      EXPECT_NE(at, std::string::npos) << reason << result.out;
+      if (at != std::string::npos) {
+        EXPECT_GT(at, summary) << result.out;
+      }
+    }
+    // Only the skipped tests are named, each once.
+    std::size_t named = 0;
+    for (auto at = result.out.find(" was skipped: "); at != std::string::npos;
+         at = result.out.find(" was skipped: ", at + 1))
+      ++named;
+    EXPECT_EQ(named, std::size(reasons)) << result.out;
+  }
 }
 
 }  // namespace
