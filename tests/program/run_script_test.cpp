@@ -1,18 +1,23 @@
 // ./run.sh as a newcomer runs it on a machine without a display: it asks
 // only for the program's packages (not the tests' libraries and locale, not
 // the virtual X server for a run that needs none), honours JOBS, and keeps
-// standard output for the program. The script runs against stand-ins on
-// PATH: cmake (which records its arguments and prints a build line), the
-// package queries (every package installed but those the test calls
-// missing) and every command that would install something or start the
-// virtual server (each records that it was called and fails). The program
-// is the test's copy, taken as the script's build folder.
+// standard output for the program. tools/test.sh, the other command a
+// newcomer starts with, asks an administrator for what ./run.sh needs too,
+// and names the reason of each test that skipped. The scripts run against
+// stand-ins on PATH: cmake (which records its arguments and prints a build
+// line), the package queries (every package installed but those the test
+// calls missing) and every command that would install something or start
+// the virtual server (each records that it was called and fails). The
+// program is the test's copy, taken as the script's build folder.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -35,6 +40,18 @@ using test_support::temp_folder;
 constexpr const char* not_installed =
     "libgtest-dev libgmock-dev libbenchmark-dev poppler-utils locales xvfb openbox libxcb1-dev xauth imagemagick "
     "x11-utils";
+
+// The program's packages.
+constexpr const char* program_packages =
+    "cmake ninja-build g++ libboost-dev qt6-base-dev fonts-liberation fonts-dejavu-core";
+
+// The words of a text, each as often as it occurs.
+std::multiset<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::multiset<std::string> set;
+  for (std::string word; in >> word;) set.insert(word);
+  return set;
+}
 
 class RunScript : public ::testing::Test {
  protected:
@@ -72,16 +89,17 @@ class RunScript : public ::testing::Test {
     std::string calls;  // the stand-ins' record
   };
 
-  // Runs ./run.sh of the source tree with the arguments, no display, the
-  // stand-ins first on PATH, JOBS=2; the packages named missing are not
-  // installed.
-  run_result run(const std::string& arguments, const std::string& missing = not_installed) const {
+  // Runs the script of the source tree (./run.sh unless named) with the
+  // arguments, no display, the stand-ins first on PATH, JOBS=2; the
+  // packages named missing are not installed.
+  run_result run(const std::string& arguments, const std::string& missing = not_installed,
+                 const std::string& script = "run.sh") const {
     const std::string environment = "PATH='" + stubs().string() + ":" + std::getenv("PATH") + "' STUB_LOG='" +
                                     log().string() + "' STUB_MISSING='" + missing +
                                     "' BRINDLAST_BUILD='" + m_copy.folder().string() + "' JOBS=2";
     run_result r;
     r.status = m_copy.run(arguments, {.environment = environment,
-                                      .program = fs::path(BRINDLAST_SOURCE_DIR) / "run.sh"});
+                                      .program = fs::path(BRINDLAST_SOURCE_DIR) / script});
     r.out = temp_folder::read_file(m_copy.standard_output());
     r.err = temp_folder::read_file(m_copy.standard_error());
     r.calls = temp_folder::read_file(log());
@@ -146,19 +164,13 @@ TEST_F(RunScript, TheWindowWithoutADisplayAsksForTheVirtualServerOnly) {
 // installed, no form asks again.
 TEST_F(RunScript, AUserWithoutRootIsGivenOneCommandForEveryForm) {
   stub("id", "if [ \"$1\" = -u ]; then echo 1000; else exec /usr/bin/id \"$@\"; fi\n");
-  const std::string program = "cmake ninja-build g++ libboost-dev qt6-base-dev fonts-liberation fonts-dejavu-core";
+  const std::string program = program_packages;
   const std::string every_form = program + " xvfb xauth imagemagick x11-utils";
   const std::string tests_only = "libgtest-dev libgmock-dev libbenchmark-dev poppler-utils locales openbox libxcb1-dev";
   const std::string install = "apt-get install -y -qq --no-install-recommends ";
   const std::string shot = (m_copy.folder() / "shot.png").string();
   const std::string forms[] = {"-version", "", "--screenshot '" + shot + "'"};
 
-  const auto words = [](const std::string& text) {
-    std::istringstream in(text);
-    std::multiset<std::string> set;
-    for (std::string word; in >> word;) set.insert(word);
-    return set;
-  };
   for (const std::string& form : forms) {
     SCOPED_TRACE("./run.sh " + form);
     const run_result r = run(form, program + " " + not_installed);
@@ -179,6 +191,110 @@ TEST_F(RunScript, AUserWithoutRootIsGivenOneCommandForEveryForm) {
     EXPECT_EQ(r.err.find("Missing packages"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("administrator"), std::string::npos) << r.err;
     EXPECT_NE(r.calls.find("--build"), std::string::npos) << r.calls;
+  }
+}
+
+// tools/test.sh started by a user without root rights (and no sudo) where
+// nothing is installed: the administrator's one command installs the tests'
+// packages and locale and what every form of ./run.sh needs, so that
+// ./run.sh asks no second time. Root installs only what the tests need.
+TEST_F(RunScript, TheTestScriptAsksTheAdministratorForWhatRunShNeedsToo) {
+  stub("ctest", "echo \"called: ctest $*\" >>\"$STUB_LOG\"\n");
+  const std::string tests = "libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb openbox libxcb1-dev locales";
+  const std::string install = "apt-get install -y -qq --no-install-recommends ";
+  const std::string build = "'" + (m_copy.folder() / "build").string() + "'";
+  const std::string missing = std::string(program_packages) + " " + not_installed;
+  // The packages of the install command in a text: up to the next step or
+  // the end of the line.
+  const auto installed_by = [&](const std::string& text) {
+    const auto begin = text.find(install);
+    if (begin == std::string::npos) return std::string();
+    const auto from = begin + install.size();
+    return text.substr(from, std::min(text.find(" && ", from), text.find('\n', from)) - from);
+  };
+
+  stub("id", "if [ \"$1\" = -u ]; then echo 1000; else exec /usr/bin/id \"$@\"; fi\n");
+  const run_result user = run(build, missing, "tools/test.sh");
+  EXPECT_EQ(user.status, 1);
+  EXPECT_EQ(words(installed_by(user.err)),
+            words(std::string(program_packages) + " " + tests + " xauth imagemagick x11-utils"))
+      << user.err;
+  EXPECT_NE(user.err.find(" && localedef -i de_DE -c -f UTF-8 de_DE.UTF-8\n"), std::string::npos) << user.err;
+  // Nothing installed, built or tested.
+  EXPECT_EQ(user.calls.find("called: apt-get install"), std::string::npos) << user.calls;
+  EXPECT_EQ(user.calls.find("--build"), std::string::npos) << user.calls;
+  EXPECT_EQ(user.calls.find("ctest"), std::string::npos) << user.calls;
+
+  stub("id", "if [ \"$1\" = -u ]; then echo 0; else exec /usr/bin/id \"$@\"; fi\n");
+  const run_result root = run(build, missing, "tools/test.sh");
+  EXPECT_NE(root.status, 0);
+  EXPECT_EQ(words(installed_by(root.calls)), words(std::string(program_packages) + " " + tests)) << root.calls;
+}
+
+// After ctest's summary tools/test.sh names each skipped test with the
+// reason it gave, and ends with ctest's status. ctest runs a small project
+// whose tests print as GoogleTest's do: a skip with a reason of two lines
+// (under two names, as every test runs twice), a skip without one, a pass,
+// and a failure once asked for.
+TEST_F(RunScript, TheTestScriptNamesTheReasonOfEachSkippedTest) {
+  stub("locale", "printf 'C\\nC.utf8\\nde_DE.utf8\\nPOSIX\\n'\n");
+  const fs::path project = m_copy.folder() / "project";
+  fs::create_directories(project);
+  const auto script = [&](const std::string& name, const std::string& body) {
+    std::ofstream(project / name) << body;
+  };
+  script("skips.sh",
+         "printf '[ RUN      ] Net.Skips\\nnet_test.cpp:12: Skipped\\nno network of its own here:\\nunshare failed\\n"
+         "[  SKIPPED ] Net.Skips (0 ms)\\n[  SKIPPED ] 1 test, listed below:\\n[  SKIPPED ] Net.Skips\\n'\n");
+  script("skips_bare.sh",
+         "printf '[ RUN      ] Plain.SkipsBare\\nplain_test.cpp:7: Skipped\\n\\n"
+         "[  SKIPPED ] Plain.SkipsBare (0 ms)\\n'\n");
+  script("passes.sh", "printf '[ RUN      ] Plain.Passes\\n[       OK ] Plain.Passes (0 ms)\\n'\n");
+  script("fails.sh", "[ ! -e \"$(dirname \"$0\")/fail\" ]\n");
+  script("CMakeLists.txt", R"(cmake_minimum_required(VERSION 3.20)
+project(project NONE)
+enable_testing()
+foreach(test Net.Skips:skips de_DE/Net.Skips:skips Plain.SkipsBare:skips_bare Plain.Passes:passes Plain.Fails:fails)
+  string(REPLACE ":" ";" test "${test}")
+  list(GET test 0 name)
+  list(GET test 1 file)
+  add_test(NAME ${name} COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/${file}.sh)
+  set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+endforeach()
+)");
+  const fs::path build = project / "build";
+  const std::string configure = "cmake -S '" + project.string() + "' -B '" + build.string() + "' -G Ninja";
+  ASSERT_EQ(std::system((configure + " >/dev/null 2>&1").c_str()), 0);
+
+  const std::string reasons[] = {
+      "BrindlastSelector: Net.Skips was skipped: no network of its own here: unshare failed\n",
+      "BrindlastSelector: de_DE/Net.Skips was skipped: no network of its own here: unshare failed\n",
+      "BrindlastSelector: Plain.SkipsBare was skipped: no reason given\n"};
+  struct row {
+    const char* what;
+    bool fail;
+    int status;  // ctest's
+  };
+  for (const row& r : {row{"no test fails", false, 0}, row{"a test fails", true, 8}}) {
+    SCOPED_TRACE(r.what);
+    if (r.fail) std::ofstream(project / "fail");
+    const run_result result = run("'" + build.string() + "'", "", "tools/test.sh");
+    EXPECT_EQ(result.status, r.status) << result.out << result.err;
+    const auto summary = result.out.find("The following tests did not run:");
+    ASSERT_NE(summary, std::string::npos) << result.out;
+    for (const std::string& reason : reasons) {
+      const auto at = result.out.find(reason);
+      EXPECT_NE(at, std::string::npos) << reason << result.out;
+      if (at != std::string::npos) {
+        EXPECT_GT(at, summary) << result.out;
+      }
+    }
+    // Only the skipped tests are named, each once.
+    std::size_t named = 0;
+    for (auto at = result.out.find(" was skipped: "); at != std::string::npos;
+         at = result.out.find(" was skipped: ", at + 1))
+      ++named;
+    EXPECT_EQ(named, std::size(reasons)) << result.out;
   }
 }
 

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -106,11 +107,33 @@ class WholeOutputs : public ::testing::Test {
     return {status, temp_folder::read_file(m_copy.standard_error()), left};
   }
 
+  // Another user whom the README's script runs as: the command that runs
+  // as it, and its runtime and temporary folders, its own and inside the
+  // test's folder. Qt takes a runtime folder only from its owner, with mode
+  // 0700, and else makes one in the temporary directory.
+  struct other_user {
+    std::string command;
+    fs::path runtime;
+    fs::path temporary;
+  };
+  other_user as_user(uid_t uid, gid_t gid) const {
+    const std::string id = std::to_string(uid);
+    other_user user{"setpriv --reuid=" + id + " --regid=" + std::to_string(gid) + " --clear-groups",
+                    m_copy.folder() / "other-runtime", m_copy.folder() / "other-tmp"};
+    for (const fs::path& folder : {user.runtime, user.temporary}) {
+      fs::create_directory(folder);
+      EXPECT_EQ(::chown(folder.c_str(), uid, gid), 0) << folder;
+      fs::permissions(folder, fs::perms::owner_all);
+    }
+    return user;
+  }
+
   // The README's failure-log script, run from a working folder of its own
   // on the joist file, with the copy of the program; what it echoes. Runs
   // in the mount namespace with the data folder on a full disk when asked,
-  // and through the command user (as another user) when one is given.
-  std::string readme_script(const std::string& joist, bool full_disk = false, const std::string& user = "") const {
+  // and as another user when one is given.
+  std::string readme_script(const std::string& joist, bool full_disk = false,
+                            const std::optional<other_user>& user = std::nullopt) const {
     const std::string readme = temp_folder::read_file(std::string(BRINDLAST_SOURCE_DIR) + "/README.md");
     const std::string first = "    log=${XDG_DATA_HOME";
     const std::string last = "    rm -r \"$messages\"\n";
@@ -140,8 +163,9 @@ class WholeOutputs : public ::testing::Test {
       run << "mount -t tmpfs -o size=64k tmpfs " << in_quotes(data()) << " || exit 97\n"
           << "head -c 65536 /dev/zero > " << in_quotes(data()) << "/filler 2>/dev/null\n";
     run << "cd " << in_quotes(working) << " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="
-        << in_quotes(data()) << " XDG_RUNTIME_DIR=" << in_quotes(m_copy.folder()) << " timeout -k 5 120 " << user
-        << " sh "
+        << in_quotes(data()) << " XDG_RUNTIME_DIR=" << in_quotes(user ? user->runtime : m_copy.folder());
+    if (user) run << " TMPDIR=" << in_quotes(user->temporary);
+    run << " timeout -k 5 120 " << (user ? user->command : std::string()) << " sh "
         << in_quotes(write("readme_script.sh", script)) << " > " << in_quotes(path("verdict.txt")) << " 2>&1\n";
     const std::string runner = write("run_readme_script.sh", run.str());
     fs::create_directories(data());
@@ -215,13 +239,14 @@ TEST_F(WholeOutputs, TheReadmeScriptGivesNoVerdictWithoutAWholeLog) {
 TEST_F(WholeOutputs, AnEarlierLogThatCannotBeRemovedGivesNoVerdict) {
   EXPECT_EQ(readme_script(BRINDLAST_SAMPLE_JOIST), "passes\n");
   const fs::path folder = failure_log().parent_path();
-  std::string user;
+  std::optional<other_user> user;
   if (::geteuid() == 0) {
-    user = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    user = as_user(65534, 65534);
     // The other user runs the program beside which it may keep its
     // settings; the data folder stays root's.
     fs::permissions(m_copy.folder(), fs::perms::all);
-    if (exit_status(std::system((user + " test -x " + in_quotes(m_copy.program()) + " 2>/dev/null").c_str())) != 0)
+    const std::string runs = user->command + " test -x " + in_quotes(m_copy.program()) + " 2>/dev/null";
+    if (exit_status(std::system(runs.c_str())) != 0)
       GTEST_SKIP() << "the test runs as root and cannot run the program as another user here";
   } else {
     fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
@@ -233,6 +258,11 @@ TEST_F(WholeOutputs, AnEarlierLogThatCannotBeRemovedGivesNoVerdict) {
                 "\": Permission denied\nBrindlastSelector: Could not open file \"" + missing +
                 "\": No such file or directory\n");
   EXPECT_TRUE(fs::is_regular_file(failure_log()));
+  // The other user's run took its runtime folder and left nothing in its
+  // temporary folder (a runtime folder Qt made there in its place).
+  if (user) {
+    EXPECT_TRUE(fs::is_empty(user->temporary));
+  }
   fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
 }
 
