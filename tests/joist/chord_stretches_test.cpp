@@ -848,4 +848,21 @@ TEST_F(CutStretch, ACutOffTheJoistIsNamedBeforeWhatItCutsAway) {
             "where the chord has no member (a missing member cuts it there)");
 }
 
+// Several faults off the joist are named one a line, in the validation's
+// order (supports, loads, advanced commands), none with its indent: a load
+// from -1" and a bottom chord cut from -3" to 17', which takes out the
+// chord both supports stand on.
+TEST_F(CutStretch, FaultsOffTheJoistAreNamedOneALine) {
+  auto joist = floor_joist();
+  auto load = stretch<brindlast::load_uniform>(chord_type::top, "-1\"", "2'");
+  load->set_dead_magnitude(10);
+  joist->add_load(std::move(load));
+  joist->add_advanced(stretch<brindlast::missing_member>(chord_type::bottom, "-3\"", "17'"));
+  EXPECT_EQ(error_text([&] { joist->regenerate(""); }),
+            "One or more distributed loads has a negative position.\n"
+            "One or more missing members extends beyond the length of the joist.\n"
+            "One or more missing members has a negative position.");
+  EXPECT_TRUE(joist->passes().empty());
+}
+
 }  // namespace

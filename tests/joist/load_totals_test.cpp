@@ -244,6 +244,74 @@ TEST_F(LoadTotals, ShortLoadsNearANodeCarryTheirTypedTotals) {
   }
 }
 
+// A uniform load with a horizontal part (along the chord, toward the right
+// end) whose one end snaps carries both its typed totals: the pin takes the
+// horizontal one, so the horizontal reactions add up to minus it.
+TEST_F(LoadTotals, AShortLoadsHorizontalPartCarriesItsTypedTotal) {
+  struct row {
+    const char* name;
+    typed_load load;
+    double horizontal_plf;
+    double horizontal_total;  // by hand
+  };
+  const row table[] = {
+      // 2,400 plf = 200 lb/in over 3" = 600 lb; From moves 1.49" to the node
+      // at 144" (found 1.51").
+      {"From snaps back",
+       {kind::uniform_plf, chord_type::top, end_type::left, 142.51, 145.51, 6000, 6000}, 2400, 600},
+      // 1,200 plf = 100 lb/in over 2" = 200 lb; To moves 1" to 48" (found 3").
+      {"To snaps on",
+       {kind::uniform_plf, chord_type::top, end_type::left, 45, 47, 6000, 6000}, 1200, 200},
+  };
+  for (const row& r : table) {
+    SCOPED_TRACE(r.name);
+    auto load = make_load(r.load);
+    dynamic_cast<brindlast::load_uniform&>(*load).set_horizontal_dead_magnitude(r.horizontal_plf);
+    auto joist = joist_with({});
+    joist->add_load(std::move(load));
+    expect_carried(*joist, typed_total(r.load));
+    const std::map<std::string, double> expected{
+        {"DL", -r.horizontal_total}, {"D", -r.horizontal_total}, {"L", 0}};
+    for (const auto& pass : joist->passes()) {
+      SCOPED_TRACE(pass->name());
+      double horizontal = 0;
+      for (auto n = pass->nodes_begin(); n != pass->nodes_end(); ++n) horizontal += n->reaction_x();
+      EXPECT_NEAR(horizontal, expected.at(pass->name()), 1e-6);
+    }
+  }
+}
+
+// A load laid over a stretch its ends moved to, then edited so that both
+// ends find one node, is built afresh: its typed total acts at the node,
+// with nothing of the first stretch's fit.
+TEST_F(LoadTotals, ALoadEditedToMeetAtOneNodeCarriesItsTypedTotalBothTimes) {
+  struct row {
+    const char* name;
+    typed_load first;
+    typed_load edited;
+  };
+  const row table[] = {
+      // 500 lb/in over 3" (From snaps to 48"): 1,500 lb; then over 47.5" to
+      // 48.5", both ends at 48": 500 lb.
+      {"uniform",
+       {kind::uniform_plf, chord_type::top, end_type::left, 47, 50, 6000, 6000},
+       {kind::uniform_plf, chord_type::top, end_type::left, 47.5, 48.5, 6000, 6000}},
+      // (3,000 + 9,000) / 2 / 12 x 3" = 1,500 lb; then x 1" = 500 lb.
+      {"linearly variable",
+       {kind::linear_plf, chord_type::top, end_type::left, 47, 50, 3000, 9000},
+       {kind::linear_plf, chord_type::top, end_type::left, 47.5, 48.5, 3000, 9000}},
+  };
+  for (const row& r : table) {
+    SCOPED_TRACE(r.name);
+    auto joist = joist_with({r.first});
+    expect_carried(*joist, typed_total(r.first));
+    auto& load = dynamic_cast<brindlast::load_continuous&>(**joist->loads_begin());
+    load.set_from(inches(r.edited.from));
+    load.set_to(inches(r.edited.to));
+    expect_carried(*joist, typed_total(r.edited));
+  }
+}
+
 // A load over a missing member carries the part over the cut to the cut's
 // end nodes and the rest on the chord: the top chord cut from 100" to 110"
 // (nodes made at both). The loads' ends snap to a cut's end node, lie
@@ -284,6 +352,12 @@ TEST_F(LoadTotals, ALoadFromATrimmedEndCarriesItsTypedTotal) {
       {kind::uniform_plf, chord_type::top, end_type::left, 0, 24, 1200, 1200},
       {kind::linear_psf, chord_type::bottom, end_type::left, 0, 30, 900, 0},
       {kind::uniform_plf, chord_type::top, end_type::right, 0, 2, 6000, 6000},
+      // 0" is x 12.75, 0.5" is x 12.5 (before the first node, which both
+      // find): 0.5" as typed, 500 lb/in x 0.5" = 250 lb at that node, not
+      // the 0.25" between the two x.
+      {kind::uniform_plf, chord_type::top, end_type::left, 0, 0.5, 6000, 6000},
+      // (4,500 + 9,000) / 2 psf x 16 / 144 x 0.5" = 375 lb.
+      {kind::linear_psf, chord_type::bottom, end_type::left, 0, 0.5, 4500, 9000},
   };
   for (const typed_load& load : rows) {
     SCOPED_TRACE(inches(load.from) + " to " + inches(load.to));

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -261,6 +262,60 @@ TEST_F(UnusualFiles, LeftoversOfEndedSavesAreRemoved) {
   fs::last_write_time(m_folder.path(recent), old);
   save_joist(m_folder.path("joist.jdf"), *make_new_joist("12\"", "12'"), false);
   EXPECT_EQ(entries_of(m_folder), kept);
+}
+
+// A leftover named with this process's own number, unchanged for over a
+// minute, was left by an earlier process that had the number: this one has
+// made no temporary file in the fresh folder. The first save removes it.
+TEST_F(UnusualFiles, ALeftoverNamedWithThisProcessNumberIsRemoved) {
+  const std::string reused = ".brindlast-save-" + std::to_string(::getpid()) + "-999999.tmp";
+  m_folder.write(reused, "partial");
+  // 61 s back: a whole minute old however soon the save looks.
+  timeval times[2]{};
+  ::gettimeofday(&times[0], nullptr);
+  times[0].tv_sec -= 61;
+  times[1] = times[0];
+  ASSERT_EQ(::utimes(m_folder.path(reused).c_str(), times), 0);
+
+  save_joist(m_folder.path("joist.jdf"), *make_new_joist("12\"", "12'"), false);
+  EXPECT_EQ(entries_of(m_folder), std::vector<std::string>{"joist.jdf"});
+}
+
+// A forked process is a run of its own: its first save in a folder that
+// its parent has looked into already looks again, and removes a leftover
+// that came after the parent looked. The parent's own later save does not.
+TEST_F(UnusualFiles, AForkedProcessLooksAgainIntoAFolderItsParentLookedInto) {
+  const std::string path = m_folder.path("joist.jdf");
+  save_joist(path, *make_new_joist("12\"", "12'"), false);
+
+  const pid_t ended = ::fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string leftover = ".brindlast-save-" + std::to_string(ended) + "-1.tmp";
+  m_folder.write(leftover, "partial");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(m_folder.path(leftover), old);
+  save_joist(path, *make_new_joist("12\"", "12'"), false);
+  ASSERT_EQ(entries_of(m_folder), (std::vector<std::string>{leftover, "joist.jdf"}));
+
+  // The child's exit status: 0 with the leftover gone, 2 with it kept, 1
+  // when its save fails.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      save_joist(path, *make_new_joist("12\"", "12'"), false);
+    } catch (...) {
+      ::_exit(1);
+    }
+    ::_exit(fs::exists(m_folder.path(leftover)) ? 2 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(entries_of(m_folder), std::vector<std::string>{"joist.jdf"});
 }
 
 // A FIFO among the template files, or as the folder's general.ini, ends the
