@@ -535,6 +535,25 @@ double shortest_chord_member(const structure::system& pass) {
   return shortest;
 }
 
+// A 12' joist of the depth on a pin at its left end and a roller at its
+// right end (frame x 0 and 144), without the standard loads.
+std::unique_ptr<brindlast::brindlast> pin_and_roller_joist(const std::string& depth) {
+  auto joist = make_joist(depth, "12'");
+  joist->add_support(support<brindlast::support_pin>("0"));
+  joist->add_support(support<brindlast::support_roller>("0", end_type::right));
+  return joist;
+}
+
+// A live point load of P lb on the chord at the position from the end.
+void add_live_point_load(brindlast::brindlast& joist, const std::string& position, chord_type chord,
+                         end_type end, double P) {
+  auto load = point_load(position, chord);
+  load->set_end(end);
+  load->set_dead_magnitude(0);
+  load->set_live_magnitude(P);
+  joist.add_load(std::move(load));
+}
+
 // A 500 lb live point load a hair from the end post's node (frame x 12.75
 // and 131.25 on either chord), on the end-section side, on a 12' joist on a
 // pin at its left end and a roller at its right end (frame x 0 and 144),
@@ -554,14 +573,8 @@ TEST_F(JoistStability, ALoadAHairFromANodeActsThereAtEitherEndOnEitherChord) {
           SCOPED_TRACE(std::string(depth) + " joist, " + position + " from the " +
                        (end == end_type::left ? "left" : "right") + " end on the " +
                        (chord == chord_type::top ? "top" : "bottom") + " chord");
-          auto joist = make_joist(depth, "12'");
-          joist->add_support(support<brindlast::support_pin>("0"));
-          joist->add_support(support<brindlast::support_roller>("0", end_type::right));
-          auto load = point_load(position, chord);
-          load->set_end(end);
-          load->set_dead_magnitude(0);
-          load->set_live_magnitude(P);
-          joist->add_load(std::move(load));
+          auto joist = pin_and_roller_joist(depth);
+          add_live_point_load(*joist, position, chord, end, P);
           joist->regenerate("");
           std::string message;
           joist->validate(message);
@@ -586,15 +599,8 @@ TEST_F(JoistStability, ALoadAHairFromANodeActsThereAtEitherEndOnEitherChord) {
 TEST_F(JoistStability, TwoLoadsAHairApartAreAnalysed) {
   for (const chord_type chord : {chord_type::bottom, chord_type::top}) {
     SCOPED_TRACE(chord == chord_type::top ? "top chord" : "bottom chord");
-    auto joist = make_joist("16\"", "12'");
-    joist->add_support(support<brindlast::support_pin>("0"));
-    joist->add_support(support<brindlast::support_roller>("0", end_type::right));
-    for (const char* position : {"5\"", "5.01\""}) {
-      auto load = point_load(position, chord);
-      load->set_dead_magnitude(0);
-      load->set_live_magnitude(500);
-      joist->add_load(std::move(load));
-    }
+    auto joist = pin_and_roller_joist("16\"");
+    for (const char* position : {"5\"", "5.01\""}) add_live_point_load(*joist, position, chord, end_type::left, 500);
     joist->regenerate("");
     ASSERT_NO_THROW(joist->analyze());
     for (const auto& pass : joist->passes()) {
