@@ -57,7 +57,9 @@ add_missing() {
 add_missing "${packages[@]}"
 # The tests run a second time under a locale with a decimal comma.
 locale_missing=""
-if [ -n "$tests" ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+# The list is read whole first: grep -q stops reading at its match, and
+# under pipefail the writer's broken pipe would count as a locale missing.
+if [ -n "$tests" ] && ! grep -qix 'de_DE\.utf-\?8' <<<"$(locale -a 2>/dev/null || true)"; then
   locale_missing=yes
   installed locales || missing+=(locales)
 fi
