@@ -117,6 +117,8 @@ class TformMain : public QMainWindow {
   // node and member are cleared, and so is the cursor panel.
   void SetJoist(std::unique_ptr<brindlast::brindlast> joist);
   void UpdateInputsEnabled();
+  // The message panel of the status bar: the text on one line (line breaks
+  // shown as blanks), the text as given in the status bar's tool tip.
   void ShowStatusMessage(const std::string& text);
   void ApplyConfigToActions();
   void actJoistNewExecute(QObject* sender);

@@ -328,7 +328,12 @@ void TformMain::UpdateJoistFromControlsNoThrow() noexcept {
 
 void TformMain::ShowStatusMessage(const std::string& text) {
   const QString message = vcl::to_QString(text);
-  StatusPanel(7)->setText(message);
+  // The status bar keeps one line: a message of several (a refusal and
+  // what to do about it) shows them one after the other; its tool tip
+  // shows them as written.
+  QString line = message;
+  line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  StatusPanel(7)->setText(line);
   StatusBar->setToolTip(message);
 }
 

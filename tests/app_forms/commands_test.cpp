@@ -373,6 +373,9 @@ TEST_F(Commands, AnOptionChangeDoesItsWholeWorkWhenTheSettingsCannotBeWritten) {
     EXPECT_TRUE(panel(7).startsWith("<ERROR: The template file ")) << panel(7).toStdString();
     EXPECT_NE(panel(7).indexOf("J1212.frame\" is 20' long and 16\" deep"), -1) << panel(7).toStdString();
     EXPECT_TRUE(red(window->editSpan));
+    // One line in the status bar; the tool tip as the message is written.
+    EXPECT_EQ(panel(7).indexOf('\n'), -1) << panel(7).toStdString();
+    EXPECT_TRUE(window->StatusBar->toolTip().contains(QStringLiteral("deep.\nChoose another template folder")));
     EXPECT_EQ(messages(), r.after_each[2]);
 
     if (!r.disk_full) {

@@ -256,6 +256,17 @@ TEST_F(UnsavedChanges, ASaveThatTheTemplateRefusesSaysTheJoistWasNotSaved) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(window->Modified());
   EXPECT_EQ(joist().file_name(), "");
+
+  // For review: the box as the user sees it.
+  const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
+  QDir().mkpath(dir);
+  const auto& refused = dialogs.boxes[1];
+  const std::unique_ptr<QMessageBox> box =
+      vcl::make_message_box(refused.text, refused.caption, refused.buttons, refused.icon);
+  box->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+  QTest::qWait(20);
+  EXPECT_TRUE(box->grab().save(dir + QStringLiteral("/save_refused_by_template.png")));
 }
 
 // Every change of the joist by the user marks it, and the caption shows

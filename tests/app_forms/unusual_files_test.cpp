@@ -61,7 +61,7 @@ TEST_F(UnusualFilesInTheWindow, EachEndsInAMessage) {
   ASSERT_EQ(::mkfifo(frame.c_str(), 0600), 0);
   settings->set_template_files(templates.toStdString());
   window->editSpan->setText("11'");
-  EXPECT_EQ(panel(7).toStdString(), "<ERROR: Could not open file \"" + frame + "\": it is not a regular file\n" +
+  EXPECT_EQ(panel(7).toStdString(), "<ERROR: Could not open file \"" + frame + "\": it is not a regular file " +
                                         std::string(brindlast::template_folder_remedy) + ">");
 }
 
