@@ -371,12 +371,13 @@ class brindlast {
   // The node of the pass frame where an item at the position acts on the
   // chord: an existing node within the snap distance (the end-section snap
   // near either end of the stock), and never less than node_merge_distance,
-  // the nearer one where both ends of the member are that near; a node whose
-  // plate covers the position when plate_snap is set; else a new node made
-  // by splitting the chord member there (and *created set), so no chord
-  // member is made shorter than node_merge_distance. Where a missing member cut the chord,
-  // the chord nodes facing the position from either side serve it within
-  // the snap distance (or their plates), by one rule from either end.
+  // the nearer one where both ends of the member are that near; a node
+  // whose plate covers the position when plate_snap is set; else a new node
+  // made by splitting the chord member there (and *created set), so no
+  // chord member is made shorter than node_merge_distance. Where a missing
+  // member cut the chord, the chord nodes facing the position from either
+  // side serve it within the snap distance (or their plates), by one rule
+  // from either end.
   // Raises exception_no_member_available when no chord member serves the
   // position, std::runtime_error when the top chord has no node.
   structure::node& chord_node_at(structure::plane_frame& frame, long double position, end_type end,

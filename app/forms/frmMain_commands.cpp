@@ -160,8 +160,6 @@ bool TformMain::SaveJoistFile(const std::string& given) {
     UpdateJoistFromControls();
   } catch (const EAbort&) {
     throw;
-  } catch (const Exception& e) {
-    throw std::runtime_error(not_saved(name, e.Message().str()));
   } catch (const std::exception& e) {
     throw std::runtime_error(not_saved(name, e.what()));
   }
