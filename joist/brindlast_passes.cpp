@@ -355,7 +355,7 @@ std::vector<chord_cut> brindlast::pass_uncovered_stretches(const structure::syst
                     (chord == chord_type::bottom || chord == chord_type::top);
   if (!kept) return uncovered_stretches(frame, chord);
   std::optional<uncovered_stretches_found>& found = m_uncovered[static_cast<std::size_t>(chord)];
-  if (!found) found.emplace();
+  if (!found) found = uncovered_stretches_found{};
   if (!found->found_on(m_pass_builds, frame)) found->find(m_pass_builds, frame, chord);
   return found->stretches;
 }
