@@ -215,6 +215,49 @@ TEST(end_section_glue_failure, without_a_node_at_the_limit_names_the_unset_index
   EXPECT_EQ(failures[0]->message(), "Glue shear ratio exceeds 1.0:(1.04) at node 4294967295");
 }
 
+// Constants that give no number (infinite depths make the inertia and the
+// shear flow infinite, and their quotient NaN) leave a glue ratio that
+// never exceeds 1.0: it fails by name instead, in the passes in which a
+// ratio above 1.0 would, and never passes.
+TEST(end_section_glue_failure, a_ratio_that_is_not_a_number_fails_by_name) {
+  constexpr long double inf = std::numeric_limits<long double>::infinity();
+  constexpr long double nan = std::numeric_limits<long double>::quiet_NaN();
+  struct constants {
+    const char* what;
+    long double osb_depth, web_depth, node_depth, allowable;
+  };
+  for (const constants& c : {constants{"infinite depths", inf, inf, inf, 175},
+                             constants{"a NaN osb depth", nan, 8.875L, 10.375L, 175},
+                             constants{"an allowable of 0 and no force", 9.875L, 8.875L, 10.375L, 0}}) {
+    SCOPED_TRACE(c.what);
+    for (const int pass_code : {dl_pass, t_with_cd, t_without_cd}) {
+      model_fixture::frame f;
+      build_chord(f, pass_code);
+      // No force enters the right end section: 0 / 0 there with an
+      // allowable of 0.
+      f.node_at(0).set_reaction_y(1000);
+      f.node_at(4).set_reaction_y(c.allowable == 0 ? 0 : 1000);
+      post_processor_end_section check(1.0L, c.allowable, 1.0L, c.allowable, 12.75L, 227.25L, c.osb_depth,
+                                       c.web_depth, c.node_depth, 0.5L, 1);
+      check.process(f);
+      EXPECT_TRUE(std::isnan(check.right_glue_ratio()));
+      std::vector<std::string> texts;
+      for (const structure::node_failure* failure : node_failures(f)) {
+        texts.push_back(failure->message());
+        EXPECT_TRUE(failure->reported());
+      }
+      std::vector<std::string> expected;
+      if (pass_code != t_without_cd) {
+        // An allowable of 0 makes the left ratio infinite: above 1.0.
+        expected.push_back(c.allowable == 0 ? "Glue shear ratio exceeds 1.0:(inf) at node 1"
+                                            : "Glue shear ratio is not a number:(nan) at node 1");
+        expected.push_back("Glue shear ratio is not a number:(nan) at node 3");
+      }
+      EXPECT_EQ(texts, expected) << "pass code " << pass_code;
+    }
+  }
+}
+
 TEST(end_section_limits, a_zero_limit_raises_before_anything_is_computed) {
   model_fixture::frame f;
   build_chord(f);
@@ -322,6 +365,33 @@ INSTANTIATE_TEST_SUITE_P(
         bearing_case{"short_bearing_big_reaction", 1.5, 9000, false, dl_pass, {minimum},
                      {1.75 / 1.5}}),
     [](const ::testing::TestParamInfo<bearing_case>& info) { return std::string(info.param.label); });
+
+// A reaction that is no number gives a crushing ratio that never exceeds
+// 1.0: it fails by name instead, where a crushing failure would be
+// reported (without the note on bearing lengths, which a longer bearing
+// would not mend).
+TEST(end_section_crushing, a_ratio_that_is_not_a_number_fails_by_name) {
+  for (const int pass_code : {dl_pass, t_without_cd, t_with_cd}) {
+    model_fixture::frame f;
+    build_chord(f, pass_code);
+    f.node_at(0).set_bearing_length(3.5);
+    f.node_at(0).set_reaction_y(std::numeric_limits<double>::quiet_NaN());
+    f.node_at(4).set_bearing_length(3.5);
+    post_processor_end_section check(1.0L, 1e9L, 1.0L, 1e9L, 12.75L, 227.25L, 9.875L, 8.875L, 10.375L, 0.5L, 1);
+    fill_table(check);
+    check.process(f);
+    std::vector<std::string> texts;
+    for (const structure::node_failure* failure : node_failures(f)) texts.push_back(failure->message());
+    // The glue ratio of the left end is NaN as well (the reaction enters it).
+    std::vector<std::string> expected;
+    if (pass_code != t_without_cd) expected.push_back("Glue shear ratio is not a number:(nan) at node 1");
+    if (pass_code != t_with_cd)
+      expected.push_back(
+          "Reaction is not a number against the Allowable End Section Crushing Force (3500.0).  Node:0 (x=0.0)");
+    EXPECT_EQ(texts, expected) << "pass code " << pass_code;
+    EXPECT_FALSE(f.bearing_note_added());
+  }
+}
 
 TEST(end_section_crushing, message_names_absolute_x_and_node_and_is_added_once) {
   model_fixture::frame f;

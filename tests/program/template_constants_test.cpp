@@ -1,0 +1,283 @@
+// The constants of the glue check come from a template folder's general.ini
+// or from an archive's [Template] section: one that is missing, not a
+// number, or not a finite number above zero would switch the check off
+// without a word (an infinite depth makes the section's inertia infinite
+// and the shear flow zero; infinity over infinity makes the ratio NaN,
+// which never exceeds 1.0). The README's sample at 160 psf, whose end
+// sections fail in glue shear, through the test's copy of the program:
+// with the constants whole its glue failures are reported, and a file
+// that does not give them is refused by name (standard error, status 0, no
+// failure log).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/utf16_text.h"
+#include "joist/brindlast.h"
+#include "joist/open_joist.h"
+#include "joist/register_spec_types.h"
+#include "joist/save_joist.h"
+#include "program_copy.h"
+#include "stdplus/round_to_multiple.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::temp_folder;
+
+// What a refused file of the template folder tells the user to do.
+const std::string remedy =
+    "\nChoose another template folder, or the built-in templates, under Options > Change Template Folder.";
+
+// The README's sample (20' x 16", 16" spacing, simple supports at both
+// ends) with a live load of 160 psf on the top chord.
+std::string sample_at_160_psf() {
+  std::string text = temp_folder::read_file(BRINDLAST_SAMPLE_JOIST);
+  const std::string live = "TopLive=40";
+  text.replace(text.find(live), live.size(), "TopLive=160");
+  return text;
+}
+
+// The glue failures of the sample at 160 psf, worked by hand. The standard
+// loads lie along both chords over the whole 240" span, w lb/in in all, so
+// each support takes w x 120"; the end section (x up to 12.75") carries the
+// load of its two chord members, w x 12.75", so v = w x (120" - 12.75").
+// With the 16" constants (node depth 14.5", web depth 13", osb depth 14",
+// glue perimeter 1", allowable 175 psi):
+//   I = 2 (5.25 x 7.25^2 + 0.98) + 0.71875 x 13^3 / 12
+//   ratio = v x 14 (31.5 + 0.71875 x 14) / (8 I) / 175, to 0.01.
+// DL: w = (160 + 10 + 5) psf x 16" / 144 = 19.44 lb/in, v = 2085.4 lb;
+// L: w = 160 psf x 16" / 144, v = 1906.7 lb. Each pass fails at both ends,
+// at the nodes at the limits (2 and 21).
+std::vector<std::string> glue_failures() {
+  const double I = 2 * (5.25 * 7.25 * 7.25 + 0.98) + 0.71875 * 13 * 13 * 13 / 12;
+  const auto ratio = [I](double psf) {
+    const double w = psf * 16 / 144;
+    const double v = w * (120 - 12.75);
+    return stdplus::round_to_multiple(v * 14 * (31.5 + 0.71875 * 14) / (8 * I) / 175, 0.01);
+  };
+  std::vector<std::string> lines;
+  for (const double psf : {175.0, 160.0}) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << ratio(psf);
+    for (const char* node : {"2", "21"})
+      lines.push_back("Failure:Glue shear ratio exceeds 1.0:(" + text.str() + ") at node " + node);
+  }
+  return lines;
+}
+
+// The lines of the failure log that name the glue.
+std::vector<std::string> glue_lines(const std::string& log) {
+  std::vector<std::string> lines;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);)
+    if (line.find("Glue") != std::string::npos) lines.push_back(line);
+  return lines;
+}
+
+class TemplateConstants : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { brindlast::register_spec_types(); }
+
+  fs::path templates() const { return m_copy.folder() / "templates"; }
+  std::string general_ini() const { return (templates() / "general.ini").string(); }
+
+  // A copy of the built template folder, named in the settings file beside
+  // the program.
+  void use_template_folder() const {
+    fs::create_directory(templates());
+    for (const auto& entry : fs::directory_iterator(BRINDLAST_TEMPLATE_DIR))
+      fs::copy_file(entry.path(), templates() / entry.path().filename());
+    std::ofstream(m_copy.folder() / "BrindlastSelector.ini") << "[Folders]\nTemplateFiles=" << templates().string()
+                                                              << "\n";
+  }
+
+  std::string write(const std::string& name, const std::string& bytes) const {
+    const fs::path file = m_copy.folder() / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file.string();
+  }
+
+  struct run_result {
+    int status = -1;
+    std::string err;
+    bool analysed = false;
+    std::vector<std::string> glue;  // the failure log's glue lines
+  };
+
+  run_result analyze(const std::string& file) const {
+    std::error_code ignored;
+    fs::remove(m_copy.failure_log(), ignored);
+    run_result r;
+    r.status = m_copy.run("'-analyze=" + file + "'");
+    r.err = temp_folder::read_file(m_copy.standard_error());
+    r.analysed = fs::is_regular_file(m_copy.failure_log());
+    if (r.analysed) r.glue = glue_lines(temp_folder::read_file(m_copy.failure_log()));
+    return r;
+  }
+
+  test_program::program_copy m_copy{"template_constants"};
+};
+
+// 300 bytes of a fixed random sequence, with a zero byte or without any.
+std::string random_bytes(bool with_zero) {
+  std::mt19937 generator(20261215);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::string bytes;
+  for (int i = 0; i < 300; ++i) {
+    const char c = static_cast<char>(byte(generator));
+    bytes += with_zero || c != '\0' ? c : '\x01';
+  }
+  if (with_zero) bytes[150] = '\0';
+  return bytes;
+}
+
+// The text with the line that begins with start removed (with its line end).
+std::string without_line(std::string text, const std::string& start) {
+  const auto before = text.find("\n" + start);
+  EXPECT_NE(before, std::string::npos) << start;
+  if (before == std::string::npos) return text;
+  return text.erase(before + 1, text.find('\n', before + 1) - before);
+}
+
+// The text with the value of the key in the section replaced.
+std::string with_value(std::string text, const std::string& section, const std::string& key,
+                       const std::string& value) {
+  const auto in = text.find("[" + section + "]");
+  EXPECT_NE(in, std::string::npos) << section;
+  const auto at = text.find("\n" + key + "=", in) + key.size() + 2;
+  return text.replace(at, text.find_first_of("\r\n", at) - at, value);
+}
+
+TEST_F(TemplateConstants, AGeneralIniThatDoesNotGiveEveryConstantIsRefusedByName) {
+  use_template_folder();
+  const std::string built = temp_folder::read_file(general_ini());
+  const std::string sample = write("sample_160.jdf", sample_at_160_psf());
+
+  // As built: the glue failures.
+  const run_result whole = analyze(sample);
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.err, "");
+  EXPECT_EQ(whole.glue, glue_failures());
+
+  // The text without a section: from its line to the next section's.
+  const auto without_section = [&](const std::string& section) {
+    std::string text = built;
+    const auto at = text.find("[" + section + "]");
+    EXPECT_NE(at, std::string::npos) << section;
+    const auto next = text.find("\n[", at);
+    return text.erase(at, next == std::string::npos ? std::string::npos : next + 1 - at);
+  };
+  const std::string file = "The template settings file \"" + general_ini() + "\"";
+  const auto missing = [&](const std::string& section, const std::string& key) {
+    return file + " has no key \"" + key + "\" in its section [" + section + "], which the joist needs.";
+  };
+  const auto not_a_number = [&](const std::string& section, const std::string& key, const std::string& value) {
+    return file + " gives \"" + value + "\" for the key \"" + key + "\" in its section [" + section +
+           "], which is not a finite number above zero.";
+  };
+  const std::string unreadable = "Could not read file \"" + general_ini() + "\": ";
+  struct row {
+    const char* what;
+    std::string bytes;
+    std::string message;
+  };
+  const row rows[] = {
+      {"an empty file", "", missing("glue", "perimeter_of_adhesion")},
+      {"the text saved as UTF-16", test_support::utf16_text(built), unreadable + "it is UTF-16 text, not 8-bit text"},
+      {"the text saved as UTF-16 without its mark",
+       test_support::utf16_text(built, test_support::byte_order::big_endian, false),
+       unreadable + "it is UTF-16 text, not 8-bit text"},
+      {"300 random bytes with a zero byte", random_bytes(true), unreadable + "it holds a zero byte, not 8-bit text"},
+      {"300 random bytes without a zero byte", random_bytes(false), missing("glue", "perimeter_of_adhesion")},
+      {"4096 zero bytes", std::string(4096, '\0'), unreadable + "it holds only zero bytes, not 8-bit text"},
+      {"the text without [web_depth]", without_section("web_depth"), missing("web_depth", "16")},
+      {"the text without [shear_flow_constant]", without_section("shear_flow_constant"),
+       missing("shear_flow_constant", "16")},
+      {"the text without perimeter_of_adhesion", without_line(built, "perimeter_of_adhesion="),
+       missing("glue", "perimeter_of_adhesion")},
+      {"the text without shear_stress_allowable", without_line(built, "shear_stress_allowable="),
+       missing("glue", "shear_stress_allowable")},
+      {"an empty node depth", with_value(built, "node_depth", "16", ""), not_a_number("node_depth", "16", "")},
+      {"an osb depth of 0", with_value(built, "osb_depth", "16", "0"), not_a_number("osb_depth", "16", "0")},
+      {"a web depth of inf", with_value(built, "web_depth", "16", "inf"), not_a_number("web_depth", "16", "inf")},
+      {"a web depth of 1e39", with_value(built, "web_depth", "16", "1e39"),
+       not_a_number("web_depth", "16", "1e39")},
+      {"a negative shear flow constant", with_value(built, "shear_flow_constant", "16", "-0.1"),
+       not_a_number("shear_flow_constant", "16", "-0.1")},
+      {"an allowable glue shear of nan", with_value(built, "glue", "shear_stress_allowable", "nan"),
+       not_a_number("glue", "shear_stress_allowable", "nan")},
+      {"a glue perimeter in words", with_value(built, "glue", "perimeter_of_adhesion", "one inch"),
+       not_a_number("glue", "perimeter_of_adhesion", "one inch")},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    write("templates/general.ini", r.bytes);
+    const run_result refused = analyze(sample);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_EQ(refused.err, "BrindlastSelector: " + r.message + remedy + "\n");
+    EXPECT_FALSE(refused.analysed);
+  }
+
+  // Another depth's constants are not the joist's: the sample needs the
+  // 16" ones only. A value followed by other text reads as its number.
+  write("templates/general.ini",
+        with_value(with_value(built, "web_depth", "12", "none"), "glue", "shear_stress_allowable", "175 psi"));
+  const run_result other_depth = analyze(sample);
+  EXPECT_EQ(other_depth.err, "");
+  EXPECT_EQ(other_depth.glue, glue_failures());
+}
+
+// An archive carries the constants with its template: one that is missing,
+// not a number, or not a finite number above zero refuses the archive by
+// name. The archive as the program saves it holds them all.
+TEST_F(TemplateConstants, AnArchiveWithoutAConstantIsRefusedByName) {
+  const std::string description = write("sample_160.jdf", sample_at_160_psf());
+  auto joist = brindlast::open_joist(description, false);
+  joist->regenerate("");
+  const std::string archive = m_copy.folder() / "sample_160.jaf";
+  brindlast::save_joist(archive, *joist, true);
+  const std::string saved = temp_folder::read_file(archive);
+
+  const run_result whole = analyze(archive);
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.err, "");
+  EXPECT_EQ(whole.glue, glue_failures());
+
+  const std::string cannot_read = "BrindlastSelector: Could not read file \"" + archive + "\": [Template] ";
+  for (const char* key : {"glue/perimeter_of_adhesion", "glue/shear_stress_allowable", "glue/shear_flow_constant",
+                          "glue/osb_depth", "glue/web_depth", "glue/node_depth", "joist/length_flag"}) {
+    SCOPED_TRACE(key);
+    write("sample_160.jaf", without_line(saved, std::string(key) + "="));
+    const run_result refused = analyze(archive);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_EQ(refused.err, cannot_read + key + " is missing\n");
+    EXPECT_FALSE(refused.analysed);
+  }
+  struct row {
+    const char* key;
+    const char* value;
+    const char* what;
+  };
+  for (const row& r : {row{"glue/osb_depth", "0", "is not above zero"},
+                       row{"glue/shear_stress_allowable", "-175", "is not above zero"},
+                       row{"glue/web_depth", "inf", "is not a finite number"},
+                       row{"glue/node_depth", "nan", "is not a number"},
+                       row{"glue/perimeter_of_adhesion", "", "is not a number"}}) {
+    SCOPED_TRACE(std::string(r.key) + "=" + r.value);
+    write("sample_160.jaf", with_value(saved, "Template", r.key, r.value));
+    const run_result refused = analyze(archive);
+    EXPECT_EQ(refused.err, cannot_read + r.key + " \"" + r.value + "\" " + r.what + "\n");
+    EXPECT_FALSE(refused.analysed);
+  }
+}
+
+}  // namespace
