@@ -97,7 +97,10 @@ void post_processor_end_section::check_glue(side the_side) {
   const long double fv = q / perimeter;
   const long double ratio = round_ratio(std::fabs(fv / allowable / m_plies));
 
-  if (ratio > 1.0L && is_strength_pass(s.pass_code())) {
+  // A ratio that is no number (constants that give none) never exceeds
+  // 1.0: it fails by name rather than pass.
+  const bool no_number = std::isnan(ratio);
+  if ((ratio > 1.0L || no_number) && is_strength_pass(s.pass_code())) {
     const node* at_limit = nullptr;
     for (auto n = s.nodes_begin(); n != s.nodes_end(); ++n) {
       if (n->x() == limit) {
@@ -108,7 +111,10 @@ void post_processor_end_section::check_glue(side the_side) {
     const node unnamed;
     const node& where = at_limit ? *at_limit : unnamed;
     std::ostringstream text = text_stream();
-    text << "Glue shear ratio exceeds 1.0:(" << ratio << ") at node " << where.index();
+    if (no_number)
+      text << "Glue shear ratio is not a number:(nan) at node " << where.index();
+    else
+      text << "Glue shear ratio exceeds 1.0:(" << ratio << ") at node " << where.index();
     s.add_failure(node_failure(where, ratio, text.str()));
   }
 
@@ -139,7 +145,15 @@ void post_processor_end_section::check_crushing(const node& the_node) {
     --entry;
     const long double allowable = entry->second;
     const long double ratio = round_ratio(force / allowable);
-    if (ratio > 1.0L && is_unfactored_pass(s.pass_code())) {
+    if (std::isnan(ratio) && is_unfactored_pass(s.pass_code())) {
+      // A reaction that is no number never exceeds the allowable force: it
+      // fails by name rather than pass.
+      std::ostringstream text = text_stream();
+      text << std::fixed << std::setprecision(1)
+           << "Reaction is not a number against the Allowable End Section Crushing Force (" << allowable
+           << ").  Node:" << the_node.index() << " (x=" << std::setw(3) << the_node.absolute_x() << ")";
+      s.add_failure(node_failure(the_node, ratio, text.str()));
+    } else if (ratio > 1.0L && is_unfactored_pass(s.pass_code())) {
       s.add_bearing_length_message();
       std::ostringstream text = text_stream();
       text << std::fixed << std::setprecision(1)

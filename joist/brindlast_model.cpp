@@ -25,6 +25,8 @@
 #include "joist/input_limits.h"
 #include "joist/template_fit.h"
 #include "joist/template_reader.h"
+#include "stdplus/eight_bit_text.h"
+#include "stdplus/excerpt.h"
 #include "stdplus/files.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/length.h"
@@ -69,16 +71,47 @@ bool template_exists(const std::string& folder, const std::string& path, const s
                                            stdplus::windows::resource_type::raw_data);
 }
 
-// A settings value read as a single-precision number, as the constants have
-// always been read: leading blanks skipped, the rest of the text ignored.
-long double read_constant(const stdplus::ini_mem& document, const std::string& section,
-                          const std::string& key, float fallback) {
-  if (!document.has_key(section, key)) return fallback;
-  std::istringstream text(document.get(section, key, ""));
-  text.imbue(std::locale::classic());
+// A constant of the general settings, read as a single-precision number:
+// leading blanks skipped, the rest of the text ignored. It must be there
+// and be a finite number above zero: a glue check built on a missing
+// constant would not run (an infinite depth makes the section's inertia
+// infinite and its shear flow zero, infinity over infinity a ratio that is
+// no number), so the document is refused, naming the section and the key.
+// what names the document ("The template settings file \"...\"").
+long double read_constant(const stdplus::ini_mem& document, const std::string& what,
+                          const std::string& section, const std::string& key) {
+  if (!document.has_key(section, key))
+    throw std::runtime_error(what + " has no key \"" + key + "\" in its section [" + section +
+                             "], which the joist needs.");
+  const std::string text = document.get(section, key, "");
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
   float value = 0;
-  text >> value;
-  return text.fail() ? fallback : value;
+  in >> value;
+  if (in.fail() || !std::isfinite(value) || !(value > 0))
+    throw std::runtime_error(what + " gives \"" + stdplus::excerpt(text) + "\" for the key \"" + key +
+                             "\" in its section [" + section + "], which is not a finite number above zero.");
+  return value;
+}
+
+// The six constants of the general settings document, in the order they
+// are read: the glue's two, then the joist's depth in each depth section.
+struct general_constants {
+  long double perimeter_of_adhesion, shear_stress_allowable, osb_depth, web_depth, node_depth,
+      shear_flow_constant;
+};
+
+general_constants read_constants(const stdplus::ini_mem& document, const std::string& what, int depth) {
+  char key[16];
+  std::snprintf(key, sizeof key, "%d", depth);
+  general_constants c{};
+  c.perimeter_of_adhesion = read_constant(document, what, "glue", "perimeter_of_adhesion");
+  c.shear_stress_allowable = read_constant(document, what, "glue", "shear_stress_allowable");
+  c.osb_depth = read_constant(document, what, "osb_depth", key);
+  c.web_depth = read_constant(document, what, "web_depth", key);
+  c.node_depth = read_constant(document, what, "node_depth", key);
+  c.shear_flow_constant = read_constant(document, what, "shear_flow_constant", key);
+  return c;
 }
 
 // Reads a template folder's file: a file that is refused (one that cannot
@@ -274,12 +307,6 @@ void brindlast::build_model(const std::string& template_folder,
                             std::unique_ptr<structure::plane_frame>& frame) {
   const double span = static_cast<double>(stdplus::parse_length_specification(m_span_text));
   const bool full = has_full_trim();
-  long double perimeter_of_adhesion = m_perimeter_of_adhesion;
-  long double shear_stress_allowable = m_shear_stress_allowable;
-  long double osb_depth = m_osb_depth;
-  long double web_depth = m_web_depth;
-  long double node_depth = m_node_depth;
-  long double shear_flow_constant = m_shear_flow_constant;
 
   if (m_embedded_template) {
     // The frame carried was chosen by the full-trim rule when it was saved:
@@ -326,29 +353,25 @@ void brindlast::build_model(const std::string& template_folder,
   }
 
   stdplus::ini_mem settings;
+  general_constants constants{};
   if (!folder.empty()) {
     refused_with_remedy([&] {
       const std::string general = stdplus::directory_of(path0) + "general.ini";
       if (!stdplus::path_exists(general))
         throw std::runtime_error("File \"" + general + "\" not found.");
-      std::istringstream in(
-          stdplus::regular_file_bytes(general, max_template_settings_file_size, "template settings file"));
-      settings.read(in);
+      const std::string bytes =
+          stdplus::regular_file_bytes(general, max_template_settings_file_size, "template settings file");
+      // Text of another kind would read as no sections at all.
+      if (const std::string why = stdplus::not_eight_bit_text(bytes); !why.empty())
+        throw std::runtime_error("Could not read file \"" + general + "\": " + why);
+      settings.read(bytes);
+      constants = read_constants(settings, "The template settings file \"" + general + "\"", nominal_depth());
     });
   } else {
     stdplus::windows::resource_stream in("GENERAL_INI");
     settings.read(in);
+    constants = read_constants(settings, "The built-in template settings \"GENERAL_INI\"", nominal_depth());
   }
-
-  perimeter_of_adhesion = read_constant(settings, "glue", "perimeter_of_adhesion", 0);
-  shear_stress_allowable = read_constant(settings, "glue", "shear_stress_allowable", 0);
-  char key[16];
-  std::snprintf(key, sizeof key, "%d", nominal_depth());
-  constexpr float infinity = std::numeric_limits<float>::infinity();
-  osb_depth = read_constant(settings, "osb_depth", key, infinity);
-  web_depth = read_constant(settings, "web_depth", key, infinity);
-  node_depth = read_constant(settings, "node_depth", key, infinity);
-  shear_flow_constant = read_constant(settings, "shear_flow_constant", key, infinity);
 
   std::unique_ptr<structure::plane_frame> read;
   if (folder.empty()) {
@@ -369,12 +392,13 @@ void brindlast::build_model(const std::string& template_folder,
   }
   frame = std::move(read);
 
-  m_perimeter_of_adhesion = perimeter_of_adhesion;
-  m_shear_stress_allowable = shear_stress_allowable;
-  m_osb_depth = osb_depth;
-  m_web_depth = web_depth;
-  m_node_depth = node_depth;
-  m_shear_flow_constant = shear_flow_constant;
+  // The constants are the joist's only once the frame is read too.
+  m_perimeter_of_adhesion = constants.perimeter_of_adhesion;
+  m_shear_stress_allowable = constants.shear_stress_allowable;
+  m_osb_depth = constants.osb_depth;
+  m_web_depth = constants.web_depth;
+  m_node_depth = constants.node_depth;
+  m_shear_flow_constant = constants.shear_flow_constant;
 }
 
 std::unique_ptr<structure::plane_frame> brindlast::load_frame(const std::string& name, int source) {

@@ -123,14 +123,29 @@ std::string template_text(const stdplus::ini_mem& document) {
   return text;
 }
 
-// A constant of the template: a number (missing: 0), or "inf", which the
-// program writes for a per-depth constant that its general settings lacked
-// and which reads back as that infinity.
+// A constant of the template as a number; NaN where the key is missing,
+// which check_constants then names.
 double template_constant(const stdplus::ini_mem& document, std::string_view key) {
-  const std::string name(key);
-  if (document.get(template_section, name, "") == "inf")
-    return std::numeric_limits<double>::infinity();
-  return static_cast<double>(read_number_key(document, template_section, name, 0.0L));
+  return static_cast<double>(read_number_key(document, template_section, std::string(key),
+                                             std::numeric_limits<long double>::quiet_NaN()));
+}
+
+// The glue check runs on the archive's constants: each must be there, and
+// each a finite number above zero (the length flag, a whole number, there),
+// or the check would not run (a depth of 0 makes every glue ratio 0). The
+// archive is refused naming the first that is not, in the file's order:
+//   glue/osb_depth is missing
+//   glue/osb_depth "0" is not above zero
+void check_constants(const stdplus::ini_mem& document) {
+  for (const std::string_view key : {format::node_depth, format::osb_depth, format::perimeter_of_adhesion,
+                                     format::shear_flow_constant, format::shear_stress_allowable,
+                                     format::web_depth, format::length_flag}) {
+    const std::string name(key);
+    if (!document.has_key(template_section, name)) throw std::runtime_error(name + " is missing");
+    if (key == format::length_flag) continue;
+    if (!(template_constant(document, key) > 0))
+      throw std::runtime_error(field_error_text(name, document.get(template_section, name, ""), "is not above zero"));
+  }
 }
 
 void read_template(const stdplus::ini_mem& document, brindlast& joist) {
@@ -157,6 +172,7 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
     throw std::runtime_error("The joist file's template is empty");
 
   std::unique_ptr<structure::plane_frame> frame = read_plane_frame(text, "The joist file's template");
+  in_section(template_section, [&] { check_constants(document); });
   joist.set_template(std::move(frame), perimeter_of_adhesion,
                      shear_stress_allowable, shear_flow_constant, osb_depth, web_depth,
                      node_depth, length_flag);

@@ -72,6 +72,18 @@ TEST_F(OpenedFileInput, ADepthThatIsNotOfferedIsNamedKeptAndSaved) {
     templates.write(std::string("J20") + feet + ".frame",
                     std::regex_replace(frame, std::regex("(\n *y=\")14\\.5\""), "$0118.5\""));
   }
+  // Its general settings give the 20" joist's constants, each after the
+  // 18" one of its section: node, osb and web depth 2" more, the shear
+  // flow constant the 18" one.
+  std::string general = test_support::temp_folder::read_file(templates.path("general.ini"));
+  for (const auto& [deepest, deeper] : {std::pair{"\n18=16.5\n", "20=18.5\n"}, std::pair{"\n18=16\n", "20=18\n"},
+                                        std::pair{"\n18=15\n", "20=17\n"},
+                                        std::pair{"\n18=0.09898331225076\n", "20=0.09898331225076\n"}}) {
+    const auto at = general.find(deepest);
+    ASSERT_NE(at, std::string::npos) << deepest;
+    general.insert(at + std::string(deepest).size(), deeper);
+  }
+  templates.write("general.ini", general);
 
   const std::string file = joist_file(folder, "deep.jdf", "20\"");
   const std::string warning = "The file \"" + file +

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "joist/brindlast.h"
@@ -30,10 +31,17 @@ inline std::string text_of(const brindlast::brindlast& joist, bool with_template
 }
 
 // A document whose "Template" holds the lines under their numbers, with the
-// count given or else the number of lines.
+// count given or else the number of lines, and the constants of a 12"
+// joist, as every archive the program writes holds them.
 inline stdplus::ini_mem archive_document(const std::vector<std::string>& lines,
                                          const std::optional<std::string>& count = std::nullopt) {
   stdplus::ini_mem document;
+  for (const auto& [key, value] : {std::pair{"glue/node_depth", "10.375"}, std::pair{"glue/osb_depth", "9.875"},
+                                   std::pair{"glue/perimeter_of_adhesion", "1"},
+                                   std::pair{"glue/shear_flow_constant", "0.1492"},
+                                   std::pair{"glue/shear_stress_allowable", "175"},
+                                   std::pair{"glue/web_depth", "8.875"}, std::pair{"joist/length_flag", "0"}})
+    document.set("Template", key, value);
   document.set("Template", "LinesCount", count ? *count : std::to_string(lines.size()));
   for (std::size_t j = 0; j < lines.size(); ++j)
     document.set("Template", std::to_string(j), lines[j]);

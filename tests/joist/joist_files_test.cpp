@@ -573,7 +573,9 @@ TEST_F(JoistFiles, ArchiveConstantsKeepSixSignificantDigits) {
   const std::string line = "glue/shear_flow_constant=0.1492\r\n";
   ASSERT_NE(without.find(line), std::string::npos);
   without.erase(without.find(line), line.size());
-  EXPECT_EQ(read_joist(document_of(without), true)->shear_flow_constant(), 0.0L);
+  // One missing would leave the joist without it: the archive is refused.
+  EXPECT_EQ(error_text([&] { read_joist(document_of(without), true); }),
+            "[Template] glue/shear_flow_constant is missing");
 }
 
 // The sum of the absolute reactions' differences of two solved passes.

@@ -259,15 +259,16 @@ TEST(NumberFields, EveryNumberKeyOfEveryKindIsReadWhole) {
             std::string("[Template] glue/perimeter_of_adhesion \"a\" ") + number);
 }
 
-// The program writes "inf" for a per-depth constant that a template folder's
-// general settings lacked; an archive of such a joist reads it back.
-TEST(NumberFields, AnArchivedConstantOfInfinityReadsBack) {
-  const auto joist = read_joist(
-      document_of("[Template]\n0=<plane_frame/>\nLinesCount=1\nglue/web_depth=inf\nglue/osb_depth=9.875\n"), true);
-  EXPECT_TRUE(std::isinf(joist->web_depth()));
-  EXPECT_GT(joist->web_depth(), 0);
-  EXPECT_EQ(joist->osb_depth(), 9.875L);
-  EXPECT_EQ(joist->node_depth(), 0);
+// A template constant of infinity ("inf", as the program once wrote a
+// per-depth constant that a template folder's general settings lacked) is
+// refused: the glue check would not run on it.
+TEST(NumberFields, AnArchivedConstantOfInfinityIsRefused) {
+  EXPECT_EQ(error_text([&] {
+              read_joist(document_of("[Template]\n0=<plane_frame/>\nLinesCount=1\nglue/web_depth=inf\n"
+                                     "glue/osb_depth=9.875\n"),
+                         true);
+            }),
+            "[Template] glue/web_depth \"inf\" is not a finite number");
 }
 
 // The values at the limits of the inputs, as the window and the dialogs can

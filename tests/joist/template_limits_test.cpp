@@ -46,13 +46,19 @@ std::string repeated(const std::string& text, std::size_t n) {
   return all;
 }
 
+// The constants an archive keeps with its template (those of a 12" joist).
+const std::string constants =
+    "glue/node_depth=10.375\r\nglue/osb_depth=9.875\r\nglue/perimeter_of_adhesion=1\r\n"
+    "glue/shear_flow_constant=0.1492\r\nglue/shear_stress_allowable=175\r\nglue/web_depth=8.875\r\n"
+    "joist/length_flag=0\r\n";
+
 class TemplateLimits : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { brindlast::register_spec_types(); }
 
   // An archive whose template is the frame's content on one line.
   std::string archive(const std::string& content) const {
-    return m_folder.write("hostile.jaf", "[General]\r\nSpan=4'\r\n[Template]\r\nLinesCount=1\r\n0=<plane_frame>" +
+    return m_folder.write("hostile.jaf", "[General]\r\nSpan=4'\r\n[Template]\r\n" + constants + "LinesCount=1\r\n0=<plane_frame>" +
                                              content + "</plane_frame>\r\n");
   }
   std::string open_error(const std::string& file) const {
@@ -106,7 +112,7 @@ TEST_F(TemplateLimits, MoreNodesMembersElementsOrAttributesThanAnyJoistAreRefuse
 // its first and its last read as empty ones); a line more is refused.
 TEST_F(TemplateLimits, AnArchiveOfTheMostTemplateLinesOpensAndOneLineMoreIsRefused) {
   const auto archive_of_lines = [&](unsigned long long lines) {
-    return m_folder.write("lines.jaf", "[General]\r\nSpan=4'\r\n[Template]\r\nLinesCount=" + std::to_string(lines) +
+    return m_folder.write("lines.jaf", "[General]\r\nSpan=4'\r\n[Template]\r\n" + constants + "LinesCount=" + std::to_string(lines) +
                                            "\r\n0=<plane_frame>\r\n" + std::to_string(lines - 1) +
                                            "=</plane_frame>\r\n");
   };

@@ -37,8 +37,6 @@ using frame_ptr = std::unique_ptr<structure::plane_frame>;
 using joist_fixture::make_joist;
 using joist_fixture::template_folder_copy;
 
-constexpr float inf = std::numeric_limits<float>::infinity();
-
 // What the built-in templates cover: J1204 to J1224, J1404 to J1426, J1604
 // to J1628 and J1804 to J1830, each stock S feet long serving the spans
 // over S - 2 feet up to S feet.
@@ -223,23 +221,65 @@ TEST(TemplateSelection, BrokenTemplateFilesLeaveTheConstantsAlone) {
   }
 }
 
+// The settings document's values are read as single-precision numbers,
+// the rest of a value's text ignored; a constant the joist needs that is
+// missing or no finite number above zero refuses the document by name (the
+// glue check would not run on it), and the joist keeps its constants.
 TEST(TemplateSelection, SettingsDocumentValues) {
   const template_folder_copy folder;
-  folder.write("general.ini",
-               "# comment lines hold no '='\n"
-               "[glue]\nperimeter_of_adhesion=abc\nshear_stress_allowable= 175 psi in wood\n"
-               "[osb_depth]\n12=9.875\n"
-               "[node_depth]\n12=tall\n"
-               "[shear_flow_constant]\n12=0.14919982991499\n");
+  const std::string values =
+      "# comment lines hold no '='\n"
+      "[glue]\nperimeter_of_adhesion=1.0\nshear_stress_allowable= 175 psi in wood\n"
+      "[osb_depth]\n12=9.875\n[web_depth]\n12=8.875\n[node_depth]\n12=10.375\n"
+      "[shear_flow_constant]\n12=0.14919982991499\n";
+  folder.write("general.ini", values);
   auto joist = make_joist("12\"", "10'");
   frame_ptr frame;
   joist->build_model(folder.path(), frame);
-  EXPECT_EQ(joist->perimeter_of_adhesion(), 0);     // letters in "glue"
+  EXPECT_EQ(joist->perimeter_of_adhesion(), 1.0f);
   EXPECT_EQ(joist->shear_stress_allowable(), 175);  // trailing text ignored
   EXPECT_EQ(joist->osb_depth(), 9.875f);
-  EXPECT_EQ(joist->web_depth(), inf);   // no section
-  EXPECT_EQ(joist->node_depth(), inf);  // letters in a depth section
+  EXPECT_EQ(joist->web_depth(), 8.875f);
+  EXPECT_EQ(joist->node_depth(), 10.375f);
   EXPECT_EQ(joist->shear_flow_constant(), 0.14919982991499f);
+  const std::vector<long double> before = constants_of(*joist);
+
+  const std::string file = "The template settings file \"" + folder.path("general.ini") + "\"";
+  const std::string remedy = "\n" + std::string(brindlast::template_folder_remedy);
+  struct row {
+    const char* what;
+    std::string text;
+    std::string message;
+  };
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = values;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const row rows[] = {
+      {"letters in glue", replaced("perimeter_of_adhesion=1.0", "perimeter_of_adhesion=abc"),
+       file + " gives \"abc\" for the key \"perimeter_of_adhesion\" in its section [glue], which is not a finite "
+              "number above zero."},
+      {"letters in a depth section", replaced("[node_depth]\n12=10.375", "[node_depth]\n12=tall"),
+       file + " gives \"tall\" for the key \"12\" in its section [node_depth], which is not a finite number above "
+              "zero."},
+      {"no section", replaced("[web_depth]\n12=8.875\n", ""),
+       file + " has no key \"12\" in its section [web_depth], which the joist needs."},
+      {"another depth only", replaced("[osb_depth]\n12=9.875", "[osb_depth]\n14=12"),
+       file + " has no key \"12\" in its section [osb_depth], which the joist needs."},
+      {"a key with a blank", replaced("[glue]\nperimeter_of_adhesion", "[glue]\nperimeter_of_adhesion "),
+       file + " has no key \"perimeter_of_adhesion\" in its section [glue], which the joist needs."},
+      {"a value of 0", replaced("12=0.14919982991499", "12=0"),
+       file + " gives \"0\" for the key \"12\" in its section [shear_flow_constant], which is not a finite number "
+              "above zero."},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    folder.write("general.ini", r.text);
+    frame.reset();
+    EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }), r.message + remedy);
+    EXPECT_EQ(frame, nullptr);
+    EXPECT_EQ(constants_of(*joist), before);
+  }
 }
 
 TEST(TemplateSelection, MissingBuiltInTemplate) {
