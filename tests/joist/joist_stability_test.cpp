@@ -10,6 +10,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,6 +23,7 @@
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_post_processor_nds_2001.h"
 #include "common/error_text.h"
+#include "config/config.h"
 #include "joist/copy_plane_frame.h"
 #include "joist/double_member.h"
 #include "joist/find_post_processor.h"
@@ -554,42 +558,120 @@ void add_live_point_load(brindlast::brindlast& joist, const std::string& positio
   joist.add_load(std::move(load));
 }
 
-// A 500 lb live point load a hair from the end post's node (frame x 12.75
-// and 131.25 on either chord), on the end-section side, on a 12' joist on a
-// pin at its left end and a roller at its right end (frame x 0 and 144),
-// without the standard loads. A point that close to a node acts at the
-// node (a member of such a length would leave the frame's stiffness too ill
-// conditioned to be solved), at either end alike: by statics the roller
-// takes 500 x / 144 and the pin the rest, x the node's. The typed place is
+// Every snap distance of the settings at 0 (the settings are put back
+// after each test).
+void no_snaps() {
+  brindlast::config& settings = joist_fixture::settings_guard::settings();
+  settings.set_snap_end_section("0");
+  settings.set_snap_supports("0");
+  settings.set_snap_loads("0");
+  settings.set_snap_concentrated_live_loads("0");
+  settings.set_snap_gussets("0");
+  settings.set_snap_double_member("0");
+  settings.set_snap_missing_member("0");
+}
+
+// A 500 lb live point load a hair from a chord node, at either end and on
+// either chord of a 12' joist on a pin at its left end and a roller at its
+// right end (frame x 0 and 144), without the standard loads. A place
+// within 1/16" of a node acts at the node (a member shorter than that would
+// leave the frame's stiffness too ill conditioned to be solved), except
+// that no place is carried onto the end post's foot (12.75" from either
+// end of the stock, the end section's limit) or across it: a hair inside
+// the end section acts inside, 1/16" from the foot (12.6875" from the
+// end). Rows at an interior node (the bottom chord's at 36", the top
+// chord's at 24" from either end) with every snap distance at 0, so that
+// the 1/16" itself governs there: 0.05" from it acts at it, 0.07" makes a
+// chord member 0.07" long. By statics the roller takes 500 x / 144, x the
+// frame x where the load acts, and the pin the rest; the typed place is
 // within 1/16" of it, so the reactions differ from those of the typed place
 // by no more than 500 lb x 1/16" / 144".
 TEST_F(JoistStability, ALoadAHairFromANodeActsThereAtEitherEndOnEitherChord) {
-  constexpr double P = 500, L = 144;
+  constexpr double P = 500, L = 144, hair = 1.0 / 16;
+  struct row {
+    double node;    // the node's distance from the end
+    double offset;  // towards the end
+    double acts;    // the distance from the end where the load acts
+    bool snaps;     // the settings' snap distances, else every one 0
+  };
+  std::vector<row> rows;
+  for (const double offset : {0.0001, 0.001, 0.01, 0.02, 0.0625})
+    rows.push_back({12.75, offset, 12.75 - hair, true});
+  for (const double offset : {0.05, -0.05}) rows.push_back({0, offset, 0, false});  // filled in per chord
+  for (const double offset : {0.07, -0.07}) rows.push_back({0, offset, 0, false});
   for (const char* depth : {"12\"", "14\"", "16\"", "18\""})
     for (const chord_type chord : {chord_type::bottom, chord_type::top})
       for (const end_type end : {end_type::left, end_type::right})
-        for (const auto& [offset, position] : {std::pair{0.0001, "12.7499\""}, std::pair{0.001, "12.749\""},
-                                                std::pair{0.01, "12.74\""}, std::pair{0.02, "12.73\""}}) {
-          SCOPED_TRACE(std::string(depth) + " joist, " + position + " from the " +
+        for (row r : rows) {
+          if (!r.snaps) {
+            r.node = chord == chord_type::bottom ? 36 : 24;
+            r.acts = std::fabs(r.offset) < hair ? r.node : r.node - r.offset;
+          }
+          const double typed = r.node - r.offset;
+          std::ostringstream position;
+          position.imbue(std::locale::classic());
+          position << std::setprecision(10) << typed << '"';
+          SCOPED_TRACE(std::string(depth) + " joist, " + position.str() + " from the " +
                        (end == end_type::left ? "left" : "right") + " end on the " +
-                       (chord == chord_type::top ? "top" : "bottom") + " chord");
+                       (chord == chord_type::top ? "top" : "bottom") + " chord" + (r.snaps ? "" : ", no snaps"));
+          const joist_fixture::settings_guard settings;
+          if (!r.snaps) no_snaps();
           auto joist = pin_and_roller_joist(depth);
-          add_live_point_load(*joist, position, chord, end, P);
+          add_live_point_load(*joist, position.str(), chord, end, P);
           joist->regenerate("");
           std::string message;
           joist->validate(message);
           EXPECT_EQ(message, "");
           ASSERT_NO_THROW(joist->analyze());
-          const double node = end == end_type::left ? 12.75 : L - 12.75;
-          const double typed = end == end_type::left ? 12.75 - offset : L - 12.75 + offset;
+          const auto frame_x = [&](double from_end) { return end == end_type::left ? from_end : L - from_end; };
           for (const auto& pass : joist->passes()) {
             if (pass->name() != "L") continue;
-            expect_statics(*pass, P, node);
+            expect_statics(*pass, P, frame_x(r.acts));
             const auto [pin, roller] = pin_and_roller(*pass);
-            EXPECT_NEAR(roller->reaction_y(), P * typed / L, P * (1.0 / 16) / L);
-            EXPECT_GE(shortest_chord_member(*pass), 1.0 / 16);
+            EXPECT_NEAR(roller->reaction_y(), P * frame_x(typed) / L, P * hair / L);
+            const double shortest = shortest_chord_member(*pass);
+            EXPECT_GE(shortest, hair);
+            if (std::fabs(r.offset) == 0.07) EXPECT_NEAR(shortest, 0.07, 1e-9);
           }
         }
+}
+
+// Two 500 lb point loads on the bottom chord near its node at 36" from the
+// left (the settings' 1.5" snap): the first, at 34", is 2" from the node and
+// makes its own; the second, at 35.4", is within the snap of both and acts
+// at the nearer, 36" (not at the start of the member it lies on, 34"). The
+// roller takes 500 lb x (34 + 36) / 144 = 243.06 lb, the pin 756.94 lb;
+// from the right end, mirrored. With a 12" snap a load at 48" lies midway
+// between the nodes at 36" and 60", both within the snap: it acts at the
+// node nearer the end it is measured from (36" from it), so the mirror
+// image finds the mirrored node (roller 125 lb, pin 375 lb).
+TEST_F(JoistStability, ALoadNearTwoNodesActsAtTheNearerOne) {
+  struct row {
+    const char* snap;
+    std::vector<const char*> typed;
+    std::vector<double> acts;  // from the end
+  };
+  for (const row& r : {row{"1.5\"", {"34\"", "35.4\""}, {34, 36}}, row{"12\"", {"48\""}, {36}}})
+    for (const end_type end : {end_type::left, end_type::right}) {
+      SCOPED_TRACE(std::string(r.typed.back()) + " from the " + (end == end_type::left ? "left" : "right") +
+                   " end, snap " + r.snap);
+      const joist_fixture::settings_guard settings;
+      settings.settings().set_snap_loads(r.snap);
+      auto joist = pin_and_roller_joist("16\"");
+      for (const char* typed : r.typed) add_live_point_load(*joist, typed, chord_type::bottom, end, 500);
+      joist->regenerate("");
+      ASSERT_NO_THROW(joist->analyze());
+      for (const auto& pass : joist->passes()) {
+        if (pass->name() != "L") continue;
+        const auto [pin, roller] = pin_and_roller(*pass);
+        // The reaction at the far support, from the loads' distances from
+        // the near one.
+        double far = 0;
+        for (const double acts : r.acts) far += 500 * acts / 144;
+        EXPECT_NEAR((end == end_type::left ? roller : pin)->reaction_y(), far, 1e-6);
+        EXPECT_NEAR((end == end_type::left ? pin : roller)->reaction_y(), 500.0 * r.acts.size() - far, 1e-6);
+      }
+    }
 }
 
 // Two point loads 0.01" apart: the second acts at the node the first made,

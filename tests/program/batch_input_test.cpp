@@ -269,11 +269,13 @@ TEST_F(BatchInput, AJoistThatCannotBeAnalysedAsItStandsNamesWhy) {
 
 // A 16" x 12' joist on a pin at its left end and a roller at its right end,
 // without the standard loads, with one 500 lb live point load on the bottom
-// chord 12.74" from the right end, 0.01" beside the end post's foot at frame
-// x 131.25: it is analysed, and the load acts at the node. Statics for the
-// L pass, from its dump (Full Output on): the roller at x 144 takes
-// 500 lb x 131.25 / 144 = 455.729 lb, the pin 44.271 lb (at the typed
-// place, 455.764 and 44.236 lb).
+// chord 12.74" from the right end, 0.01" inside the end section from the
+// end post's foot at frame x 131.25: it is analysed, and the load acts
+// inside the end section, 1/16" from the foot (a chord member shorter than
+// that is never made, and no place is carried onto the foot), at frame x
+// 131.3125. Statics for the L pass, from its dump (Full Output on): the
+// roller at x 144 takes 500 lb x 131.3125 / 144 = 455.946 lb, the pin
+// 44.054 lb (at the typed place, 455.764 and 44.236 lb).
 TEST_F(BatchInput, AJoistLoadedAHairFromANodeIsAnalysed) {
   write("BrindlastSelector.ini", "[5a02c062-3915-4f96-b600-a5a244570a18]\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\n");
   const std::string text =
@@ -298,8 +300,8 @@ TEST_F(BatchInput, AJoistLoadedAHairFromANodeIsAnalysed) {
   for (std::sregex_iterator at(dump.begin(), dump.end(), node), end; at != end; ++at)
     reactions[number((*at)[1])] = number((*at)[2]);
   ASSERT_EQ(reactions.size(), 2u) << dump.substr(0, 2000);
-  EXPECT_NEAR(reactions[144], 455.729, 0.001);
-  EXPECT_NEAR(reactions[0], 44.271, 0.001);
+  EXPECT_NEAR(reactions[144], 455.946, 0.001);
+  EXPECT_NEAR(reactions[0], 44.054, 0.001);
 }
 
 // The joist saved by the program as an archive: its template is J1620.
