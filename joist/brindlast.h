@@ -370,14 +370,18 @@ class brindlast {
   long double plf_to_lbs(long double value) const;
   // The node of the pass frame where an item at the position acts on the
   // chord: an existing node within the snap distance (the end-section snap
-  // near either end of the stock), and never less than node_merge_distance,
-  // the nearer one where both ends of the member are that near; a node
-  // whose plate covers the position when plate_snap is set; else a new node
-  // made by splitting the chord member there (and *created set), so no
-  // chord member is made shorter than node_merge_distance. Where a missing
-  // member cut the chord, the chord nodes facing the position from either
-  // side serve it within the snap distance (or their plates), by one rule
-  // from either end.
+  // near either end of the stock), or within node_merge_distance unless
+  // that carries the item onto an end section's limit (12.75" from either
+  // end of the stock) or across it, the nearer one where both ends of the
+  // member may take it (on a tie the one nearer the end the position is
+  // measured from); a node whose plate covers the position when plate_snap
+  // is set; else a new node made by splitting the chord member there (and
+  // *created set). No chord member is made shorter than
+  // node_merge_distance: an item within it of a limit's node acts on its
+  // own side, that far from the node (or, where the member is too short
+  // for that, at the member's other end). Where a missing member cut the
+  // chord, the chord nodes facing the position from either side serve it
+  // by the same rule (or their plates).
   // Raises exception_no_member_available when no chord member serves the
   // position, std::runtime_error when the top chord has no node.
   structure::node& chord_node_at(structure::plane_frame& frame, long double position, end_type end,
@@ -385,11 +389,6 @@ class brindlast {
                                  bool* created) const;
 
  private:
-  // The chord node that takes an item at frame x where no chord member
-  // holds x (chord_node_at's case of a cut chord).
-  structure::node& node_beside(structure::plane_frame& frame, long double x, long double position,
-                               end_type end, chord_type chord, bool plate_snap,
-                               long double tolerance) const;
   void fire(const notification_callback& callback) const;
   // Called in the handler of exception_no_member_available: rethrows it,
   // or when check_lengths finds items off the joist, raises

@@ -23,6 +23,79 @@ namespace {
 // Length of the end sections at both ends of every template.
 constexpr long double end_section = 12.75L;
 
+// Which chord node takes an item typed at frame x: one within the snap
+// distance of the settings, or one within node_merge_distance unless that
+// would carry the item onto an end section's limit or across it (the end
+// sections' checks decide by the side of the limit a node lies on, so an
+// item stays on the side where it was typed; one typed exactly at a limit
+// acts there). Of two that may, the nearer; on a tie the one nearer the end
+// the position is measured from, so that a joist and its mirror image find
+// mirrored nodes.
+class node_rule {
+ public:
+  node_rule(long double x, end_type end, long double snap, long double stock_length)
+      : m_x(x), m_end(end), m_snap(snap), m_limits{end_section, stock_length - end_section} {}
+
+  // Whether an item at x may act at a node at node_x.
+  bool may_take(long double node_x) const {
+    const long double distance = std::fabs(m_x - node_x);
+    if (distance <= m_snap) return true;
+    return distance <= node_merge_distance && !crosses_limit(node_x);
+  }
+
+  // Whether a move from x to node_x reaches a limit that x is not at.
+  bool crosses_limit(long double node_x) const {
+    for (const long double limit : m_limits)
+      if (m_x != limit && (m_x < limit ? node_x >= limit : node_x <= limit)) return true;
+    return false;
+  }
+
+  // The node of the two (either may be null) that takes the item, or null.
+  structure::node* choose(structure::node* a, structure::node* b) const {
+    if (a && !may_take(a->x())) a = nullptr;
+    if (b && !may_take(b->x())) b = nullptr;
+    if (!a || !b) return a ? a : b;
+    const long double to_a = std::fabs(m_x - a->x());
+    const long double to_b = std::fabs(m_x - b->x());
+    if (to_a != to_b) return to_a < to_b ? a : b;
+    const bool a_first = m_end == end_type::right ? a->x() > b->x() : a->x() < b->x();
+    return a_first ? a : b;
+  }
+
+ private:
+  long double m_x;
+  end_type m_end;
+  long double m_snap;
+  long double m_limits[2];
+};
+
+// The chord node that takes an item at frame x where no chord member
+// holds x (chord_node_at's case of a cut chord).
+structure::node& node_beside(structure::plane_frame& frame, long double x, long double position, end_type end,
+                             chord_type chord, bool plate_snap, const node_rule& rule) {
+  // No chord member holds x: a missing member cut the chord there (x lies
+  // on the joist), or the frame has no such chord. The chord nodes that
+  // face x from either side serve it by the rule of the nodes of a member.
+  const chord_neighbours beside = chord_members_beside(frame, x, chord);
+  if (beside.before < 0 && beside.after < 0)
+    throw exception_no_member_available(position, exception_no_member_available::past_end, end);
+  const auto facing = [&frame](int index, bool high_end) -> structure::node* {
+    if (index < 0) return nullptr;
+    structure::member& m = frame.member_at(static_cast<std::uint32_t>(index));
+    structure::node& a = m.from_node();
+    structure::node& b = m.to_node();
+    return (a.x() < b.x()) == high_end ? &b : &a;
+  };
+  structure::node* before = facing(beside.before, true);
+  structure::node* after = facing(beside.after, false);
+  if (structure::node* taken = rule.choose(before, after)) return *taken;
+  if (plate_snap) {
+    if (before && plate_covers(x, *before)) return *before;
+    if (after && plate_covers(x, *after)) return *after;
+  }
+  throw exception_no_member_available(position, exception_no_member_available::chord_cut, end);
+}
+
 }  // namespace
 
 long double brindlast::position_x(const std::string& position, end_type end,
@@ -76,8 +149,7 @@ structure::node& brindlast::chord_node_at(structure::plane_frame& frame, long do
 
   if (x < end_section || x > m_stock_length - end_section)
     snap = config::instance().snap_end_section();
-  const long double tolerance =
-      std::max(stdplus::parse_length_specification(snap), node_merge_distance);
+  const node_rule rule(x, end, stdplus::parse_length_specification(snap), m_stock_length);
 
   if (found >= 0) {
     structure::member& the_member = frame.member_at(static_cast<std::uint32_t>(found));
@@ -86,12 +158,7 @@ structure::node& brindlast::chord_node_at(structure::plane_frame& frame, long do
     const long double low = std::min<long double>(start.x(), finish.x());
     const long double high = std::max<long double>(start.x(), finish.x());
     if (low <= x && x <= high) {
-      // The nearer end serves (the start when both are as near), so that a
-      // place and its mirror image find mirrored nodes.
-      const long double to_start = std::fabs(x - start.x());
-      const long double to_finish = std::fabs(x - finish.x());
-      if (to_start <= tolerance && to_start <= to_finish) return start;
-      if (to_finish <= tolerance) return finish;
+      if (structure::node* taken = rule.choose(&start, &finish)) return *taken;
       if (plate_snap) {
         if (plate_covers(x, start)) return start;
         if (plate_covers(x, finish)) return finish;
@@ -100,42 +167,23 @@ structure::node& brindlast::chord_node_at(structure::plane_frame& frame, long do
       if (!(low < high))
         throw exception_no_member_available(position, exception_no_member_available::chord_cut,
                                             end);
+      // No chord member is made shorter than node_merge_distance: within
+      // it of an end that may not take the item (a limit's node, or one
+      // across a limit), the member is split that far from that end, on
+      // the item's side; where the other end is nearer than that to the
+      // split, the other end takes the item.
+      long double at = x;
+      for (structure::node* refused : {&start, &finish}) {
+        structure::node& other = refused == &start ? finish : start;
+        if (std::fabs(x - refused->x()) >= node_merge_distance) continue;
+        at = refused->x() + (x < refused->x() ? -node_merge_distance : node_merge_distance);
+        if (std::fabs(at - other.x()) < node_merge_distance) return other;
+      }
       if (created) *created = true;
-      return the_member.split(x - start.x());
+      return the_member.split(at - start.x());
     }
   }
-  return node_beside(frame, x, position, end, chord, plate_snap, tolerance);
-}
-
-structure::node& brindlast::node_beside(structure::plane_frame& frame, long double x,
-                                        long double position, end_type end, chord_type chord,
-                                        bool plate_snap, long double tolerance) const {
-  // No chord member holds x: a missing member cut the chord there (x lies
-  // on the joist), or the frame has no such chord. The chord nodes that
-  // face x from either side serve it within the snap distance, the nearer
-  // first (the left one when both are as near), whichever end the position
-  // was measured from.
-  const chord_neighbours beside = chord_members_beside(frame, x, chord);
-  if (beside.before < 0 && beside.after < 0)
-    throw exception_no_member_available(position, exception_no_member_available::past_end, end);
-  const auto facing = [&frame](int index, bool high_end) -> structure::node* {
-    if (index < 0) return nullptr;
-    structure::member& m = frame.member_at(static_cast<std::uint32_t>(index));
-    structure::node& a = m.from_node();
-    structure::node& b = m.to_node();
-    return (a.x() < b.x()) == high_end ? &b : &a;
-  };
-  structure::node* before = facing(beside.before, true);
-  structure::node* after = facing(beside.after, false);
-  const long double to_before = before ? x - before->x() : 0;
-  const long double to_after = after ? after->x() - x : 0;
-  if (before && to_before <= tolerance && !(after && to_after < to_before)) return *before;
-  if (after && to_after <= tolerance) return *after;
-  if (plate_snap) {
-    if (before && plate_covers(x, *before)) return *before;
-    if (after && plate_covers(x, *after)) return *after;
-  }
-  throw exception_no_member_available(position, exception_no_member_available::chord_cut, end);
+  return node_beside(frame, x, position, end, chord, plate_snap, rule);
 }
 
 }  // namespace brindlast

@@ -733,8 +733,10 @@ TEST_F(CutStretch, ALoadWhoseEndSnapsOutwardSpreadsItsTypedTotalToTheNode) {
 
 // Two nodes as near to a position inside a cut (the top chord cut from
 // 100" to 103", a point load at 101.5", 1.5" from each): the load goes to
-// the node before it, at 100".
-TEST_F(CutStretch, APositionAsNearToBothEndsOfACutGoesToTheNodeBefore) {
+// the node nearer the end it is measured from, at 100" from the left end
+// and at 103" (89" from the right end of the 192" joist) from the right
+// end, so that a joist and its mirror image find mirrored nodes.
+TEST_F(CutStretch, APositionAsNearToBothEndsOfACutGoesToTheNodeNearerItsEnd) {
   for (end_type end : {end_type::left, end_type::right}) {
     SCOPED_TRACE(end == end_type::left ? "from the left" : "from the right");
     auto point = std::make_unique<brindlast::load_concentrated>();
@@ -753,7 +755,7 @@ TEST_F(CutStretch, APositionAsNearToBothEndsOfACutGoesToTheNodeBefore) {
     for (auto n = d.nodes_begin(); n != d.nodes_end(); ++n)
       if (n->y() != 0)
         for (auto l = n->loads_begin(); l != n->loads_end(); ++l) at[n->x()] += l->force_y();
-    EXPECT_EQ(at, (std::map<double, double>{{100, -100}}));
+    EXPECT_EQ(at, (std::map<double, double>{{end == end_type::left ? 100.0 : 103.0, -100}}));
   }
 }
 

@@ -631,7 +631,9 @@ TEST_F(JoistStability, ALoadAHairFromANodeActsThereAtEitherEndOnEitherChord) {
             EXPECT_NEAR(roller->reaction_y(), P * frame_x(typed) / L, P * hair / L);
             const double shortest = shortest_chord_member(*pass);
             EXPECT_GE(shortest, hair);
-            if (std::fabs(r.offset) == 0.07) EXPECT_NEAR(shortest, 0.07, 1e-9);
+            if (std::fabs(r.offset) == 0.07) {
+              EXPECT_NEAR(shortest, 0.07, 1e-9);
+            }
           }
         }
 }

@@ -98,6 +98,7 @@ class EndSectionPlaces : public ::testing::Test {
     std::string err;
     std::vector<std::string> failures;                      // the failure log's lines but the headings
     std::map<std::string, std::vector<support>> supports;  // of each pass's dump, in node order
+    std::map<std::string, std::map<double, std::string>> first_node_at;  // of each pass: index by x
   };
 
   // Analyses the joist with Full Output and the settings' further lines.
@@ -121,6 +122,7 @@ class EndSectionPlaces : public ::testing::Test {
         for (std::sregex_iterator a(tag.begin(), tag.end(), attribute), none; a != none; ++a)
           values[(*a)[1]] = (*a)[2];
         if (values["restrain_y"] == "1") r.supports[pass].push_back({number(values["x"]), number(values["reaction_y"])});
+        r.first_node_at[pass].emplace(number(values["x"]), values["index"]);
       }
     }
     return r;
@@ -210,8 +212,9 @@ TEST_F(EndSectionPlaces, AShortBearingTypedInsideAnEndSectionIsNamed) {
 // osb depth 14", perimeter 1", 175 psi)
 //   I = 2 (5.25 x 7.25^2 + 0.98) + 0.71875 x 13^3 / 12,
 //   ratio = v x 14 (31.5 + 0.71875 x 14) / (8 I) / 175 = 1.10,
-// fails in the DL and L passes at the node at the limit (2 at the left, 13
-// at the right). With the default snaps the load is 0.05" from that node,
+// fails in the DL and L passes at the first node at the limit (the foot of
+// the end post; the node made for the load comes before it at the right).
+// With the default snaps the load is 0.05" from that node,
 // within the 1.5" snap outside the end sections: it acts there, inside,
 // and v = 1,822.9 lb - 2,000 lb: no failure.
 TEST_F(EndSectionPlaces, ALoadTypedOutsideAnEndSectionCountsOutside) {
@@ -221,7 +224,6 @@ TEST_F(EndSectionPlaces, ALoadTypedOutsideAnEndSectionCountsOutside) {
   };
   for (const int end : {0, 1}) {
     SCOPED_TRACE(end == 0 ? "left" : "right");
-    const std::string node = end == 0 ? "2" : "13";
     struct row {
       const char* what;
       std::string settings;
@@ -237,6 +239,7 @@ TEST_F(EndSectionPlaces, ALoadTypedOutsideAnEndSectionCountsOutside) {
       EXPECT_NEAR(loaded_end.reaction, near_support, 0.01);
       const double v = near_support - (r.inside ? 2000 : 0);
       std::vector<std::string> expected;
+      const std::string node = result.first_node_at.at("L").at(frame_x(end, limit));
       if (glue_ratio(v) > 1)
         expected.assign(2, "Failure:Glue shear ratio exceeds 1.0:(" + number_text(glue_ratio(v)) + ") at node " + node);
       EXPECT_EQ(result.failures, expected);
