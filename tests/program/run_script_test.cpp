@@ -144,17 +144,37 @@ TEST_F(RunScript, VersionAndABatchRunNeedOnlyTheProgramsPackagesAndNoDisplay) {
 
 // The window without a display needs the virtual server: the script asks
 // for it (and for nothing of the tests) and, here where it cannot be had,
-// stops with the installer's failure before the program starts.
+// stops with the installer's failure before the program starts. Root
+// installs the server alone; a user without root rights (and no sudo) is
+// told the administrator's command, which names as well what the
+// screenshot form needs (imagemagick, x11-utils), so that it asks no second
+// time. Both ways, whoever runs the test.
 TEST_F(RunScript, TheWindowWithoutADisplayAsksForTheVirtualServerOnly) {
-  const run_result r = run("");
-  EXPECT_NE(r.status, 0);
-  EXPECT_EQ(r.out, "");
-  // Root installs through apt-get; another user is told what is missing.
-  const std::string asked = r.calls + r.err;
-  EXPECT_NE(asked.find("xvfb xauth"), std::string::npos) << asked;
-  for (const char* other : {"libgtest-dev", "poppler-utils", "openbox", "imagemagick", "locales", "de_DE"})
-    EXPECT_EQ(asked.find(other), std::string::npos) << other << ": " << asked;
-  EXPECT_EQ(r.calls.find("--build"), std::string::npos) << r.calls;
+  for (const bool root : {true, false}) {
+    SCOPED_TRACE(root ? "as root" : "as a user without root rights");
+    stub("id", std::string("if [ \"$1\" = -u ]; then echo ") + (root ? "0" : "1000") +
+                   "; else exec /usr/bin/id \"$@\"; fi\n");
+    const run_result r = run("");
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.calls.find("--build"), std::string::npos) << r.calls;
+    const std::string asked = r.calls + r.err;
+    for (const char* other : {"libgtest-dev", "poppler-utils", "openbox", "locales", "de_DE"})
+      EXPECT_EQ(asked.find(other), std::string::npos) << other << ": " << asked;
+    const std::string install = "apt-get install -y -qq --no-install-recommends ";
+    if (root) {
+      EXPECT_NE(r.calls.find("called: " + install + "xvfb xauth\n"), std::string::npos) << r.calls;
+      EXPECT_EQ(asked.find("imagemagick"), std::string::npos) << asked;
+    } else {
+      EXPECT_EQ(r.calls.find("called: apt-get install"), std::string::npos) << r.calls;
+      EXPECT_NE(r.err.find("BrindlastSelector: Missing packages: xvfb xauth\n"), std::string::npos) << r.err;
+      const auto begin = r.err.find(install);
+      ASSERT_NE(begin, std::string::npos) << r.err;
+      const std::string command =
+          r.err.substr(begin + install.size(), r.err.find('\n', begin) - begin - install.size());
+      EXPECT_EQ(words(command), words("xvfb xauth imagemagick x11-utils")) << command;
+    }
+  }
 }
 
 // A user without root rights (and no sudo) is told the one command an

@@ -211,7 +211,9 @@ TEST_F(WholeOutputs, AFailureLogTheDiskCannotTakeIsNamedAndLeavesNothing) {
 // The README's script tells a passing joist, a failing one and a file that
 // cannot be read apart, and gives no verdict when the log could not be
 // written: on a full disk, or in a read-only folder that keeps a passing
-// log of an earlier run.
+// log of an earlier run. Root may remove that earlier log all the same;
+// another user cannot, and is told so first (as the README says). Where the
+// test runs as root, both ways: as root, and as another user (nobody).
 TEST_F(WholeOutputs, TheReadmeScriptGivesNoVerdictWithoutAWholeLog) {
   const std::string failing = write("failing.jdf", failing_joist);
   EXPECT_EQ(readme_script(BRINDLAST_SAMPLE_JOIST), "passes\n");
@@ -220,16 +222,51 @@ TEST_F(WholeOutputs, TheReadmeScriptGivesNoVerdictWithoutAWholeLog) {
   EXPECT_EQ(readme_script(missing),
             "not analysed: BrindlastSelector: Could not open file \"" + missing + "\": No such file or directory\n");
 
-  EXPECT_EQ(readme_script(BRINDLAST_SAMPLE_JOIST), "passes\n");
-  fs::permissions(failure_log().parent_path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                  fs::perm_options::remove);
-  EXPECT_EQ(readme_script(failing), "no verdict (status 2): BrindlastSelector: Could not write file \"" +
-                                        failure_log().string() + "\": its folder is read-only\n");
-  fs::permissions(failure_log().parent_path(), fs::perms::owner_all, fs::perm_options::add);
+  const fs::path folder = failure_log().parent_path();
+  const std::string not_removed =
+      "BrindlastSelector: Could not remove file \"" + failure_log().string() + "\": Permission denied\n";
+  const std::string not_written =
+      "BrindlastSelector: Could not write file \"" + failure_log().string() + "\": its folder is read-only\n";
+  const auto read_only = [&] {
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+  };
+  const auto writable = [&] { fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add); };
+  std::vector<std::optional<other_user>> users = {std::nullopt};
+  if (::geteuid() == 0) {
+    // The other user runs the program beside which it may keep its
+    // settings; the data folder stays root's.
+    const other_user nobody = as_user(65534, 65534);
+    fs::permissions(m_copy.folder(), fs::perms::all);
+    const std::string runs = nobody.command + " test -x " + in_quotes(m_copy.program()) + " 2>/dev/null";
+    if (exit_status(std::system(runs.c_str())) == 0) users.push_back(nobody);
+  }
+  // Where the test runs as root and cannot run the program as another
+  // user, the test skips once its other cases are done.
+  const bool other_user_missing = ::geteuid() == 0 && users.size() == 1;
+  for (const std::optional<other_user>& user : users) {
+    const bool root = ::geteuid() == 0 && !user;
+    SCOPED_TRACE(root ? "as root" : "as a user without root rights");
+    EXPECT_EQ(readme_script(BRINDLAST_SAMPLE_JOIST), "passes\n");
+    // The other user's own data folder, with the earlier log in it.
+    if (user) {
+      EXPECT_EQ(::chown(data().c_str(), 65534, 65534), 0);
+      for (const auto& entry : fs::recursive_directory_iterator(data()))
+        EXPECT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0) << entry.path();
+    }
+    read_only();
+    EXPECT_EQ(readme_script(failing, false, user),
+              "no verdict (status 2): " + (root ? std::string() : not_removed) + not_written);
+    EXPECT_EQ(fs::is_regular_file(failure_log()), !root);
+    writable();
+  }
 
+  if (!private_mounts().empty()) {
+    const std::string verdict = readme_script(failing, true);
+    EXPECT_EQ(verdict.rfind("no verdict (status 2): BrindlastSelector: Could not write file \"", 0), 0u) << verdict;
+  }
   if (private_mounts().empty()) GTEST_SKIP() << "no file system of the test's own can be mounted here";
-  const std::string verdict = readme_script(failing, true);
-  EXPECT_EQ(verdict.rfind("no verdict (status 2): BrindlastSelector: Could not write file \"", 0), 0u) << verdict;
+  if (other_user_missing) GTEST_SKIP() << "the test runs as root and cannot run the program as another user here";
 }
 
 // A user who cannot write the data folder: a run that ends before its

@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr int wait_ms = test_support::window_manager_wait_ms;
+
 std::string where(const QPoint& place) { return std::to_string(place.x()) + ", " + std::to_string(place.y()); }
 
 class ResultWindowsUnderAWindowManager : public test_support::MainWindowTest {
@@ -35,7 +37,7 @@ class ResultWindowsUnderAWindowManager : public test_support::MainWindowTest {
     // for a new window lies over its page tabs and status panels.
     window->setGeometry(40, 60, 1800, 980);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), wait_ms));
     for (vcl::Action* option : {window->actOptionDisplayNodeOutputs, window->actOptionDisplayMemberOutputs})
       if (!option->isChecked()) option->trigger();
   }
@@ -50,12 +52,14 @@ class ResultWindowsUnderAWindowManager : public test_support::MainWindowTest {
   void analyse_with_f9() {
     test_support::modal_user preview([](QDialog& dialog) { dialog.reject(); });
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), wait_ms));
     // The idle update enables Analyze again after an analysis.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      window->UpdateActions();
-      return window->actJoistAnalyze->isEnabled();
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          window->UpdateActions();
+          return window->actJoistAnalyze->isEnabled();
+        },
+        wait_ms));
     QTest::keyClick(window.get(), Qt::Key_F9);
     ASSERT_EQ(preview.runs, 1);
   }
@@ -63,9 +67,9 @@ class ResultWindowsUnderAWindowManager : public test_support::MainWindowTest {
   // Until both windows show and the X server has them where the window
   // manager put them, the same for a while.
   void wait_until_placed() {
-    for (int i = 0; i < 2; ++i) ASSERT_TRUE(QTest::qWaitForWindowExposed(result(i))) << i;
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(QTest::qWaitForWindowExposed(result(i), wait_ms)) << i;
     QPoint last[2] = {on_server(0), on_server(1)};
-    for (int still = 0, rounds = 0; still < 5 && rounds < 100; ++rounds) {
+    for (int still = 0, rounds = 0; still < 5 && rounds < wait_ms / 50; ++rounds) {
       QTest::qWait(50);
       const QPoint now[2] = {on_server(0), on_server(1)};
       still = now[0] == last[0] && now[1] == last[1] ? still + 1 : 0;
@@ -102,7 +106,7 @@ TEST_F(ResultWindowsUnderAWindowManager, ComeBackWhereTheDesignerLeftThem) {
           QTest::qWait(50);
           return on_server(i) == places[i];
         },
-        5000))
+        wait_ms))
         << "the window manager did not move window " << i;
   }
   expect_at(places, "dragged");

@@ -27,6 +27,13 @@
 
 namespace test_support {
 
+// How long a test under the window manager waits for a state it waits on
+// (a window shown, active or placed): the X server and openbox answer far
+// more slowly than the offscreen platform on a loaded machine, so each
+// wait may take as long as the window manager's start; it ends as soon as
+// the state holds.
+inline constexpr int window_manager_wait_ms = 20000;
+
 class virtual_screen {
  public:
   // Starts the server (a screen of width x height) and the window manager
@@ -141,7 +148,7 @@ class virtual_screen {
   bool start_window_manager() {
     ::setenv("DISPLAY", m_display.c_str(), 1);
     m_window_manager = spawn({"openbox", "--sm-disable"});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(window_manager_wait_ms);
     while (!window_manager_running()) {
       int status = 0;
       if (m_window_manager <= 0 || ::waitpid(m_window_manager, &status, WNOHANG) == m_window_manager) {
