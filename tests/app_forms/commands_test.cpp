@@ -308,6 +308,37 @@ TEST_F(Commands, ASettingsFileThatWasNotReadIsLeftAsItIs) {
   EXPECT_TRUE(test_support::temp_folder::read_file(settings_file()) == utf16) << "the settings file was written over";
 }
 
+// A settings file whose section lines have blanks around them (as a copy
+// from an indented text leaves them) is read whole: its template folder (a
+// folder that is not there, named at start in a box and in the status bar)
+// and its initials (offered by the Initials command). The file stays as it
+// is until a setting changes; the first change writes it whole.
+TEST_F(Commands, SettingsLinesWithBlanksAroundThemAreReadAndKeptWhole) {
+  const std::string gone = folder.path("gone folder");
+  const std::string text =
+      "[Folders] \r\nTemplateFiles=" + gone + "\r\n\r\n  [UserName]\r\n  Initials=MWB\r\n";
+  folder.write("BrindlastSelector.ini", text);
+  window.reset();
+  settings = std::make_unique<brindlast::config>(settings_file());
+  window = std::make_unique<TformMain>(nullptr, settings.get());
+
+  const std::string refusal = "The template folder \"" + gone + "\" does not exist.";
+  const std::string remedy(brindlast::template_folder_remedy);
+  EXPECT_EQ(test_support::error_texts(dialogs), std::vector<std::string>{refusal + "\n" + remedy});
+  EXPECT_EQ(panel(7).toStdString(), "<ERROR: " + refusal + " " + remedy + ">");
+  EXPECT_EQ(window->StatusBar->toolTip().toStdString(), "<ERROR: " + refusal + "\n" + remedy + ">");
+  EXPECT_TRUE(test_support::temp_folder::read_file(settings_file()) == text) << "the settings file was written";
+
+  dialogs.input_answers.push_back(QStringLiteral("XY"));
+  window->actOptionInitials->trigger();
+  ASSERT_EQ(dialogs.inputs.size(), 1u);
+  EXPECT_EQ(dialogs.inputs[0].value, "MWB");
+  EXPECT_EQ(test_support::error_texts(dialogs).size(), 1u);
+  EXPECT_EQ(test_support::temp_folder::read_file(settings_file()),
+            "[Folders]\r\nTemplateFiles=" + gone + "\r\n\r\n[UserName]\r\nInitials=XY\r\n\r\n");
+  EXPECT_EQ(saved().template_files(), gone);
+}
+
 // A command that changes a setting does all its work whether or not the
 // settings can be written: the result window shows at once, and a new
 // template folder is used at once (here one whose J1212.frame is another

@@ -151,6 +151,7 @@ TEST_F(OpenedFileInput, AModificationListedTwiceIsRefusedByName) {
 // With a template folder that lacks the file's template, the error names
 // the template of the file's joist (not the one the window showed before).
 TEST_F(OpenedFileInput, AMissingTemplateIsTheFilesOwn) {
+  std::filesystem::create_directory(folder.path("no templates"));
   settings->set_template_files(folder.path("no templates"));
   const std::string file = joist_file(folder, "file.jdf", "16\"");
   try {

@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 
 #include "common/modal_user.h"
 #include "common/watchdog.h"
@@ -63,6 +65,49 @@ TEST_F(UnusualFilesInTheWindow, EachEndsInAMessage) {
   window->editSpan->setText("11'");
   EXPECT_EQ(panel(7).toStdString(), "<ERROR: Could not open file \"" + frame + "\": it is not a regular file " +
                                         std::string(brindlast::template_folder_remedy) + ">");
+}
+
+// The files of a template folder named for what they are, as the rebuild
+// of a typed span shows its refusal in the status bar (on one line; the
+// tool tip as written, the line on what to do on a line of its own): a
+// folder that is not there (quietly, as a missing template is, while the
+// span is typed), a template file of no bytes (a copy a full disk cut
+// short), one with its nodes but no members.
+TEST_F(UnusualFilesInTheWindow, TemplateFolderFilesAreNamedForWhatTheyAre) {
+  const std::string remedy(brindlast::template_folder_remedy);
+  const auto expect_refusal = [&](const std::string& refusal) {
+    EXPECT_EQ(panel(7).toStdString(), "<ERROR: " + refusal + " " + remedy + ">");
+    EXPECT_EQ(window->StatusBar->toolTip().toStdString(), "<ERROR: " + refusal + "\n" + remedy + ">");
+    EXPECT_TRUE(red(window->editSpan));
+  };
+  const std::string gone = folder.path("gone_folder");
+  settings->set_template_files(gone);
+  window->editSpan->setText("11'");
+  expect_refusal("The template folder \"" + gone + "\" does not exist.");
+  EXPECT_EQ(dialogs.errors().size(), 0u);
+
+  const std::string templates = template_folder("templates", {"general.ini"});
+  settings->set_template_files(templates);
+  const std::string frame = templates + "/J1212.frame";
+  struct row {
+    const char* what;
+    std::string bytes;
+    std::string refusal;
+  };
+  const std::string built = test_support::temp_folder::read_file(std::string(BRINDLAST_TEMPLATE_DIR) + "/J1212.frame");
+  const row rows[] = {
+      {"no bytes", "", "The template file \"" + frame + "\" is empty."},
+      {"nodes without members", std::regex_replace(built, std::regex("  <member\r?\n[\\s\\S]*?\n  </member>\r?\n"), ""),
+       "The template file \"" + frame +
+           "\" has no chord members; a joist's frame has members along its bottom chord and its top chord."},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::ofstream(frame, std::ios::binary) << r.bytes;
+    window->editSpan->setText("10'");
+    window->editSpan->setText("11'");
+    expect_refusal(r.refusal);
+  }
 }
 
 }  // namespace

@@ -164,6 +164,16 @@ TEST_F(SettingsFileKind, AFileThatWasNotReadIsNeverWrittenOver) {
        "[Folders]\r\nTemplateFiles=/home/me/my templates/\r\n\r\n[UserName]\r\nInitials=M" + std::string(1, '\0') +
            "WB\r\n",
        "it holds a zero byte, not 8-bit text"},
+      {"8-bit text with a zero byte in its first line",
+       "[Fold" + std::string(1, '\0') + "ers]\r\nTemplateFiles=/home/me/my templates/\r\n\r\n[UserName]\r\nInitials=MWB\r\n",
+       "it holds a zero byte, not 8-bit text"},
+      // What a crash during a write may leave: its length in zero bytes.
+      {"zero bytes only", std::string(4096, '\0'), "it holds only zero bytes, not 8-bit text"},
+      {"one zero byte", std::string(1, '\0'), "it holds only zero bytes, not 8-bit text"},
+      // Zero bytes at both parities, as a block of them beside text leaves
+      // them: no UTF-16.
+      {"8-bit text after a block of zero bytes",
+       std::string(64, '\0') + "[UserName]\r\nInitials=MWB\r\n", "it holds a zero byte, not 8-bit text"},
   };
   // UTF-16 without its mark, in either byte order, whose first line shows
   // no zero byte beside a "[" (the settings stand in later lines).
@@ -196,6 +206,40 @@ TEST_F(SettingsFileKind, AFileThatWasNotReadIsNeverWrittenOver) {
     EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(m_folder.dir()), fs::directory_iterator()),
               std::vector<fs::path>{m_file});
   }
+}
+
+// Blanks (and tabs) in front of a section line or a key, and after a
+// section line's "]", are passed over, so that the README's indented lines
+// and a "[Folders] " line are read; a value keeps its text. The file is
+// left as it is until a setting changes, and the write then keeps every
+// setting it held.
+TEST_F(SettingsFileKind, SectionLinesWithBlanksAroundThemAreRead) {
+  const std::string text =
+      "      [5a02c062-3915-4f96-b600-a5a244570a18]\n"
+      "      6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\n"
+      "[Folders] \n"
+      "\tTemplateFiles=/home/me/my templates/\n"
+      " [UserName]\t \n"
+      "  Initials=M B\n";
+  m_folder.write("BrindlastSelector.ini", text);
+  brindlast::config settings(m_file);
+  EXPECT_EQ(settings.load_problem(), "");
+  EXPECT_TRUE(settings.full_output());
+  EXPECT_EQ(settings.template_files(), "/home/me/my templates/");
+  EXPECT_EQ(settings.initials(), "M B");
+  EXPECT_EQ(temp_folder::read_file(m_file), text);
+
+  settings.set_display_node_outputs(true);
+  settings.update_file();
+  const brindlast::config again(m_file);
+  EXPECT_TRUE(again.full_output());
+  EXPECT_EQ(again.template_files(), "/home/me/my templates/");
+  EXPECT_EQ(again.initials(), "M B");
+  EXPECT_TRUE(again.display_node_outputs());
+  const std::string written = temp_folder::read_file(m_file);
+  for (const char* line : {"[5a02c062-3915-4f96-b600-a5a244570a18]\r\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\r\n",
+                           "[Folders]\r\nTemplateFiles=/home/me/my templates/\r\n", "[UserName]\r\nInitials=M B\r\n"})
+    EXPECT_NE(written.find(line), std::string::npos) << line << " in\n" << written;
 }
 
 // The disk fills while the settings are written: the error names the file

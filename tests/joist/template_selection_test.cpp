@@ -129,13 +129,19 @@ TEST(TemplateSelection, LengthFlagTellsWhichLongerStocksAreMissing) {
 TEST(TemplateSelection, TemplateFolderIsReadInsteadOfTheResources) {
   const template_folder_copy folder;
   // A folder template that differs from the built-in one shows which was
-  // read: two nodes, as far apart as the 10' x 12" stock's corners.
-  folder.write("J1210.frame", "<plane_frame>\n  <node\n   x=\"0\"\n   y=\"0\">\n  </node>\n"
-                              "  <node\n   x=\"120\"\n   y=\"10.375\">\n  </node>\n</plane_frame>\n");
+  // read: the 10' x 12" stock's four corners, a member along each chord.
+  std::string corners = "<plane_frame>\n";
+  for (const char* place : {"x=\"0\"\n   y=\"0\"", "x=\"120\"\n   y=\"0\"", "x=\"0\"\n   y=\"10.375\"",
+                            "x=\"120\"\n   y=\"10.375\""})
+    corners += std::string("  <node\n   ") + place + ">\n  </node>\n";
+  for (const char* ends : {"from=\"0\"\n   to=\"1\"", "from=\"2\"\n   to=\"3\""})
+    corners += std::string("  <member\n   ") + ends + ">\n  </member>\n";
+  folder.write("J1210.frame", corners + "</plane_frame>\n");
   auto joist = make_joist("12\"", "10'");
   frame_ptr frame;
   joist->build_model(folder.path(), frame);
-  ASSERT_EQ(frame->nodes_count(), 2u);
+  ASSERT_EQ(frame->nodes_count(), 4u);
+  EXPECT_EQ(frame->members_count(), 2u);
   EXPECT_EQ(frame->node_at(1).x(), 120);
   EXPECT_EQ(joist->node_depth(), 10.375f);
   EXPECT_EQ(joist->length_flag(), 0);
@@ -196,8 +202,7 @@ TEST(TemplateSelection, BrokenTemplateFilesLeaveTheConstantsAlone) {
     std::string message;
   };
   const row rows[] = {
-      {"empty", "", typeid(brindlast::exception_template_not_found),
-       "No template file for selected span and depth. (" + folder.path("J1210.frame") + ")"},
+      {"empty", "", typeid(std::runtime_error), file + " is empty.\n" + std::string(brindlast::template_folder_remedy)},
       {"truncated", good.substr(0, good.size() / 2), typeid(std::runtime_error),
        file + " cannot be read: XML Error(Line - "},
       {"not markup", "plane_frame", typeid(std::runtime_error), file + " cannot be read: Expected '<'"},

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
 #include <system_error>
 
@@ -107,7 +108,6 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
   };
   const std::string developer_section = "[5a02c062-3915-4f96-b600-a5a244570a18]";
   const std::string shear_key = "F16EB2AA-55B9-4DA9-BEC3-7BC9666D57D6";
-  const std::string no_template = "No template file for selected span and depth. (/*/*/*/*/*/";
   const std::string template_file = (templates() / "J1620.frame").string();
   const std::string general_ini = (templates() / "general.ini").string();
   const std::string too_long = "\": it is 2147483648 bytes long, larger than any ";
@@ -116,9 +116,32 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
       "\nChoose another template folder, or the built-in templates, under Options > Change Template Folder.";
   // Only the joist analysed is reported, not the start-up joist (J1212),
   // though it misses its template too.
+  // The built template folder's files that the sample and the start-up
+  // joist need, with the sample's J1620.frame as made.
+  const auto templates_with_sample_frame = [&](const std::string& frame) {
+    fs::create_directories(templates());
+    for (const char* file : {"general.ini", "J1212.frame"})
+      fs::copy_file(fs::path(BRINDLAST_TEMPLATE_DIR) / file, templates() / file);
+    std::ofstream(templates() / "J1620.frame", std::ios::binary) << frame;
+    write_settings("[Folders]\nTemplateFiles=" + templates().string() + "\n");
+  };
+  // The built J1620.frame with its nodes, without its members.
+  const std::string without_members = std::regex_replace(
+      temp_folder::read_file((fs::path(BRINDLAST_TEMPLATE_DIR) / "J1620.frame").string()),
+      std::regex("  <member\r?\n[\\s\\S]*?\n  </member>\r?\n"), "");
+  ASSERT_EQ(without_members.find("<member\r"), std::string::npos);
+  ASSERT_NE(without_members.find("<node\r"), std::string::npos);
+  const std::string gone = (folder() / "gone_folder").string();
   const row rows[] = {
       {"a pattern as the template folder", [&] { write_settings("[Folders]\nTemplateFiles=/*/*/*/*/*/\n"); },
-       no_template + "J1620.frame)"},
+       "The template folder \"/*/*/*/*/*/\" does not exist." + remedy},
+      {"a template folder that does not exist", [&] { write_settings("[Folders]\nTemplateFiles=" + gone + "\n"); },
+       "The template folder \"" + gone + "\" does not exist." + remedy},
+      {"a template file of no bytes", [&] { templates_with_sample_frame(""); },
+       "The template file \"" + template_file + "\" is empty." + remedy},
+      {"a template file with its nodes but no members", [&] { templates_with_sample_frame(without_members); },
+       "The template file \"" + template_file +
+           "\" has no chord members; a joist's frame has members along its bottom chord and its top chord." + remedy},
       {"a template file of 2 GB", [&] { huge_file_in_templates("J1620.frame"); },
        "Could not open file \"" + template_file + too_long + "template file can be" + remedy},
       {"a general.ini of 2 GB", [&] { huge_file_in_templates("general.ini"); },
@@ -199,6 +222,41 @@ TEST_F(UserFolders, ASettingsFileThatCannotBeReadIsNamedAndTheDefaultsServe) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_TRUE(fs::is_regular_file(output("DL.out.xml")));
+}
+
+// Section lines with blanks around them, and keys with blanks in front,
+// are read as the settings they hold: the README's lines that turn Full
+// Output on, copied as they stand in the README (indented), and a
+// "[Folders] " line (a blank after its "]") that names a template folder
+// that is not there. A batch run changes no setting: the file is left as
+// it is.
+TEST_F(UserFolders, SettingsLinesWithBlanksAroundThemAreRead) {
+  const std::string readme = temp_folder::read_file(std::string(BRINDLAST_SOURCE_DIR) + "/README.md");
+  const std::string first = "      [5a02c062-3915-4f96-b600-a5a244570a18]\n";
+  const auto begin = readme.find(first);
+  ASSERT_NE(begin, std::string::npos) << "the README holds no indented Full Output lines";
+  const std::string full_output = readme.substr(begin, readme.find('\n', begin + first.size()) + 1 - begin);
+  ASSERT_EQ(full_output.find("      6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\n", first.size()), first.size())
+      << full_output;
+
+  write_settings(full_output);
+  run_result result = analyze_sample();
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(fs::is_regular_file(output("DL.out.xml")));
+  EXPECT_EQ(temp_folder::read_file(settings().string()), full_output);
+
+  clean();
+  const std::string gone = (folder() / "gone_folder").string();
+  const std::string text = "[Folders] \n  TemplateFiles=" + gone + "\n" + full_output;
+  write_settings(text);
+  result = analyze_sample();
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "BrindlastSelector: The template folder \"" + gone +
+                            "\" does not exist.\nChoose another template folder, or the built-in templates, under "
+                            "Options > Change Template Folder.\n");
+  EXPECT_FALSE(fs::is_regular_file(failure_log()));
+  EXPECT_EQ(temp_folder::read_file(settings().string()), text);
 }
 
 }  // namespace
