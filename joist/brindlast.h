@@ -224,17 +224,31 @@ class brindlast {
   // template_fit_faults' lines (template_fit.h), one a line:
   //   The template file "<path>" is 12' long and 12" deep; the joist needs
   //   one 20' long (its stock length) and 16" deep.
+  // A folder that does not exist is refused as such:
+  //   The template folder "<folder>" does not exist.
+  // and so is a general settings document that is not 8-bit text, or that
+  // gives no finite number above zero for one of the constants (a glue
+  // check on it would not run):
+  //   Could not read file "<folder>/general.ini": it is UTF-16 text, not
+  //   8-bit text
+  //   The template settings file "<path>" has no key "16" in its section
+  //   [web_depth], which the joist needs.
+  //   The template settings file "<path>" gives "0" for the key "16" in its
+  //   section [osb_depth], which is not a finite number above zero.
+  // Every refusal of a folder's file ends with a line on what to do
+  // (template_folder_remedy).
   void build_model(const std::string& template_folder,
                    std::unique_ptr<structure::plane_frame>& frame);
   // Reads one plane-frame document from a file (source_file) or resource
-  // (source_resource). Never null: a source that yields no element (a
-  // file name that leads nowhere, an empty file) raises
-  // exception_template_not_found with the name; a file that cannot be read
-  // raises stdplus::regular_file_bytes's error; a document that does not
-  // read, or whose root is no plane frame, raises std::runtime_error naming
-  // the template (template_reader.h): The template file "<path>" is not a
-  // plane frame. A resource is read once; later calls copy the frame read
-  // then. A file is read at every call.
+  // (source_resource). Never null: a file name that leads nowhere, or a
+  // resource that yields no element, raises exception_template_not_found
+  // with the name; a file of no bytes raises std::runtime_error
+  //   The template file "<path>" is empty.
+  // a file that cannot be read raises stdplus::regular_file_bytes's error;
+  // a document that does not read, or whose root is no plane frame, raises
+  // std::runtime_error naming the template (template_reader.h): The
+  // template file "<path>" is not a plane frame. A resource is read once;
+  // later calls copy the frame read then. A file is read at every call.
   static std::unique_ptr<structure::plane_frame> load_frame(const std::string& name, int source);
 
   // --- passes -------------------------------------------------------------------

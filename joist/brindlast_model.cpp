@@ -48,12 +48,15 @@ bool nothing_at(const std::string& path) {
 
 // A template file is read whole first, so that only a regular file is read
 // and a FIFO never holds the program up; one longer than any template is
-// refused unread. A name that leads to nothing reads as an empty file;
+// refused unread. A name that leads to nothing is no template; a file of
+// no bytes (a copy that a full disk cut short) is refused as empty;
 // whatever else stands there and cannot be read (a folder, a link loop, a
 // file that cannot be opened) says why.
 std::string template_file_bytes(const std::string& path) {
-  if (nothing_at(path)) return std::string();
-  return stdplus::regular_file_bytes(path, max_template_file_size, "template file");
+  if (nothing_at(path)) throw exception_template_not_found(path);
+  std::string bytes = stdplus::regular_file_bytes(path, max_template_file_size, "template file");
+  if (bytes.empty()) throw std::runtime_error("The template file \"" + path + "\" is empty.");
+  return bytes;
 }
 
 // The file of the named template in the folder, "/" separating them as this
@@ -316,6 +319,11 @@ void brindlast::build_model(const std::string& template_folder,
   }
 
   const std::string& folder = template_folder;
+  // A folder that is not there (removed, or a network folder not mounted)
+  // is said to be missing, not each template in it; as a missing template
+  // is, it does not interrupt the typing of a span.
+  if (!folder.empty() && nothing_at(stdplus::directory_of(template_path(folder, "J"))))
+    throw exception_template_not_found::for_missing_folder(folder, template_folder_remedy);
   // No stock is cut to a span of zero or below: said as such, not as the
   // template of no length that its name would give.
   if (!(span > 0))

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brindlast {
@@ -29,6 +30,13 @@ class exception_template_not_found : public std::runtime_error {
   //   the depths 12", 14", 16", 18".
   static exception_template_not_found for_depth(const std::string& depth_text,
                                                 const std::vector<int>& depths);
+  // A template folder that is not there (removed, or a network folder not
+  // mounted): no template of it can be found. The folder as it was given,
+  // and on a line of its own what to do (remedy):
+  //   The template folder "<folder>" does not exist.
+  //   Choose another template folder, ...
+  static exception_template_not_found for_missing_folder(const std::string& folder,
+                                                         std::string_view remedy);
 
  private:
   struct message_tag {};

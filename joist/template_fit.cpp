@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "analysis/structure_system.h"
+#include "joist/chord_line.h"
 #include "joist/frame_extents.h"
 #include "stdplus/length.h"
 #include "stdplus/to_string.h"
@@ -61,13 +62,29 @@ std::vector<std::string> template_fit_faults(const structure::system& frame, con
     faults.push_back(what + " starts at x = " + lengths_apart(box.min_x, 0).first +
                      "; a joist's frame starts at its left end, x = 0.");
   const bool same_length = std::fabs(length - need.length) <= length_tolerance;
-  if (same_length && depth == need.depth) return faults;
-  const auto [length_text, needed_text] =
-      same_length ? std::pair{stdplus::length_text(length), stdplus::length_text(need.length)}
-                  : lengths_apart(length, need.length);
-  faults.push_back(what + " is " + length_text + " long and " + inches_text(depth) +
-                   " deep; the joist needs one " + needed_text + " long (" + need.length_from + ") and " +
-                   inches_text(need.depth) + " deep.");
+  if (!same_length || depth != need.depth) {
+    const auto [length_text, needed_text] =
+        same_length ? std::pair{stdplus::length_text(length), stdplus::length_text(need.length)}
+                    : lengths_apart(length, need.length);
+    faults.push_back(what + " is " + length_text + " long and " + inches_text(depth) +
+                     " deep; the joist needs one " + needed_text + " long (" + need.length_from + ") and " +
+                     inches_text(need.depth) + " deep.");
+  }
+  // Supports and loads act on the chords' members: without them every
+  // place would be refused as past the joist's end.
+  bool bottom = false, top = false;
+  for (auto m = frame.members_begin(); m != frame.members_end() && !(bottom && top); ++m) {
+    const structure::node& from = frame.node_at(m->from());
+    const structure::node& to = frame.node_at(m->to());
+    bottom = bottom || is_chord_member(from, to, chord_type::bottom);
+    top = top || is_chord_member(from, to, chord_type::top);
+  }
+  const std::string lacking = !bottom && !top ? "no chord members"
+                              : !bottom       ? "no members along its bottom chord"
+                              : !top          ? "no members along its top chord"
+                                              : "";
+  if (!lacking.empty())
+    faults.push_back(what + " has " + lacking + "; a joist's frame has members along its bottom chord and its top chord.");
   return faults;
 }
 

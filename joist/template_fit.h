@@ -37,6 +37,11 @@ struct template_need {
 // A frame without nodes has neither length nor depth:
 //   <what> has no nodes; the joist needs one 20' long (its stock length)
 //   and 16" deep.
+// A frame whose chords have no members (a chord member: a horizontal
+// member on a chord's line, chord_line.h) cannot hold what acts on them:
+//   <what> has no chord members; a joist's frame has members along its
+//   bottom chord and its top chord.
+// (or "no members along its top chord", "... its bottom chord").
 std::vector<std::string> template_fit_faults(const structure::system& frame, const std::string& what,
                                              const template_need& need);
 
