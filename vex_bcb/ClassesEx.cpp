@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,13 @@ AnsiString open_error(const AnsiString& file_name) {
 
 void TStringListEx::LoadFromFileEx(const AnsiString& file_name, unsigned short mode, std::uintmax_t max_size,
                                    const std::string& kind) {
+  std::string content = ReadFileEx(file_name, mode, max_size, kind);
+  const TStringsUpdater updating(this);
+  SetText(AnsiString(std::move(content)));
+}
+
+std::string TStringListEx::ReadFileEx(const AnsiString& file_name, unsigned short mode, std::uintmax_t max_size,
+                                      const std::string& kind) {
   // Only the access part of the mode matters here: sharing is not enforced
   // on this system. A mode without read access (write only, or fmCreate)
   // cannot be used to load, and a load must not create or truncate a file.
@@ -62,6 +70,5 @@ void TStringListEx::LoadFromFileEx(const AnsiString& file_name, unsigned short m
     // A file that grows while it is read.
     refuse_longer(content.size());
   }
-  const TStringsUpdater updating(this);
-  SetText(AnsiString(std::move(content)));
+  return content;
 }

@@ -24,6 +24,10 @@ class TStringListEx : public TStringList {
   //   <kind> can be
   void LoadFromFileEx(const AnsiString& file_name, unsigned short mode, std::uintmax_t max_size = 0,
                       const std::string& kind = "file");
+  // The file's bytes as LoadFromFileEx reads them, before they are split
+  // into lines; the same errors.
+  static std::string ReadFileEx(const AnsiString& file_name, unsigned short mode, std::uintmax_t max_size = 0,
+                                const std::string& kind = "file");
 };
 
 #endif

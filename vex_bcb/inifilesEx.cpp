@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <utility>
 
+#include "stdplus/eight_bit_text.h"
 #include "stdplus/file_replace.h"
 #include "vcl/SysUtils.h"
 #include "vcl/native_path.h"
@@ -29,33 +30,24 @@ bool something_at(const AnsiString& file_name) {
 // A UTF-8 byte order mark that an editor put at the start of the text.
 constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
 
-// Reads past a UTF-8 byte order mark at the start; refuses text that is not
-// 8-bit text, whose lines would read as no sections at all: UTF-16 text (its
-// mark, also after such a mark, or without one a zero byte beside every
-// 8-bit character, wherever the first section stands), and any other text
-// that holds a zero byte.
-void check_text(TStringList& lines, const AnsiString& file_name) {
-  if (lines.Count() == 0) return;
-  const std::string first = lines.Get(0).str();
-  std::string_view text(first);
-  if (text.rfind(utf8_mark, 0) == 0) {
-    text.remove_prefix(utf8_mark.size());
-    lines.Put(0, AnsiString(std::string(text)));
-  }
-  const AnsiString utf16 = "Cannot open file \"" + file_name + "\": it is UTF-16 text, not 8-bit text";
-  const std::string_view start = text.substr(0, 2);
-  if (start == "\xFF\xFE" || start == "\xFE\xFF") throw EFOpenError(utf16);
-  std::size_t bytes = 0;
-  std::size_t zeros = 0;
-  for (int i = 0; i < lines.Count(); ++i) {
-    const AnsiString line = lines.Get(i);
-    bytes += line.str().size();
-    zeros += static_cast<std::size_t>(std::count(line.str().begin(), line.str().end(), '\0'));
-  }
-  if (zeros == 0) return;
-  // UTF-16 of 8-bit characters is half zero bytes; a few mean other bytes.
-  if (zeros * 4 >= bytes) throw EFOpenError(utf16);
-  throw EFOpenError("Cannot open file \"" + file_name + "\": it holds a zero byte, not 8-bit text");
+// Refuses bytes that are not 8-bit text, whose lines would read as no
+// sections at all (UTF-16 text, zero bytes only, any other text with a zero
+// byte: stdplus::not_eight_bit_text, judged on the bytes before they are
+// split into lines); reads past a UTF-8 byte order mark at the start.
+void check_text(std::string& bytes, const AnsiString& file_name) {
+  const std::string why = stdplus::not_eight_bit_text(bytes);
+  if (!why.empty()) throw EFOpenError("Cannot open file \"" + file_name + "\": " + AnsiString(why));
+  if (std::string_view(bytes).substr(0, utf8_mark.size()) == utf8_mark) bytes.erase(0, utf8_mark.size());
+}
+
+// The text of a line without the blanks and tabs in front of it and, with
+// trailing, after it.
+std::string_view trimmed(std::string_view text, bool trailing) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  text.remove_prefix(first);
+  if (trailing) text.remove_suffix(text.size() - 1 - text.find_last_not_of(" \t"));
+  return text;
 }
 
 }  // namespace
@@ -168,12 +160,19 @@ void TMemIniFileEx::SetStrings(TStrings* list) {
   if (!list) return;
   TStrings* current = nullptr;
   for (int i = 0; i < list->Count(); ++i) {
-    const AnsiString line = list->Get(i);
-    if (line.IsEmpty() || line[1] == ';') continue;
-    if (line.Length() >= 2 && line[1] == '[' && line[line.Length()] == ']')
-      current = AddSection(line.SubString(2, line.Length() - 2));
+    // Blanks in front of a line's text, and after a section line's "]",
+    // are passed over (an indented copy of a section still opens it); a
+    // value keeps its text.
+    // A line of blanks only stays a line as it is.
+    const AnsiString whole = list->Get(i);
+    if (whole.IsEmpty()) continue;
+    const std::string_view line = trimmed(whole.str(), false);
+    if (!line.empty() && line.front() == ';') continue;
+    const std::string_view section = trimmed(line, true);
+    if (section.size() >= 2 && section.front() == '[' && section.back() == ']')
+      current = AddSection(AnsiString(std::string(section.substr(1, section.size() - 2))));
     else if (current)
-      current->Add(line);
+      current->Add(line.empty() ? whole : AnsiString(std::string(line)));
   }
 }
 
@@ -190,9 +189,10 @@ void TMemIniFileEx::GetStrings(TStrings* list) const {
 void TMemIniFileEx::LoadValues() {
   if (!FileName().IsEmpty() && something_at(FileName())) {
     // Read the whole file first, so a failed load leaves the content as it was.
-    TStringListEx lines;
-    lines.LoadFromFileEx(FileName(), m_mode, m_max_size, m_kind);
-    check_text(lines, FileName());
+    std::string bytes = TStringListEx::ReadFileEx(FileName(), m_mode, m_max_size, m_kind);
+    check_text(bytes, FileName());
+    TStringList lines;
+    lines.SetText(AnsiString(std::move(bytes)));
     SetStrings(&lines);
   } else {
     Clear();

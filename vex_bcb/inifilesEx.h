@@ -56,7 +56,10 @@ class TMemIniFileEx : public TCustomIniFile {
   void Clear();
   // Replaces the content by the sections and lines parsed from list: empty
   // lines, lines starting with ";" and lines before the first section are
-  // dropped; "[name]" starts a section.
+  // dropped; "[name]" starts a section. Blanks and tabs in front of a line
+  // and after a section line's "]" are passed over; a key's line is kept
+  // from its first character that is none, its value as it stands (a line
+  // of blanks only stays as it is).
   void SetStrings(TStrings* list);
   // Appends the content to list: per section "[name]", its lines, an empty
   // line.
@@ -66,9 +69,11 @@ class TMemIniFileEx : public TCustomIniFile {
   // start is read past. Raises EFOpenError when something at the name
   // cannot be read as the file (TStringListEx::LoadFromFileEx: a folder, a
   // link loop, a file longer than the limit), and for text that is not
-  // 8-bit text, UTF-16 text (with or without its byte order mark) or any
-  // other text that holds a zero byte:
+  // 8-bit text, UTF-16 text (with or without its byte order mark), a file
+  // of zero bytes only, or any other text that holds a zero byte, judged
+  // on its bytes (stdplus::not_eight_bit_text):
   //   Cannot open file "<name>": it is UTF-16 text, not 8-bit text
+  //   Cannot open file "<name>": it holds only zero bytes, not 8-bit text
   //   Cannot open file "<name>": it holds a zero byte, not 8-bit text
   // The content is unchanged then.
   void LoadValues();
