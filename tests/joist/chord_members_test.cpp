@@ -397,20 +397,21 @@ TEST_F(MissingWeb, PositionsFromTheRightAndTheLengthChecks) {
 }
 
 // An edit of the frame being built, made by a modification of its own at
-// stage 2 between two asks for the top chord's uncovered stretches. Each
-// edit keeps the frame's counts of nodes and members and its first node,
-// and changes the stretches: the stretches kept from the first ask must be
-// found anew, as a frame never built would give them.
+// stage 2 between two asks for the top chord's uncovered stretches (after
+// a first change, when there is one). Each edit changes the stretches, and
+// most keep the frame's counts of nodes and members and its first node:
+// the stretches kept from the first ask must be found anew, as a frame
+// never built would give them.
 class frame_edit : public brindlast::advanced_spec {
  public:
   static constexpr int id = 43;
   using edit_type = std::function<void(structure::plane_frame&)>;
   struct seen {
-    std::vector<brindlast::chord_cut> before, after, fresh;
+    std::vector<brindlast::chord_cut> before, before_fresh, after, fresh;
   };
 
-  frame_edit(edit_type edit, std::shared_ptr<std::vector<seen>> asks)
-      : m_edit(std::move(edit)), m_asks(std::move(asks)) {}
+  frame_edit(edit_type first, edit_type edit, std::shared_ptr<std::vector<seen>> asks)
+      : m_first(std::move(first)), m_edit(std::move(edit)), m_asks(std::move(asks)) {}
   frame_edit* clone() const override { return new frame_edit(*this); }
   bool edit() override { return true; }
   double order() const override { return 10; }
@@ -418,7 +419,9 @@ class frame_edit : public brindlast::advanced_spec {
              int stage) override {
     if (stage != 2) return;
     seen ask;
+    if (m_first) m_first(frame);
     ask.before = joist.pass_uncovered_stretches(frame, chord_type::top);
+    ask.before_fresh = brindlast::uncovered_stretches(frame, chord_type::top);
     m_edit(frame);
     ask.after = joist.pass_uncovered_stretches(frame, chord_type::top);
     ask.fresh = brindlast::uncovered_stretches(frame, chord_type::top);
@@ -430,6 +433,7 @@ class frame_edit : public brindlast::advanced_spec {
   void check_length(const brindlast::brindlast&, std::string&) const override {}
 
  private:
+  edit_type m_first;
   edit_type m_edit;
   std::shared_ptr<std::vector<seen>> m_asks;
 };
@@ -459,11 +463,15 @@ structure::node& node_at_x(structure::plane_frame& frame, double x, bool top) {
 TEST_F(Advanced, TheUncoveredStretchesFollowEveryChangeOfTheFrameBeingBuilt) {
   struct row {
     const char* what;
+    frame_edit::edit_type first;  // before the first ask; none when null
     frame_edit::edit_type edit;
+  };
+  const auto remove_top_48_72 = [](structure::plane_frame& frame) {
+    frame.remove_member(top_member_48_72(frame).index());
   };
   const row rows[] = {
       // A chord member taken out and a web put in its place in the list.
-      {"a chord member replaced by a web",
+      {"a chord member replaced by a web", nullptr,
        [](structure::plane_frame& frame) {
          structure::member& chord = top_member_48_72(frame);
          const std::uint32_t from = chord.from();
@@ -474,20 +482,38 @@ TEST_F(Advanced, TheUncoveredStretchesFollowEveryChangeOfTheFrameBeingBuilt) {
          frame.add_member(web);
        }},
       // A chord member turned into a web by one of its ends.
-      {"a chord member's end moved to the other chord",
+      {"a chord member's end moved to the other chord", nullptr,
        [](structure::plane_frame& frame) {
          structure::member& chord = top_member_48_72(frame);
          chord.to() = node_at_x(frame, 60, false).index();
        }},
+      {"a chord member's start moved to the other chord", nullptr,
+       [](structure::plane_frame& frame) {
+         structure::member& chord = top_member_48_72(frame);
+         chord.from() = node_at_x(frame, 60, false).index();
+       }},
       // A top chord node moved down onto the bottom chord's line.
-      {"a top chord node moved off its chord",
+      {"a top chord node moved off its chord", nullptr,
        [](structure::plane_frame& frame) { node_at_x(frame, 72, true).y() = 0; }},
+      // The stretch from 48 to 72 that the member's removal left follows
+      // its end node from 72 to 70.
+      {"a top node moved along its chord beside a member taken out", remove_top_48_72,
+       [](structure::plane_frame& frame) { node_at_x(frame, 72, true).x() = 70; }},
+      // The top member from 48 to 72 put last in the list, then the last
+      // member taken out.
+      {"the last member of the list removed",
+       [](structure::plane_frame& frame) {
+         const structure::member last(top_member_48_72(frame));
+         frame.remove_member(last.index());
+         frame.add_member(last);
+       },
+       [](structure::plane_frame& frame) { frame.remove_member(frame.members_count() - 1); }},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);
     auto asks = std::make_shared<std::vector<frame_edit::seen>>();
     auto joist = joist_fixture::make_new_joist("12\"", "12'");
-    joist->add_advanced(std::make_unique<frame_edit>(r.edit, asks));
+    joist->add_advanced(std::make_unique<frame_edit>(r.first, r.edit, asks));
     try {
       joist->regenerate("");
     } catch (const std::exception&) {
@@ -495,8 +521,9 @@ TEST_F(Advanced, TheUncoveredStretchesFollowEveryChangeOfTheFrameBeingBuilt) {
     }
     ASSERT_FALSE(asks->empty());
     for (const frame_edit::seen& ask : *asks) {
-      EXPECT_TRUE(ask.before.empty());
-      EXPECT_FALSE(ask.fresh.empty());
+      EXPECT_EQ(ends(ask.before), ends(ask.before_fresh));
+      // The edit changes the stretches: what was kept may not serve.
+      EXPECT_NE(ends(ask.fresh), ends(ask.before_fresh));
       EXPECT_EQ(ends(ask.after), ends(ask.fresh));
     }
   }

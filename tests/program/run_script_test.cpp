@@ -256,6 +256,20 @@ TEST_F(RunScript, TheTestScriptAsksTheAdministratorForWhatRunShNeedsToo) {
 // whose tests print as GoogleTest's do: a skip with a reason of two lines
 // (under two names, as every test runs twice), a skip without one, a pass,
 // and a failure once asked for.
+// tools/deps.sh reads the whole list of locales before it looks for the
+// tests' locale in it: a list that goes on long after it (20,000 lines, far
+// more than a pipe holds) is read to its end, the locale is found and
+// nothing is asked for. (A grep -q at the end of a pipe stops reading at
+// its match; under pipefail the writer's broken pipe then counted as the
+// locale missing.)
+TEST_F(RunScript, TheTestsLocaleIsFoundInALongListOfLocales) {
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\nfor i in $(seq 20000); do echo \"xx_XX.utf8 $i\"; done\n");
+  const run_result r = run("", "", "tools/deps.sh");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.calls, "");
+}
+
 TEST_F(RunScript, TheTestScriptNamesTheReasonOfEachSkippedTest) {
   stub("locale", "printf 'C\\nC.utf8\\nde_DE.utf8\\nPOSIX\\n'\n");
   const fs::path project = m_copy.folder() / "project";
