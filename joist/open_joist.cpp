@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -130,22 +131,25 @@ double template_constant(const stdplus::ini_mem& document, std::string_view key)
                                              std::numeric_limits<long double>::quiet_NaN()));
 }
 
-// The glue check runs on the archive's constants: each must be there, and
-// each a finite number above zero (the length flag, a whole number, there),
-// or the check would not run (a depth of 0 makes every glue ratio 0). The
-// archive is refused naming the first that is not, in the file's order:
+// The glue check runs on the archive's constants (each given with the
+// value read for it): each must be there, and be a finite number above
+// zero, and the length flag must be there, or the check would not run (a
+// depth of 0 makes every glue ratio 0). The archive is refused naming the
+// first that is not, in the file's order:
 //   glue/osb_depth is missing
 //   glue/osb_depth "0" is not above zero
-void check_constants(const stdplus::ini_mem& document) {
-  for (const std::string_view key : {format::node_depth, format::osb_depth, format::perimeter_of_adhesion,
-                                     format::shear_flow_constant, format::shear_stress_allowable,
-                                     format::web_depth, format::length_flag}) {
-    const std::string name(key);
-    if (!document.has_key(template_section, name)) throw std::runtime_error(name + " is missing");
-    if (key == format::length_flag) continue;
-    if (!(template_constant(document, key) > 0))
-      throw std::runtime_error(field_error_text(name, document.get(template_section, name, ""), "is not above zero"));
+void check_constants(const stdplus::ini_mem& document,
+                     std::initializer_list<std::pair<std::string_view, double>> constants) {
+  const auto present = [&](std::string_view key) {
+    if (!document.has_key(template_section, std::string(key))) throw std::runtime_error(std::string(key) + " is missing");
+  };
+  for (const auto& [key, value] : constants) {
+    present(key);
+    if (!(value > 0))
+      throw std::runtime_error(field_error_text(key, document.get(template_section, std::string(key), ""),
+                                                "is not above zero"));
   }
+  present(format::length_flag);
 }
 
 void read_template(const stdplus::ini_mem& document, brindlast& joist) {
@@ -172,7 +176,14 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
     throw std::runtime_error("The joist file's template is empty");
 
   std::unique_ptr<structure::plane_frame> frame = read_plane_frame(text, "The joist file's template");
-  in_section(template_section, [&] { check_constants(document); });
+  in_section(template_section, [&] {
+    check_constants(document, {{format::node_depth, node_depth},
+                               {format::osb_depth, osb_depth},
+                               {format::perimeter_of_adhesion, perimeter_of_adhesion},
+                               {format::shear_flow_constant, shear_flow_constant},
+                               {format::shear_stress_allowable, shear_stress_allowable},
+                               {format::web_depth, web_depth}});
+  });
   joist.set_template(std::move(frame), perimeter_of_adhesion,
                      shear_stress_allowable, shear_flow_constant, osb_depth, web_depth,
                      node_depth, length_flag);
