@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -85,6 +86,13 @@ TEST_F(UnusualFilesInTheWindow, TemplateFolderFilesAreNamedForWhatTheyAre) {
   window->editSpan->setText("11'");
   expect_refusal("The template folder \"" + gone + "\" does not exist.");
   EXPECT_EQ(dialogs.errors().size(), 0u);
+  // For review: the window with the missing folder in its status bar.
+  const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
+  QDir().mkpath(dir);
+  window->resize(1100, 700);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  EXPECT_TRUE(window->grab().save(dir + QStringLiteral("/template_folder_missing.png")));
 
   const std::string templates = template_folder("templates", {"general.ini"});
   settings->set_template_files(templates);
