@@ -1,6 +1,5 @@
 #include "vex_bcb/inifilesEx.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <string>
@@ -162,8 +161,7 @@ void TMemIniFileEx::SetStrings(TStrings* list) {
   for (int i = 0; i < list->Count(); ++i) {
     // Blanks in front of a line's text, and after a section line's "]",
     // are passed over (an indented copy of a section still opens it); a
-    // value keeps its text.
-    // A line of blanks only stays a line as it is.
+    // value keeps its text, and a line of blanks only stays as it is.
     const AnsiString whole = list->Get(i);
     if (whole.IsEmpty()) continue;
     const std::string_view line = trimmed(whole.str(), false);
