@@ -361,6 +361,11 @@ TEST_F(MissingWeb, ChoosesByCategoryAndTouchingExtent) {
                                  brindlast::missing_web_aux::missing_set(10, 20));
   for (std::uint32_t i = 0; i < std::size(table); ++i)
     EXPECT_EQ(set.indexes().count(i) == 1, table[i].removed) << i;
+  // Bounds typed at 10 and 20 that binary sums of decimal positions and
+  // trims leave a few units in the last place inside take the same webs.
+  const auto typed = std::for_each(frame.members_begin(), frame.members_end(),
+                                   brindlast::missing_web_aux::missing_set(10 + 7e-15L, 20 - 7e-15L));
+  EXPECT_EQ(typed.indexes(), set.indexes());
   set.remove_from(frame);
   EXPECT_EQ(frame.members_count(), 5u);
 }

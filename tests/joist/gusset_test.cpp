@@ -171,6 +171,9 @@ TEST_F(GussetTest, GlueBonusAtTheEndSectionsItCovers) {
     end_type end;
     bool left;
     bool right;
+    const char* span = "10'";
+    const char* left_trim = "0";
+    const char* right_trim = "0";
   };
   const row table[] = {
       {"12\"", 11.875L, "0", "2'", end_type::left, true, false},
@@ -180,10 +183,21 @@ TEST_F(GussetTest, GlueBonusAtTheEndSectionsItCovers) {
       {"12\"", 11.875L, "0", "22.75", end_type::right, false, true},
       {"12\"", 11.875L, "0", "22.74", end_type::right, false, false},
       {"16\"", 16, "0", "2'", end_type::left, true, false},
+      // Reaching exactly 10 in past the end section as typed, whatever the
+      // binary sum of a decimal position and trim: 22.65" + 0.1" is
+      // 22.75" - 1.4e-15, 119.9" - 22.65" is 97.25" + 7e-15.
+      {"12\"", 11.875L, "0", "22.65", end_type::left, true, false, "119.9", "0.1", "0"},
+      {"12\"", 11.875L, "0", "22.05", end_type::left, true, false, "119.3", "0.7", "0"},
+      {"12\"", 11.875L, "0", "22.65", end_type::right, false, true, "119.9", "0", "0.1"},
+      {"12\"", 11.875L, "0", "22.05", end_type::right, false, true, "119.3", "0", "0.7"},
+      {"12\"", 11.875L, "0", "22.64", end_type::left, false, false, "119.9", "0.1", "0"},
   };
   for (const row& r : table) {
-    SCOPED_TRACE(std::string(r.depth) + " " + r.from + " to " + r.to);
-    auto joist = joist_with(specs(gusset(r.from, r.to, r.end)), r.depth);
+    SCOPED_TRACE(std::string(r.depth) + " " + r.from + " to " + r.to + ", span " + r.span + ", trims " +
+                 r.left_trim + " and " + r.right_trim);
+    auto joist = joist_with(specs(gusset(r.from, r.to, r.end)), r.depth, r.span);
+    joist->set_left_trim(r.left_trim);
+    joist->set_right_trim(r.right_trim);
     joist->regenerate("");
     const long double n = std::trunc((r.d - 3) / 3);
     const long double bonus = 212 * n / (r.d - 3) / joist->perimeter_of_adhesion();
@@ -264,6 +278,25 @@ TEST_F(GussetTest, NarrowTrussPlatesInsideGetTheBonus) {
   EXPECT_EQ(narrow.gusset_bonus(), 318.0);
   EXPECT_EQ(wide.gusset_bonus(), 0);
   EXPECT_EQ(outside.gusset_bonus(), 0);
+}
+
+// A gusset whose end is typed at a node covers the node's plate, whatever
+// the binary sum of a decimal position and trim: 23.9" + 0.1" is 24" -
+// 1.4e-15, 23.1" + 0.9" is 24" + 1.4e-15.
+TEST_F(GussetTest, AnEndTypedAtANodeCoversItsPlate) {
+  for (const auto& [to, trim] : {std::pair{"23.9", "0.1"}, std::pair{"23.1", "0.9"}, std::pair{"24", "0"}}) {
+    SCOPED_TRACE(std::string("0 to ") + to + " with a left trim of " + trim);
+    auto joist = joist_fixture::make_joist("12\"", "4'");
+    joist->set_left_trim(trim);
+    auto frame = ladder();
+    auto& narrow = add_plate(*frame, 1, 2.9);  // (24, 0)
+    brindlast::gusset spec;
+    spec.set_from("0");
+    spec.set_to(to);
+    spec.apply(*frame, *joist, brindlast::pass_code_d, 3);
+    EXPECT_EQ(spec.end_position(), 24);
+    EXPECT_EQ(narrow.gusset_bonus(), 318.0);
+  }
 }
 
 TEST_F(GussetTest, SplicePlatesGainTheNailsAlongTheShorterRun) {

@@ -581,8 +581,8 @@ void no_snaps() {
 // the end section acts inside, 1/16" from the foot (12.6875" from the
 // end). Rows at an interior node (the bottom chord's at 36", the top
 // chord's at 24" from either end) with every snap distance at 0, so that
-// the 1/16" itself governs there: 0.05" from it acts at it, 0.07" makes a
-// chord member 0.07" long. By statics the roller takes 500 x / 144, x the
+// the 1/16" itself governs there: 0.05" and exactly 1/16" from it act at
+// it, 0.07" makes a chord member 0.07" long. By statics the roller takes 500 x / 144, x the
 // frame x where the load acts, and the pin the rest; the typed place is
 // within 1/16" of it, so the reactions differ from those of the typed place
 // by no more than 500 lb x 1/16" / 144".
@@ -597,7 +597,7 @@ TEST_F(JoistStability, ALoadAHairFromANodeActsThereAtEitherEndOnEitherChord) {
   std::vector<row> rows;
   for (const double offset : {0.0001, 0.001, 0.01, 0.02, 0.0625})
     rows.push_back({12.75, offset, 12.75 - hair, true});
-  for (const double offset : {0.05, -0.05}) rows.push_back({0, offset, 0, false});  // filled in per chord
+  for (const double offset : {0.05, -0.05, hair, -hair}) rows.push_back({0, offset, 0, false});  // filled in per chord
   for (const double offset : {0.07, -0.07}) rows.push_back({0, offset, 0, false});
   for (const char* depth : {"12\"", "14\"", "16\"", "18\""})
     for (const chord_type chord : {chord_type::bottom, chord_type::top})
@@ -605,7 +605,7 @@ TEST_F(JoistStability, ALoadAHairFromANodeActsThereAtEitherEndOnEitherChord) {
         for (row r : rows) {
           if (!r.snaps) {
             r.node = chord == chord_type::bottom ? 36 : 24;
-            r.acts = std::fabs(r.offset) < hair ? r.node : r.node - r.offset;
+            r.acts = std::fabs(r.offset) <= hair ? r.node : r.node - r.offset;
           }
           const double typed = r.node - r.offset;
           std::ostringstream position;
@@ -628,7 +628,7 @@ TEST_F(JoistStability, ALoadAHairFromANodeActsThereAtEitherEndOnEitherChord) {
             if (pass->name() != "L") continue;
             expect_statics(*pass, P, frame_x(r.acts));
             const auto [pin, roller] = pin_and_roller(*pass);
-            EXPECT_NEAR(roller->reaction_y(), P * frame_x(typed) / L, P * hair / L);
+            EXPECT_NEAR(roller->reaction_y(), P * frame_x(typed) / L, P * hair / L + 1e-9);
             const double shortest = shortest_chord_member(*pass);
             EXPECT_GE(shortest, hair);
             if (std::fabs(r.offset) == 0.07) {

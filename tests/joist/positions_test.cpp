@@ -295,6 +295,72 @@ TEST(Positions, EndSectionsUseTheirOwnSnap) {
                stdplus::invalid_length_specification);
 }
 
+// A place typed exactly at the end post (12.75" from either end of the
+// stock) acts at its foot and head, whatever the binary sum of a decimal
+// position and trim comes to: 12.05" from the left with a 0.7" trim is
+// 12.75" + 7e-16 in binary, 12.45" with 0.3" is 12.75" - 7e-16. Every
+// one-decimal trim of the 16" x 12' stock, measured from the trimmed end
+// (x = position + left trim, or span - position), and from the right with
+// the trim at the left (x = span - 12.75" + left trim); every snap 0, so
+// that no snap distance hides a miss. And a place typed in decimals
+// exactly a snap distance (1.5") outside the foot takes the foot.
+TEST(Positions, APlaceTypedAtTheEndPostInDecimalsActsAtIt) {
+  const settings_guard guard;
+  const auto decimal = [](int hundredths) {
+    const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
+    return std::to_string(hundredths / 100) + "." + cents;
+  };
+  for (int tenths = 1; tenths < 120; ++tenths) {
+    const std::string trim = decimal(tenths * 10);
+    const std::string span = decimal(14400 - tenths * 10);
+    struct row {
+      end_type end;
+      bool left_trimmed;
+      std::string at_foot;      // typed
+      std::string snap_away;    // typed 1.5" outside the foot
+      double foot;              // frame x
+    };
+    const row rows[] = {{end_type::left, true, decimal(1275 - tenths * 10), decimal(1425 - tenths * 10), 12.75},
+                        {end_type::right, false, decimal(1275 - tenths * 10), decimal(1425 - tenths * 10), 131.25},
+                        {end_type::right, true, "12.75", "14.25", 131.25}};
+    for (const row& r : rows)
+      for (const chord_type chord : {chord_type::bottom, chord_type::top}) {
+        SCOPED_TRACE(r.at_foot + "\" from the " + (r.end == end_type::left ? "left" : "right") + ", " +
+                     (r.left_trimmed ? "left" : "right") + " trim " + trim + "\", span " + span + "\", " +
+                     (chord == chord_type::top ? "top" : "bottom") + " chord");
+        auto joist = make_joist("16\"", span);
+        if (r.left_trimmed)
+          joist->set_left_trim(trim);
+        else
+          joist->set_right_trim(trim);
+        std::unique_ptr<structure::plane_frame> frame;
+        joist->build_model("", frame);
+        const std::uint32_t nodes = frame->nodes_count();
+        bool created = false;
+        const structure::node& foot =
+            joist->chord_node_at(*frame, stdplus::parse_length_specification(r.at_foot), r.end, chord, false,
+                                 "0", &created);
+        EXPECT_EQ(foot.x(), r.foot);
+        EXPECT_EQ(foot.y() != 0, chord == chord_type::top);
+        const structure::node& snapped =
+            joist->chord_node_at(*frame, stdplus::parse_length_specification(r.snap_away), r.end, chord, false,
+                                 "1.5\"", &created);
+        EXPECT_EQ(snapped.index(), foot.index());
+        EXPECT_FALSE(created);
+        EXPECT_EQ(frame->nodes_count(), nodes);
+      }
+  }
+}
+
+// A position typed at the span's end is on the joist, however the span was
+// typed: 11'11.3" is 132" + 11.3" in binary, 1.1e-14 below 143.3".
+TEST(Positions, APositionTypedAtTheSpansEndIsOnTheJoist) {
+  auto joist = make_joist("16\"", "11'11.3\"");
+  EXPECT_FALSE(joist->beyond_span(stdplus::parse_length_specification("143.3")));
+  EXPECT_FALSE(joist->beyond_span(stdplus::parse_length_specification("11'11.3\"")));
+  EXPECT_TRUE(joist->beyond_span(stdplus::parse_length_specification("143.31")));
+}
+
 TEST(Positions, PlateSnap) {
   // Bottom chord 0-24-48 with a plate 6 in wide centred on the middle node.
   auto frame = frame_of({{0, 0}, {24, 0}, {48, 0}, {0, 10}, {48, 10}}, {{0, 1}, {1, 2}, {3, 4}});

@@ -247,4 +247,228 @@ TEST_F(EndSectionPlaces, ALoadTypedOutsideAnEndSectionCountsOutside) {
   }
 }
 
+// A 16" joist cut from the 12' stock, as the designer types it: the span
+// and trims (inch texts), supports (kind 1 pin, 2 roller) and live point
+// loads on the bottom chord, each at a position text from its end (0 left,
+// 1 right), and the standard loads when asked.
+struct typed_support {
+  int kind;
+  int end;
+  std::string position;
+  std::string bearing = "3.5\"";
+};
+struct typed_load {
+  int end;
+  std::string position;
+  double P;
+};
+std::string trimmed_joist_text(const std::string& span, const std::string& left_trim, const std::string& right_trim,
+                               const std::vector<typed_support>& supports, bool standard_loads,
+                               const std::vector<typed_load>& loads) {
+  std::string text = "[General]\r\nDepth=16\"\r\nLeftTrim=" + left_trim + "\r\nQuantity=1\r\nRightTrim=" + right_trim +
+                     "\r\nSpacing=16\"\r\nSpan=" + span + "\r\n\r\n[Loads]\r\n";
+  int n = 0;
+  if (standard_loads) text += std::to_string(n++) + "=0\r\n";
+  for (std::size_t i = 0; i < loads.size(); ++i) text += std::to_string(n++) + "=3\r\n";
+  text += "\r\n";
+  n = 0;
+  if (standard_loads) text += "[Loads/" + std::to_string(n++) + "]\r\nBottomDead=5\r\nTopDead=10\r\nTopLive=40\r\n\r\n";
+  for (const typed_load& l : loads)
+    text += "[Loads/" + std::to_string(n++) + "]\r\nChord=0\r\nEnd=" + std::to_string(l.end) +
+            "\r\nLiveMagnitude=" + number_text(l.P) + "\r\nPoint=1\r\nPosition=" + l.position + "\r\n\r\n";
+  text += "[Supports]\r\n";
+  for (std::size_t i = 0; i < supports.size(); ++i) text += std::to_string(i) + "=" + std::to_string(supports[i].kind) + "\r\n";
+  text += "\r\n";
+  for (std::size_t i = 0; i < supports.size(); ++i)
+    text += "[Supports/" + std::to_string(i) + "]\r\nBearing=" + supports[i].bearing + "\r\nChord=0\r\nEnd=" +
+            std::to_string(supports[i].end) + "\r\nPosition=" + supports[i].position + "\r\n\r\n";
+  return text;
+}
+
+// The lines of the end sections' checks in a failure log: glue, crushing
+// and minimum bearing.
+std::vector<std::string> end_section_lines(const std::vector<std::string>& failures) {
+  std::vector<std::string> lines;
+  for (const std::string& line : failures)
+    if (line.rfind("Failure:Glue", 0) == 0 || line.rfind("Failure:Reaction", 0) == 0 ||
+        line.rfind("Failure:Minimum bearing", 0) == 0)
+      lines.push_back(line);
+  return lines;
+}
+
+// The glue shear ratio of the 16" constants (node depth 14.5", web depth
+// 13", osb depth 14", perimeter 1", 175 psi) for the force v entering an
+// end section, as the failure line writes it:
+//   I = 2 (5.25 x 7.25^2 + 0.98) + 0.71875 x 13^3 / 12,
+//   ratio = v x 14 (31.5 + 0.71875 x 14) / (8 I) / 175.
+double glue_ratio(double v) {
+  const double I = 2 * (5.25 * 7.25 * 7.25 + 0.98) + 0.71875 * 13 * 13 * 13 / 12;
+  return stdplus::round_to_multiple(std::fabs(v) * 14 * (31.5 + 0.71875 * 14) / (8 * I) / 175, 0.01);
+}
+
+// The decimal trims whose places at the end post's foot do not add up in
+// binary (a position plus the trim, or the span less a position, lands a
+// few units in the last place beside 12.75" or 131.25", on either side),
+// with the spans that take the rest of the 144" stock; and a trim that
+// adds up exactly, as the control.
+struct decimal_trim {
+  const char* trim;
+  const char* span;
+  const char* at_foot;     // 12.75" less the trim
+  const char* snap_away;   // 14.25" less the trim: 1.5" outside the foot
+};
+const decimal_trim decimal_trims[] = {{"0.1", "143.9", "12.65", "14.15"},
+                                      {"0.3", "143.7", "12.45", "13.95"},
+                                      {"0.7", "143.3", "12.05", "13.55"},
+                                      {"1.5", "142.5", "11.25", "12.75"}};
+
+// Every snap 0. A pin typed at the end post's foot in decimals (12.75" less
+// the trim at its end), a roller at the other end, the standard loads and
+// 2,500 lb live on the bottom chord 40" from the pin's end. The pin acts at
+// the foot, where the end section's crushing check does not look; the glue
+// check takes its reaction into the end section. By statics, with u the
+// distance from the pin's end, the joist over u from t (the trim) to 144",
+// w its uniform load:
+//   R = (P (144 - t - 40) + w (144 - t) (144 - (t + 144) / 2)) / (144 - 12.75),
+//   v = R - w (12.75 - t),
+// for t = 0.7" in the DL pass (w = 55 psf x 16" / 144 = 6.111 lb/in)
+// R = 2,445.7 lb, v = 2,372.0 lb, ratio 1.44: a failure in DL and L.
+TEST_F(EndSectionPlaces, APlaceTypedAtTheFootInDecimalsActsAtIt) {
+  for (const int end : {0, 1})
+    for (const decimal_trim& d : decimal_trims) {
+      SCOPED_TRACE(std::string(d.at_foot) + "\" with a " + d.trim + "\" trim from the " + (end == 0 ? "left" : "right"));
+      const double t = number(d.trim);
+      const std::string left_trim = end == 0 ? d.trim : "0";
+      const std::string right_trim = end == 0 ? "0" : d.trim;
+      const run_result result =
+          analyze(trimmed_joist_text(d.span, left_trim, right_trim, {{1, end, d.at_foot}, {2, 1 - end, "0"}}, true,
+                                     {{end, "40", 2500}}),
+                  no_snaps);
+      EXPECT_EQ(result.status, 0);
+      EXPECT_EQ(result.err, "");
+      std::vector<std::string> expected;
+      for (const auto& [pass, psf] : {std::pair{"DL", 55.0}, std::pair{"D", 15.0}, std::pair{"L", 40.0}}) {
+        SCOPED_TRACE(pass);
+        const double w = psf * 16 / 144;
+        const double P = std::string(pass) == "D" ? 0 : 2500;
+        const double R = (P * (144 - t - 40) + w * (144 - t) * (144 - (t + 144) / 2)) / (144 - limit);
+        const std::vector<support>& supports = result.supports.at(pass);
+        ASSERT_EQ(supports.size(), 2u);
+        const support& pin = nearest(supports, frame_x(end, limit));
+        EXPECT_EQ(pin.x, frame_x(end, limit));
+        EXPECT_NEAR(pin.reaction, R, 0.01);
+        const double ratio = glue_ratio(R - w * (limit - t));
+        if (ratio > 1)
+          expected.push_back("Failure:Glue shear ratio exceeds 1.0:(" + number_text(ratio) + ") at node " +
+                             result.first_node_at.at(pass).at(frame_x(end, limit)));
+      }
+      if (std::string(d.trim) == "0.7") {
+        ASSERT_EQ(expected.size(), 2u);
+        EXPECT_EQ(expected[0].substr(0, 43), "Failure:Glue shear ratio exceeds 1.0:(1.44)");
+      }
+      EXPECT_EQ(end_section_lines(result.failures), expected);
+    }
+}
+
+// The default snaps. A roller typed at the end post's foot in decimals
+// with 3,800 lb live on it, a pin at the other end, the standard loads: the
+// roller acts at the foot, which the crushing check leaves to the post, and
+// nothing fails (the load goes straight into the support).
+TEST_F(EndSectionPlaces, ASupportTypedAtTheFootInDecimalsIsNotCrushingTheEndSection) {
+  for (const int end : {0, 1})
+    for (const decimal_trim& d : decimal_trims) {
+      SCOPED_TRACE(std::string(d.at_foot) + "\" with a " + d.trim + "\" trim from the " + (end == 0 ? "left" : "right"));
+      const run_result result =
+          analyze(trimmed_joist_text(d.span, end == 0 ? d.trim : "0", end == 0 ? "0" : d.trim,
+                                     {{2, end, d.at_foot}, {1, 1 - end, "0"}}, true, {{end, d.at_foot, 3800}}));
+      EXPECT_EQ(result.status, 0);
+      EXPECT_EQ(result.err, "");
+      for (const char* pass : {"DL", "D", "L"}) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(nearest(result.supports.at(pass), frame_x(end, limit)).x, frame_x(end, limit));
+      }
+      EXPECT_EQ(result.failures, std::vector<std::string>());
+    }
+}
+
+// The default snaps (1.5" outside the end sections). A 2,000 lb live load
+// typed in decimals 1.5" outside the end post's foot, the joist on a pin
+// and a roller at its ends: the foot lies exactly the snap distance away,
+// so the load acts there, inside the end section. By statics the pin at
+// the load's end (u = t) takes R = 2,000 lb x (144 - 12.75) / (144 - t),
+// and the force entering the end section, R - 2,000 lb, is far from
+// failing the glue; acting where typed it would fail it (v = R).
+TEST_F(EndSectionPlaces, APlaceTypedASnapDistanceFromTheFootInDecimalsActsAtIt) {
+  for (const int end : {0, 1})
+    for (const decimal_trim& d : decimal_trims) {
+      SCOPED_TRACE(std::string(d.snap_away) + "\" with a " + d.trim + "\" trim from the " + (end == 0 ? "left" : "right"));
+      const double t = number(d.trim);
+      const run_result result =
+          analyze(trimmed_joist_text(d.span, end == 0 ? d.trim : "0", end == 0 ? "0" : d.trim,
+                                     {{1, end, "0"}, {2, 1 - end, "0"}}, false, {{end, d.snap_away, 2000}}));
+      EXPECT_EQ(result.err, "");
+      const double R = 2000 * (144 - limit) / (144 - t);
+      EXPECT_NEAR(nearest(result.supports.at("L"), frame_x(end, t)).reaction, R, 0.01);
+      EXPECT_LT(glue_ratio(R - 2000), 1);
+      EXPECT_GT(glue_ratio(2000 * (144 - limit - 1.5) / (144 - t)), 1);
+      EXPECT_EQ(end_section_lines(result.failures), std::vector<std::string>());
+    }
+}
+
+// Every snap 0. The right end section's limit is the stock's, 144" - 12.75"
+// = 131.25", whatever the span: a 16" joist of span 11'11" with a 1" left
+// trim, on a roller at its left end and a pin at its right, with 2,000 lb
+// live typed 12.80" from the right (0.05" outside the limit) acts 1/16"
+// outside it, at 131.1875"; the force entering the end section is the
+// pin's reaction alone, v = 2,000 lb x (131.1875 - 1) / 143 = 1,820.8 lb,
+// and the glue fails at 1.1 in DL and L.
+TEST_F(EndSectionPlaces, TheRightLimitOfATrimmedJoistIsTheStocks) {
+  const run_result result =
+      analyze(trimmed_joist_text("11'11\"", "1\"", "0", {{2, 0, "0"}, {1, 1, "0"}}, false, {{1, "12.80\"", 2000}}),
+              no_snaps);
+  EXPECT_EQ(result.err, "");
+  const double v = 2000 * (stock - limit - hair - 1) / 143;
+  EXPECT_NEAR(nearest(result.supports.at("L"), stock).reaction, v, 0.01);
+  ASSERT_EQ(glue_ratio(v), 1.1);
+  EXPECT_EQ(result.failures, std::vector<std::string>(2, "Failure:Glue shear ratio exceeds 1.0:(1.1) at node " +
+                                                             result.first_node_at.at("L").at(stock - limit)));
+}
+
+// Every snap 0. No chord member is made shorter than 1/16": a pin typed
+// 12.85" from its end makes a node there, and a 500 lb live load typed
+// 12.76" (0.01" outside the limit, which it may not cross) would split the
+// member 1/16" from the limit's node, at 12.8125", 0.0375" from the pin's
+// node: the pin's node takes the load, and the pin takes all of it. With
+// the pin at 12.875" the split leaves exactly 1/16": the load acts at
+// 12.8125", outside the supports: by statics the roller at the other end
+// holds the joist down with 500 lb x (12.875 - 12.8125) / (144 - 12.875) =
+// 0.238 lb, and the pin takes 500.238 lb.
+TEST_F(EndSectionPlaces, APlaceNearAPinOutsideTheLimitKeepsEveryChordMemberAtLeastAHair) {
+  struct row {
+    const char* pin;
+    double pin_at;
+    double acts;
+  };
+  for (const int end : {0, 1})
+    for (const row& r : {row{"12.85\"", 12.85, 12.85}, row{"12.875\"", 12.875, limit + hair}}) {
+      SCOPED_TRACE(std::string("pin at ") + r.pin + " from the " + (end == 0 ? "left" : "right"));
+      const run_result result = analyze(joist_text(end, r.pin, "3.5\"", false, "12.76\"", 500), no_snaps);
+      EXPECT_EQ(result.err, "");
+      const std::vector<support>& supports = result.supports.at("L");
+      ASSERT_EQ(supports.size(), 2u);
+      const support& pin = nearest(supports, frame_x(end, r.pin_at));
+      const support& roller = nearest(supports, frame_x(1 - end, 0));
+      EXPECT_NEAR(pin.x, frame_x(end, r.pin_at), dump_precision);
+      EXPECT_NEAR(pin.reaction, 500 * (stock - r.acts) / (stock - r.pin_at), dump_precision);
+      EXPECT_NEAR(roller.reaction, -500 * (r.pin_at - r.acts) / (stock - r.pin_at), dump_precision);
+      const std::map<double, std::string>& nodes = result.first_node_at.at("L");
+      const auto node_near = [&nodes](double x) {
+        const auto at = nodes.lower_bound(x - dump_precision);
+        return at != nodes.end() && at->first <= x + dump_precision;
+      };
+      EXPECT_EQ(node_near(frame_x(end, limit + hair)), r.acts != r.pin_at);
+      EXPECT_FALSE(node_near(frame_x(end, 12.76)));
+    }
+}
+
 }  // namespace
