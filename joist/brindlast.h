@@ -164,8 +164,8 @@ class brindlast {
   void set_orientation(long double value);
   long double orientation() const { return m_orientation; }
   // Whether a position lies past the span (NaN included), whichever end
-  // it is measured from.
-  bool beyond_span(long double position) const { return !(position <= m_span); }
+  // it is measured from; one typed at the span's end is on the joist.
+  bool beyond_span(long double position) const;
 
   // The name of the stock template the joist is cut from ("J1210"), as the
   // report prints it.

@@ -13,6 +13,7 @@
 #include "joist/existing_chord_node.h"
 #include "joist/left_most_top_node.h"
 #include "joist/length_field.h"
+#include "joist/place_rule.h"
 #include "joist/plate_covers.h"
 #include "joist/right_most_top_node.h"
 #include "stdplus/length.h"
@@ -30,7 +31,8 @@ constexpr long double end_section = 12.75L;
 // item stays on the side where it was typed; one typed exactly at a limit
 // acts there). Of two that may, the nearer; on a tie the one nearer the end
 // the position is measured from, so that a joist and its mirror image find
-// mirrored nodes.
+// mirrored nodes. Places, distances and limits are compared as typed
+// (place_rule.h).
 class node_rule {
  public:
   node_rule(long double x, end_type end, long double snap, long double stock_length)
@@ -39,14 +41,17 @@ class node_rule {
   // Whether an item at x may act at a node at node_x.
   bool may_take(long double node_x) const {
     const long double distance = std::fabs(m_x - node_x);
-    if (distance <= m_snap) return true;
-    return distance <= node_merge_distance && !crosses_limit(node_x);
+    if (place_at_or_before(distance, m_snap)) return true;
+    return place_at_or_before(distance, node_merge_distance) && !crosses_limit(node_x);
   }
 
   // Whether a move from x to node_x reaches a limit that x is not at.
   bool crosses_limit(long double node_x) const {
-    for (const long double limit : m_limits)
-      if (m_x != limit && (m_x < limit ? node_x >= limit : node_x <= limit)) return true;
+    for (const long double limit : m_limits) {
+      if (same_place(m_x, limit)) continue;
+      if (place_before(m_x, limit) ? place_at_or_before(limit, node_x) : place_at_or_before(node_x, limit))
+        return true;
+    }
     return false;
   }
 
@@ -57,7 +62,7 @@ class node_rule {
     if (!a || !b) return a ? a : b;
     const long double to_a = std::fabs(m_x - a->x());
     const long double to_b = std::fabs(m_x - b->x());
-    if (to_a != to_b) return to_a < to_b ? a : b;
+    if (!same_place(to_a, to_b)) return to_a < to_b ? a : b;
     const bool a_first = m_end == end_type::right ? a->x() > b->x() : a->x() < b->x();
     return a_first ? a : b;
   }
@@ -119,14 +124,18 @@ long double brindlast::position_at(long double x, end_type end) const {
   throw std::runtime_error("position off joist");
 }
 
+bool brindlast::beyond_span(long double position) const {
+  return !place_at_or_before(position, m_span);
+}
+
 bool brindlast::within_trim_zone(long double position, end_type end) const {
-  if (position > 12) return false;
+  if (place_before(12, position)) return false;
   long double zone = 0;
   if (end == end_type::left)
     zone = 12 - m_left_trim;
   else if (end == end_type::right)
     zone = 12 - m_right_trim;
-  return position < zone;
+  return place_before(position, zone);
 }
 
 long double brindlast::psf_to_pli(long double value) const { return value * m_spacing / 144; }
@@ -147,7 +156,7 @@ structure::node& brindlast::chord_node_at(structure::plane_frame& frame, long do
 
   const int found = chord_member_at(frame, x, chord, end, m_left_trim, m_right_trim, m_span);
 
-  if (x < end_section || x > m_stock_length - end_section)
+  if (place_before(x, end_section) || place_before(m_stock_length - end_section, x))
     snap = config::instance().snap_end_section();
   const node_rule rule(x, end, stdplus::parse_length_specification(snap), m_stock_length);
 
@@ -157,7 +166,7 @@ structure::node& brindlast::chord_node_at(structure::plane_frame& frame, long do
     structure::node& finish = the_member.to_node();
     const long double low = std::min<long double>(start.x(), finish.x());
     const long double high = std::max<long double>(start.x(), finish.x());
-    if (low <= x && x <= high) {
+    if (place_at_or_before(low, x) && place_at_or_before(x, high)) {
       if (structure::node* taken = rule.choose(&start, &finish)) return *taken;
       if (plate_snap) {
         if (plate_covers(x, start)) return start;
@@ -175,9 +184,9 @@ structure::node& brindlast::chord_node_at(structure::plane_frame& frame, long do
       long double at = x;
       for (structure::node* refused : {&start, &finish}) {
         structure::node& other = refused == &start ? finish : start;
-        if (std::fabs(x - refused->x()) >= node_merge_distance) continue;
+        if (!place_before(std::fabs(x - refused->x()), node_merge_distance)) continue;
         at = refused->x() + (x < refused->x() ? -node_merge_distance : node_merge_distance);
-        if (std::fabs(at - other.x()) < node_merge_distance) return other;
+        if (place_before(std::fabs(at - other.x()), node_merge_distance)) return other;
       }
       if (created) *created = true;
       return the_member.split(at - start.x());

@@ -4,18 +4,16 @@
 
 #include "analysis/structure_system.h"
 #include "joist/chord_line.h"
+#include "joist/place_rule.h"
 
 namespace brindlast {
-namespace {
-
-}  // namespace
 
 int chord_member_at(const structure::system& frame, long double x, chord_type chord, end_type end,
                     long double left_trim, long double right_trim, long double span) {
   long double point = x;
-  if (x == 12 && left_trim == 12)
+  if (same_place(x, 12) && left_trim == 12)
     point = x + 0.75L;
-  else if (x == left_trim + span && right_trim == 12)
+  else if (same_place(x, left_trim + span) && right_trim == 12)
     point = x - 0.75L;
 
   const structure::member* found = nullptr;
@@ -25,15 +23,15 @@ int chord_member_at(const structure::system& frame, long double x, chord_type ch
     if (!is_chord_member(from, to, chord)) continue;
     const long double low = std::min(from.x(), to.x());
     const long double high = std::max(from.x(), to.x());
-    if (low <= point && point <= high) {
+    if (place_at_or_before(low, point) && place_at_or_before(point, high)) {
       found = &*m;
       continue;
     }
-    if (end == end_type::left && low >= point) {
+    if (end == end_type::left && place_at_or_before(point, low)) {
       if (!found || (frame.node_at(found->to()).x() >= to.x() &&
                      frame.node_at(found->from()).x() >= from.x()))
         found = &*m;
-    } else if (end == end_type::right && high <= point) {
+    } else if (end == end_type::right && place_at_or_before(high, point)) {
       if (!found || (frame.node_at(found->to()).x() <= to.x() &&
                      frame.node_at(found->from()).x() <= from.x()))
         found = &*m;
@@ -53,11 +51,11 @@ chord_neighbours chord_members_beside(const structure::system& frame, long doubl
     if (!is_chord_member(from, to, chord)) continue;
     const long double low = std::min(from.x(), to.x());
     const long double high = std::max(from.x(), to.x());
-    if (high <= x && (beside.before < 0 || high > before_x)) {
+    if (place_at_or_before(high, x) && (beside.before < 0 || high > before_x)) {
       beside.before = static_cast<int>(m->index());
       before_x = high;
     }
-    if (low >= x && (beside.after < 0 || low < after_x)) {
+    if (place_at_or_before(x, low) && (beside.after < 0 || low < after_x)) {
       beside.after = static_cast<int>(m->index());
       after_x = low;
     }

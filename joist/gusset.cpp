@@ -20,6 +20,7 @@
 #include "joist/find_post_processor.h"
 #include "joist/interpolate.h"
 #include "joist/length_field.h"
+#include "joist/place_rule.h"
 #include "joist/spec_keys.h"
 #include "joist/stretch_positions.h"
 #include "stdplus/runtime_check.h"
@@ -47,6 +48,15 @@ constexpr long double longest_nailing = 12.0L;
 constexpr long double glue_bonus_per_row = 212.0L;
 // How far past the end section the gusset must reach for the glue bonus.
 constexpr long double past_end_section = 10.0L;
+
+// The x of a node at the typed place (place_rule.h), else the place: an
+// end typed at a node covers that node, however binary rounding of the
+// typed position and trim left it.
+long double at_node_as_typed(const structure::system& frame, long double x) {
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n)
+    if (same_place(n->x(), x)) return n->x();
+  return x;
+}
 
 }  // namespace
 
@@ -79,6 +89,8 @@ void gusset::place(structure::plane_frame& frame, brindlast& joist,
   chord_stretch(frame, joist, m_from, m_to, m_end, chord_type::top, plate_snap, snap);
   std::tie(m_start_position, m_end_position) =
       chord_stretch(frame, joist, m_from, m_to, m_end, chord_type::bottom, plate_snap, snap);
+  m_start_position = at_node_as_typed(frame, m_start_position);
+  m_end_position = at_node_as_typed(frame, m_end_position);
 
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m) apply_to_member(frame, *m);
   for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) apply_to_node(frame, *n);
@@ -91,7 +103,8 @@ void gusset::place(structure::plane_frame& frame, brindlast& joist,
 
 void gusset::apply_to_member(structure::system& frame, structure::member& the_member) const {
   const auto covered = [this](double x) {
-    return m_start_position - member_tolerance <= x && x <= m_end_position + member_tolerance;
+    return place_at_or_before(m_start_position - member_tolerance, x) &&
+           place_at_or_before(x, m_end_position + member_tolerance);
   };
   if (!covered(the_member.from_node().x()) || !covered(the_member.to_node().x())) return;
 
@@ -201,14 +214,14 @@ void gusset::apply_glue_bonus(structure::system& frame, const brindlast& joist) 
   const long double bonus = glue_bonus_per_row * rows / (d - 3);
 
   if (std::fabs(joist.left_trim() - m_start_position) < 0.01L &&
-      m_end_position >= end_check->end_section_left() + past_end_section)
+      place_at_or_before(end_check->end_section_left() + past_end_section, m_end_position))
     end_check->set_allowable_shear_in_glue_left(
         static_cast<double>(bonus / end_check->perimeter_of_adhesion_left() +
                             end_check->allowable_shear_in_glue_left()));
 
   const long double right_end = joist.stock_length() - joist.right_trim();
   if (std::fabs(right_end - m_end_position) < 0.01L &&
-      m_start_position <= end_check->end_section_right() - past_end_section)
+      place_at_or_before(m_start_position, end_check->end_section_right() - past_end_section))
     end_check->set_allowable_shear_in_glue_right(
         static_cast<double>(bonus / end_check->perimeter_of_adhesion_right() +
                             end_check->allowable_shear_in_glue_right()));

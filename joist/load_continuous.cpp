@@ -14,6 +14,7 @@
 #include "joist/chord_line.h"
 #include "joist/length_field.h"
 #include "joist/pass_codes.h"
+#include "joist/place_rule.h"
 #include "joist/spec_keys.h"
 #include "joist/stretch_positions.h"
 #include "stdplus/ini_mem.h"
@@ -88,9 +89,9 @@ void load_continuous::load_node(structure::plane_frame& frame, brindlast& joist,
 load_continuous::stretch_fit load_continuous::fit_of(const node_stretch& stretch) {
   // An end that found its typed place is where the node made there (or,
   // over a cut, its x itself) lies: the typed x rounded to the node's
-  // double.
+  // double, or a node at the place as typed.
   const auto met = [](long double found, long double typed) {
-    return found == typed || found == static_cast<double>(typed);
+    return found == typed || found == static_cast<double>(typed) || same_place(found, typed);
   };
   stretch_fit fit;
   const long double found = stretch.end - stretch.start;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/structure_system.h"
+#include "joist/place_rule.h"
 
 namespace brindlast::missing_web_aux {
 
@@ -14,7 +15,7 @@ void missing_set::operator()(const structure::member& the_member) {
   if (category == "osb" || category == "post") return;
   const long double low = std::min(from.x(), to.x());
   const long double high = std::max(from.x(), to.x());
-  if (low <= m_end && high >= m_start) m_indexes.insert(the_member.index());
+  if (place_at_or_before(low, m_end) && place_at_or_before(m_start, high)) m_indexes.insert(the_member.index());
 }
 
 void missing_set::remove_from(structure::system& frame) const {

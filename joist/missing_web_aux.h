@@ -6,7 +6,8 @@
 // indexes in ascending order without duplicates. A member is taken when
 // its two nodes lie at different y (chords and other horizontal members
 // never go), its category is neither "osb" nor "post" (exact comparison),
-// and the x range of its two nodes touches [start, end], bounds included.
+// and the x range of its two nodes touches [start, end], bounds included
+// (a node at a bound as typed touches it).
 
 #include <cstdint>
 #include <set>

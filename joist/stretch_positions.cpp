@@ -9,6 +9,7 @@
 #include "joist/chord_cuts.h"
 #include "joist/chord_line.h"
 #include "joist/length_field.h"
+#include "joist/place_rule.h"
 #include "stdplus/to_string.h"
 
 namespace brindlast {
@@ -36,7 +37,12 @@ node_stretch chord_node_stretch(structure::plane_frame& frame, brindlast& joist,
   // A node's x is read at once: the next split may move the node.
   const auto place = [&](long double position) -> long double {
     const long double x = joist.position_x_value(position, end);
-    if (cut_at(gaps, x)) return x;
+    if (const chord_cut* cut = cut_at(gaps, x)) {
+      // A place typed at a cut's end is the node there.
+      if (same_place(x, cut->start)) return cut->start;
+      if (same_place(x, cut->end)) return cut->end;
+      return x;
+    }
     return joist.chord_node_at(frame, position, end, chord, plate_snap, snap, nullptr).x();
   };
   node_stretch stretch;
@@ -75,7 +81,7 @@ stretch_faults stretch_off_joist(const brindlast& joist, const std::string& from
   const long double first = length_field("From", from);
   const long double second = length_field("To", to);
   return {joist.beyond_span(first) || joist.beyond_span(second), first < 0 || second < 0,
-          first == second};
+          same_place(first, second)};
 }
 
 }  // namespace brindlast
