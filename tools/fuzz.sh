@@ -5,8 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # libFuzzer and the sanitizer run-times come with libclang-rt-dev, which clang
-# only recommends.
-tools/deps.sh clang libclang-rt-dev
+# only recommends; llvm brings llvm-symbolizer, without which the sanitizers'
+# reports show bare addresses instead of functions and lines.
+tools/deps.sh clang libclang-rt-dev llvm
+# The reports are symbolized by the symbolizer that comes with the compiler,
+# unless one is given.
+symbolizer=$(clang++ -print-prog-name=llvm-symbolizer)
+[ ! -x "$symbolizer" ] || export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-$symbolizer}
 seconds=${1:-120}
 build=build-fuzz
 san="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -g -O1"

@@ -89,9 +89,10 @@ class RunScript : public ::testing::Test {
     std::string calls;  // the stand-ins' record
   };
 
-  // Runs the script of the source tree (./run.sh unless named) with the
-  // arguments, no display, the stand-ins first on PATH, JOBS=2; the
-  // packages named missing are not installed.
+  // Runs the script of the source tree (./run.sh unless named; an absolute
+  // path names one elsewhere) with the arguments, no display, the
+  // stand-ins first on PATH, JOBS=2; the packages named missing are not
+  // installed.
   run_result run(const std::string& arguments, const std::string& missing = not_installed,
                  const std::string& script = "run.sh") const {
     const std::string environment = "PATH='" + stubs().string() + ":" + std::getenv("PATH") + "' STUB_LOG='" +
@@ -249,6 +250,59 @@ TEST_F(RunScript, TheTestScriptAsksTheAdministratorForWhatRunShNeedsToo) {
   const run_result root = run(build, missing, "tools/test.sh");
   EXPECT_NE(root.status, 0);
   EXPECT_EQ(words(installed_by(root.calls)), words(std::string(program_packages) + " " + tests)) << root.calls;
+}
+
+// The clang build asks for clang now and for what the fuzz targets add
+// later (libFuzzer and the sanitizers' run-times, and llvm for the
+// symbolizer that names functions and lines in their reports); the fuzz
+// script asks for all three. A user without root rights (and no sudo) is
+// given one administrator's command that names the three, whichever asked
+// first, and nothing is installed or built; root installs what is needed
+// now in one step. The scripts run from a tree of their own, so that the
+// fuzz script, if it went on, would find no build and no seeds of the
+// source tree.
+TEST_F(RunScript, TheClangBuildAndTheFuzzTargetsAskTheAdministratorOnce) {
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
+  const fs::path tools = m_copy.folder() / "tree" / "tools";
+  fs::create_directories(tools);
+  for (const char* script : {"deps.sh", "fuzz.sh"}) {
+    fs::copy_file(fs::path(BRINDLAST_SOURCE_DIR) / "tools" / script, tools / script);
+    fs::permissions(tools / script, fs::perms::owner_all);
+  }
+  const std::string deps = (tools / "deps.sh").string();
+  const std::string fuzz = (tools / "fuzz.sh").string();
+  const std::string clang_build = "--later 'libclang-rt-dev llvm' clang";  // the README's clang line
+  const std::string install = "apt-get install -y -qq --no-install-recommends ";
+  struct row {
+    bool root;
+    std::string arguments;
+    std::string script;
+    const char* installed;
+  };
+  const row rows[] = {
+      {false, clang_build, deps, "clang libclang-rt-dev llvm"},
+      {false, "5", fuzz, "clang libclang-rt-dev llvm"},
+      {true, clang_build, deps, "clang"},
+      {true, "5", fuzz, "clang libclang-rt-dev llvm"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(fs::path(r.script).filename().string() + " " + r.arguments +
+                 (r.root ? " as root" : " as a user without root rights"));
+    stub("id", std::string("if [ \"$1\" = -u ]; then echo ") + (r.root ? "0" : "1000") +
+                   "; else exec /usr/bin/id \"$@\"; fi\n");
+    const run_result result = run(r.arguments, "clang libclang-rt-dev llvm", r.script);
+    EXPECT_NE(result.status, 0);
+    const std::string& text = r.root ? result.calls : result.err;
+    const auto begin = text.find(install);
+    ASSERT_NE(begin, std::string::npos) << text;
+    const auto from = begin + install.size();
+    EXPECT_EQ(words(text.substr(from, text.find('\n', from) - from)), words(r.installed)) << text;
+    EXPECT_EQ(text.find(install, from), std::string::npos) << text;
+    if (!r.root) {
+      EXPECT_EQ(result.calls.find("called: apt-get install"), std::string::npos) << result.calls;
+    }
+    EXPECT_EQ(result.calls.find("build-fuzz"), std::string::npos) << result.calls;
+  }
 }
 
 // After ctest's summary tools/test.sh names each skipped test with the
