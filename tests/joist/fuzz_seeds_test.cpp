@@ -91,8 +91,9 @@ TEST_F(FuzzSeeds, EverySeedGivesAJoist) {
 
 // The seeds that are whole joists reach the analysis on the analysing
 // target's path (regenerated with the built-in templates or the archive's
-// own, validated, analysed), read as each is listed. small_frame.jaf is a
-// template alone (two nodes, no supports): its validation stops it.
+// own, validated, analysed), read as each is listed: two archives among
+// them. small_frame.jaf is a template alone (two nodes, no supports): its
+// validation stops it.
 TEST_F(FuzzSeeds, WholeJoistsReachTheAnalysis) {
   struct path_case {
     const char* name;
@@ -104,6 +105,7 @@ TEST_F(FuzzSeeds, WholeJoistsReachTheAnalysis) {
       {"new_joist.jaf", false, "analysed"},
       {"new_joist.jaf", true, "analysed"},
       {"every_kind.jdf", false, "analysed"},
+      {"every_kind.jaf", true, "analysed"},
       {"every_advanced_kind.jdf", false, "analysed"},
       {"twelve_supports.jdf", false, "analysed"},
       // A scan held at its snapshot position stops after its first solve.

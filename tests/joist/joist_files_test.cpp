@@ -383,6 +383,18 @@ TEST_F(JoistFiles, EveryKindSavesAndReopensUnchanged) {
     EXPECT_EQ(reopened->load(i)->magnitude_text(), joist->load(i)->magnitude_text());
   }
   EXPECT_EQ(text_of(*reopened, false), temp_folder::read_file(path));
+
+  // The same joist as an archive: a whole joist that reaches the analysis
+  // through its own template, for the fuzzers too.
+  const temp_folder home("every_kind_home");
+  const scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
+  joist->regenerate("");
+  const std::string archive = m_folder.path("every_kind.jaf");
+  save_joist(archive, *joist, true);
+  offer_seed(archive, "every_kind.jaf");
+  const auto archived = open_joist(archive, true);
+  EXPECT_TRUE(archived->embedded_template());
+  EXPECT_EQ(text_of(*archived, false), temp_folder::read_file(path));
 }
 
 TEST_F(JoistFiles, ModificationsWithoutKeysAndKindsHeldOnce) {
