@@ -228,13 +228,18 @@ class brindlast {
   //   The template folder "<folder>" does not exist.
   // and so is a general settings document that is not 8-bit text, or that
   // gives no finite number above zero for one of the constants (a glue
-  // check on it would not run):
+  // check on it would not run), or a number followed by anything but a
+  // unit in letters ("175 psi"), which would be read only up to where it
+  // stops:
   //   Could not read file "<folder>/general.ini": it is UTF-16 text, not
   //   8-bit text
   //   The template settings file "<path>" has no key "16" in its section
   //   [web_depth], which the joist needs.
   //   The template settings file "<path>" gives "0" for the key "16" in its
   //   section [osb_depth], which is not a finite number above zero.
+  //   The template settings file "<path>" gives "14,75" for the key "16" in
+  //   its section [osb_depth], which is not a number (only a unit in letters
+  //   may follow the number).
   // Every refusal of a folder's file ends with a line on what to do
   // (template_folder_remedy).
   void build_model(const std::string& template_folder,

@@ -73,13 +73,28 @@ bool template_exists(const std::string& folder, const std::string& path, const s
                                            stdplus::windows::resource_type::raw_data);
 }
 
+// Whether the text after a constant's number is at most a unit: blanks,
+// then letters ("175 psi", "175psi"), then blanks.
+bool only_a_unit(std::string_view rest) {
+  const auto is_blank = [](char c) { return c == ' ' || c == '\t'; };
+  const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  std::size_t i = 0;
+  while (i < rest.size() && is_blank(rest[i])) ++i;
+  while (i < rest.size() && is_letter(rest[i])) ++i;
+  while (i < rest.size() && is_blank(rest[i])) ++i;
+  return i == rest.size();
+}
+
 // A constant of the general settings, read as a single-precision number:
-// leading blanks skipped, the rest of the text ignored. It must be there
-// and be a finite number above zero: a glue check built on a missing
-// constant would not run (an infinite depth makes the section's inertia
-// infinite and its shear flow zero, infinity over infinity a ratio that is
-// no number), so the document is refused, naming the section and the key.
-// what names the document ("The template settings file \"...\"").
+// leading blanks skipped, and after the number at most a unit in letters
+// ("175 psi"). It must be there and be a finite number above zero, with
+// nothing else after it: a glue check built on a missing constant would
+// not run (an infinite depth makes the section's inertia infinite and its
+// shear flow zero, infinity over infinity a ratio that is no number), and
+// one built on "14,75" (typed with a decimal comma) or "1 000" would take
+// the number up to where it stops, 14 for 14.75, without a word. Such a
+// document is refused, naming the section, the key and the text; what
+// names the document ("The template settings file \"...\"").
 long double read_constant(const stdplus::ini_mem& document, const std::string& what,
                           const std::string& section, const std::string& key) {
   if (!document.has_key(section, key))
@@ -90,6 +105,11 @@ long double read_constant(const stdplus::ini_mem& document, const std::string& w
   in.imbue(std::locale::classic());
   float value = 0;
   in >> value;
+  // Where the extraction stopped at the end of the text, nothing follows.
+  if (!in.fail() && !in.eof() && !only_a_unit(std::string_view(text).substr(static_cast<std::size_t>(in.tellg()))))
+    throw std::runtime_error(what + " gives \"" + stdplus::excerpt(text) + "\" for the key \"" + key +
+                             "\" in its section [" + section +
+                             "], which is not a number (only a unit in letters may follow the number).");
   if (in.fail() || !std::isfinite(value) || !(value > 0))
     throw std::runtime_error(what + " gives \"" + stdplus::excerpt(text) + "\" for the key \"" + key +
                              "\" in its section [" + section + "], which is not a finite number above zero.");
