@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -330,6 +331,48 @@ TEST_F(TemplateConstants, AnArchiveWithoutAConstantIsRefusedByName) {
     write("sample_160.jaf", with_value(saved, "Template", r.key, r.value));
     const run_result refused = analyze(archive);
     EXPECT_EQ(refused.err, cannot_read + r.key + " \"" + r.value + "\" " + r.what + "\n");
+    EXPECT_FALSE(refused.analysed);
+  }
+}
+
+// An archive is analysed with its own template and constants, never with
+// the templates in use: a [Template] line damaged into "[Template] " (a
+// blank after the "]") or "[template]" would make the file a description
+// file, analysed with the built-in template and its allowable glue shear
+// of 175 psi. The sample at 110 psf saved as an archive with an allowable
+// of 100 psi fails in glue (DL 1.58, L 1.39); with 175 psi it would pass
+// (DL 0.90). The damaged line refuses the file by its number and text.
+TEST_F(TemplateConstants, AnArchiveWithADamagedTemplateLineIsRefusedNamingTheLine) {
+  const std::string description = write("sample_110.jdf", sample_with_live_load("110"));
+  auto joist = brindlast::open_joist(description, false);
+  joist->regenerate("");
+  const std::string archive = m_copy.folder() / "sample_110.jaf";
+  brindlast::save_joist(archive, *joist, true);
+  const std::string saved =
+      with_value(temp_folder::read_file(archive), "Template", "glue/shear_stress_allowable", "100");
+  write("sample_110.jaf", saved);
+  EXPECT_NEAR(glue_ratio(125, 14, 100), 1.58, 1e-9);
+  EXPECT_NEAR(glue_ratio(125, 14, 175), 0.90, 1e-9);
+
+  const run_result whole = analyze(archive);
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.err, "");
+  EXPECT_EQ(whole.glue, glue_failure_lines(110, 14, 100));
+  EXPECT_EQ(whole.glue.size(), 4u);
+
+  // The line's number, counted from 1.
+  const auto at = saved.find("\r\n[Template]\r\n") + 2;
+  ASSERT_NE(at, std::string::npos + 2);
+  const auto line = std::count(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+  for (const std::string damaged : {"[Template] ", "[template]"}) {
+    SCOPED_TRACE(damaged);
+    write("sample_110.jaf", std::string(saved).replace(at, std::string("[Template]").size(), damaged));
+    const run_result refused = analyze(archive);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_EQ(refused.err, "BrindlastSelector: Could not read file \"" + archive + "\": line " +
+                               std::to_string(line) + " \"" + damaged +
+                               "\" is not read as the section line [Template]; an archive's template begins with a "
+                               "line that holds [Template] alone.\n");
     EXPECT_FALSE(refused.analysed);
   }
 }
