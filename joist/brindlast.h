@@ -241,9 +241,11 @@ class brindlast {
   //   its section [osb_depth], which is not a number (only a unit in letters
   //   may follow the number).
   // Every refusal of a folder's file ends with a line on what to do
-  // (template_folder_remedy).
+  // (template_folder_remedy). When it hands out a frame, frame_file (when
+  // given) is set to the folder's file it was read from, or emptied for a
+  // built-in template.
   void build_model(const std::string& template_folder,
-                   std::unique_ptr<structure::plane_frame>& frame);
+                   std::unique_ptr<structure::plane_frame>& frame, std::string* frame_file = nullptr);
   // Reads one plane-frame document from a file (source_file) or resource
   // (source_resource). Never null: a file name that leads nowhere, or a
   // resource that yields no element, raises exception_template_not_found
@@ -268,7 +270,10 @@ class brindlast {
   // member, while some item lies off the joist (check_lengths), is
   // reported as those items' lines (exception_position_faults): an item
   // off the joist is moved onto its end node, where it may take out the
-  // chord another item needs, and its own fault is the one to mend.
+  // chord another item needs, and its own fault is the one to mend. An
+  // internal check that fails is the template's fault when it is a
+  // folder's file or an archive's, and is reported as that
+  // (rethrow_template_fault).
   void regenerate(const std::string& template_folder);
   // Appends one finished pass, a copy of frame with the code and name, built
   // in fixed steps: the advanced modifications at stages 1 to 6 around the
@@ -333,6 +338,9 @@ class brindlast {
   // spec's before-analysis work, then solves every pass in turn (the count
   // is read again before each pass, since that work may change the list).
   // An exception ends the analysis: the passes solved before it stay solved.
+  // An internal check that fails while the passes are solved is reported as
+  // the fault of the template they were built from, a folder's file or an
+  // archive's (rethrow_template_fault).
   void analyze();
   // Solves a copy of the pass with its checks and puts the solved copy in
   // its place. The solver's log goes to the pass log, "BrindlastSelector.
@@ -429,6 +437,9 @@ class brindlast {
                                                    bool full) const;
 
   bool m_embedded_template = false;
+  // The template folder's file that the base frame was read from; empty
+  // for a built-in template and for an archive's.
+  std::string m_template_file;
   std::string m_floor_x;
   std::string m_floor_y;
   long double m_orientation = 0;

@@ -326,7 +326,7 @@ bool folder_holds_templates(const std::string& folder) {
 }
 
 void brindlast::build_model(const std::string& template_folder,
-                            std::unique_ptr<structure::plane_frame>& frame) {
+                            std::unique_ptr<structure::plane_frame>& frame, std::string* frame_file) {
   const double span = static_cast<double>(stdplus::parse_length_specification(m_span_text));
   const bool full = has_full_trim();
 
@@ -418,6 +418,7 @@ void brindlast::build_model(const std::string& template_folder,
     });
   }
   frame = std::move(read);
+  if (frame_file) *frame_file = folder.empty() ? std::string() : path0;
 
   // The constants are the joist's only once the frame is read too.
   m_perimeter_of_adhesion = constants.perimeter_of_adhesion;
