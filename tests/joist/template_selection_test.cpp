@@ -180,6 +180,42 @@ TEST(TemplateSelection, FolderFilesThatAreMissing) {
   EXPECT_EQ(constants_of(*other), std::vector<long double>(6, 0.0L));
 }
 
+// A template folder setting that leads to nothing is a folder that does
+// not exist; one that names something else (a file, a FIFO, a link to a
+// file) is said to be no folder. Both are a missing template to the
+// window, which does not interrupt the typing of a span for it.
+TEST(TemplateSelection, AFolderSettingThatIsNoFolderIsNamed) {
+  const test_support::temp_folder place("template_folder_setting");
+  place.write("a file", "[glue]\n");
+  ASSERT_EQ(::mkfifo(place.path("a fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink(place.path("a file"), place.path("a link to a file"));
+  std::filesystem::create_symlink(place.path("nothing"), place.path("a link to nothing"));
+  const std::string remedy = "\n" + std::string(brindlast::template_folder_remedy);
+  struct row {
+    std::string folder;
+    const char* what;
+  };
+  const row rows[] = {
+      {place.path("gone"), "does not exist"},
+      {place.path("a link to nothing"), "does not exist"},
+      {place.path("a file") + "/below", "does not exist"},
+      {place.path("a file"), "is not a folder"},
+      {place.path("a file") + "/", "is not a folder"},
+      {place.path("a file") + "\\", "is not a folder"},
+      {place.path("a fifo"), "is not a folder"},
+      {place.path("a link to a file"), "is not a folder"},
+  };
+  auto joist = make_joist("12\"", "10'");
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.folder);
+    frame_ptr frame;
+    EXPECT_EQ(error_text([&] { joist->build_model(r.folder, frame); }),
+              "The template folder \"" + r.folder + "\" " + r.what + "." + remedy);
+    EXPECT_THROW(joist->build_model(r.folder, frame), brindlast::exception_template_not_found);
+    EXPECT_EQ(frame, nullptr);
+  }
+}
+
 TEST(TemplateSelection, BrokenTemplateFilesLeaveTheConstantsAlone) {
   const template_folder_copy folder;
   // Values that differ from the built-in ones would show if any were taken.

@@ -1,14 +1,14 @@
 // What a batch run meets in the user's own folders: a FIFO where a log or a
 // dump goes is never waited on (nor written) and is named, a folder where
 // the failure log goes is named in plain words, a template folder is a name
-// and never a pattern to search the disk with, template files longer than
-// any of their kind are refused unread, a template file whose frame trips
-// an internal check is named, a settings file that cannot be read is named
-// and the defaults serve, and a setting that is no length names itself and
-// its file. Each case runs the README's sample through the test's copy of
-// the program, without a display; the copy's run ends after two minutes at
-// the latest (program_copy's watchdog), so a run that hangs fails with
-// status 124.
+// and never a pattern to search the disk with (and one that names a file
+// is no folder), template files longer than any of their kind are refused
+// unread, a template file whose frame trips an internal check is named, a
+// settings file that cannot be read is named and the defaults serve, and a
+// setting that is no length names itself and its file. Each case runs the
+// README's sample through the test's copy of the program, without a
+// display; the copy's run ends after two minutes at the latest
+// (program_copy's watchdog), so a run that hangs fails with status 124.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -146,6 +146,12 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
        "The template folder \"/*/*/*/*/*/\" does not exist." + remedy},
       {"a template folder that does not exist", [&] { write_settings("[Folders]\nTemplateFiles=" + gone + "\n"); },
        "The template folder \"" + gone + "\" does not exist." + remedy},
+      {"a file as the template folder",
+       [&] {
+         std::ofstream(templates()) << "[Folders]\n";
+         write_settings("[Folders]\nTemplateFiles=" + templates().string() + "\n");
+       },
+       "The template folder \"" + templates().string() + "\" is not a folder." + remedy},
       {"a template file of no bytes", [&] { templates_with_sample_frame(""); },
        "The template file \"" + template_file + "\" is empty." + remedy},
       {"a template file with its nodes but no members", [&] { templates_with_sample_frame(without_members); },
