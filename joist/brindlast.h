@@ -224,8 +224,10 @@ class brindlast {
   // template_fit_faults' lines (template_fit.h), one a line:
   //   The template file "<path>" is 12' long and 12" deep; the joist needs
   //   one 20' long (its stock length) and 16" deep.
-  // A folder that does not exist is refused as such:
+  // A folder that does not exist is refused as such, and a folder setting
+  // that names a file (anything but a folder) as no folder:
   //   The template folder "<folder>" does not exist.
+  //   The template folder "<folder>" is not a folder.
   // and so is a general settings document that is not 8-bit text, or that
   // gives no finite number above zero for one of the constants (a glue
   // check on it would not run), or a number followed by anything but a

@@ -45,6 +45,16 @@ bool nothing_at(const std::string& path) {
   return ::stat(native_path(path).c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
+// Whether the folder text names something that is no folder (a file, a
+// FIFO, a link to a file): the folder's files, looked up below it, lead to
+// nothing then, as they do in a folder that does not exist.
+bool no_folder_at(const std::string& folder) {
+  const std::size_t end = folder.find_last_not_of("/\\");
+  if (end == std::string::npos) return false;
+  struct stat info {};
+  return ::stat(native_path(folder.substr(0, end + 1)).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
 // A template file is read whole first, so that only a regular file is read
 // and a FIFO never holds the program up; one longer than any template is
 // refused unread. A name that leads to nothing is no template; a file of
@@ -339,10 +349,13 @@ void brindlast::build_model(const std::string& template_folder,
 
   const std::string& folder = template_folder;
   // A folder that is not there (removed, or a network folder not mounted)
-  // is said to be missing, not each template in it; as a missing template
-  // is, it does not interrupt the typing of a span.
-  if (!folder.empty() && nothing_at(stdplus::directory_of(template_path(folder, "J"))))
+  // is said to be missing, not each template in it, and a setting that
+  // names a file is said to be no folder; as a missing template is,
+  // neither interrupts the typing of a span.
+  if (!folder.empty() && nothing_at(stdplus::directory_of(template_path(folder, "J")))) {
+    if (no_folder_at(folder)) throw exception_template_not_found::for_not_a_folder(folder, template_folder_remedy);
     throw exception_template_not_found::for_missing_folder(folder, template_folder_remedy);
+  }
   // No stock is cut to a span of zero or below: said as such, not as the
   // template of no length that its name would give.
   if (!(span > 0))
