@@ -599,6 +599,8 @@ TEST(TemplateSelection, LoadFrameNeverGivesNull) {
               brindlast::brindlast::load_frame(folder.path("nothing.frame"), brindlast::source_file);
             }),
             "No template file for selected span and depth. (" + folder.path("nothing.frame") + ")");
+  EXPECT_THROW(brindlast::brindlast::load_frame(folder.path("nothing.frame"), brindlast::source_file),
+               brindlast::exception_template_not_found);
   EXPECT_THROW(brindlast::brindlast::load_frame("J1299", brindlast::source_resource),
                stdplus::windows::load_resource_error);
   // A text resource is no frame.
