@@ -219,11 +219,18 @@ bool meant_for_template(std::string_view line) {
 // analysed with whatever templates and constants are in use. The file is
 // refused, naming the line by its number as an editor counts lines (from 1,
 // each LF, CR LF or lone CR ending one) and its text. The reader decides,
-// so that every section line reads as it always has.
+// so that every section line reads as it always has. Each of the two line
+// end characters is searched for on its own, and again only once passed,
+// so that a line of megabytes costs one look at each of its bytes.
 void refuse_damaged_template_line(std::string_view bytes, const std::string& file_name) {
+  std::size_t next_lf = bytes.find('\n');
+  std::size_t next_cr = bytes.find('\r');
+  std::size_t start = 0;
   for (std::size_t number = 1;; ++number) {
-    const std::size_t end = bytes.find_first_of("\r\n");
-    const std::string_view line = bytes.substr(0, end);
+    if (next_lf < start) next_lf = bytes.find('\n', start);
+    if (next_cr < start) next_cr = bytes.find('\r', start);
+    const std::size_t end = std::min(next_lf, next_cr);
+    const std::string_view line = bytes.substr(start, end - start);
     if (meant_for_template(line)) {
       stdplus::ini_mem alone;
       alone.read(line);
@@ -234,7 +241,7 @@ void refuse_damaged_template_line(std::string_view bytes, const std::string& fil
                                  "with a line that holds [Template] alone.");
     }
     if (end == std::string_view::npos) return;
-    bytes.remove_prefix(end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1));
+    start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
 }
 
