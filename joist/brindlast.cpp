@@ -178,6 +178,7 @@ void brindlast::set_template(std::unique_ptr<structure::plane_frame> frame,
   m_node_depth = node_depth;
   m_length_flag = length_flag;
   m_embedded_template = true;
+  m_template_file.clear();
 }
 
 unsigned stock_length_of(long double x) {

@@ -224,21 +224,30 @@ class brindlast {
   // template_fit_faults' lines (template_fit.h), one a line:
   //   The template file "<path>" is 12' long and 12" deep; the joist needs
   //   one 20' long (its stock length) and 16" deep.
-  // A folder that does not exist is refused as such:
+  // A folder that does not exist is refused as such, and a folder setting
+  // that names a file (anything but a folder) as no folder:
   //   The template folder "<folder>" does not exist.
+  //   The template folder "<folder>" is not a folder.
   // and so is a general settings document that is not 8-bit text, or that
   // gives no finite number above zero for one of the constants (a glue
-  // check on it would not run):
+  // check on it would not run), or a number followed by anything but a
+  // unit in letters ("175 psi"), which would be read only up to where it
+  // stops:
   //   Could not read file "<folder>/general.ini": it is UTF-16 text, not
   //   8-bit text
   //   The template settings file "<path>" has no key "16" in its section
   //   [web_depth], which the joist needs.
   //   The template settings file "<path>" gives "0" for the key "16" in its
   //   section [osb_depth], which is not a finite number above zero.
+  //   The template settings file "<path>" gives "14,75" for the key "16" in
+  //   its section [osb_depth], which is not a number (only a unit in letters
+  //   may follow the number).
   // Every refusal of a folder's file ends with a line on what to do
-  // (template_folder_remedy).
+  // (template_folder_remedy). When it hands out a frame, frame_file (when
+  // given) is set to the folder's file it was read from, or emptied for a
+  // built-in template.
   void build_model(const std::string& template_folder,
-                   std::unique_ptr<structure::plane_frame>& frame);
+                   std::unique_ptr<structure::plane_frame>& frame, std::string* frame_file = nullptr);
   // Reads one plane-frame document from a file (source_file) or resource
   // (source_resource). Never null: a file name that leads nowhere, or a
   // resource that yields no element, raises exception_template_not_found
@@ -263,7 +272,10 @@ class brindlast {
   // member, while some item lies off the joist (check_lengths), is
   // reported as those items' lines (exception_position_faults): an item
   // off the joist is moved onto its end node, where it may take out the
-  // chord another item needs, and its own fault is the one to mend.
+  // chord another item needs, and its own fault is the one to mend. An
+  // internal check that fails is the template's fault when it is a
+  // folder's file or an archive's, and is reported as that
+  // (rethrow_template_fault).
   void regenerate(const std::string& template_folder);
   // Appends one finished pass, a copy of frame with the code and name, built
   // in fixed steps: the advanced modifications at stages 1 to 6 around the
@@ -328,6 +340,9 @@ class brindlast {
   // spec's before-analysis work, then solves every pass in turn (the count
   // is read again before each pass, since that work may change the list).
   // An exception ends the analysis: the passes solved before it stay solved.
+  // An internal check that fails while the passes are solved is reported as
+  // the fault of the template they were built from, a folder's file or an
+  // archive's (rethrow_template_fault).
   void analyze();
   // Solves a copy of the pass with its checks and puts the solved copy in
   // its place. The solver's log goes to the pass log, "BrindlastSelector.
@@ -424,6 +439,9 @@ class brindlast {
                                                    bool full) const;
 
   bool m_embedded_template = false;
+  // The template folder's file that the base frame was read from; empty
+  // for a built-in template and for an archive's.
+  std::string m_template_file;
   std::string m_floor_x;
   std::string m_floor_y;
   long double m_orientation = 0;

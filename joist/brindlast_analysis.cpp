@@ -62,12 +62,18 @@ void brindlast::validate(std::string& message) const {
 void brindlast::analyze() {
   make_output_folder();
   // A hook may add passes of its own and remove them again, so the list is
-  // walked by index and its size read again each time.
+  // walked by index and its size read again each time. The hooks' own
+  // passes (the concentrated-live-load scan's) come from the built-in
+  // templates, or an archive's, never from a folder's file.
   try {
     for (std::size_t i = 0; i < m_advanced.size(); ++i) m_advanced[i]->before_analysis(*this);
+  } catch (...) {
+    rethrow_template_fault(m_embedded_template, std::string());
+  }
+  try {
     for (std::size_t i = 0; i < m_passes.size(); ++i) analyze_pass(m_passes[i]);
   } catch (...) {
-    rethrow_template_fault(m_embedded_template);
+    rethrow_template_fault(m_embedded_template, m_template_file);
   }
 }
 

@@ -45,6 +45,16 @@ bool nothing_at(const std::string& path) {
   return ::stat(native_path(path).c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
+// Whether the folder text names something that is no folder (a file, a
+// FIFO, a link to a file): the folder's files, looked up below it, lead to
+// nothing then, as they do in a folder that does not exist.
+bool no_folder_at(const std::string& folder) {
+  const std::size_t end = folder.find_last_not_of("/\\");
+  if (end == std::string::npos) return false;
+  struct stat info {};
+  return ::stat(native_path(folder.substr(0, end + 1)).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
 // A template file is read whole first, so that only a regular file is read
 // and a FIFO never holds the program up; one longer than any template is
 // refused unread. A name that leads to nothing is no template; a file of
@@ -73,13 +83,28 @@ bool template_exists(const std::string& folder, const std::string& path, const s
                                            stdplus::windows::resource_type::raw_data);
 }
 
+// Whether the text after a constant's number is at most a unit: blanks,
+// then letters ("175 psi", "175psi"), then blanks.
+bool only_a_unit(std::string_view rest) {
+  const auto is_blank = [](char c) { return c == ' ' || c == '\t'; };
+  const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  std::size_t i = 0;
+  while (i < rest.size() && is_blank(rest[i])) ++i;
+  while (i < rest.size() && is_letter(rest[i])) ++i;
+  while (i < rest.size() && is_blank(rest[i])) ++i;
+  return i == rest.size();
+}
+
 // A constant of the general settings, read as a single-precision number:
-// leading blanks skipped, the rest of the text ignored. It must be there
-// and be a finite number above zero: a glue check built on a missing
-// constant would not run (an infinite depth makes the section's inertia
-// infinite and its shear flow zero, infinity over infinity a ratio that is
-// no number), so the document is refused, naming the section and the key.
-// what names the document ("The template settings file \"...\"").
+// leading blanks skipped, and after the number at most a unit in letters
+// ("175 psi"). It must be there and be a finite number above zero, with
+// nothing else after it: a glue check built on a missing constant would
+// not run (an infinite depth makes the section's inertia infinite and its
+// shear flow zero, infinity over infinity a ratio that is no number), and
+// one built on "14,75" (typed with a decimal comma) or "1 000" would take
+// the number up to where it stops, 14 for 14.75, without a word. Such a
+// document is refused, naming the section, the key and the text; what
+// names the document ("The template settings file \"...\"").
 long double read_constant(const stdplus::ini_mem& document, const std::string& what,
                           const std::string& section, const std::string& key) {
   if (!document.has_key(section, key))
@@ -90,6 +115,11 @@ long double read_constant(const stdplus::ini_mem& document, const std::string& w
   in.imbue(std::locale::classic());
   float value = 0;
   in >> value;
+  // Where the extraction stopped at the end of the text, nothing follows.
+  if (!in.fail() && !in.eof() && !only_a_unit(std::string_view(text).substr(static_cast<std::size_t>(in.tellg()))))
+    throw std::runtime_error(what + " gives \"" + stdplus::excerpt(text) + "\" for the key \"" + key +
+                             "\" in its section [" + section +
+                             "], which is not a number (only a unit in letters may follow the number).");
   if (in.fail() || !std::isfinite(value) || !(value > 0))
     throw std::runtime_error(what + " gives \"" + stdplus::excerpt(text) + "\" for the key \"" + key +
                              "\" in its section [" + section + "], which is not a finite number above zero.");
@@ -306,7 +336,7 @@ bool folder_holds_templates(const std::string& folder) {
 }
 
 void brindlast::build_model(const std::string& template_folder,
-                            std::unique_ptr<structure::plane_frame>& frame) {
+                            std::unique_ptr<structure::plane_frame>& frame, std::string* frame_file) {
   const double span = static_cast<double>(stdplus::parse_length_specification(m_span_text));
   const bool full = has_full_trim();
 
@@ -319,10 +349,13 @@ void brindlast::build_model(const std::string& template_folder,
 
   const std::string& folder = template_folder;
   // A folder that is not there (removed, or a network folder not mounted)
-  // is said to be missing, not each template in it; as a missing template
-  // is, it does not interrupt the typing of a span.
-  if (!folder.empty() && nothing_at(stdplus::directory_of(template_path(folder, "J"))))
+  // is said to be missing, not each template in it, and a setting that
+  // names a file is said to be no folder; as a missing template is,
+  // neither interrupts the typing of a span.
+  if (!folder.empty() && nothing_at(stdplus::directory_of(template_path(folder, "J")))) {
+    if (no_folder_at(folder)) throw exception_template_not_found::for_not_a_folder(folder, template_folder_remedy);
     throw exception_template_not_found::for_missing_folder(folder, template_folder_remedy);
+  }
   // No stock is cut to a span of zero or below: said as such, not as the
   // template of no length that its name would give.
   if (!(span > 0))
@@ -398,6 +431,7 @@ void brindlast::build_model(const std::string& template_folder,
     });
   }
   frame = std::move(read);
+  if (frame_file) *frame_file = folder.empty() ? std::string() : path0;
 
   // The constants are the joist's only once the frame is read too.
   m_perimeter_of_adhesion = constants.perimeter_of_adhesion;

@@ -150,11 +150,13 @@ void mark_chord_cantilevers(structure::plane_frame& frame, chord_type chord) {
 }  // namespace
 
 void brindlast::regenerate(const std::string& template_folder) {
+  // The template folder's file that the passes are built from, once read.
+  std::string frame_file;
   try {
     for (advanced_spec* spec : m_advanced) spec->on_regenerate();
 
     std::unique_ptr<structure::plane_frame> fresh;
-    build_model(template_folder, fresh);
+    build_model(template_folder, fresh, &frame_file);
     const structure::plane_frame* frame = fresh ? fresh.get() : m_base_frame.get();
     if (!frame) throw std::runtime_error("The joist has no template frame");
 
@@ -172,14 +174,17 @@ void brindlast::regenerate(const std::string& template_folder) {
     create_pass(*frame, pass_code_d, "D");
     create_pass(*frame, pass_code_l, "L");
 
-    if (fresh) m_base_frame = std::move(fresh);
+    if (fresh) {
+      m_base_frame = std::move(fresh);
+      m_template_file = frame_file;
+    }
     add_horizontal_support_caution(*m_passes.front());
   } catch (const exception_no_member_available&) {
     m_passes.clear();
     rethrow_as_position_faults();
   } catch (...) {
     m_passes.clear();
-    rethrow_template_fault(m_embedded_template);
+    rethrow_template_fault(m_embedded_template, frame_file);
   }
 }
 

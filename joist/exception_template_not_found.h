@@ -37,6 +37,11 @@ class exception_template_not_found : public std::runtime_error {
   //   Choose another template folder, ...
   static exception_template_not_found for_missing_folder(const std::string& folder,
                                                          std::string_view remedy);
+  // A template folder setting that names something else (a file): as
+  // quiet as a missing folder, with what to do on a line of its own:
+  //   The template folder "<folder>" is not a folder.
+  //   Choose another template folder, ...
+  static exception_template_not_found for_not_a_folder(const std::string& folder, std::string_view remedy);
 
  private:
   struct message_tag {};

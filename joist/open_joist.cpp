@@ -8,6 +8,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "joist/number_field.h"
 #include "joist/spec_keys.h"
 #include "joist/template_reader.h"
+#include "stdplus/excerpt.h"
 #include "stdplus/files.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/silent.h"
@@ -197,11 +199,58 @@ bool has_joist_section(const stdplus::ini_mem& document) {
   return false;
 }
 
+// Whether the line, with its blanks left out and its letters in either
+// case, reads [Template]: a line meant to begin an archive's template.
+bool meant_for_template(std::string_view line) {
+  constexpr std::string_view wanted = "[template]";
+  std::size_t matched = 0;
+  for (const char c : line) {
+    if (c == ' ' || c == '\t') continue;
+    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (matched == wanted.size() || lower != wanted[matched]) return false;
+    ++matched;
+  }
+  return matched == wanted.size();
+}
+
+// A line meant to begin an archive's template that the reader does not
+// read as the section line [Template] (a blank after the "]", other letters,
+// blanks inside) would make an archive a description file, its joist
+// analysed with whatever templates and constants are in use. The file is
+// refused, naming the line by its number as an editor counts lines (from 1,
+// each LF, CR LF or lone CR ending one) and its text. The reader decides,
+// so that every section line reads as it always has. Each of the two line
+// end characters is searched for on its own, and again only once passed,
+// so that a line of megabytes costs one look at each of its bytes.
+void refuse_damaged_template_line(std::string_view bytes, const std::string& file_name) {
+  std::size_t next_lf = bytes.find('\n');
+  std::size_t next_cr = bytes.find('\r');
+  std::size_t start = 0;
+  for (std::size_t number = 1;; ++number) {
+    if (next_lf < start) next_lf = bytes.find('\n', start);
+    if (next_cr < start) next_cr = bytes.find('\r', start);
+    const std::size_t end = std::min(next_lf, next_cr);
+    const std::string_view line = bytes.substr(start, end - start);
+    if (meant_for_template(line)) {
+      stdplus::ini_mem alone;
+      alone.read(line);
+      if (!alone.has_section(format::template_section))
+        throw std::runtime_error("Could not read file \"" + file_name + "\": line " + std::to_string(number) +
+                                 " \"" + stdplus::excerpt(line) +
+                                 "\" is not read as the section line [Template]; an archive's template begins "
+                                 "with a line that holds [Template] alone.");
+    }
+    if (end == std::string_view::npos) return;
+    start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+}
+
 // The joist document in the named file. Bytes of another kind of file read
 // as no section at all; an empty file (or one of blank lines) is the
 // default joist.
 stdplus::ini_mem joist_document(const std::string& file_name) {
   const std::string bytes = stdplus::regular_file_bytes(file_name, max_joist_file_size, "joist file");
+  refuse_damaged_template_line(bytes, file_name);
   stdplus::ini_mem document;
   document.read(bytes);
   if (!has_joist_section(document) && bytes.find_first_not_of(" \t\r\n") != std::string::npos)

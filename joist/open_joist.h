@@ -29,7 +29,15 @@ class brindlast;
 // file can be"). An empty file (or one of blank lines) gives the default
 // joist; any other file in which none of the sections "General",
 // "Supports", "Loads", "Advanced" and "Template" is found raises "The file
-// "<name>" is not a joist file". What read_joist raises passes on.
+// "<name>" is not a joist file". A line meant to begin an archive's
+// template that is not read as [Template] (a blank after the "]", other
+// letters: one that with its blanks left out and its letters in either
+// case reads [template]) raises, naming the line by its number (from 1;
+// LF, CR LF and a lone CR each end one) and its text:
+//   Could not read file "<name>": line 57 "[Template] " is not read as the
+//   section line [Template]; an archive's template begins with a line that
+//   holds [Template] alone.
+// What read_joist raises passes on.
 std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_template);
 
 // The same for a file of the kind its content shows: an archive when it

@@ -73,7 +73,8 @@ TEST_F(UnusualFilesInTheWindow, EachEndsInAMessage) {
 // tool tip as written, the line on what to do on a line of its own): a
 // folder that is not there (quietly, as a missing template is, while the
 // span is typed), a template file of no bytes (a copy a full disk cut
-// short), one with its nodes but no members.
+// short), one with its nodes but no members; a file named as the folder
+// as quietly as a folder that is not there.
 TEST_F(UnusualFilesInTheWindow, TemplateFolderFilesAreNamedForWhatTheyAre) {
   const std::string remedy(brindlast::template_folder_remedy);
   const auto expect_refusal = [&](const std::string& refusal) {
@@ -93,6 +94,12 @@ TEST_F(UnusualFilesInTheWindow, TemplateFolderFilesAreNamedForWhatTheyAre) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   EXPECT_TRUE(window->grab().save(dir + QStringLiteral("/template_folder_missing.png")));
+  // A file where the folder should be is no folder, said as quietly.
+  const std::string file = folder.write("a file", "[glue]\n");
+  settings->set_template_files(file);
+  window->editSpan->setText("12'");
+  expect_refusal("The template folder \"" + file + "\" is not a folder.");
+  EXPECT_EQ(dialogs.errors().size(), 0u);
 
   const std::string templates = template_folder("templates", {"general.ini"});
   settings->set_template_files(templates);

@@ -170,6 +170,8 @@ TEST_F(SettingsFileKind, AFileThatWasNotReadIsNeverWrittenOver) {
       // What a crash during a write may leave: its length in zero bytes.
       {"zero bytes only", std::string(4096, '\0'), "it holds only zero bytes, not 8-bit text"},
       {"one zero byte", std::string(1, '\0'), "it holds only zero bytes, not 8-bit text"},
+      {"zero bytes only after a UTF-8 byte order mark", "\xEF\xBB\xBF" + std::string(4096, '\0'),
+       "it holds only zero bytes, not 8-bit text"},
       // Zero bytes at both parities, as a block of them beside text leaves
       // them: no UTF-16.
       {"8-bit text after a block of zero bytes",
@@ -240,6 +242,20 @@ TEST_F(SettingsFileKind, SectionLinesWithBlanksAroundThemAreRead) {
   for (const char* line : {"[5a02c062-3915-4f96-b600-a5a244570a18]\r\n6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\r\n",
                            "[Folders]\r\nTemplateFiles=/home/me/my templates/\r\n", "[UserName]\r\nInitials=M B\r\n"})
     EXPECT_NE(written.find(line), std::string::npos) << line << " in\n" << written;
+}
+
+// A comment line, indented or not, is passed over: it holds no setting,
+// and a write of the settings leaves it out.
+TEST_F(SettingsFileKind, IndentedCommentLinesArePassedOver) {
+  m_folder.write("BrindlastSelector.ini", "[UserName]\n   ; note\n\t;Initials=XY\nInitials=AB\n; last\n");
+  brindlast::config settings(m_file);
+  EXPECT_EQ(settings.load_problem(), "");
+  EXPECT_EQ(settings.initials(), "AB");
+  settings.set_display_node_outputs(true);
+  settings.update_file();
+  const std::string written = temp_folder::read_file(m_file);
+  EXPECT_EQ(written.find(';'), std::string::npos) << written;
+  EXPECT_NE(written.find("[UserName]\r\nInitials=AB\r\n"), std::string::npos) << written;
 }
 
 // The disk fills while the settings are written: the error names the file

@@ -85,14 +85,16 @@ TEST(TemplateMessages, ATemplateFilesMemberToItsOwnNode) {
 }
 
 // A check is known by its type: a text that merely looks like one passes
-// unchanged, a check of an archived joist is the file's fault.
+// unchanged, a check of an archived joist is the file's fault, and so is
+// one of a joist built from a template folder's file, which is named with
+// what to do.
 template <class Error>
-std::string rethrown(const Error& thrown, bool embedded) {
+std::string rethrown(const Error& thrown, bool embedded, const std::string& template_file = "") {
   return error_text([&] {
     try {
       throw thrown;
     } catch (...) {
-      brindlast::rethrow_template_fault(embedded);
+      brindlast::rethrow_template_fault(embedded, template_file);
     }
   });
 }
@@ -104,6 +106,41 @@ TEST(TemplateMessages, AnInternalCheckIsToldByItsType) {
   EXPECT_EQ(rethrown(check, true), std::string("The joist file's template is broken: ") + text);
   EXPECT_EQ(rethrown(check, false), text);
   EXPECT_EQ(rethrown(lookalike, true), text);
+
+  const std::string file = "/home/me/templates/J1620.frame";
+  EXPECT_EQ(rethrown(check, false, file), "The template file \"" + file + "\" is broken: " + text + "\n" +
+                                              std::string(brindlast::template_folder_remedy));
+  EXPECT_EQ(rethrown(lookalike, false, file), text);
+  // An archive's template is its own, whatever folder is set.
+  EXPECT_EQ(rethrown(check, true, file), std::string("The joist file's template is broken: ") + text);
+}
+
+// A template folder's frame that trips an internal check while the joist
+// is analysed (its 2x4 with a moment of inertia of 4e-324, the least
+// double above zero) names the file, with what to do; the same joist from
+// the built-in templates analyses.
+TEST(TemplateMessages, AFolderFrameThatTripsAnInternalCheckIsNamed) {
+  const joist_fixture::template_folder_copy folder;
+  const std::string frame = folder.path("J1612.frame");
+  std::string text = test_support::temp_folder::read_file(frame);
+  const std::string inertia = "moment_of_inertia_z=\"0.984375\"";
+  ASSERT_NE(text.find(inertia), std::string::npos);
+  folder.write("J1612.frame", text.replace(text.find(inertia), inertia.size(), "moment_of_inertia_z=\"4e-324\""));
+
+  auto joist = joist_fixture::make_new_joist("16\"", "12'");
+  const std::string error = error_text([&] {
+    joist->regenerate(folder.path());
+    joist->analyze();
+  });
+  const std::string named = "The template file \"" + frame + "\" is broken: Runtime failure: (";
+  EXPECT_EQ(error.substr(0, named.size()), named);
+  const std::string remedy = "\n" + std::string(brindlast::template_folder_remedy);
+  EXPECT_TRUE(error.size() > named.size() + remedy.size() &&
+              error.compare(error.size() - remedy.size(), remedy.size(), remedy) == 0)
+      << error;
+
+  joist->regenerate("");
+  EXPECT_NO_THROW(joist->analyze());
 }
 
 }  // namespace

@@ -180,6 +180,42 @@ TEST(TemplateSelection, FolderFilesThatAreMissing) {
   EXPECT_EQ(constants_of(*other), std::vector<long double>(6, 0.0L));
 }
 
+// A template folder setting that leads to nothing is a folder that does
+// not exist; one that names something else (a file, a FIFO, a link to a
+// file) is said to be no folder. Both are a missing template to the
+// window, which does not interrupt the typing of a span for it.
+TEST(TemplateSelection, AFolderSettingThatIsNoFolderIsNamed) {
+  const test_support::temp_folder place("template_folder_setting");
+  place.write("a file", "[glue]\n");
+  ASSERT_EQ(::mkfifo(place.path("a fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink(place.path("a file"), place.path("a link to a file"));
+  std::filesystem::create_symlink(place.path("nothing"), place.path("a link to nothing"));
+  const std::string remedy = "\n" + std::string(brindlast::template_folder_remedy);
+  struct row {
+    std::string folder;
+    const char* what;
+  };
+  const row rows[] = {
+      {place.path("gone"), "does not exist"},
+      {place.path("a link to nothing"), "does not exist"},
+      {place.path("a file") + "/below", "does not exist"},
+      {place.path("a file"), "is not a folder"},
+      {place.path("a file") + "/", "is not a folder"},
+      {place.path("a file") + "\\", "is not a folder"},
+      {place.path("a fifo"), "is not a folder"},
+      {place.path("a link to a file"), "is not a folder"},
+  };
+  auto joist = make_joist("12\"", "10'");
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.folder);
+    frame_ptr frame;
+    EXPECT_EQ(error_text([&] { joist->build_model(r.folder, frame); }),
+              "The template folder \"" + r.folder + "\" " + r.what + "." + remedy);
+    EXPECT_THROW(joist->build_model(r.folder, frame), brindlast::exception_template_not_found);
+    EXPECT_EQ(frame, nullptr);
+  }
+}
+
 TEST(TemplateSelection, BrokenTemplateFilesLeaveTheConstantsAlone) {
   const template_folder_copy folder;
   // Values that differ from the built-in ones would show if any were taken.
@@ -227,14 +263,14 @@ TEST(TemplateSelection, BrokenTemplateFilesLeaveTheConstantsAlone) {
 }
 
 // The settings document's values are read as single-precision numbers,
-// the rest of a value's text ignored; a constant the joist needs that is
+// a unit after the number passed over; a constant the joist needs that is
 // missing or no finite number above zero refuses the document by name (the
 // glue check would not run on it), and the joist keeps its constants.
 TEST(TemplateSelection, SettingsDocumentValues) {
   const template_folder_copy folder;
   const std::string values =
       "# comment lines hold no '='\n"
-      "[glue]\nperimeter_of_adhesion=1.0\nshear_stress_allowable= 175 psi in wood\n"
+      "[glue]\nperimeter_of_adhesion=1.0\nshear_stress_allowable= 175 psi\n"
       "[osb_depth]\n12=9.875\n[web_depth]\n12=8.875\n[node_depth]\n12=10.375\n"
       "[shear_flow_constant]\n12=0.14919982991499\n";
   folder.write("general.ini", values);
@@ -242,7 +278,7 @@ TEST(TemplateSelection, SettingsDocumentValues) {
   frame_ptr frame;
   joist->build_model(folder.path(), frame);
   EXPECT_EQ(joist->perimeter_of_adhesion(), 1.0f);
-  EXPECT_EQ(joist->shear_stress_allowable(), 175);  // trailing text ignored
+  EXPECT_EQ(joist->shear_stress_allowable(), 175);  // the unit passed over
   EXPECT_EQ(joist->osb_depth(), 9.875f);
   EXPECT_EQ(joist->web_depth(), 8.875f);
   EXPECT_EQ(joist->node_depth(), 10.375f);
@@ -282,6 +318,47 @@ TEST(TemplateSelection, SettingsDocumentValues) {
     folder.write("general.ini", r.text);
     frame.reset();
     EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }), r.message + remedy);
+    EXPECT_EQ(frame, nullptr);
+    EXPECT_EQ(constants_of(*joist), before);
+  }
+}
+
+// A constant is a number, followed at most by blanks and a unit in letters:
+// a number that the text goes on after in any other way ("14,75" typed in
+// a decimal-comma locale, digits grouped) would be read only up to where it
+// stops, 14 for 14.75, without a word. Such a text refuses the document by
+// name, and the joist keeps its constants.
+TEST(TemplateSelection, AConstantIsANumberWithAtMostAUnitAfterIt) {
+  const template_folder_copy folder;
+  const std::string built = test_support::temp_folder::read_file(folder.path("general.ini"));
+  const std::string key = "shear_stress_allowable=";
+  const auto with_allowable = [&](const std::string& value) {
+    std::string text = built;
+    const auto at = text.find(key) + key.size();
+    return text.replace(at, text.find_first_of("\r\n", at) - at, value);
+  };
+  auto joist = make_joist("12\"", "10'");
+  frame_ptr frame;
+
+  for (const char* value : {"175", "175 ", " 175", "175 psi", "175psi", "175\tpsi\t", "1.75e2 psi", "175.0 PSI "}) {
+    SCOPED_TRACE(value);
+    folder.write("general.ini", with_allowable(value));
+    joist->build_model(folder.path(), frame);
+    EXPECT_EQ(joist->shear_stress_allowable(), 175);
+  }
+
+  const std::vector<long double> before = constants_of(*joist);
+  const std::string file = "The template settings file \"" + folder.path("general.ini") + "\"";
+  for (const char* value : {"14,75", "14\xC2\xB7" "5", "14..5", "1 000", "1_000", "175 lb/in", "175 psi in wood",
+                            "175 psi 2", "175psi2", "175-", "175 %"}) {
+    SCOPED_TRACE(value);
+    folder.write("general.ini", with_allowable(value));
+    frame.reset();
+    EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }),
+              file + " gives \"" + value +
+                  "\" for the key \"shear_stress_allowable\" in its section [glue], which is not a number (only a "
+                  "unit in letters may follow the number).\n" +
+                  std::string(brindlast::template_folder_remedy));
     EXPECT_EQ(frame, nullptr);
     EXPECT_EQ(constants_of(*joist), before);
   }
@@ -522,6 +599,8 @@ TEST(TemplateSelection, LoadFrameNeverGivesNull) {
               brindlast::brindlast::load_frame(folder.path("nothing.frame"), brindlast::source_file);
             }),
             "No template file for selected span and depth. (" + folder.path("nothing.frame") + ")");
+  EXPECT_THROW(brindlast::brindlast::load_frame(folder.path("nothing.frame"), brindlast::source_file),
+               brindlast::exception_template_not_found);
   EXPECT_THROW(brindlast::brindlast::load_frame("J1299", brindlast::source_resource),
                stdplus::windows::load_resource_error);
   // A text resource is no frame.

@@ -1,12 +1,14 @@
 // A template that is not a frame of the joist is refused by name, saying
 // what is wrong with it: a template folder's file of another stock length
-// or depth (as an archive's template is refused for analysis), and a frame
-// whose bottom chord is not at y 0, or with a horizontal member or a node
-// between its two chords, whose loads and positions would land on a chord
-// it is not on.
+// or depth (as an archive's template is refused for analysis), one
+// without the members along one of its chords, and a frame whose bottom
+// chord is not at y 0, or with a horizontal member or a node between its
+// two chords, whose loads and positions would land on a chord it is not
+// on.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +24,8 @@
 #include "common/frame_edits.h"
 #include "document_text.h"
 #include "joist/brindlast.h"
+#include "joist/chord_line.h"
+#include "joist/chord_type.h"
 #include "joist/full_trim.h"
 #include "joist/open_joist.h"
 #include "joist/register_spec_types.h"
@@ -114,6 +118,33 @@ TEST_F(TemplateShape, AFolderFileNotMadeForTheJoistIsRefusedByName) {
   auto sample = brindlast::open_joist(BRINDLAST_SAMPLE_JOIST);
   const joist_fixture::template_folder_copy own;
   EXPECT_NO_THROW(sample->regenerate(own.path()));
+}
+
+// A frame without the members along one of its chords is refused naming
+// that chord: supports and loads placed on it would find no member there.
+TEST_F(TemplateShape, AFrameWithoutTheMembersOfAChordIsRefusedNamingIt) {
+  struct row {
+    brindlast::chord_type chord;  // whose members are taken out of J1612
+    const char* lacking;
+  };
+  for (const row& r : {row{brindlast::chord_type::top, "no members along its top chord"},
+                       row{brindlast::chord_type::bottom, "no members along its bottom chord"}}) {
+    SCOPED_TRACE(r.lacking);
+    auto frame = built_in("J1612");
+    const unsigned before = frame->members_count();
+    for (std::uint32_t i = frame->members_count(); i-- > 0;) {
+      const structure::member& m = frame->member_at(i);
+      if (brindlast::is_chord_member(frame->node_at(m.from()), frame->node_at(m.to()), r.chord))
+        frame->remove_member(i);
+    }
+    ASSERT_LT(frame->members_count(), before);
+    const std::string path = put("J1612", *frame);
+    auto joist = joist_fixture::make_new_joist("16\"", "12'");
+    EXPECT_EQ(error_text([&] { joist->regenerate(m_folder.path()); }),
+              "The template file \"" + path + "\" has " + r.lacking +
+                  "; a joist's frame has members along its bottom chord and its top chord." + remedy);
+    EXPECT_TRUE(joist->passes().empty());
+  }
 }
 
 // The top chord is the line of the frame's top, the bottom chord the line

@@ -93,6 +93,61 @@ TEST_F(UnusualFiles, TheContentTellsTheKind) {
   }
 }
 
+// An archive's template section begins with the line [Template] (blanks in
+// front of it passed over, as for every section line). A line that is
+// meant for it but reads otherwise, one with blanks inside or after it or
+// in other letters, would make the file a description file, analysed with
+// whatever templates and constants are in use: the file is refused
+// instead, naming the line by its number (as an editor counts lines, with
+// LF, CR LF or a lone CR ending one) and its text, whichever way it is
+// opened.
+TEST_F(UnusualFiles, ADamagedTemplateLineIsRefusedNamingIt) {
+  auto joist = make_new_joist("12\"", "12'");
+  joist->regenerate("");
+  const std::string path = m_folder.path("archive.jaf");
+  save_joist(path, *joist, true);
+  const std::string saved = temp_folder::read_file(path);
+  const auto at = saved.find("\r\n[Template]\r\n") + 2;
+  ASSERT_NE(at, std::string::npos + 2);
+  const auto line = std::to_string(std::count(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1);
+  const auto with_line = [&](const std::string& text, const std::string& line_end) {
+    std::string bytes = saved;
+    bytes.replace(at, std::string("[Template]").size(), text);
+    std::string ended;
+    for (std::size_t from = 0, to; from < bytes.size(); from = to + 2) {
+      to = bytes.find("\r\n", from);
+      if (to == std::string::npos) to = bytes.size();
+      ended += bytes.substr(from, to - from) + (to < bytes.size() ? line_end : "");
+    }
+    return ended;
+  };
+
+  for (const char* damaged :
+       {"[Template] ", "[template]", "[TEMPLATE]", "  [template]  ", "[ Template ]", "\t[Template]\t", "[Tem plate]"}) {
+    for (const char* line_end : {"\r\n", "\n", "\r"}) {
+      SCOPED_TRACE(std::string(damaged) + (line_end[0] == '\n' ? " LF" : line_end[1] == '\n' ? " CR LF" : " CR"));
+      m_folder.write("archive.jaf", with_line(damaged, line_end));
+      const std::string refusal = "Could not read file \"" + path + "\": line " + line + " \"" + damaged +
+                                  "\" is not read as the section line [Template]; an archive's template begins "
+                                  "with a line that holds [Template] alone.";
+      EXPECT_EQ(error_text([&] { open_joist(path); }), refusal);
+      EXPECT_EQ(error_text([&] { open_joist(path, true); }), refusal);
+      EXPECT_EQ(error_text([&] { open_joist(path, false); }), refusal);
+    }
+  }
+
+  // Blanks in front of the line are passed over, as for every section line.
+  m_folder.write("archive.jaf", with_line("  [Template]", "\r\n"));
+  const auto opened = open_joist(path);
+  EXPECT_TRUE(opened->embedded_template());
+  EXPECT_NE(opened->base_frame(), nullptr);
+  // Other section lines read as they always have: one in other letters is
+  // a section of another name, and one with a blank after it no section
+  // line.
+  m_folder.write("archive.jaf", with_line("[Template]", "\r\n") + "[general]\r\nSpan=20'\r\n[Loads] \r\n");
+  EXPECT_EQ(open_joist(path)->span_text(), "12'");
+}
+
 // The largest archive the program writes: the longest, deepest joist with
 // items of every list, hundreds of them. Its size stays far below the
 // limit of what opens.

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -37,42 +38,55 @@ const std::string remedy =
     "\nChoose another template folder, or the built-in templates, under Options > Change Template Folder.";
 
 // The README's sample (20' x 16", 16" spacing, simple supports at both
-// ends) with a live load of 160 psf on the top chord.
-std::string sample_at_160_psf() {
+// ends) with the live load on the top chord given in psf.
+std::string sample_with_live_load(const std::string& psf) {
   std::string text = temp_folder::read_file(BRINDLAST_SAMPLE_JOIST);
   const std::string live = "TopLive=40";
-  text.replace(text.find(live), live.size(), "TopLive=160");
+  text.replace(text.find(live), live.size(), "TopLive=" + psf);
   return text;
 }
 
-// The glue failures of the sample at 160 psf, worked by hand. The standard
-// loads lie along both chords over the whole 240" span, w lb/in in all, so
-// each support takes w x 120"; the end section (x up to 12.75") carries the
-// load of its two chord members, w x 12.75", so v = w x (120" - 12.75").
-// With the 16" constants (node depth 14.5", web depth 13", osb depth 14",
-// glue perimeter 1", allowable 175 psi):
+std::string sample_at_160_psf() { return sample_with_live_load("160"); }
+
+// The glue shear ratio of the sample's end sections, worked by hand. The
+// standard loads lie along both chords over the whole 240" span, w lb/in in
+// all, so each support takes w x 120"; the end section (x up to 12.75")
+// carries the load of its two chord members, w x 12.75", so
+// v = w x (120" - 12.75"). With the 16" constants (node depth 14.5", web
+// depth 13", glue perimeter 1") and the osb depth and allowable given:
 //   I = 2 (5.25 x 7.25^2 + 0.98) + 0.71875 x 13^3 / 12
-//   ratio = v x 14 (31.5 + 0.71875 x 14) / (8 I) / 175, to 0.01.
-// DL: w = (160 + 10 + 5) psf x 16" / 144 = 19.44 lb/in, v = 2085.4 lb;
-// L: w = 160 psf x 16" / 144, v = 1906.7 lb. Each pass fails at both ends,
-// at the nodes at the limits (2 and 21).
-std::vector<std::string> glue_failures() {
+//   ratio = v x osb (31.5 + 0.71875 x osb) / (8 I) / allowable, to 0.01,
+// for a pass of psf in all on the 16" spacing: w = psf x 16" / 144.
+double glue_ratio(double psf, double osb_depth, double allowable) {
   const double I = 2 * (5.25 * 7.25 * 7.25 + 0.98) + 0.71875 * 13 * 13 * 13 / 12;
-  const auto ratio = [I](double psf) {
-    const double w = psf * 16 / 144;
-    const double v = w * (120 - 12.75);
-    return stdplus::round_to_multiple(v * 14 * (31.5 + 0.71875 * 14) / (8 * I) / 175, 0.01);
-  };
+  const double w = psf * 16 / 144;
+  const double v = w * (120 - 12.75);
+  return stdplus::round_to_multiple(v * osb_depth * (31.5 + 0.71875 * osb_depth) / (8 * I) / allowable, 0.01);
+}
+
+// The failure log's glue lines of the sample with the live load given: the
+// DL pass carries it with the dead loads (10 + 5 psf), the L pass alone; a
+// pass whose ratio exceeds 1.0 fails at both ends, at the nodes at the
+// limits (2 and 21).
+std::vector<std::string> glue_failure_lines(double live_psf, double osb_depth, double allowable) {
   std::vector<std::string> lines;
-  for (const double psf : {175.0, 160.0}) {
+  for (const double psf : {live_psf + 15, live_psf}) {
+    const double ratio = glue_ratio(psf, osb_depth, allowable);
+    if (!(ratio > 1.0)) continue;
     std::ostringstream text;
     text.imbue(std::locale::classic());
-    text << ratio(psf);
+    text << ratio;
     for (const char* node : {"2", "21"})
       lines.push_back("Failure:Glue shear ratio exceeds 1.0:(" + text.str() + ") at node " + node);
   }
   return lines;
 }
+
+// The glue failures of the sample at 160 psf with the 16" constants (osb
+// depth 14", allowable 175 psi). DL: w = (160 + 10 + 5) psf x 16" / 144 =
+// 19.44 lb/in, v = 2085.4 lb; L: w = 160 psf x 16" / 144, v = 1906.7 lb.
+// Each pass fails at both ends.
+std::vector<std::string> glue_failures() { return glue_failure_lines(160, 14, 175); }
 
 // The lines of the failure log that name the glue.
 std::vector<std::string> glue_lines(const std::string& log) {
@@ -228,12 +242,53 @@ TEST_F(TemplateConstants, AGeneralIniThatDoesNotGiveEveryConstantIsRefusedByName
   }
 
   // Another depth's constants are not the joist's: the sample needs the
-  // 16" ones only. A value followed by other text reads as its number.
+  // 16" ones only. A value followed by a unit reads as its number.
   write("templates/general.ini",
         with_value(with_value(built, "web_depth", "12", "none"), "glue", "shear_stress_allowable", "175 psi"));
   const run_result other_depth = analyze(sample);
   EXPECT_EQ(other_depth.err, "");
   EXPECT_EQ(other_depth.glue, glue_failures());
+}
+
+// A constant is read as it is written, or refused by name: "14,75" for the
+// 16" osb depth (a decimal comma, as a designer in such a locale types it)
+// would read as 14, with which the sample at 120 psf passes (DL glue 0.98),
+// where 14.75 makes it fail (1.04). So would a number with other text after
+// it; a unit after the number is read past.
+TEST_F(TemplateConstants, AConstantIsReadAsWrittenOrRefusedByName) {
+  use_template_folder();
+  const std::string built = temp_folder::read_file(general_ini());
+  const std::string sample = write("sample_120.jdf", sample_with_live_load("120"));
+  EXPECT_NEAR(glue_ratio(135, 14, 175), 0.98, 1e-9);
+  EXPECT_NEAR(glue_ratio(135, 14.75, 175), 1.04, 1e-9);
+
+  // As built (14"): no glue failure.
+  const run_result whole = analyze(sample);
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.err, "");
+  EXPECT_TRUE(whole.analysed);
+  EXPECT_EQ(whole.glue, std::vector<std::string>());
+
+  for (const char* value : {"14.75", "14.75 in", "14.75in"}) {
+    SCOPED_TRACE(value);
+    write("templates/general.ini", with_value(built, "osb_depth", "16", value));
+    const run_result deeper = analyze(sample);
+    EXPECT_EQ(deeper.err, "");
+    EXPECT_EQ(deeper.glue, glue_failure_lines(120, 14.75, 175));
+    EXPECT_EQ(deeper.glue.size(), 2u);  // DL at both ends
+  }
+
+  for (const char* value : {"14,75", "14\xC2\xB7" "75", "14..75", "1 000", "1_000"}) {
+    SCOPED_TRACE(value);
+    write("templates/general.ini", with_value(built, "osb_depth", "16", value));
+    const run_result refused = analyze(sample);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_EQ(refused.err, "BrindlastSelector: The template settings file \"" + general_ini() + "\" gives \"" + value +
+                               "\" for the key \"16\" in its section [osb_depth], which is not a number (only a unit "
+                               "in letters may follow the number)." +
+                               remedy + "\n");
+    EXPECT_FALSE(refused.analysed);
+  }
 }
 
 // An archive carries the constants with its template: one that is missing,
@@ -276,6 +331,48 @@ TEST_F(TemplateConstants, AnArchiveWithoutAConstantIsRefusedByName) {
     write("sample_160.jaf", with_value(saved, "Template", r.key, r.value));
     const run_result refused = analyze(archive);
     EXPECT_EQ(refused.err, cannot_read + r.key + " \"" + r.value + "\" " + r.what + "\n");
+    EXPECT_FALSE(refused.analysed);
+  }
+}
+
+// An archive is analysed with its own template and constants, never with
+// the templates in use: a [Template] line damaged into "[Template] " (a
+// blank after the "]") or "[template]" would make the file a description
+// file, analysed with the built-in template and its allowable glue shear
+// of 175 psi. The sample at 110 psf saved as an archive with an allowable
+// of 100 psi fails in glue (DL 1.58, L 1.39); with 175 psi it would pass
+// (DL 0.90). The damaged line refuses the file by its number and text.
+TEST_F(TemplateConstants, AnArchiveWithADamagedTemplateLineIsRefusedNamingTheLine) {
+  const std::string description = write("sample_110.jdf", sample_with_live_load("110"));
+  auto joist = brindlast::open_joist(description, false);
+  joist->regenerate("");
+  const std::string archive = m_copy.folder() / "sample_110.jaf";
+  brindlast::save_joist(archive, *joist, true);
+  const std::string saved =
+      with_value(temp_folder::read_file(archive), "Template", "glue/shear_stress_allowable", "100");
+  write("sample_110.jaf", saved);
+  EXPECT_NEAR(glue_ratio(125, 14, 100), 1.58, 1e-9);
+  EXPECT_NEAR(glue_ratio(125, 14, 175), 0.90, 1e-9);
+
+  const run_result whole = analyze(archive);
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.err, "");
+  EXPECT_EQ(whole.glue, glue_failure_lines(110, 14, 100));
+  EXPECT_EQ(whole.glue.size(), 4u);
+
+  // The line's number, counted from 1.
+  const auto at = saved.find("\r\n[Template]\r\n") + 2;
+  ASSERT_NE(at, std::string::npos + 2);
+  const auto line = std::count(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+  for (const std::string damaged : {"[Template] ", "[template]"}) {
+    SCOPED_TRACE(damaged);
+    write("sample_110.jaf", std::string(saved).replace(at, std::string("[Template]").size(), damaged));
+    const run_result refused = analyze(archive);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_EQ(refused.err, "BrindlastSelector: Could not read file \"" + archive + "\": line " +
+                               std::to_string(line) + " \"" + damaged +
+                               "\" is not read as the section line [Template]; an archive's template begins with a "
+                               "line that holds [Template] alone.\n");
     EXPECT_FALSE(refused.analysed);
   }
 }

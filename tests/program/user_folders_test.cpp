@@ -1,13 +1,14 @@
 // What a batch run meets in the user's own folders: a FIFO where a log or a
 // dump goes is never waited on (nor written) and is named, a folder where
 // the failure log goes is named in plain words, a template folder is a name
-// and never a pattern to search the disk with, template files longer than
-// any of their kind are refused unread, a settings file that cannot be read
-// is named and the defaults serve, and a setting that is no length names
-// itself and its file. Each case runs the README's sample
-// through the test's copy of the program, without a display; the copy's run
-// ends after two minutes at the latest (program_copy's watchdog), so a run
-// that hangs fails with status 124.
+// and never a pattern to search the disk with (and one that names a file
+// is no folder), template files longer than any of their kind are refused
+// unread, a template file whose frame trips an internal check is named, a
+// settings file that cannot be read is named and the defaults serve, and a
+// setting that is no length names itself and its file. Each case runs the
+// README's sample through the test's copy of the program, without a
+// display; the copy's run ends after two minutes at the latest
+// (program_copy's watchdog), so a run that hangs fails with status 124.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -131,12 +132,26 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
       std::regex("  <member\r?\n[\\s\\S]*?\n  </member>\r?\n"), "");
   ASSERT_EQ(without_members.find("<member\r"), std::string::npos);
   ASSERT_NE(without_members.find("<node\r"), std::string::npos);
+  // The built J1620.frame with its 2x4 given a moment of inertia of
+  // 4e-324 (the least double above zero): a frame that trips an internal
+  // check of the member checks.
+  std::string slight_inertia =
+      temp_folder::read_file((fs::path(BRINDLAST_TEMPLATE_DIR) / "J1620.frame").string());
+  const std::string inertia = "moment_of_inertia_z=\"0.984375\"";
+  ASSERT_NE(slight_inertia.find(inertia), std::string::npos);
+  slight_inertia.replace(slight_inertia.find(inertia), inertia.size(), "moment_of_inertia_z=\"4e-324\"");
   const std::string gone = (folder() / "gone_folder").string();
   const row rows[] = {
       {"a pattern as the template folder", [&] { write_settings("[Folders]\nTemplateFiles=/*/*/*/*/*/\n"); },
        "The template folder \"/*/*/*/*/*/\" does not exist." + remedy},
       {"a template folder that does not exist", [&] { write_settings("[Folders]\nTemplateFiles=" + gone + "\n"); },
        "The template folder \"" + gone + "\" does not exist." + remedy},
+      {"a file as the template folder",
+       [&] {
+         std::ofstream(templates()) << "[Folders]\n";
+         write_settings("[Folders]\nTemplateFiles=" + templates().string() + "\n");
+       },
+       "The template folder \"" + templates().string() + "\" is not a folder." + remedy},
       {"a template file of no bytes", [&] { templates_with_sample_frame(""); },
        "The template file \"" + template_file + "\" is empty." + remedy},
       {"a template file with its nodes but no members", [&] { templates_with_sample_frame(without_members); },
@@ -167,6 +182,22 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
     EXPECT_EQ(result.err, "BrindlastSelector: " + r.err + "\n");
     EXPECT_FALSE(fs::is_regular_file(failure_log()));
   }
+
+  // A frame that trips an internal check is the file's fault: the check's
+  // text (whichever place in the source it names) after the file's name,
+  // and what to do.
+  clean();
+  templates_with_sample_frame(slight_inertia);
+  const run_result broken = analyze_sample();
+  EXPECT_EQ(broken.status, 0);
+  const std::string named = "BrindlastSelector: The template file \"" + template_file +
+                            "\" is broken: Runtime failure: (csib >= 0.0) Location:analysis/";
+  EXPECT_EQ(broken.err.substr(0, named.size()), named);
+  const std::string end = "):" + remedy + "\n";
+  EXPECT_TRUE(broken.err.size() > named.size() + end.size() &&
+              broken.err.compare(broken.err.size() - end.size(), end.size(), end) == 0)
+      << broken.err;
+  EXPECT_FALSE(fs::is_regular_file(failure_log()));
 }
 
 // A failure log whose place a folder takes is named as not written; the

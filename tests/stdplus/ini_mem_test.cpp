@@ -61,6 +61,13 @@ TEST(ini_mem_read, comments_and_equals_signs) {
   EXPECT_TRUE(document.has_section("r=s"));
 }
 
+// A ";" is found past the blanks in front of it: an indented comment line
+// holds no key, whatever "=" it holds.
+TEST(ini_mem_read, indented_comment_lines) {
+  const ini_mem document = read_text("[S]\n   ; note=1\n\t;k=v\nk=w\n");
+  EXPECT_EQ(keys_of(document, "S"), (key_list{{"k", "w"}}));
+}
+
 TEST(ini_mem_read, header_alone_makes_an_empty_section) {
   const ini_mem document = read_text("[Empty]\n");
   EXPECT_TRUE(document.has_section("Empty"));
