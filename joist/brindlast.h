@@ -230,8 +230,8 @@ class brindlast {
   //   The template folder "<folder>" is not a folder.
   // and so is a general settings document that is not 8-bit text, or that
   // gives no finite number above zero for one of the constants (a glue
-  // check on it would not run), or a number followed by anything but a
-  // unit in letters ("175 psi"), which would be read only up to where it
+  // check on it would not run), or a number followed by anything but
+  // words in letters ("175 psi"), which would be read only up to where it
   // stops:
   //   Could not read file "<folder>/general.ini": it is UTF-16 text, not
   //   8-bit text
@@ -240,8 +240,8 @@ class brindlast {
   //   The template settings file "<path>" gives "0" for the key "16" in its
   //   section [osb_depth], which is not a finite number above zero.
   //   The template settings file "<path>" gives "14,75" for the key "16" in
-  //   its section [osb_depth], which is not a number (only a unit in letters
-  //   may follow the number).
+  //   its section [osb_depth], which is not a number (only words in
+  //   letters, such as a unit, may follow the number).
   // Every refusal of a folder's file ends with a line on what to do
   // (template_folder_remedy). When it hands out a frame, frame_file (when
   // given) is set to the folder's file it was read from, or emptied for a

@@ -1,6 +1,7 @@
 // Template selection: the joist's structural frame and its constants, from
 // the built-in resources or a template folder.
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -83,20 +84,16 @@ bool template_exists(const std::string& folder, const std::string& path, const s
                                            stdplus::windows::resource_type::raw_data);
 }
 
-// Whether the text after a constant's number is at most a unit: blanks,
-// then letters ("175 psi", "175psi"), then blanks.
-bool only_a_unit(std::string_view rest) {
-  const auto is_blank = [](char c) { return c == ' ' || c == '\t'; };
-  const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  std::size_t i = 0;
-  while (i < rest.size() && is_blank(rest[i])) ++i;
-  while (i < rest.size() && is_letter(rest[i])) ++i;
-  while (i < rest.size() && is_blank(rest[i])) ++i;
-  return i == rest.size();
+// Whether the text after a constant's number is only words in letters and
+// blanks: a unit ("175 psi", "175psi") or a note ("175 psi in wood").
+bool only_words(std::string_view rest) {
+  return std::all_of(rest.begin(), rest.end(), [](char c) {
+    return c == ' ' || c == '\t' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  });
 }
 
 // A constant of the general settings, read as a single-precision number:
-// leading blanks skipped, and after the number at most a unit in letters
+// leading blanks skipped, and after the number only words in letters
 // ("175 psi"). It must be there and be a finite number above zero, with
 // nothing else after it: a glue check built on a missing constant would
 // not run (an infinite depth makes the section's inertia infinite and its
@@ -116,10 +113,10 @@ long double read_constant(const stdplus::ini_mem& document, const std::string& w
   float value = 0;
   in >> value;
   // Where the extraction stopped at the end of the text, nothing follows.
-  if (!in.fail() && !in.eof() && !only_a_unit(std::string_view(text).substr(static_cast<std::size_t>(in.tellg()))))
+  if (!in.fail() && !in.eof() && !only_words(std::string_view(text).substr(static_cast<std::size_t>(in.tellg()))))
     throw std::runtime_error(what + " gives \"" + stdplus::excerpt(text) + "\" for the key \"" + key +
                              "\" in its section [" + section +
-                             "], which is not a number (only a unit in letters may follow the number).");
+                             "], which is not a number (only words in letters, such as a unit, may follow the number).");
   if (in.fail() || !std::isfinite(value) || !(value > 0))
     throw std::runtime_error(what + " gives \"" + stdplus::excerpt(text) + "\" for the key \"" + key +
                              "\" in its section [" + section + "], which is not a finite number above zero.");

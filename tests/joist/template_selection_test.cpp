@@ -263,14 +263,14 @@ TEST(TemplateSelection, BrokenTemplateFilesLeaveTheConstantsAlone) {
 }
 
 // The settings document's values are read as single-precision numbers,
-// a unit after the number passed over; a constant the joist needs that is
+// a unit or other words after the number passed over; a constant the joist needs that is
 // missing or no finite number above zero refuses the document by name (the
 // glue check would not run on it), and the joist keeps its constants.
 TEST(TemplateSelection, SettingsDocumentValues) {
   const template_folder_copy folder;
   const std::string values =
       "# comment lines hold no '='\n"
-      "[glue]\nperimeter_of_adhesion=1.0\nshear_stress_allowable= 175 psi\n"
+      "[glue]\nperimeter_of_adhesion=1.0\nshear_stress_allowable= 175 psi in wood\n"
       "[osb_depth]\n12=9.875\n[web_depth]\n12=8.875\n[node_depth]\n12=10.375\n"
       "[shear_flow_constant]\n12=0.14919982991499\n";
   folder.write("general.ini", values);
@@ -278,7 +278,7 @@ TEST(TemplateSelection, SettingsDocumentValues) {
   frame_ptr frame;
   joist->build_model(folder.path(), frame);
   EXPECT_EQ(joist->perimeter_of_adhesion(), 1.0f);
-  EXPECT_EQ(joist->shear_stress_allowable(), 175);  // the unit passed over
+  EXPECT_EQ(joist->shear_stress_allowable(), 175);  // the words passed over
   EXPECT_EQ(joist->osb_depth(), 9.875f);
   EXPECT_EQ(joist->web_depth(), 8.875f);
   EXPECT_EQ(joist->node_depth(), 10.375f);
@@ -323,12 +323,12 @@ TEST(TemplateSelection, SettingsDocumentValues) {
   }
 }
 
-// A constant is a number, followed at most by blanks and a unit in letters:
-// a number that the text goes on after in any other way ("14,75" typed in
+// A constant is a number, followed at most by words in letters (a unit, a
+// note) and blanks: a number that the text goes on after in any other way ("14,75" typed in
 // a decimal-comma locale, digits grouped) would be read only up to where it
 // stops, 14 for 14.75, without a word. Such a text refuses the document by
 // name, and the joist keeps its constants.
-TEST(TemplateSelection, AConstantIsANumberWithAtMostAUnitAfterIt) {
+TEST(TemplateSelection, AConstantIsANumberWithAtMostWordsAfterIt) {
   const template_folder_copy folder;
   const std::string built = test_support::temp_folder::read_file(folder.path("general.ini"));
   const std::string key = "shear_stress_allowable=";
@@ -340,7 +340,8 @@ TEST(TemplateSelection, AConstantIsANumberWithAtMostAUnitAfterIt) {
   auto joist = make_joist("12\"", "10'");
   frame_ptr frame;
 
-  for (const char* value : {"175", "175 ", " 175", "175 psi", "175psi", "175\tpsi\t", "1.75e2 psi", "175.0 PSI "}) {
+  for (const char* value : {"175", "175 ", " 175", "175 psi", "175psi", "175\tpsi\t", "1.75e2 psi", "175.0 PSI ",
+                            "175 psi in wood"}) {
     SCOPED_TRACE(value);
     folder.write("general.ini", with_allowable(value));
     joist->build_model(folder.path(), frame);
@@ -349,15 +350,14 @@ TEST(TemplateSelection, AConstantIsANumberWithAtMostAUnitAfterIt) {
 
   const std::vector<long double> before = constants_of(*joist);
   const std::string file = "The template settings file \"" + folder.path("general.ini") + "\"";
-  for (const char* value : {"14,75", "14\xC2\xB7" "5", "14..5", "1 000", "1_000", "175 lb/in", "175 psi in wood",
-                            "175 psi 2", "175psi2", "175-", "175 %"}) {
+  for (const char* value : {"14,75", "14\xC2\xB7" "5", "14..5", "1 000", "1_000", "175 lb/in", "175 psi 2", "175psi2", "175-", "175 %"}) {
     SCOPED_TRACE(value);
     folder.write("general.ini", with_allowable(value));
     frame.reset();
     EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }),
               file + " gives \"" + value +
-                  "\" for the key \"shear_stress_allowable\" in its section [glue], which is not a number (only a "
-                  "unit in letters may follow the number).\n" +
+                  "\" for the key \"shear_stress_allowable\" in its section [glue], which is not a number (only words "
+                  "in letters, such as a unit, may follow the number).\n" +
                   std::string(brindlast::template_folder_remedy));
     EXPECT_EQ(frame, nullptr);
     EXPECT_EQ(constants_of(*joist), before);

@@ -284,8 +284,8 @@ TEST_F(TemplateConstants, AConstantIsReadAsWrittenOrRefusedByName) {
     const run_result refused = analyze(sample);
     EXPECT_EQ(refused.status, 0);
     EXPECT_EQ(refused.err, "BrindlastSelector: The template settings file \"" + general_ini() + "\" gives \"" + value +
-                               "\" for the key \"16\" in its section [osb_depth], which is not a number (only a unit "
-                               "in letters may follow the number)." +
+                               "\" for the key \"16\" in its section [osb_depth], which is not a number (only words "
+                               "in letters, such as a unit, may follow the number)." +
                                remedy + "\n");
     EXPECT_FALSE(refused.analysed);
   }
