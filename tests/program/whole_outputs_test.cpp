@@ -158,22 +158,34 @@ class WholeOutputs : public ::testing::Test {
     }
     const fs::path working = path("working");
     fs::create_directories(working);
+    // The run's runtime folder and temporary directory, of the test's own:
+    // a runtime folder that Qt made there in place of the one it was given
+    // would be left. The test's own user's runtime folder is not the
+    // program's folder, which is opened to all for another user.
+    const fs::path runtime = user ? user->runtime : fs::path(path("runtime"));
+    const fs::path temporary = user ? user->temporary : fs::path(path("tmp"));
+    if (!user) {
+      fs::create_directories(runtime);
+      fs::permissions(runtime, fs::perms::owner_all);
+      fs::create_directories(temporary);
+    }
     std::ostringstream run;
     if (full_disk)
       run << "mount -t tmpfs -o size=64k tmpfs " << in_quotes(data()) << " || exit 97\n"
           << "head -c 65536 /dev/zero > " << in_quotes(data()) << "/filler 2>/dev/null\n";
     run << "cd " << in_quotes(working) << " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="
-        << in_quotes(data()) << " XDG_RUNTIME_DIR=" << in_quotes(user ? user->runtime : m_copy.folder());
-    if (user) run << " TMPDIR=" << in_quotes(user->temporary);
-    run << " timeout -k 5 120 " << (user ? user->command : std::string()) << " sh "
+        << in_quotes(data()) << " XDG_RUNTIME_DIR=" << in_quotes(runtime)
+        << " TMPDIR=" << in_quotes(temporary) << " timeout -k 5 120 " << (user ? user->command : std::string()) << " sh "
         << in_quotes(write("readme_script.sh", script)) << " > " << in_quotes(path("verdict.txt")) << " 2>&1\n";
     const std::string runner = write("run_readme_script.sh", run.str());
     fs::create_directories(data());
     const int status =
         exit_status(std::system(((full_disk ? private_mounts() + " " : std::string()) + "sh " + in_quotes(runner)).c_str()));
     EXPECT_EQ(status, 0);
-    // The script leaves nothing in the working folder.
+    // The script leaves nothing in the working folder, nor the run in its
+    // temporary directory.
     EXPECT_TRUE(fs::is_empty(working));
+    for (const auto& entry : fs::directory_iterator(temporary)) ADD_FAILURE() << "left: " << entry.path();
     return temp_folder::read_file(path("verdict.txt"));
   }
 
