@@ -88,11 +88,9 @@ void load_continuous::load_node(structure::plane_frame& frame, brindlast& joist,
 
 load_continuous::stretch_fit load_continuous::fit_of(const node_stretch& stretch) {
   // An end that found its typed place is where the node made there (or,
-  // over a cut, its x itself) lies: the typed x rounded to the node's
-  // double, or a node at the place as typed.
-  const auto met = [](long double found, long double typed) {
-    return found == typed || found == static_cast<double>(typed) || same_place(found, typed);
-  };
+  // over a cut, its x itself) lies, as typed (place_rule.h): the node's
+  // double holds the typed x only to rounding.
+  const auto met = [](long double found, long double typed) { return same_place(found, typed); };
   stretch_fit fit;
   const long double found = stretch.end - stretch.start;
   const long double typed = stretch.typed_end - stretch.typed_start;

@@ -63,26 +63,74 @@ double number(const std::string& text) {
   return value;
 }
 
+// A 16" joist cut from the 12' stock, as the designer types it: the span
+// and trims (inch texts), supports (kind 1 pin, 2 roller) and live point
+// loads on the bottom chord, each at a position text from its end (0 left,
+// 1 right), and the standard loads when asked.
+struct typed_support {
+  int kind;
+  int end;
+  std::string position;
+  std::string bearing = "3.5\"";
+};
+struct typed_load {
+  int end;
+  std::string position;
+  double P;
+};
+std::string trimmed_joist_text(const std::string& span, const std::string& left_trim, const std::string& right_trim,
+                               const std::vector<typed_support>& supports, bool standard_loads,
+                               const std::vector<typed_load>& loads) {
+  std::string text = "[General]\r\nDepth=16\"\r\nLeftTrim=" + left_trim + "\r\nQuantity=1\r\nRightTrim=" + right_trim +
+                     "\r\nSpacing=16\"\r\nSpan=" + span + "\r\n\r\n[Loads]\r\n";
+  int n = 0;
+  if (standard_loads) text += std::to_string(n++) + "=0\r\n";
+  for (std::size_t i = 0; i < loads.size(); ++i) text += std::to_string(n++) + "=3\r\n";
+  text += "\r\n";
+  n = 0;
+  if (standard_loads) text += "[Loads/" + std::to_string(n++) + "]\r\nBottomDead=5\r\nTopDead=10\r\nTopLive=40\r\n\r\n";
+  for (const typed_load& l : loads)
+    text += "[Loads/" + std::to_string(n++) + "]\r\nChord=0\r\nEnd=" + std::to_string(l.end) +
+            "\r\nLiveMagnitude=" + number_text(l.P) + "\r\nPoint=1\r\nPosition=" + l.position + "\r\n\r\n";
+  text += "[Supports]\r\n";
+  for (std::size_t i = 0; i < supports.size(); ++i) text += std::to_string(i) + "=" + std::to_string(supports[i].kind) + "\r\n";
+  text += "\r\n";
+  for (std::size_t i = 0; i < supports.size(); ++i)
+    text += "[Supports/" + std::to_string(i) + "]\r\nBearing=" + supports[i].bearing + "\r\nChord=0\r\nEnd=" +
+            std::to_string(supports[i].end) + "\r\nPosition=" + supports[i].position + "\r\n\r\n";
+  return text;
+}
+
+// The lines of the end sections' checks in a failure log: glue, crushing
+// and minimum bearing.
+std::vector<std::string> end_section_lines(const std::vector<std::string>& failures) {
+  std::vector<std::string> lines;
+  for (const std::string& line : failures)
+    if (line.rfind("Failure:Glue", 0) == 0 || line.rfind("Failure:Reaction", 0) == 0 ||
+        line.rfind("Failure:Minimum bearing", 0) == 0)
+      lines.push_back(line);
+  return lines;
+}
+
+// The glue shear ratio of the 16" constants (node depth 14.5", web depth
+// 13", osb depth 14", perimeter 1", 175 psi) for the force v entering an
+// end section, as the failure line writes it:
+//   I = 2 (5.25 x 7.25^2 + 0.98) + 0.71875 x 13^3 / 12,
+//   ratio = v x 14 (31.5 + 0.71875 x 14) / (8 I) / 175.
+double glue_ratio(double v) {
+  const double I = 2 * (5.25 * 7.25 * 7.25 + 0.98) + 0.71875 * 13 * 13 * 13 / 12;
+  return stdplus::round_to_multiple(std::fabs(v) * 14 * (31.5 + 0.71875 * 14) / (8 * I) / 175, 0.01);
+}
+
 // The 16" x 12' joist: a pin at the position from the end (0 left, 1
 // right, as the file writes it) with the bearing, a roller at the other
 // end, the standard loads when asked, and a live point load of P lb (none
 // for 0) on the bottom chord at the load's position from the same end.
 std::string joist_text(int end, const std::string& pin, const std::string& bearing, bool standard_loads,
                        const std::string& load, double P) {
-  std::string text = "[General]\r\nDepth=16\"\r\nQuantity=1\r\nSpacing=16\"\r\nSpan=12'\r\n\r\n[Loads]\r\n";
-  int n = 0;
-  if (standard_loads) text += std::to_string(n++) + "=0\r\n";
-  if (P != 0) text += std::to_string(n++) + "=3\r\n";
-  text += "\r\n";
-  n = 0;
-  if (standard_loads) text += "[Loads/" + std::to_string(n++) + "]\r\nBottomDead=5\r\nTopDead=10\r\nTopLive=40\r\n\r\n";
-  if (P != 0)
-    text += "[Loads/" + std::to_string(n++) + "]\r\nChord=0\r\nEnd=" + std::to_string(end) +
-            "\r\nLiveMagnitude=" + number_text(P) + "\r\nPoint=1\r\nPosition=" + load + "\r\n\r\n";
-  text += "[Supports]\r\n0=1\r\n1=2\r\n\r\n[Supports/0]\r\nBearing=" + bearing + "\r\nChord=0\r\nEnd=" +
-          std::to_string(end) + "\r\nPosition=" + pin + "\r\n\r\n[Supports/1]\r\nBearing=3.5\"\r\nChord=0\r\nEnd=" +
-          std::to_string(1 - end) + "\r\nPosition=0\r\n\r\n";
-  return text;
+  std::vector<typed_load> loads;
+  if (P != 0) loads.push_back({end, load, P});
+  return trimmed_joist_text("12'", "0", "0", {{1, end, pin, bearing}, {2, 1 - end, "0"}}, standard_loads, loads);
 }
 
 // A node of a dump that is held vertically: its frame x and reaction.
@@ -218,10 +266,6 @@ TEST_F(EndSectionPlaces, AShortBearingTypedInsideAnEndSectionIsNamed) {
 // within the 1.5" snap outside the end sections: it acts there, inside,
 // and v = 1,822.9 lb - 2,000 lb: no failure.
 TEST_F(EndSectionPlaces, ALoadTypedOutsideAnEndSectionCountsOutside) {
-  const double I = 2 * (5.25 * 7.25 * 7.25 + 0.98) + 0.71875 * 13 * 13 * 13 / 12;
-  const auto glue_ratio = [I](double v) {
-    return stdplus::round_to_multiple(std::fabs(v) * 14 * (31.5 + 0.71875 * 14) / (8 * I) / 175, 0.01);
-  };
   for (const int end : {0, 1}) {
     SCOPED_TRACE(end == 0 ? "left" : "right");
     struct row {
@@ -247,64 +291,6 @@ TEST_F(EndSectionPlaces, ALoadTypedOutsideAnEndSectionCountsOutside) {
   }
 }
 
-// A 16" joist cut from the 12' stock, as the designer types it: the span
-// and trims (inch texts), supports (kind 1 pin, 2 roller) and live point
-// loads on the bottom chord, each at a position text from its end (0 left,
-// 1 right), and the standard loads when asked.
-struct typed_support {
-  int kind;
-  int end;
-  std::string position;
-  std::string bearing = "3.5\"";
-};
-struct typed_load {
-  int end;
-  std::string position;
-  double P;
-};
-std::string trimmed_joist_text(const std::string& span, const std::string& left_trim, const std::string& right_trim,
-                               const std::vector<typed_support>& supports, bool standard_loads,
-                               const std::vector<typed_load>& loads) {
-  std::string text = "[General]\r\nDepth=16\"\r\nLeftTrim=" + left_trim + "\r\nQuantity=1\r\nRightTrim=" + right_trim +
-                     "\r\nSpacing=16\"\r\nSpan=" + span + "\r\n\r\n[Loads]\r\n";
-  int n = 0;
-  if (standard_loads) text += std::to_string(n++) + "=0\r\n";
-  for (std::size_t i = 0; i < loads.size(); ++i) text += std::to_string(n++) + "=3\r\n";
-  text += "\r\n";
-  n = 0;
-  if (standard_loads) text += "[Loads/" + std::to_string(n++) + "]\r\nBottomDead=5\r\nTopDead=10\r\nTopLive=40\r\n\r\n";
-  for (const typed_load& l : loads)
-    text += "[Loads/" + std::to_string(n++) + "]\r\nChord=0\r\nEnd=" + std::to_string(l.end) +
-            "\r\nLiveMagnitude=" + number_text(l.P) + "\r\nPoint=1\r\nPosition=" + l.position + "\r\n\r\n";
-  text += "[Supports]\r\n";
-  for (std::size_t i = 0; i < supports.size(); ++i) text += std::to_string(i) + "=" + std::to_string(supports[i].kind) + "\r\n";
-  text += "\r\n";
-  for (std::size_t i = 0; i < supports.size(); ++i)
-    text += "[Supports/" + std::to_string(i) + "]\r\nBearing=" + supports[i].bearing + "\r\nChord=0\r\nEnd=" +
-            std::to_string(supports[i].end) + "\r\nPosition=" + supports[i].position + "\r\n\r\n";
-  return text;
-}
-
-// The lines of the end sections' checks in a failure log: glue, crushing
-// and minimum bearing.
-std::vector<std::string> end_section_lines(const std::vector<std::string>& failures) {
-  std::vector<std::string> lines;
-  for (const std::string& line : failures)
-    if (line.rfind("Failure:Glue", 0) == 0 || line.rfind("Failure:Reaction", 0) == 0 ||
-        line.rfind("Failure:Minimum bearing", 0) == 0)
-      lines.push_back(line);
-  return lines;
-}
-
-// The glue shear ratio of the 16" constants (node depth 14.5", web depth
-// 13", osb depth 14", perimeter 1", 175 psi) for the force v entering an
-// end section, as the failure line writes it:
-//   I = 2 (5.25 x 7.25^2 + 0.98) + 0.71875 x 13^3 / 12,
-//   ratio = v x 14 (31.5 + 0.71875 x 14) / (8 I) / 175.
-double glue_ratio(double v) {
-  const double I = 2 * (5.25 * 7.25 * 7.25 + 0.98) + 0.71875 * 13 * 13 * 13 / 12;
-  return stdplus::round_to_multiple(std::fabs(v) * 14 * (31.5 + 0.71875 * 14) / (8 * I) / 175, 0.01);
-}
 
 // The decimal trims whose places at the end post's foot do not add up in
 // binary (a position plus the trim, or the span less a position, lands a
