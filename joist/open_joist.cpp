@@ -199,49 +199,57 @@ bool has_joist_section(const stdplus::ini_mem& document) {
   return false;
 }
 
-// Whether the line, with its blanks left out and its letters in either
-// case, reads [Template]: a line meant to begin an archive's template.
-bool meant_for_template(std::string_view line) {
+// The end of the line meant to begin an archive's template that starts at
+// the "[" at the offset: one that, with its blanks left out and its
+// letters in either case, reads [Template]. npos when the line reads
+// otherwise; the walk stops at the first letter that does not fit, so that
+// each byte is looked at about once however the file is made.
+std::size_t end_of_template_line(std::string_view bytes, std::size_t at) {
   constexpr std::string_view wanted = "[template]";
   std::size_t matched = 0;
-  for (const char c : line) {
+  std::size_t i = at;
+  for (; i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r'; ++i) {
+    const char c = bytes[i];
     if (c == ' ' || c == '\t') continue;
     const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    if (matched == wanted.size() || lower != wanted[matched]) return false;
+    if (matched == wanted.size() || lower != wanted[matched]) return std::string_view::npos;
     ++matched;
   }
-  return matched == wanted.size();
+  return matched == wanted.size() ? i : std::string_view::npos;
+}
+
+// The number of the line that holds the offset, as an editor counts lines:
+// from 1, each LF, CR LF or lone CR ending one.
+std::size_t line_number_at(std::string_view bytes, std::size_t offset) {
+  std::size_t number = 1;
+  for (std::size_t i = 0; i < offset; ++i)
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++number;
+  return number;
 }
 
 // A line meant to begin an archive's template that the reader does not
 // read as the section line [Template] (a blank after the "]", other letters,
 // blanks inside) would make an archive a description file, its joist
 // analysed with whatever templates and constants are in use. The file is
-// refused, naming the line by its number as an editor counts lines (from 1,
-// each LF, CR LF or lone CR ending one) and its text. The reader decides,
-// so that every section line reads as it always has. Each of the two line
-// end characters is searched for on its own, and again only once passed,
-// so that a line of megabytes costs one look at each of its bytes.
+// refused, naming the line by its number and its text. The reader decides,
+// so that every section line reads as it always has. Such a line holds
+// nothing but blanks before its "[": the bytes are searched for "[" alone,
+// and only a line that begins with one is walked.
 void refuse_damaged_template_line(std::string_view bytes, const std::string& file_name) {
-  std::size_t next_lf = bytes.find('\n');
-  std::size_t next_cr = bytes.find('\r');
-  std::size_t start = 0;
-  for (std::size_t number = 1;; ++number) {
-    if (next_lf < start) next_lf = bytes.find('\n', start);
-    if (next_cr < start) next_cr = bytes.find('\r', start);
-    const std::size_t end = std::min(next_lf, next_cr);
+  for (std::size_t at = bytes.find('['); at != std::string_view::npos; at = bytes.find('[', at + 1)) {
+    std::size_t start = at;
+    while (start > 0 && (bytes[start - 1] == ' ' || bytes[start - 1] == '\t')) --start;
+    if (start > 0 && bytes[start - 1] != '\n' && bytes[start - 1] != '\r') continue;
+    const std::size_t end = end_of_template_line(bytes, at);
+    if (end == std::string_view::npos) continue;
     const std::string_view line = bytes.substr(start, end - start);
-    if (meant_for_template(line)) {
-      stdplus::ini_mem alone;
-      alone.read(line);
-      if (!alone.has_section(format::template_section))
-        throw std::runtime_error("Could not read file \"" + file_name + "\": line " + std::to_string(number) +
-                                 " \"" + stdplus::excerpt(line) +
-                                 "\" is not read as the section line [Template]; an archive's template begins "
-                                 "with a line that holds [Template] alone.");
-    }
-    if (end == std::string_view::npos) return;
-    start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    stdplus::ini_mem alone;
+    alone.read(line);
+    if (!alone.has_section(format::template_section))
+      throw std::runtime_error("Could not read file \"" + file_name + "\": line " +
+                               std::to_string(line_number_at(bytes, start)) + " \"" + stdplus::excerpt(line) +
+                               "\" is not read as the section line [Template]; an archive's template begins "
+                               "with a line that holds [Template] alone.");
   }
 }
 
