@@ -1,0 +1,403 @@
+// A joist file is read whole, or refused naming the line. Every line is a
+// section line, a key line, a comment or blank; every section one that the
+// joist reads, every key one that it reads in its section. A line that the
+// reader passes over would leave the joist without what it was meant to
+// give: the README's sample with its "[Loads]" line written "[Loads] " has
+// no load at all, with "TopLive =160" its default live load, and would be
+// analysed as another joist without a word.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "advanced_fixture.h"
+#include "common/error_text.h"
+#include "common/scoped_env.h"
+#include "common/temp_folder.h"
+#include "joist/advanced_concentrated_live_load.h"
+#include "joist/brindlast.h"
+#include "joist/load_concentrated.h"
+#include "joist/load_linearly_variable.h"
+#include "joist/load_standard.h"
+#include "joist/load_uniform.h"
+#include "joist/open_joist.h"
+#include "joist/register_spec_types.h"
+#include "joist/save_joist.h"
+#include "joist/support_custom.h"
+#include "joist/support_fixed.h"
+#include "joist/support_pin.h"
+#include "joist/support_roller.h"
+#include "joist/support_simple.h"
+#include "stdplus/excerpt.h"
+
+namespace {
+
+using brindlast::open_joist;
+using test_support::error_text;
+using test_support::scoped_env;
+using test_support::temp_folder;
+
+// The lines of a text, each ended by LF, CR LF or CR.
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t end = text.find_first_of("\r\n", from);
+    lines.push_back(text.substr(from, end - from));
+    if (end == std::string::npos) break;
+    from = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines, const std::string& line_end) {
+  std::string text;
+  for (const std::string& line : lines) text += line + line_end;
+  return text;
+}
+
+std::string line_end_name(const std::string& line_end) {
+  return line_end == "\r\n" ? "CR LF" : line_end == "\n" ? "LF" : "CR";
+}
+
+// What the refusal of a line that is no section line, key line, comment
+// or blank says of the lines that are read.
+const std::string passed_over =
+    "each line of a joist file is a section line ([name], nothing after the \"]\"), a key line (key=value), a "
+    "comment (\";\" first) or blank.";
+// How the refusal of a section that the joist does not read begins.
+const std::string sections_read =
+    "the joist reads the sections [General], [Supports], [Loads], [Advanced] and [Template], and the section of "
+    "each item of its lists";
+
+// The README's sample (20' x 16", a simple support at each end, standard
+// loads) with 160 psf of live load: it fails in glue shear at both ends.
+std::string sample_at_160_psf() {
+  std::string text = temp_folder::read_file(BRINDLAST_SAMPLE_JOIST);
+  const std::string live = "TopLive=40";
+  return text.replace(text.find(live), live.size(), "TopLive=160");
+}
+
+// A joist with every kind of support, load and modification.
+std::unique_ptr<brindlast::brindlast> every_kind() {
+  auto joist = advanced_fixture::every_advanced_kind();
+  joist->set_project("Every kind");
+  auto pin = std::make_unique<brindlast::support_pin>();
+  pin->set_position("2'6\"");
+  pin->set_bearing("3.5\"");
+  joist->add_support(std::move(pin));
+  auto roller = std::make_unique<brindlast::support_roller>();
+  roller->set_position("1'");
+  roller->set_end(brindlast::end_type::right);
+  joist->add_support(std::move(roller));
+  auto fixed = std::make_unique<brindlast::support_fixed>();
+  fixed->set_position("5'");
+  fixed->set_chord(brindlast::chord_type::top);
+  joist->add_support(std::move(fixed));
+  auto custom = std::make_unique<brindlast::support_custom>();
+  custom->set_position("7'");
+  custom->set_fix_vertical(true);
+  joist->add_support(std::move(custom));
+  auto uniform = std::make_unique<brindlast::load_uniform>();
+  uniform->set_from("2'");
+  uniform->set_to("8'");
+  uniform->set_live_magnitude(30);
+  uniform->set_cd_text("1.15 Snow Load");
+  joist->add_load(std::move(uniform));
+  auto variable = std::make_unique<brindlast::load_linearly_variable>();
+  variable->set_from("1'");
+  variable->set_to("6'");
+  variable->set_end_live_magnitude(40);
+  joist->add_load(std::move(variable));
+  auto point = std::make_unique<brindlast::load_concentrated>();
+  point->set_position("7'3\"");
+  point->set_live_magnitude(250);
+  joist->add_load(std::move(point));
+  joist->add_advanced(std::make_unique<brindlast::advanced_concentrated_live_load>());
+  return joist;
+}
+
+class JoistFileLines : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { brindlast::register_spec_types(); }
+
+  std::string path() const { return m_folder.path("floor.jdf"); }
+
+  // The error of opening the bytes as a file, the same whichever way it is
+  // opened (by its content, as an archive, as a description file).
+  std::string refusal(const std::string& bytes) const {
+    m_folder.write("floor.jdf", bytes);
+    const std::string by_content = error_text([&] { open_joist(path()); });
+    EXPECT_EQ(error_text([&] { open_joist(path(), true); }), by_content);
+    EXPECT_EQ(error_text([&] { open_joist(path(), false); }), by_content);
+    return by_content;
+  }
+
+  // How the refusal of the line with the number and text begins.
+  std::string refused_line(std::size_t number, const std::string& text) const {
+    return "Could not read file \"" + path() + "\": line " + std::to_string(number) + " \"" +
+           stdplus::excerpt(text) + "\" is not read: ";
+  }
+
+  // Checks that the bytes are refused naming the line and returns what
+  // the refusal says the joist reads there.
+  std::string reason(const std::string& bytes, std::size_t number, const std::string& text) const {
+    const std::string error = refusal(bytes);
+    const std::string begins = refused_line(number, text);
+    EXPECT_EQ(error.substr(0, begins.size()), begins);
+    return error.size() > begins.size() ? error.substr(begins.size()) : std::string();
+  }
+
+  temp_folder m_folder{"joist_file_lines"};
+};
+
+// Every section line of the sample, written with a blank or a tab after
+// its "]", a note after it, other letters, brackets doubled or missing, or
+// a no-break space, form feed or Ctrl-Z after it: each is refused naming
+// the line, with any line end.
+TEST_F(JoistFileLines, EveryDamagedSectionLineIsRefusedNamingIt) {
+  const std::vector<std::string> lines = lines_of(sample_at_160_psf());
+  int sections = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.empty() || line[0] != '[') continue;
+    ++sections;
+    std::string lower = line, upper = line;
+    std::transform(line.begin(), line.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(line.begin(), line.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    struct damage {
+      std::string text;
+      bool is_section_line;  // of a section that the joist does not read
+    };
+    const damage damages[] = {{line + " ", false},         {line + "\t", false},         {line + " ; floor", false},
+                              {lower, true},               {upper, true},                {line + "]", true},
+                              {"[" + line, true},          {line.substr(0, line.size() - 1), false},
+                              {line + "\xC2\xA0", false},  {line + "\f", false},         {line + "\x1A", false}};
+    for (const damage& d : damages) {
+      for (const std::string line_end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(d.text + " " + line_end_name(line_end));
+        std::vector<std::string> damaged = lines;
+        damaged[i] = d.text;
+        const std::string why = reason(joined(damaged, line_end), i + 1, d.text);
+        if (d.is_section_line)
+          EXPECT_EQ(why.substr(0, sections_read.size()), sections_read);
+        else
+          EXPECT_EQ(why, passed_over);
+      }
+    }
+  }
+  EXPECT_EQ(sections, 5);
+}
+
+// What each refusal says the joist reads where the line stands.
+TEST_F(JoistFileLines, TheRefusalSaysWhatTheJoistReadsThere) {
+  const std::vector<std::string> lines = lines_of(sample_at_160_psf());
+  const auto index_of = [&](const std::string& line) {
+    const auto found = std::find(lines.begin(), lines.end(), line);
+    EXPECT_NE(found, lines.end()) << line;
+    return static_cast<std::size_t>(found - lines.begin());
+  };
+  struct row {
+    const char* line;
+    const char* damaged;
+    std::string why;
+  };
+  const row rows[] = {
+      {"[Loads]", "[Loads] ", passed_over},
+      {"[Loads]", "[Loads] ; floor", passed_over},
+      {"[Loads]", "[LOADS]", sections_read + ", here [Supports/0]."},
+      {"[Loads/0]", "[loads/0]", sections_read + ", here [Supports/0] and [Loads/0]."},
+      {"[General]", "[General] ", passed_over},
+      {"TopLive=160", "TopLive =160",
+       "in [Loads/0] (Standard Loads) the joist reads the keys TopLive, TopDead, BottomLive and BottomDead."},
+      {"TopLive=160", "topLive=160",
+       "in [Loads/0] (Standard Loads) the joist reads the keys TopLive, TopDead, BottomLive and BottomDead."},
+      {"Span=20'", "Span =20'",
+       "in [General] the joist reads the keys Project, Description, Depth, Quantity, Spacing, Span, LeftTrim, "
+       "RightTrim, FloorX, FloorY and Orientation."},
+      {"Depth=16\"", "depth=16\"",
+       "in [General] the joist reads the keys Project, Description, Depth, Quantity, Spacing, Span, LeftTrim, "
+       "RightTrim, FloorX, FloorY and Orientation."},
+      {"Bearing=3.5\"", "bearing=1.5\"",
+       "in [Supports/0] (Simple Supports) the joist reads the keys Inset, Bearing, SquashLeft and SquashRight."},
+      {"0=0", "0 =0",
+       "in [Loads] the joist reads a key for each item, numbered in decimal from 0 (here 0), whose value is the "
+       "item's kind."},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.damaged);
+    std::vector<std::string> damaged = lines;
+    const std::size_t i = index_of(r.line);
+    damaged[i] = r.damaged;
+    EXPECT_EQ(reason(joined(damaged, "\r\n"), i + 1, r.damaged), r.why);
+  }
+  // A key before the first section line.
+  EXPECT_EQ(reason("Span=20'\r\n" + joined(lines, "\r\n"), 1, "Span=20'"),
+            "it stands before the first section line, and the joist reads keys only within its sections.");
+}
+
+// The first line of a file damaged, with each line end and after a UTF-8
+// byte order mark, is line 1. The mark in front of an intact first line
+// reads as before (text in front of a section line's "[" is passed over).
+TEST_F(JoistFileLines, ADamagedFirstLineIsLineOne) {
+  const std::vector<std::string> lines = lines_of(sample_at_160_psf());
+  ASSERT_EQ(lines[0], "[General]");
+  const std::string mark = "\xEF\xBB\xBF";
+  for (const std::string& first : {std::string("[General] "), mark + "[General] ", mark + "[General]\t"}) {
+    for (const std::string line_end : {"\r\n", "\n", "\r"}) {
+      SCOPED_TRACE(first + " " + line_end_name(line_end));
+      std::vector<std::string> damaged = lines;
+      damaged[0] = first;
+      EXPECT_EQ(reason(joined(damaged, line_end), 1, first), passed_over);
+    }
+  }
+  std::vector<std::string> marked = lines;
+  marked[0] = mark + "[General]";
+  m_folder.write("floor.jdf", joined(marked, "\r\n"));
+  EXPECT_EQ(open_joist(path())->span_text(), "20'");
+}
+
+// Every key of every kind, and every general and template key, written
+// with a blank before its "=", a blank or a tab before it, or its first
+// letter in the other case, is refused naming its line and the keys that
+// are read in its section.
+TEST_F(JoistFileLines, EveryDamagedKeyIsRefusedNamingIt) {
+  const temp_folder home("joist_file_lines_home");
+  const scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
+  auto joist = every_kind();
+  joist->regenerate("");
+  const std::string archive = m_folder.path("every_kind.jaf");
+  brindlast::save_joist(archive, *joist, true);
+  const std::vector<std::string> lines = lines_of(temp_folder::read_file(archive));
+  std::string section;
+  int keys = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (!line.empty() && line[0] == '[') section = line.substr(1, line.size() - 2);
+    const std::size_t equals = line.find('=');
+    if (line.empty() || line[0] == '[' || equals == std::string::npos) continue;
+    // Of the template's lines, the first and the tenth.
+    const std::string key = line.substr(0, equals);
+    if (section == "Template" && std::isdigit(static_cast<unsigned char>(key[0])) && key != "0" && key != "10")
+      continue;
+    ++keys;
+    std::vector<std::string> damages = {key + " " + line.substr(equals), " " + line, "\t" + line};
+    std::string other_case = line;
+    other_case[0] = static_cast<char>(std::isupper(static_cast<unsigned char>(line[0])) ? std::tolower(line[0])
+                                                                                        : std::toupper(line[0]));
+    if (other_case != line) damages.push_back(other_case);
+    for (const std::string& damage : damages) {
+      SCOPED_TRACE("[" + section + "] " + damage);
+      std::vector<std::string> damaged = lines;
+      damaged[i] = damage;
+      const std::string why = reason(joined(damaged, "\r\n"), i + 1, damage);
+      const std::string in = "in [" + section + "]";
+      EXPECT_EQ(why.substr(0, in.size()), in);
+      // The damaged key's intact name is among those it reads.
+      if (section != "Supports" && section != "Loads" && section != "Advanced" && section != "Template")
+        EXPECT_NE(why.find(" " + key), std::string::npos) << why;
+    }
+  }
+  EXPECT_GT(keys, 80);
+}
+
+// A line meant to begin an archive's template that is not read as the
+// section line [Template] would leave the frame's lines in the section
+// before it (or in no section the joist reads): the archive would be
+// analysed with the built-in templates. Each such line is refused; a
+// comment in its place leaves the first line of the frame in the section
+// before, which is refused there.
+TEST_F(JoistFileLines, EveryDamagedTemplateLineIsRefused) {
+  const temp_folder home("joist_file_lines_home");
+  const scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
+  auto joist = brindlast::open_joist(m_folder.write("sample.jdf", sample_at_160_psf()), false);
+  joist->regenerate("");
+  const std::string archive = m_folder.path("sample.jaf");
+  brindlast::save_joist(archive, *joist, true);
+  const std::vector<std::string> lines = lines_of(temp_folder::read_file(archive));
+  const std::size_t at =
+      static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "[Template]") - lines.begin());
+  ASSERT_LT(at, lines.size());
+  ASSERT_EQ(lines[at - 2], "SquashRight=0");  // the last key of [Supports/0]
+
+  const std::string forms[] = {"[Template] ",       "[Template]\t",      "[Template] ; the frame", "[Template];",
+                               "[Template]]",       "[[Template]]",      "[Templates]",            "[Template",
+                               "Template]",         "[template]",        "[TEMPLATE]",             "  [template]  ",
+                               "[ Template ]",      "\t[Template]\t",    "[Tem plate]",            "[Template]\xC2\xA0",
+                               "[Template]\f",      "[Template]\x1A",    "[Template]\xA0",         "[Template/0]",
+                               "[Template] x",      "[General] "};
+  for (const std::string& form : forms) {
+    for (const std::string line_end : {"\r\n", "\n", "\r"}) {
+      SCOPED_TRACE(form + " " + line_end_name(line_end));
+      std::vector<std::string> damaged = lines;
+      damaged[at] = form;
+      reason(joined(damaged, line_end), at + 1, form);
+    }
+  }
+  // Made a comment, the line is passed over as comments are; the frame's
+  // first line then stands in [Supports/0], which does not read it.
+  std::vector<std::string> commented = lines;
+  commented[at] = "; [Template]";
+  EXPECT_EQ(reason(joined(commented, "\r\n"), at + 2, lines[at + 1]),
+            "in [Supports/0] (Simple Supports) the joist reads the keys Inset, Bearing, SquashLeft and SquashRight.");
+  // The template first, its line damaged, after a UTF-8 byte order mark.
+  std::vector<std::string> reordered(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.end());
+  reordered.front() = "\xEF\xBB\xBF[Template] ";
+  reordered.insert(reordered.end(), lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(at));
+  EXPECT_EQ(reason(joined(reordered, "\r\n"), 1, reordered.front()), passed_over);
+  // Blanks in front of the line are passed over, as for every section line.
+  std::vector<std::string> indented = lines;
+  indented[at] = "  [Template]";
+  m_folder.write("floor.jdf", joined(indented, "\r\n"));
+  EXPECT_TRUE(open_joist(path())->embedded_template());
+}
+
+// A list entry that is no kind of its list is named, with the kinds there
+// are.
+TEST_F(JoistFileLines, AListEntryOfNoKindIsNamed) {
+  const std::string general = "[General]\r\nSpan=12'\r\n\r\n";
+  EXPECT_EQ(refusal(general + "[Supports]\r\n0=7\r\n"),
+            "Could not read file \"" + path() +
+                "\": [Supports] 0 \"7\" is no kind of support; the kinds are 0 (Simple Supports), 1 (Pin), 2 "
+                "(Roller), 3 (Fixed) and 4 (Custom).");
+  EXPECT_EQ(refusal(general + "[Loads]\r\n0=-1\r\n"),
+            "Could not read file \"" + path() +
+                "\": [Loads] 0 \"-1\" is no kind of load; the kinds are 0 (Standard Loads), 1 (Uniform), 2 "
+                "(Linearly Variable) and 3 (concentrated).");
+}
+
+// Every file the program writes, of a joist with every kind of support,
+// load and modification, as a description file and as an archive, is read
+// back whole; the description saved again gives the same bytes. The
+// README's sample reads too.
+TEST_F(JoistFileLines, EveryFileTheProgramWritesIsReadWhole) {
+  const temp_folder home("joist_file_lines_home");
+  const scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
+  auto joist = every_kind();
+  ASSERT_EQ(joist->supports_count(), 5);
+  ASSERT_EQ(joist->loads_count(), 4);
+  ASSERT_EQ(joist->advanced_count(), 12);
+  joist->regenerate("");
+  const std::string description = m_folder.path("every_kind.jdf");
+  brindlast::save_joist(description, *joist, false);
+  const std::string archive = m_folder.path("every_kind.jaf");
+  brindlast::save_joist(archive, *joist, true);
+
+  const auto reopened = open_joist(description);
+  EXPECT_EQ(reopened->advanced_count(), 12);
+  const std::string again = m_folder.path("again.jdf");
+  brindlast::save_joist(again, *reopened, false);
+  EXPECT_EQ(temp_folder::read_file(again), temp_folder::read_file(description));
+  EXPECT_EQ(open_joist(description, false)->loads_count(), 4);
+  const auto archived = open_joist(archive);
+  EXPECT_TRUE(archived->embedded_template());
+  EXPECT_EQ(archived->supports_count(), 5);
+  EXPECT_TRUE(open_joist(archive, true)->embedded_template());
+  EXPECT_FALSE(open_joist(archive, false)->embedded_template());
+  EXPECT_EQ(open_joist(BRINDLAST_SAMPLE_JOIST)->loads_count(), 1);
+}
+
+}  // namespace

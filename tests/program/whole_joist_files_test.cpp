@@ -1,0 +1,256 @@
+// A joist file is read whole, or refused naming the line, through the test's
+// copy of the program. The README's sample at 160 psf fails in glue shear at
+// both ends (DL 1.26); a section line or a key written so that the reader
+// would pass it over (a blank or a tab after the "]", a note after it,
+// other letters, a blank before the "=") would leave it without its loads,
+// its bearings or its size, analysed as another joist that passes. Each is
+// refused naming its line (standard error, status 0, no failure log). An
+// archive whose [Template] line is damaged would be analysed with the
+// built-in template and its constants: it is refused alike.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "joist/brindlast.h"
+#include "joist/open_joist.h"
+#include "joist/register_spec_types.h"
+#include "joist/save_joist.h"
+#include "program_copy.h"
+#include "stdplus/round_to_multiple.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::temp_folder;
+
+// The README's sample (20' x 16", 16" spacing, simple supports of 3.5" at
+// both ends, 10 psf dead on the top chord, 5 on the bottom) with the live
+// load on the top chord given in psf.
+std::string sample_with_live_load(const std::string& psf) {
+  std::string text = temp_folder::read_file(BRINDLAST_SAMPLE_JOIST);
+  const std::string live = "TopLive=40";
+  return text.replace(text.find(live), live.size(), "TopLive=" + psf);
+}
+
+// The glue shear ratio of the sample's end sections, worked by hand: the
+// loads lie along both chords over the 240" span, w lb/in in all; each
+// support takes w x 120", the end section (x up to 12.75") carries
+// w x 12.75" itself, so v = w x (120" - 12.75"). With the 16" constants
+// (node depth 14.5", web depth 13", osb depth 14", glue perimeter 1"):
+//   I = 2 (5.25 x 7.25^2 + 0.98) + 0.71875 x 13^3 / 12
+//   ratio = v x 14 (31.5 + 0.71875 x 14) / (8 I) / allowable, to 0.01,
+// for psf in all on the 16" spacing: w = psf x 16" / 144.
+double glue_ratio(double psf, double allowable) {
+  const double I = 2 * (5.25 * 7.25 * 7.25 + 0.98) + 0.71875 * 13 * 13 * 13 / 12;
+  const double v = psf * 16 / 144 * (120 - 12.75);
+  return stdplus::round_to_multiple(v * 14 * (31.5 + 0.71875 * 14) / (8 * I) / allowable, 0.01);
+}
+
+// The failure log's glue lines for the sample with the live load given:
+// the DL pass carries it with the 15 psf of dead load, the L pass alone; a
+// pass whose ratio exceeds 1.0 fails at both ends, at the nodes at the end
+// sections' limits (2 and 21).
+std::vector<std::string> glue_failure_lines(double live_psf, double allowable) {
+  std::vector<std::string> lines;
+  for (const double psf : {live_psf + 15, live_psf}) {
+    const double ratio = glue_ratio(psf, allowable);
+    if (!(ratio > 1.0)) continue;
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << ratio;
+    for (const char* node : {"2", "21"})
+      lines.push_back("Failure:Glue shear ratio exceeds 1.0:(" + text.str() + ") at node " + node);
+  }
+  return lines;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+const std::string passed_over =
+    "each line of a joist file is a section line ([name], nothing after the \"]\"), a key line (key=value), a "
+    "comment (\";\" first) or blank.";
+
+class WholeJoistFiles : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { brindlast::register_spec_types(); }
+
+  std::string write(const std::string& name, const std::string& bytes) const {
+    const fs::path file = m_copy.folder() / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file.string();
+  }
+
+  struct run_result {
+    int status = -1;
+    std::string err;
+    bool analysed = false;
+    std::vector<std::string> glue;  // the failure log's glue lines
+  };
+
+  run_result analyze(const std::string& file) const {
+    std::error_code ignored;
+    fs::remove(m_copy.failure_log(), ignored);
+    run_result r;
+    r.status = m_copy.run("'-analyze=" + file + "'");
+    r.err = temp_folder::read_file(m_copy.standard_error());
+    r.analysed = fs::is_regular_file(m_copy.failure_log());
+    if (r.analysed)
+      for (const std::string& line : lines_of(temp_folder::read_file(m_copy.failure_log())))
+        if (line.find("Glue") != std::string::npos) r.glue.push_back(line);
+    return r;
+  }
+
+  // Checks that the run refused the file naming the line, and returns
+  // what the refusal says the joist reads there.
+  std::string refused(const std::string& file, std::size_t number, const std::string& line) const {
+    const run_result r = analyze(file);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_FALSE(r.analysed);
+    const std::string begins = "BrindlastSelector: Could not read file \"" + file + "\": line " +
+                               std::to_string(number) + " \"" + line + "\" is not read: ";
+    EXPECT_EQ(r.err.substr(0, begins.size()), begins);
+    if (r.err.size() <= begins.size() || r.err.back() != '\n') return r.err;
+    return r.err.substr(begins.size(), r.err.size() - begins.size() - 1);
+  }
+
+  test_program::program_copy m_copy{"whole_joist_files"};
+};
+
+TEST_F(WholeJoistFiles, ADamagedSectionLineOrKeyIsRefusedNamingIt) {
+  const std::vector<std::string> lines = lines_of(sample_with_live_load("160"));
+  const std::string file = write("sample_160.jdf", joined(lines));
+  EXPECT_NEAR(glue_ratio(175, 175), 1.26, 1e-9);
+  const run_result whole = analyze(file);
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.err, "");
+  EXPECT_EQ(whole.glue, glue_failure_lines(160, 175));
+  EXPECT_EQ(whole.glue.size(), 4u);
+
+  // Every section line with a trailing blank, a tab, a note after it, or
+  // its letters in another case.
+  int sections = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.empty() || line[0] != '[') continue;
+    ++sections;
+    std::string lower = line;
+    std::transform(line.begin(), line.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const std::string& damage : {line + " ", line + "\t", line + " ; floor", lower}) {
+      SCOPED_TRACE(damage);
+      std::vector<std::string> damaged = lines;
+      damaged[i] = damage;
+      write("sample_160.jdf", joined(damaged));
+      const std::string why = refused(file, i + 1, damage);
+      if (damage == lower)
+        EXPECT_EQ(why.rfind("the joist reads the sections [General], [Supports], [Loads], [Advanced] and [Template]", 0),
+                  0u)
+            << why;
+      else
+        EXPECT_EQ(why, passed_over);
+    }
+  }
+  EXPECT_EQ(sections, 5);
+
+  // Keys of each section's kind written so that they would be passed over.
+  struct row {
+    const char* line;
+    const char* damaged;
+    const char* why;
+  };
+  const char* general_keys =
+      "in [General] the joist reads the keys Project, Description, Depth, Quantity, Spacing, Span, LeftTrim, "
+      "RightTrim, FloorX, FloorY and Orientation.";
+  const char* standard_keys =
+      "in [Loads/0] (Standard Loads) the joist reads the keys TopLive, TopDead, BottomLive and BottomDead.";
+  for (const row& r : {row{"TopLive=160", "TopLive =160", standard_keys},
+                       row{"TopLive=160", "topLive=160", standard_keys},
+                       row{"Span=20'", "Span =20'", general_keys},
+                       row{"Depth=16\"", "depth=16\"", general_keys},
+                       row{"Bearing=3.5\"", "bearing=1.5\"",
+                           "in [Supports/0] (Simple Supports) the joist reads the keys Inset, Bearing, SquashLeft and "
+                           "SquashRight."},
+                       row{"0=0", "0 =0",
+                           "in [Loads] the joist reads a key for each item, numbered in decimal from 0 (here 0), "
+                           "whose value is the item's kind."}}) {
+    SCOPED_TRACE(r.damaged);
+    std::vector<std::string> damaged = lines;
+    const auto at = static_cast<std::size_t>(std::find(lines.begin(), lines.end(), r.line) - lines.begin());
+    ASSERT_LT(at, lines.size());
+    damaged[at] = r.damaged;
+    write("sample_160.jdf", joined(damaged));
+    EXPECT_EQ(refused(file, at + 1, r.damaged), r.why);
+  }
+}
+
+// The sample at 70 psf saved as an archive with an allowable glue shear of
+// 100 psi fails in glue (DL 1.07); with the built-in 175 psi it would pass
+// (DL 0.61). An archive whose [Template] line is damaged is refused, never
+// analysed as a description file with the built-in template; a comment in
+// its place leaves the frame's first line in [Supports/0], which is
+// refused there.
+TEST_F(WholeJoistFiles, AnArchiveWithADamagedTemplateLineIsRefused) {
+  const std::string description = write("sample_70.jdf", sample_with_live_load("70"));
+  auto joist = brindlast::open_joist(description, false);
+  joist->regenerate("");
+  const std::string archive = (m_copy.folder() / "sample_70.jaf").string();
+  brindlast::save_joist(archive, *joist, true);
+  std::vector<std::string> lines = lines_of(temp_folder::read_file(archive));
+  const auto allowable = std::find(lines.begin(), lines.end(), "glue/shear_stress_allowable=175");
+  ASSERT_NE(allowable, lines.end());
+  *allowable = "glue/shear_stress_allowable=100";
+  write("sample_70.jaf", joined(lines));
+  EXPECT_NEAR(glue_ratio(85, 100), 1.07, 1e-9);
+  EXPECT_NEAR(glue_ratio(85, 175), 0.61, 1e-9);
+
+  const run_result whole = analyze(archive);
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.err, "");
+  EXPECT_EQ(whole.glue, glue_failure_lines(70, 100));
+  EXPECT_EQ(whole.glue.size(), 2u);
+
+  const auto at = static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "[Template]") - lines.begin());
+  ASSERT_LT(at, lines.size());
+  for (const std::string damage : {"[Template] ; the frame", "[Template]]", "[[Template]]", "[Templates]",
+                                   "[Template", "[Template]\xC2\xA0", "[Template]\f", "[Template]\x1A",
+                                   "[Template] ", "[template]"}) {
+    SCOPED_TRACE(damage);
+    std::vector<std::string> damaged = lines;
+    damaged[at] = damage;
+    write("sample_70.jaf", joined(damaged));
+    refused(archive, at + 1, damage);
+  }
+  std::vector<std::string> commented = lines;
+  commented[at] = "; [Template]";
+  write("sample_70.jaf", joined(commented));
+  EXPECT_EQ(refused(archive, at + 2, lines[at + 1]),
+            "in [Supports/0] (Simple Supports) the joist reads the keys Inset, Bearing, SquashLeft and SquashRight.");
+  // First, after a UTF-8 byte order mark.
+  std::vector<std::string> first(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.end());
+  first.front() = "\xEF\xBB\xBF[Template] ";
+  first.insert(first.end(), lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(at));
+  write("sample_70.jaf", joined(first));
+  EXPECT_EQ(refused(archive, 1, first.front()), passed_over);
+}
+
+}  // namespace
