@@ -4,7 +4,10 @@
 //    same text;
 // 2. a document built from the input with set(), keeping the names and
 //    values the text form can carry, reads back from its text with every
-//    key and value.
+//    key and value;
+// 3. read line by line with each line told, the text gives the same
+//    document, its lines told in order from 1, each key line beginning
+//    with its key and each section line holding its section's name.
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -79,5 +82,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!back.has_key(e.section, e.key)) std::abort();
     if (back.get(e.section, e.key, "") != built.get(e.section, e.key, "")) std::abort();
   }
+
+  // 3. The lines told.
+  stdplus::ini_mem told;
+  std::size_t last = 0;
+  told.read(input, [&last](const stdplus::ini_line& line) {
+    if (line.number != last + 1) std::abort();
+    last = line.number;
+    if (line.kind == stdplus::ini_line_kind::key && line.text.substr(0, line.key.size()) != line.key) std::abort();
+    if (line.kind == stdplus::ini_line_kind::section && line.text.find(line.section) == std::string_view::npos)
+      std::abort();
+  });
+  if (told.sections() != document.sections()) std::abort();
   return 0;
 }

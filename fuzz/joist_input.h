@@ -1,28 +1,28 @@
 #ifndef FUZZ_JOIST_INPUT_H
 #define FUZZ_JOIST_INPUT_H
 
-// What the joist-file targets do alike with an input: read its text as a
+// What the joist-file targets do alike with an input: read its bytes as a
 // joist file, and regenerate and validate the joist it gives.
 
 #include <exception>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "joist/brindlast.h"
 #include "joist/open_joist.h"
-#include "stdplus/ini_mem.h"
 
 namespace fuzz_support {
 
-// The joist the text reads into, as a description file or as an archive,
-// or null when the read raises.
+// The name the inputs are read under, as a file's name.
+inline const std::string input_name = "fuzz input";
+
+// The joist the bytes read into as a joist file's bytes, the way the
+// program opens a file (every line read, or the input refused naming the
+// line), as a description file or as an archive, or null when the read
+// raises.
 inline std::unique_ptr<brindlast::brindlast> read_joist_text(const std::string& text, bool with_template) {
   try {
-    std::istringstream in(text);
-    stdplus::ini_mem document;
-    document.read(in);
-    return brindlast::read_joist(document, with_template);
+    return brindlast::read_joist_bytes(text, input_name, with_template);
   } catch (const std::exception&) {
     return nullptr;
   }

@@ -17,11 +17,11 @@
 #include "joist/brindlast.h"
 #include "joist/brindlast_description_file_format.h"
 #include "joist/input_limits.h"
+#include "joist/joist_file_reads.h"
 #include "joist/length_field.h"
 #include "joist/number_field.h"
 #include "joist/spec_keys.h"
 #include "joist/template_reader.h"
-#include "stdplus/excerpt.h"
 #include "stdplus/files.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/silent.h"
@@ -57,35 +57,45 @@ auto in_section(std::string_view section, Step step) {
   return with_prefix("[" + std::string(section) + "] ", step);
 }
 
+// The kinds a list's factory makes, for a message: 0 (Simple), 1 (Pin),
+// ... and 4 (Custom).
+template <class Factory, class Create>
+std::string kinds_text(const Factory& factory, Create create) {
+  std::string text;
+  const auto ids = factory.identifiers();
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (i > 0) text += i + 1 == ids.size() ? " and " : ", ";
+    text += std::to_string(ids[i]) + " (" + create(ids[i])->name() + ")";
+  }
+  return text;
+}
+
 // Items are read by index, so item 10 comes from key "10" and section
-// "<list>/10" although the file holds them in byte order.
-template <class Create, class Add>
-void read_list(const stdplus::ini_mem& document, std::string_view list, Create create, Add add) {
+// "<list>/10" although the file holds them in byte order. A type id that
+// is no kind of the list is named with the kinds there are:
+//   [Supports] 0 "7" is no kind of support; the kinds are 0 (Simple), ...
+template <class Factory, class Create, class Add>
+void read_list(const stdplus::ini_mem& document, std::string_view list, std::string_view noun,
+               const Factory& factory, Create create, Add add) {
   std::vector<std::string> keys;
   section_keys(document, list, keys);
   const std::string list_name(list);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     auto item = in_section(list, [&] {
-      const auto type_id =
-          read_whole_key(document, list_name, std::to_string(i), -1, INT_MIN, INT_MAX);
-      return create(static_cast<int>(type_id));
+      const std::string key = std::to_string(i);
+      const auto type_id = static_cast<int>(read_whole_key(document, list_name, key, -1, INT_MIN, INT_MAX));
+      if (!document.has_key(list_name, key))
+        throw std::runtime_error(key + " is missing: a list gives the kinds of its items under the keys 0, 1, 2 "
+                                       "and on, one for each item");
+      if (!factory.has_creator(type_id))
+        throw std::runtime_error(field_error_text(key, document.get(list_name, key, ""), "is no kind of ") +
+                                 std::string(noun) + "; the kinds are " + kinds_text(factory, create) + ".");
+      return create(type_id);
     });
     const std::string section = item_section(list, i);
     in_section(section, [&] { item->read(document, section); });
     add(std::move(item));
   }
-}
-
-// The number a line key names: plain decimal digits without a leading zero
-// ("0" itself excepted). Other keys are no line keys.
-bool line_number(const std::string& key, unsigned long long& number) {
-  if (key.empty() || key.size() > 19 || (key.size() > 1 && key[0] == '0')) return false;
-  number = 0;
-  for (const char c : key) {
-    if (c < '0' || c > '9') return false;
-    number = number * 10 + static_cast<unsigned>(c - '0');
-  }
-  return true;
 }
 
 // The frame text: lines 0 to LinesCount - 1, each followed by a line feed,
@@ -103,14 +113,14 @@ std::string template_text(const stdplus::ini_mem& document) {
   unsigned long long end = 0;  // one past the last line present
   for (const auto& [key, value] : section) {
     unsigned long long number;
-    if (line_number(key, number) && number < count) end = std::max(end, number + 1);
+    if (decimal_key(key, number) && number < count) end = std::max(end, number + 1);
   }
   if (end > max_template_lines) throw std::runtime_error("The joist file's template has too many lines");
   std::vector<const std::string*> lines(end, nullptr);
   std::size_t size = end;
   for (const auto& [key, value] : section) {
     unsigned long long number;
-    if (line_number(key, number) && number < end) {
+    if (decimal_key(key, number) && number < end) {
       lines[number] = &value;
       size += value.size();
     }
@@ -191,79 +201,11 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
                      node_depth, length_flag);
 }
 
-// Whether the document holds any of the sections a joist file is made of.
-bool has_joist_section(const stdplus::ini_mem& document) {
-  for (const std::string_view section :
-       {format::general, format::supports, format::loads, format::advanced, format::template_section})
-    if (document.has_section(section)) return true;
-  return false;
-}
-
-// The end of the line meant to begin an archive's template that starts at
-// the "[" at the offset: one that, with its blanks left out and its
-// letters in either case, reads [Template]. npos when the line reads
-// otherwise; the walk stops at the first letter that does not fit, so that
-// each byte is looked at about once however the file is made.
-std::size_t end_of_template_line(std::string_view bytes, std::size_t at) {
-  constexpr std::string_view wanted = "[template]";
-  std::size_t matched = 0;
-  std::size_t i = at;
-  for (; i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r'; ++i) {
-    const char c = bytes[i];
-    if (c == ' ' || c == '\t') continue;
-    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    if (matched == wanted.size() || lower != wanted[matched]) return std::string_view::npos;
-    ++matched;
-  }
-  return matched == wanted.size() ? i : std::string_view::npos;
-}
-
-// The number of the line that holds the offset, as an editor counts lines:
-// from 1, each LF, CR LF or lone CR ending one.
-std::size_t line_number_at(std::string_view bytes, std::size_t offset) {
-  std::size_t number = 1;
-  for (std::size_t i = 0; i < offset; ++i)
-    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++number;
-  return number;
-}
-
-// A line meant to begin an archive's template that the reader does not
-// read as the section line [Template] (a blank after the "]", other letters,
-// blanks inside) would make an archive a description file, its joist
-// analysed with whatever templates and constants are in use. The file is
-// refused, naming the line by its number and its text. The reader decides,
-// so that every section line reads as it always has. Such a line holds
-// nothing but blanks before its "[": the bytes are searched for "[" alone,
-// and only a line that begins with one is walked.
-void refuse_damaged_template_line(std::string_view bytes, const std::string& file_name) {
-  for (std::size_t at = bytes.find('['); at != std::string_view::npos; at = bytes.find('[', at + 1)) {
-    std::size_t start = at;
-    while (start > 0 && (bytes[start - 1] == ' ' || bytes[start - 1] == '\t')) --start;
-    if (start > 0 && bytes[start - 1] != '\n' && bytes[start - 1] != '\r') continue;
-    const std::size_t end = end_of_template_line(bytes, at);
-    if (end == std::string_view::npos) continue;
-    const std::string_view line = bytes.substr(start, end - start);
-    stdplus::ini_mem alone;
-    alone.read(line);
-    if (!alone.has_section(format::template_section))
-      throw std::runtime_error("Could not read file \"" + file_name + "\": line " +
-                               std::to_string(line_number_at(bytes, start)) + " \"" + stdplus::excerpt(line) +
-                               "\" is not read as the section line [Template]; an archive's template begins "
-                               "with a line that holds [Template] alone.");
-  }
-}
-
-// The joist document in the named file. Bytes of another kind of file read
-// as no section at all; an empty file (or one of blank lines) is the
-// default joist.
+// The joist document in the named file: every line of it read by the
+// joist, or the file refused naming the line (joist_file_document).
 stdplus::ini_mem joist_document(const std::string& file_name) {
   const std::string bytes = stdplus::regular_file_bytes(file_name, max_joist_file_size, "joist file");
-  refuse_damaged_template_line(bytes, file_name);
-  stdplus::ini_mem document;
-  document.read(bytes);
-  if (!has_joist_section(document) && bytes.find_first_not_of(" \t\r\n") != std::string::npos)
-    throw std::runtime_error("The file \"" + file_name + "\" is not a joist file");
-  return document;
+  return joist_file_document(bytes, file_name);
 }
 
 // The joist the document holds, named after its file; what is wrong inside
@@ -284,6 +226,16 @@ std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_te
 
 std::unique_ptr<brindlast> open_joist(const std::string& file_name) {
   const stdplus::ini_mem document = joist_document(file_name);
+  return read_named(document, is_archive(document), file_name);
+}
+
+std::unique_ptr<brindlast> read_joist_bytes(std::string_view bytes, const std::string& file_name,
+                                            bool with_template) {
+  return read_named(joist_file_document(bytes, file_name), with_template, file_name);
+}
+
+std::unique_ptr<brindlast> read_joist_bytes(std::string_view bytes, const std::string& file_name) {
+  const stdplus::ini_mem document = joist_file_document(bytes, file_name);
   return read_named(document, is_archive(document), file_name);
 }
 
@@ -329,13 +281,15 @@ std::unique_ptr<brindlast> read_joist(const stdplus::ini_mem& document, bool wit
 
   brindlast& target = *joist;
   read_list(
-      document, format::supports, [](int id) { return CreateSupportSpec(SupportSpecFactory(), id); },
+      document, format::supports, "support", SupportSpecFactory(),
+      [](int id) { return CreateSupportSpec(SupportSpecFactory(), id); },
       [&](auto item) { target.add_support(std::move(item)); });
   read_list(
-      document, format::loads, [](int id) { return CreateLoadSpec(LoadSpecFactory(), id); },
+      document, format::loads, "load", LoadSpecFactory(),
+      [](int id) { return CreateLoadSpec(LoadSpecFactory(), id); },
       [&](auto item) { target.add_load(std::move(item)); });
   read_list(
-      document, format::advanced,
+      document, format::advanced, "modification", AdvancedSpecFactory(),
       [](int id) { return CreateAdvancedSpec(AdvancedSpecFactory(), id); },
       [&](auto item) {
         // A second modification of a kind held once would take the first

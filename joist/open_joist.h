@@ -26,23 +26,22 @@ class brindlast;
 // file (a FIFO, a device) is refused before it is read with "Could not open
 // file "<name>": it is not a regular file", and so is a file longer than
 // max_joist_file_size ("...: it is <n> bytes long, larger than any joist
-// file can be"). An empty file (or one of blank lines) gives the default
-// joist; any other file in which none of the sections "General",
-// "Supports", "Loads", "Advanced" and "Template" is found raises "The file
-// "<name>" is not a joist file". A line meant to begin an archive's
-// template that is not read as [Template] (a blank after the "]", other
-// letters: one that with its blanks left out and its letters in either
-// case reads [template]) raises, naming the line by its number (from 1;
-// LF, CR LF and a lone CR each end one) and its text:
-//   Could not read file "<name>": line 57 "[Template] " is not read as the
-//   section line [Template]; an archive's template begins with a line that
-//   holds [Template] alone.
-// What read_joist raises passes on.
+// file can be"). The file is read whole or refused: what
+// joist_file_document raises for its bytes (joist_file_reads.h: a file
+// that is no joist file, a line that the joist does not read, named by its
+// number and text) and what read_joist raises pass on.
 std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_template);
 
 // The same for a file of the kind its content shows: an archive when it
 // holds the "Template" section, else a description file, whatever its name.
 std::unique_ptr<brindlast> open_joist(const std::string& file_name);
+
+// The joist that a joist file's bytes hold, read as open_joist reads them
+// from a file of that name (which names the file in messages and becomes
+// the joist's file name).
+std::unique_ptr<brindlast> read_joist_bytes(std::string_view bytes, const std::string& file_name,
+                                            bool with_template);
+std::unique_ptr<brindlast> read_joist_bytes(std::string_view bytes, const std::string& file_name);
 
 // Whether the document is an archive's: it holds the "Template" section.
 bool is_archive(const stdplus::ini_mem& document);

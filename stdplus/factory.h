@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace stdplus {
 
@@ -89,6 +90,17 @@ class factory : public ErrorPolicy {
 
   // Adds the pair; an identifier that already has a creator keeps its first.
   void add_creator(const Id& id, Creator creator) { m_creators.emplace(id, std::move(creator)); }
+
+  // Whether the identifier has a creator.
+  bool has_creator(const Id& id) const { return m_creators.find(id) != m_creators.end(); }
+
+  // Every identifier that has a creator, in the map's order.
+  std::vector<Id> identifiers() const {
+    std::vector<Id> ids;
+    ids.reserve(m_creators.size());
+    for (const auto& entry : m_creators) ids.push_back(entry.first);
+    return ids;
+  }
 
   // A new product made by the identifier's creator, owned by the caller.
   std::unique_ptr<Product> create(const Id& id) const {

@@ -53,51 +53,98 @@ const ini_mem::key_map& ini_mem::section(std::string_view section) const {
 }
 
 const std::string* ini_mem::find(std::string_view section, std::string_view key) const {
+  if (m_watch.watch) m_watch.watch->note(section, key);
   const auto s = m_sections.find(section);
   if (s == m_sections.end()) return nullptr;
   const auto k = s->second.find(key);
   return k == s->second.end() ? nullptr : &k->second;
 }
 
-// Handles one line of INI text; current is the section that keys go to,
-// null before any section or key.
-ini_mem::key_map* ini_mem::read_line(std::string_view line, key_map* current) {
-  if (line.empty()) return current;
-  // "[" opens a section only in a line that ends with "]".
-  const std::string_view marks = line.back() == ']' ? std::string_view(";=[") : ";=";
-  const std::size_t at = line.find_first_of(marks);
-  if (at == std::string_view::npos || line[at] == ';') return current;
-  if (line[at] == '[') return &entry(m_sections, line.substr(at + 1, line.size() - at - 2));
-  // Keys before any section line go to the section with the empty name,
-  // which exists only once such a key is stored.
-  if (!current) current = &entry(m_sections, std::string_view());
-  entry(*current, line.substr(0, at)).assign(line.substr(at + 1));
-  return current;
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The first character of the line that is no blank, or the line's length.
+std::size_t first_visible(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && is_blank(line[i])) ++i;
+  return i;
+}
+
+}  // namespace
+
+// Scans each line from its start for the first ";", "=", or "[" in a line
+// that ends with "]": that character decides what the line is. A line ends
+// at a carriage return or a line feed; a CR LF pair ends one line (the
+// empty line between them would be passed over all the same).
+template <class Visit>
+void ini_mem::read_lines(std::string_view text, Visit&& visit) {
+  key_map* current = nullptr;  // null before any section line or key
+  std::string_view current_name;
+  std::size_t number = 1;
+  while (!text.empty()) {
+    const std::size_t end = text.find_first_of("\r\n");
+    const std::string_view line = text.substr(0, end);
+    ini_line_kind kind = ini_line_kind::passed_over;
+    std::string_view key;
+    const std::string_view marks = !line.empty() && line.back() == ']' ? std::string_view(";=[") : ";=";
+    const std::size_t at = line.find_first_of(marks);
+    if (at == std::string_view::npos || line[at] == ';') {
+      // Read as nothing; what it is matters only to a visitor that is told.
+      if constexpr (!std::is_same_v<std::decay_t<Visit>, std::nullptr_t>) {
+        const std::size_t visible = first_visible(line);
+        if (visible == line.size())
+          kind = ini_line_kind::blank;
+        else if (visible == at)
+          kind = ini_line_kind::comment;
+      }
+    } else if (line[at] == '[') {
+      // Text in front of the "[" is disregarded.
+      kind = ini_line_kind::section;
+      current_name = line.substr(at + 1, line.size() - at - 2);
+      current = &entry(m_sections, current_name);
+    } else {
+      // Keys before any section line go to the section with the empty
+      // name, which exists only once such a key is stored.
+      kind = ini_line_kind::key;
+      if (!current) current = &entry(m_sections, std::string_view());
+      key = line.substr(0, at);
+      entry(*current, key).assign(line.substr(at + 1));
+    }
+    if constexpr (!std::is_same_v<std::decay_t<Visit>, std::nullptr_t>)
+      visit(ini_line{number, line, kind, current_name, key});
+    if (end == std::string_view::npos) break;
+    const std::size_t next = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
+    text.remove_prefix(next);
+    ++number;
+  }
 }
 
 void ini_mem::read(std::istream& in) {
-  key_map* current = nullptr;
   // A line ends at a line feed or a carriage return, so a chunk up to the
   // next line feed may hold several lines.
   std::string chunk;
-  while (std::getline(in, chunk)) {
-    std::string_view rest = chunk;
-    for (std::size_t cr; (cr = rest.find('\r')) != std::string_view::npos;) {
-      current = read_line(rest.substr(0, cr), current);
-      rest.remove_prefix(cr + 1);
-    }
-    current = read_line(rest, current);
-  }
+  std::string text;
+  while (std::getline(in, chunk)) text.append(chunk).push_back('\n');
+  read(text);
 }
 
-void ini_mem::read(std::string_view text) {
-  key_map* current = nullptr;
-  while (!text.empty()) {
-    const std::size_t end = text.find_first_of("\r\n");
-    current = read_line(text.substr(0, end), current);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
+void ini_mem::read(std::string_view text) { read_lines(text, nullptr); }
+
+void ini_mem::read(std::string_view text, const std::function<void(const ini_line&)>& each_line) {
+  read_lines(text, each_line);
+}
+
+ini_lookups::ini_lookups(const ini_mem& document) : m_document(document), m_previous(document.m_watch.watch) {
+  document.m_watch.watch = this;
+}
+
+ini_lookups::~ini_lookups() { m_document.m_watch.watch = m_previous; }
+
+void ini_lookups::note(std::string_view section, std::string_view key) {
+  for (const auto& [s, k] : m_keys)
+    if (s == section && k == key) return;
+  m_keys.emplace_back(section, key);
 }
 
 std::string ini_text(const ini_mem& document, std::string_view line_end) {

@@ -12,12 +12,41 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "stdplus/to_string.h"
 
 namespace stdplus {
 
 class ini_mem;
+class ini_lookups;
+
+// What one line of an INI text is to the reader.
+enum class ini_line_kind {
+  blank,    // nothing, or blanks (spaces and tabs) only
+  comment,  // ";" first, after blanks at most
+  section,  // opens a section
+  key,      // stores a key's value in the section the reader is in
+  // Any other line: the reader takes nothing from it. It holds none of
+  // "=", ";" and a "[" in a line that ends with "]" (a "[" in a line that
+  // does not end with "]" is an ordinary character), or something stands
+  // before the ";" that makes it a comment.
+  passed_over,
+};
+
+// One line of an INI text as the reader takes it: views into the text and
+// the document, valid while both live and the document is not changed.
+struct ini_line {
+  // From 1, as an editor counts lines: LF, CR LF and a lone CR each end one.
+  std::size_t number = 0;
+  std::string_view text;  // as written, without its line end
+  ini_line_kind kind = ini_line_kind::blank;
+  // The section a section line opens; for any other line, the section the
+  // reader is in (the empty name before the first section line).
+  std::string_view section;
+  std::string_view key;  // a key line's key
+};
 
 // The document as INI text: per section "[name]", its "key=value" lines and
 // an empty line, every line ended by line_end. Names and values are written
@@ -60,8 +89,12 @@ class ini_mem {
   // The same for a text held whole, read where it is: only the names and
   // values are copied.
   void read(std::string_view text);
+  // The same, telling each line, in order, with what it is to the reader,
+  // once the line has been read.
+  void read(std::string_view text, const std::function<void(const ini_line&)>& each_line);
 
  private:
+  friend class ini_lookups;
   template <class T>
   friend T ini_read(const ini_mem& document, std::string_view section, std::string_view key,
                     const T& default_value);
@@ -70,11 +103,43 @@ class ini_mem {
 
   // The stored value, or null; no copy is made.
   const std::string* find(std::string_view section, std::string_view key) const;
-  // Handles one line of a text; keys go to current (null before any
-  // section), and the section the next line's keys go to is returned.
-  key_map* read_line(std::string_view line, key_map* current);
+  // Reads a text held whole, line by line, telling each line to visit.
+  template <class Visit>
+  void read_lines(std::string_view text, Visit&& visit);
+
+  // Where lookups are listed while an ini_lookups watches the document; a
+  // copy of the document is watched by none.
+  struct watch_slot {
+    ini_lookups* watch = nullptr;
+    watch_slot() = default;
+    watch_slot(const watch_slot&) noexcept {}
+    watch_slot& operator=(const watch_slot&) noexcept { return *this; }
+  };
 
   section_map m_sections;
+  mutable watch_slot m_watch;
+};
+
+// Lists the keys looked up in a document while it lives (through get,
+// has_key and ini_read), each section and key once, in the order first
+// looked up: it tells which keys a reader takes, by letting it read. One
+// list watches a document at a time; a later one takes over until it ends.
+class ini_lookups {
+ public:
+  explicit ini_lookups(const ini_mem& document);
+  ~ini_lookups();
+  ini_lookups(const ini_lookups&) = delete;
+  ini_lookups& operator=(const ini_lookups&) = delete;
+
+  const std::vector<std::pair<std::string, std::string>>& keys() const { return m_keys; }
+
+ private:
+  friend class ini_mem;
+  void note(std::string_view section, std::string_view key);
+
+  const ini_mem& m_document;
+  ini_lookups* m_previous;
+  std::vector<std::pair<std::string, std::string>> m_keys;
 };
 
 // A value of any stream-readable type, or the default when the key is

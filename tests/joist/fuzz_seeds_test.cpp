@@ -47,7 +47,7 @@ std::vector<seed> corpus() {
 
 // Why the text gives no joist when read so.
 std::string refusal(const std::string& text, bool with_template) {
-  return error_text([&] { brindlast::read_joist(document_of(text), with_template); });
+  return error_text([&] { brindlast::read_joist_bytes(text, fuzz_support::input_name, with_template); });
 }
 
 // How the analysing target's path ends for the joist: what regenerating

@@ -418,9 +418,13 @@ TEST_F(JoistFiles, WhatASetterFactoryOrItemRaisesEndsTheRead) {
   };
   const error_case cases[] = {
       // The errors of a list and of an item's keys name their section.
-      {"[Supports]\n0=99\n", "[Supports] Unknown object type id (99) passed to factory"},
+      {"[Supports]\n0=99\n",
+       "[Supports] 0 \"99\" is no kind of support; the kinds are 0 (Simple Supports), 1 (Pin), 2 (Roller), 3 "
+       "(Fixed) and 4 (Custom)."},
       {"[Loads]\n0=uniform\n", "[Loads] 0 \"uniform\" is not a whole number"},
-      {"[Advanced]\n1=5\n", "[Advanced] Unknown object type id (-1) passed to factory"},
+      {"[Advanced]\n1=5\n",
+       "[Advanced] 0 is missing: a list gives the kinds of its items under the keys 0, 1, 2 and on, one for each "
+       "item"},
       {"[Loads]\n0=0\n[Loads/0]\nTopLive=5,000\n", "[Loads/0] TopLive \"5,000\" is not a number"},
       {"[General]\nSpan=12 feet\n", "Span \"12 feet\" is not a length"},
       {"[General]\nDepth=deep\n", "Depth \"deep\" is not a length"},

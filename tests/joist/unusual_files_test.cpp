@@ -100,7 +100,7 @@ TEST_F(UnusualFiles, TheContentTellsTheKind) {
 // whatever templates and constants are in use: the file is refused
 // instead, naming the line by its number (as an editor counts lines, with
 // LF, CR LF or a lone CR ending one) and its text, whichever way it is
-// opened.
+// opened. So is any other section line that is not read.
 TEST_F(UnusualFiles, ADamagedTemplateLineIsRefusedNamingIt) {
   auto joist = make_new_joist("12\"", "12'");
   joist->regenerate("");
@@ -122,14 +122,26 @@ TEST_F(UnusualFiles, ADamagedTemplateLineIsRefusedNamingIt) {
     return ended;
   };
 
-  for (const char* damaged :
-       {"[Template] ", "[template]", "[TEMPLATE]", "  [template]  ", "[ Template ]", "\t[Template]\t", "[Tem plate]"}) {
+  // A line that is no section line, and one of a section that is not read.
+  const std::string no_section_line =
+      "each line of a joist file is a section line ([name], nothing after the \"]\"), a key line (key=value), a "
+      "comment (\";\" first) or blank.";
+  const std::string no_such_section =
+      "the joist reads the sections [General], [Supports], [Loads], [Advanced] and [Template], and the section of "
+      "each item of its lists, here [Supports/0] and [Loads/0].";
+  struct row {
+    const char* damaged;
+    const std::string& why;
+  };
+  for (const row r : {row{"[Template] ", no_section_line}, row{"[template]", no_such_section},
+                      row{"[TEMPLATE]", no_such_section}, row{"  [template]  ", no_section_line},
+                      row{"[ Template ]", no_such_section}, row{"\t[Template]\t", no_section_line},
+                      row{"[Tem plate]", no_such_section}}) {
     for (const char* line_end : {"\r\n", "\n", "\r"}) {
-      SCOPED_TRACE(std::string(damaged) + (line_end[0] == '\n' ? " LF" : line_end[1] == '\n' ? " CR LF" : " CR"));
-      m_folder.write("archive.jaf", with_line(damaged, line_end));
-      const std::string refusal = "Could not read file \"" + path + "\": line " + line + " \"" + damaged +
-                                  "\" is not read as the section line [Template]; an archive's template begins "
-                                  "with a line that holds [Template] alone.";
+      SCOPED_TRACE(std::string(r.damaged) + (line_end[0] == '\n' ? " LF" : line_end[1] == '\n' ? " CR LF" : " CR"));
+      m_folder.write("archive.jaf", with_line(r.damaged, line_end));
+      const std::string refusal =
+          "Could not read file \"" + path + "\": line " + line + " \"" + r.damaged + "\" is not read: " + r.why;
       EXPECT_EQ(error_text([&] { open_joist(path); }), refusal);
       EXPECT_EQ(error_text([&] { open_joist(path, true); }), refusal);
       EXPECT_EQ(error_text([&] { open_joist(path, false); }), refusal);
@@ -141,11 +153,16 @@ TEST_F(UnusualFiles, ADamagedTemplateLineIsRefusedNamingIt) {
   const auto opened = open_joist(path);
   EXPECT_TRUE(opened->embedded_template());
   EXPECT_NE(opened->base_frame(), nullptr);
-  // Other section lines read as they always have: one in other letters is
-  // a section of another name, and one with a blank after it no section
-  // line.
-  m_folder.write("archive.jaf", with_line("[Template]", "\r\n") + "[general]\r\nSpan=20'\r\n[Loads] \r\n");
-  EXPECT_EQ(open_joist(path)->span_text(), "12'");
+  // A section in other letters, or a line with a blank after its "]",
+  // after the template, is refused alike by its number.
+  const std::string whole = with_line("[Template]", "\r\n");
+  const auto last = std::to_string(std::count(whole.begin(), whole.end(), '\n') + 1);
+  m_folder.write("archive.jaf", whole + "[general]\r\nSpan=20'\r\n");
+  EXPECT_EQ(error_text([&] { open_joist(path); }),
+            "Could not read file \"" + path + "\": line " + last + " \"[general]\" is not read: " + no_such_section);
+  m_folder.write("archive.jaf", whole + "[Loads] \r\n");
+  EXPECT_EQ(error_text([&] { open_joist(path); }),
+            "Could not read file \"" + path + "\": line " + last + " \"[Loads] \" is not read: " + no_section_line);
 }
 
 // The largest archive the program writes: the longest, deepest joist with

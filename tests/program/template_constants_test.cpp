@@ -369,10 +369,14 @@ TEST_F(TemplateConstants, AnArchiveWithADamagedTemplateLineIsRefusedNamingTheLin
     write("sample_110.jaf", std::string(saved).replace(at, std::string("[Template]").size(), damaged));
     const run_result refused = analyze(archive);
     EXPECT_EQ(refused.status, 0);
+    const std::string why =
+        damaged == "[Template] "
+            ? "each line of a joist file is a section line ([name], nothing after the \"]\"), a key line "
+              "(key=value), a comment (\";\" first) or blank."
+            : "the joist reads the sections [General], [Supports], [Loads], [Advanced] and [Template], and the "
+              "section of each item of its lists, here [Supports/0] and [Loads/0].";
     EXPECT_EQ(refused.err, "BrindlastSelector: Could not read file \"" + archive + "\": line " +
-                               std::to_string(line) + " \"" + damaged +
-                               "\" is not read as the section line [Template]; an archive's template begins with a "
-                               "line that holds [Template] alone.\n");
+                               std::to_string(line) + " \"" + damaged + "\" is not read: " + why + "\n");
     EXPECT_FALSE(refused.analysed);
   }
 }

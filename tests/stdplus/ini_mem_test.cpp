@@ -236,3 +236,93 @@ TEST(ini_value_helpers, write_stores_the_text_form) {
 }
 
 }  // namespace
+
+namespace {
+
+struct told {
+  std::size_t number;
+  std::string text;
+  stdplus::ini_line_kind kind;
+  std::string section;
+  std::string key;
+  bool operator==(const told&) const = default;
+};
+
+std::vector<told> lines_told(ini_mem& document, const std::string& text) {
+  std::vector<told> lines;
+  document.read(text, [&](const stdplus::ini_line& line) {
+    lines.push_back({line.number, std::string(line.text), line.kind, std::string(line.section), std::string(line.key)});
+  });
+  return lines;
+}
+
+void PrintTo(const told& t, std::ostream* out) {
+  *out << t.number << " \"" << t.text << "\" kind " << static_cast<int>(t.kind) << " [" << t.section << "] \""
+       << t.key << "\"";
+}
+
+}  // namespace
+
+// Each line is told with its number as an editor counts it (LF, CR LF and a
+// lone CR each end one), what it is to the reader, the section it opens or
+// stands in and a key line's key; the document reads as it does untold.
+TEST(ini_mem_lines, each_line_is_told_with_what_it_is) {
+  using kind = stdplus::ini_line_kind;
+  const std::string text =
+      "k0=v\r\n"          // 1: before any section line
+      "\r\n"              // 2
+      "  \t\n"            // 3
+      "; note\r"          // 4
+      "  ;note=x\n"       // 5
+      "[S]\r\n"           // 6
+      "k =v=w\n"          // 7
+      "[S] \n"            // 8: no section line
+      "[S] ; note\n"      // 9: text before the ";"
+      "x[T]\n"            // 10: opens T, the text in front passed over
+      "=v\n"              // 11: the empty key
+      "text\n"            // 12
+      "[U\r"              // 13
+      "[]";               // 14: the empty name, no line end
+  ini_mem told_document;
+  const std::vector<told> lines = lines_told(told_document, text);
+  const std::vector<told> expected = {
+      {1, "k0=v", kind::key, "", "k0"},           {2, "", kind::blank, "", ""},
+      {3, "  \t", kind::blank, "", ""},          {4, "; note", kind::comment, "", ""},
+      {5, "  ;note=x", kind::comment, "", ""},   {6, "[S]", kind::section, "S", ""},
+      {7, "k =v=w", kind::key, "S", "k "},       {8, "[S] ", kind::passed_over, "S", ""},
+      {9, "[S] ; note", kind::passed_over, "S", ""}, {10, "x[T]", kind::section, "T", ""},
+      {11, "=v", kind::key, "T", ""},            {12, "text", kind::passed_over, "T", ""},
+      {13, "[U", kind::passed_over, "T", ""},    {14, "[]", kind::section, "", ""}};
+  EXPECT_EQ(lines, expected);
+  ini_mem untold;
+  untold.read(text);
+  EXPECT_EQ(told_document.sections(), untold.sections());
+  EXPECT_EQ(keys_of(untold, "S"), (key_list{{"k ", "v=w"}}));
+}
+
+// The keys looked up while a list watches the document, each once, in the
+// order first looked up (get, has_key and ini_read alike, found or not);
+// none once it ends, and none of a copy of the document.
+TEST(ini_mem_lookups, list_the_keys_looked_up_while_they_watch) {
+  ini_mem document;
+  document.set("S", "a", "1");
+  {
+    const stdplus::ini_lookups looked(document);
+    document.get("S", "a", "");
+    document.has_key("S", "b");
+    stdplus::ini_read(document, "T", "c", 1.0);
+    stdplus::ini_read(document, "S", "a", "");
+    document.has_section("U");
+    const ini_mem copy = document;
+    copy.get("S", "copied", "");
+    {
+      const stdplus::ini_lookups inner(document);
+      document.get("S", "inner", "");
+      EXPECT_EQ(inner.keys(), (key_list{{"S", "inner"}}));
+    }
+    document.get("S", "after", "");
+    EXPECT_EQ(looked.keys(), (key_list{{"S", "a"}, {"S", "b"}, {"T", "c"}, {"S", "after"}}));
+  }
+  const stdplus::ini_lookups later(document);
+  EXPECT_TRUE(later.keys().empty());
+}

@@ -1,0 +1,289 @@
+#include "joist/joist_file_reads.h"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+#include "joist/advanced_spec.h"
+#include "joist/brindlast_description_file_format.h"
+#include "joist/load_spec.h"
+#include "joist/number_field.h"
+#include "joist/support_spec.h"
+#include "stdplus/excerpt.h"
+#include "stdplus/ini_mem.h"
+
+namespace brindlast {
+
+namespace format = brindlast_description_file_format;
+
+// A kind of list item: its name and the keys its read takes, in the order
+// it takes them.
+struct joist_file_reads::kind {
+  std::string name;
+  std::vector<std::string> keys;
+};
+
+namespace {
+
+// The keys of the general section, in the order the reader takes them.
+constexpr std::string_view general_keys[] = {
+    format::project,   format::description, format::depth,   format::quantity,
+    format::spacing,   format::span,        format::left_trim, format::right_trim,
+    format::floor_x,   format::floor_y,     format::orientation};
+
+// The template's keys beside its lines' keys, in the file's order.
+constexpr std::string_view template_keys[] = {
+    format::lines_count,         format::node_depth,          format::osb_depth,
+    format::perimeter_of_adhesion, format::shear_flow_constant, format::shear_stress_allowable,
+    format::web_depth,           format::length_flag};
+
+constexpr std::string_view lists[] = {format::supports, format::loads, format::advanced};
+
+bool is_list(std::string_view section) {
+  return std::find(std::begin(lists), std::end(lists), section) != std::end(lists);
+}
+
+template <class Names>
+bool holds(const Names& names, std::string_view name) {
+  return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+// "a", "a and b", "a, b and c".
+template <class Names>
+std::string listed(const Names& names) {
+  std::string text;
+  const std::size_t count = std::size(names);
+  std::size_t i = 0;
+  for (const auto& name : names) {
+    if (i > 0) text += i + 1 == count ? " and " : ", ";
+    text += name;
+    ++i;
+  }
+  return text;
+}
+
+// The name of an item and the keys its read looks up in a section of an
+// empty document, where every key takes its default.
+template <class Item>
+void probe(Item& item, std::string& name, std::vector<std::string>& keys) {
+  const std::string section = "item";
+  const stdplus::ini_mem empty;
+  {
+    const stdplus::ini_lookups looked(empty);
+    item.read(empty, section);
+    for (const auto& [s, k] : looked.keys())
+      if (s == section) keys.push_back(k);
+  }
+  name = item.name();
+}
+
+// Probes a new item of the list's kind id; false when the list has no
+// such kind.
+bool probe_kind(std::string_view list, int id, std::string& name, std::vector<std::string>& keys) {
+  if (list == format::supports) {
+    if (!SupportSpecFactory().has_creator(id)) return false;
+    probe(*CreateSupportSpec(SupportSpecFactory(), id), name, keys);
+  } else if (list == format::loads) {
+    if (!LoadSpecFactory().has_creator(id)) return false;
+    probe(*CreateLoadSpec(LoadSpecFactory(), id), name, keys);
+  } else {
+    if (!AdvancedSpecFactory().has_creator(id)) return false;
+    probe(*CreateAdvancedSpec(AdvancedSpecFactory(), id), name, keys);
+  }
+  return true;
+}
+
+const std::string passed_over_text =
+    "each line of a joist file is a section line ([name], nothing after the \"]\"), a key line "
+    "(key=value), a comment (\";\" first) or blank.";
+
+}  // namespace
+
+bool decimal_key(std::string_view key, unsigned long long& number) {
+  if (key.empty() || key.size() > 19 || (key.size() > 1 && key[0] == '0')) return false;
+  number = 0;
+  for (const char c : key) {
+    if (c < '0' || c > '9') return false;
+    number = number * 10 + static_cast<unsigned>(c - '0');
+  }
+  return true;
+}
+
+joist_file_reads::joist_file_reads(const stdplus::ini_mem& document) : m_document(document) {
+  const std::string count = document.get(format::template_section, format::lines_count, "");
+  if (!document.has_key(format::template_section, format::lines_count)) return;
+  try {
+    m_lines = whole_number_field(format::lines_count, count, 0, LLONG_MAX);
+  } catch (const std::runtime_error&) {
+    m_lines = -1;
+  }
+}
+
+joist_file_reads::~joist_file_reads() = default;
+
+std::size_t joist_file_reads::items(std::string_view list) const {
+  return m_document.has_section(list) ? m_document.section(list).size() : 0;
+}
+
+bool joist_file_reads::item_section(std::string_view section, std::string_view& list,
+                                    std::size_t& index) const {
+  const std::size_t slash = section.find('/');
+  if (slash == std::string_view::npos) return false;
+  list = section.substr(0, slash);
+  unsigned long long number = 0;
+  if (!is_list(list) || !decimal_key(section.substr(slash + 1), number) || number >= items(list)) return false;
+  index = static_cast<std::size_t>(number);
+  return true;
+}
+
+const joist_file_reads::kind* joist_file_reads::kind_of(std::string_view list, std::size_t index) const {
+  const std::string key = std::to_string(index);
+  if (!m_document.has_key(list, key)) return nullptr;
+  int id = 0;
+  try {
+    id = static_cast<int>(whole_number_field(key, m_document.get(list, key, ""), INT_MIN, INT_MAX));
+  } catch (const std::runtime_error&) {
+    return nullptr;
+  }
+  auto found = m_kinds.find(std::make_pair(std::string(list), id));
+  if (found == m_kinds.end()) {
+    auto made = std::make_unique<kind>();
+    if (!probe_kind(list, id, made->name, made->keys)) made.reset();
+    found = m_kinds.emplace(std::make_pair(std::string(list), id), std::move(made)).first;
+  }
+  return found->second.get();
+}
+
+bool joist_file_reads::reads(std::string_view section) const {
+  if (section == format::general || section == format::template_section || is_list(section)) return true;
+  std::string_view list;
+  std::size_t index = 0;
+  return item_section(section, list, index);
+}
+
+bool joist_file_reads::reads(std::string_view section, std::string_view key) const {
+  if (section == format::general) return holds(general_keys, key);
+  unsigned long long number = 0;
+  if (is_list(section)) return decimal_key(key, number) && number < items(section);
+  if (section == format::template_section) {
+    if (holds(template_keys, key)) return true;
+    return decimal_key(key, number) &&
+           (m_lines < 0 || number < static_cast<unsigned long long>(m_lines));
+  }
+  std::string_view list;
+  std::size_t index = 0;
+  if (!item_section(section, list, index)) return false;
+  const kind* item = kind_of(list, index);
+  return !item || holds(item->keys, key);
+}
+
+bool joist_file_reads::reads_all() const {
+  for (const auto& [section, keys] : m_document.sections()) {
+    if (!reads(section)) return false;
+    for (const auto& entry : keys)
+      if (!reads(section, entry.first)) return false;
+  }
+  return true;
+}
+
+std::string joist_file_reads::sections_read() const {
+  std::string text = "the joist reads the sections [" + std::string(format::general) + "], [" +
+                     std::string(format::supports) + "], [" + std::string(format::loads) + "], [" +
+                     std::string(format::advanced) + "] and [" + std::string(format::template_section) +
+                     "], and the section of each item of its lists";
+  std::vector<std::string> items_sections;
+  for (const std::string_view list : lists) {
+    const std::size_t count = items(list);
+    if (count == 0) continue;
+    std::string range = "[" + std::string(list) + "/0]";
+    if (count > 1) range += (count == 2 ? " and [" : " to [") + std::string(list) + "/" + std::to_string(count - 1) + "]";
+    items_sections.push_back(range);
+  }
+  if (items_sections.empty()) return text + ", which hold no items here.";
+  return text + ", here " + listed(items_sections) + ".";
+}
+
+std::string joist_file_reads::keys_read(std::string_view section) const {
+  const std::string in = "in [" + std::string(section) + "] the joist reads ";
+  if (section == format::general) return in + "the keys " + listed(general_keys) + ".";
+  if (is_list(section)) {
+    const std::size_t count = items(section);
+    std::string here = count == 1 ? "0" : "0 to " + std::to_string(count - 1);
+    return in + "a key for each item, numbered in decimal from 0 (here " + here +
+           "), whose value is the item's kind.";
+  }
+  if (section == format::template_section) {
+    std::string lines = "its lines 0 to LinesCount - 1";
+    if (m_lines == 0) lines = "no lines (LinesCount is 0)";
+    if (m_lines > 0) lines = "its lines 0 to " + std::to_string(m_lines - 1);
+    return in + lines + " and the keys " + listed(template_keys) + ".";
+  }
+  std::string_view list;
+  std::size_t index = 0;
+  if (!item_section(section, list, index)) return sections_read();
+  const kind* item = kind_of(list, index);
+  if (!item) return {};
+  const std::string of = "in [" + std::string(section) + "] (" + item->name + ") the joist reads ";
+  if (item->keys.empty()) return of + "no keys.";
+  return of + (item->keys.size() == 1 ? "the key " : "the keys ") + listed(item->keys) + ".";
+}
+
+std::string joist_file_reads::why_not_read(const stdplus::ini_line& line) const {
+  switch (line.kind) {
+    case stdplus::ini_line_kind::blank:
+    case stdplus::ini_line_kind::comment:
+      return {};
+    case stdplus::ini_line_kind::passed_over:
+      return passed_over_text;
+    case stdplus::ini_line_kind::section:
+      return reads(line.section) ? std::string() : sections_read();
+    case stdplus::ini_line_kind::key:
+      break;
+  }
+  if (!reads(line.section)) {
+    if (line.section.empty())
+      return "it stands before the first section line, and the joist reads keys only within its sections.";
+    return sections_read();
+  }
+  return reads(line.section, line.key) ? std::string() : keys_read(line.section);
+}
+
+namespace {
+
+// Whether the document holds any of the sections a joist file is made of.
+bool has_joist_section(const stdplus::ini_mem& document) {
+  for (const std::string_view section :
+       {format::general, format::supports, format::loads, format::advanced, format::template_section})
+    if (document.has_section(section)) return true;
+  return false;
+}
+
+}  // namespace
+
+stdplus::ini_mem joist_file_document(std::string_view bytes, const std::string& file_name) {
+  stdplus::ini_mem document;
+  bool passed_over = false;
+  document.read(bytes, [&passed_over](const stdplus::ini_line& line) {
+    if (line.kind == stdplus::ini_line_kind::passed_over) passed_over = true;
+  });
+  // Bytes of another kind of file read as no section at all; an empty file
+  // (or one of blank lines) is the default joist.
+  if (!has_joist_section(document)) {
+    if (bytes.find_first_not_of(" \t\r\n") != std::string_view::npos)
+      throw std::runtime_error("The file \"" + file_name + "\" is not a joist file");
+    return document;
+  }
+  const joist_file_reads reads(document);
+  if (!passed_over && reads.reads_all()) return document;
+  // The first line that is not read, found by reading the bytes again.
+  stdplus::ini_mem again;
+  again.read(bytes, [&](const stdplus::ini_line& line) {
+    const std::string why = reads.why_not_read(line);
+    if (why.empty()) return;
+    throw std::runtime_error("Could not read file \"" + file_name + "\": line " + std::to_string(line.number) +
+                             " \"" + stdplus::excerpt(line.text) + "\" is not read: " + why);
+  });
+  throw std::runtime_error("Could not read file \"" + file_name + "\": a section or key of it is not read.");
+}
+
+}  // namespace brindlast
