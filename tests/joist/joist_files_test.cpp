@@ -594,6 +594,55 @@ TEST_F(JoistFiles, ArchiveConstantsKeepSixSignificantDigits) {
             "[Template] glue/shear_flow_constant is missing");
 }
 
+// An archive's constants are read as a template folder's are: a number,
+// followed at most by the constant's own unit (psi after the allowable glue
+// shear; in, inch, inches or " after the depths and the glue perimeter;
+// nothing after the shear flow constant), or the archive is refused by the
+// constant's name.
+TEST_F(JoistFiles, ArchiveConstantsAreReadInTheirOwnUnit) {
+  auto joist = make_new_joist("12\"", "12'");
+  joist->regenerate("");
+  const std::string text = text_of(*joist, true);
+  const auto with = [&](const std::string& key, const std::string& value) {
+    std::string changed = text;
+    const auto at = changed.find("\r\n" + key + "=") + key.size() + 3;
+    return changed.replace(at, changed.find("\r\n", at) - at, value);
+  };
+  struct read_row {
+    const char* key;
+    const char* value;
+    long double (brindlast::brindlast::*constant)() const;
+    double expected;
+  };
+  for (const read_row& r : {read_row{"glue/shear_stress_allowable", "100 psi", &brindlast::brindlast::shear_stress_allowable, 100},
+                            read_row{"glue/shear_stress_allowable", " 100PSI ", &brindlast::brindlast::shear_stress_allowable, 100},
+                            read_row{"glue/osb_depth", "9.5\"", &brindlast::brindlast::osb_depth, 9.5},
+                            read_row{"glue/web_depth", "8.5 inches", &brindlast::brindlast::web_depth, 8.5},
+                            read_row{"glue/node_depth", "10.25 In", &brindlast::brindlast::node_depth, 10.25},
+                            read_row{"glue/perimeter_of_adhesion", "2 in", &brindlast::brindlast::perimeter_of_adhesion, 2}}) {
+    SCOPED_TRACE(std::string(r.key) + "=" + r.value);
+    const auto reopened = read_joist(document_of(with(r.key, r.value)), true);
+    EXPECT_EQ(static_cast<double>(((*reopened).*r.constant)()), r.expected);
+  }
+  const std::string psi = "is not a number in psi (only the unit psi may follow the number)";
+  const std::string inches = "is not a number in inches (only the unit in, inch, inches or \" may follow the number)";
+  struct refused_row {
+    const char* key;
+    const char* value;
+    std::string why;
+  };
+  for (const refused_row& r : {refused_row{"glue/shear_stress_allowable", "345 kPa", psi},
+                               refused_row{"glue/shear_stress_allowable", "100 psi in wood", psi},
+                               refused_row{"glue/osb_depth", "250 mm", inches},
+                               refused_row{"glue/node_depth", "10 and three eighths", inches},
+                               refused_row{"glue/perimeter_of_adhesion", "1 psi", inches},
+                               refused_row{"glue/shear_flow_constant", "0.1492 in", "is not a number (nothing may follow the number)"}}) {
+    SCOPED_TRACE(std::string(r.key) + "=" + r.value);
+    EXPECT_EQ(error_text([&] { read_joist(document_of(with(r.key, r.value)), true); }),
+              std::string("[Template] ") + r.key + " \"" + r.value + "\" " + r.why);
+  }
+}
+
 // The sum of the absolute reactions' differences of two solved passes.
 void expect_same_reactions(const structure::plane_frame& a, const structure::plane_frame& b) {
   ASSERT_EQ(a.nodes_count(), b.nodes_count());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,10 +14,12 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
@@ -628,3 +631,165 @@ TEST(TemplateSelection, ReadTextLinesKeepsEmptyLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines of a text, each ended by LF.
+std::vector<std::string> text_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string lines_text(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// The number (from 1) of the first line that is exactly the text.
+std::size_t line_number(const std::vector<std::string>& lines, const std::string& text) {
+  const auto found = std::find(lines.begin(), lines.end(), text);
+  EXPECT_NE(found, lines.end()) << text;
+  return static_cast<std::size_t>(found - lines.begin()) + 1;
+}
+
+}  // namespace
+
+// After a constant's number only the constant's own unit may follow, in
+// either letter case and with blanks around it: psi after the allowable
+// glue shear; in, inch, inches or " after the depths and the glue
+// perimeter; nothing after the shear flow constant. Anything else (another
+// unit, words, a second number) is refused by name: "345 kPa" read as 345
+// psi, or "330 mm" as 330", would be analysed without a word.
+TEST(TemplateSelection, AConstantIsReadInItsOwnUnitOrRefused) {
+  const template_folder_copy folder;
+  const std::string built = test_support::temp_folder::read_file(folder.path("general.ini"));
+  const std::vector<std::string> lines = text_lines(built);
+  // The general.ini with the line that is the first text replaced.
+  const auto with_line = [&](const std::string& line, const std::string& by) {
+    std::vector<std::string> changed = lines;
+    changed[line_number(lines, line) - 1] = by;
+    return lines_text(changed);
+  };
+  auto joist = make_joist("12\"", "10'");
+  frame_ptr frame;
+  const std::string file = "The template settings file \"" + folder.path("general.ini") + "\"";
+  const std::string remedy = "\n" + std::string(brindlast::template_folder_remedy);
+
+  struct read_row {
+    const char* line;
+    std::string by;
+    std::function<long double(const brindlast::brindlast&)> constant;
+    long double value;
+  };
+  const auto allowable = [](const brindlast::brindlast& j) { return j.shear_stress_allowable(); };
+  const auto osb = [](const brindlast::brindlast& j) { return j.osb_depth(); };
+  const auto perimeter = [](const brindlast::brindlast& j) { return j.perimeter_of_adhesion(); };
+  const auto flow = [](const brindlast::brindlast& j) { return j.shear_flow_constant(); };
+  const float osb_12 = 9.875f;
+  const read_row reads[] = {
+      {"shear_stress_allowable=175", "shear_stress_allowable=50 psi", allowable, 50},
+      {"shear_stress_allowable=175", "shear_stress_allowable=50PSI", allowable, 50},
+      {"shear_stress_allowable=175", "shear_stress_allowable= 50 Psi\t", allowable, 50},
+      {"12=9.875", "12=9.875\"", osb, osb_12},
+      {"12=9.875", "12=9.875 \"", osb, osb_12},
+      {"12=9.875", "12=9.875in", osb, osb_12},
+      {"12=9.875", "12=9.875 inch", osb, osb_12},
+      {"12=9.875", "12=9.875 Inches ", osb, osb_12},
+      {"12=9.875", "12=9.875 IN", osb, osb_12},
+      {"perimeter_of_adhesion=1.0", "perimeter_of_adhesion=1 in", perimeter, 1},
+      {"12=0.14919982991499", "12=0.14919982991499", flow, 0.14919982850551605L},
+  };
+  for (const read_row& r : reads) {
+    SCOPED_TRACE(r.by);
+    // The osb depth's line is the first "12=9.875", in [osb_depth].
+    folder.write("general.ini", with_line(r.line, r.by));
+    joist->build_model(folder.path(), frame);
+    EXPECT_EQ(r.constant(*joist), r.value);
+  }
+
+  struct refused_row {
+    const char* line;
+    std::string by;
+    const char* section;
+    const char* key;
+    std::string value;
+    const char* in_unit;
+  };
+  const char* psi = "in psi (only the unit psi may follow the number)";
+  const char* inches = "in inches (only the unit in, inch, inches or \" may follow the number)";
+  const refused_row refusals[] = {
+      {"shear_stress_allowable=175", "shear_stress_allowable=345 kPa", "glue", "shear_stress_allowable", "345 kPa", psi},
+      {"shear_stress_allowable=175", "shear_stress_allowable=175 psi in wood", "glue", "shear_stress_allowable",
+       "175 psi in wood", psi},
+      {"shear_stress_allowable=175", "shear_stress_allowable=1 thousand", "glue", "shear_stress_allowable",
+       "1 thousand", psi},
+      {"shear_stress_allowable=175", "shear_stress_allowable=175 in", "glue", "shear_stress_allowable", "175 in", psi},
+      {"12=9.875", "12=330 mm", "osb_depth", "12", "330 mm", inches},
+      {"12=9.875", "12=9 and seven eighths", "osb_depth", "12", "9 and seven eighths", inches},
+      {"12=9.875", "12=9.875 psi", "osb_depth", "12", "9.875 psi", inches},
+      {"12=9.875", "12=9.875 ft", "osb_depth", "12", "9.875 ft", inches},
+      {"12=9.875", "12=9.875 in.", "osb_depth", "12", "9.875 in.", inches},
+      {"perimeter_of_adhesion=1.0", "perimeter_of_adhesion=1 psi", "glue", "perimeter_of_adhesion", "1 psi", inches},
+      {"12=0.14919982991499", "12=0.149 in", "shear_flow_constant", "12", "0.149 in",
+       "(nothing may follow the number)"},
+  };
+  const std::vector<long double> before = constants_of(*joist);
+  for (const refused_row& r : refusals) {
+    SCOPED_TRACE(r.by);
+    // The depth sections' "12=" lines: the osb depth's and the shear flow
+    // constant's are each the first of their value.
+    folder.write("general.ini", with_line(r.line, r.by));
+    frame.reset();
+    const std::string which = std::string(" ") + r.in_unit;
+    EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }),
+              file + " gives \"" + r.value + "\" for the key \"" + r.key + "\" in its section [" + r.section +
+                  "], which is not a number" + which + "." + remedy);
+    EXPECT_EQ(frame, nullptr);
+    EXPECT_EQ(constants_of(*joist), before);
+  }
+}
+
+// A section line or a key that is there but not read as the one the joist
+// needs (a blank after the "]", blanks around the key, other letters) is
+// named by its line, not as a key that the designer sees in the file.
+TEST(TemplateSelection, AConstantsLineThatIsNotReadIsNamed) {
+  const template_folder_copy folder;
+  const std::vector<std::string> lines = text_lines(test_support::temp_folder::read_file(folder.path("general.ini")));
+  auto joist = make_joist("12\"", "10'");
+  frame_ptr frame;
+  const std::string file = "The template settings file \"" + folder.path("general.ini") + "\"";
+  const std::string remedy = "\n" + std::string(brindlast::template_folder_remedy);
+  struct row {
+    const char* line;
+    std::string by;
+    std::string needed;  // what the joist needs that the file does not give
+    const char* as;
+  };
+  const row rows[] = {
+      {"[osb_depth]", "[osb_depth] ", "section [osb_depth]", "its section line"},
+      {"[osb_depth]", "[osb_depth]\t", "section [osb_depth]", "its section line"},
+      {"[osb_depth]", "[ osb_depth ]", "section [osb_depth]", "its section line"},
+      {"[osb_depth]", "[OSB_depth]", "section [osb_depth]", "its section line"},
+      {"[glue]", "[glue] ", "section [glue]", "its section line"},
+      {"12=9.875", "12 =9.875", "key \"12\" in its section [osb_depth]", "that key"},
+      {"12=9.875", " 12=9.875", "key \"12\" in its section [osb_depth]", "that key"},
+      {"shear_stress_allowable=175", "shear_stress_allowable =175", "key \"shear_stress_allowable\" in its section [glue]",
+       "that key"},
+      {"shear_stress_allowable=175", "Shear_Stress_Allowable=175",
+       "key \"shear_stress_allowable\" in its section [glue]", "that key"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.by);
+    std::vector<std::string> changed = lines;
+    const std::size_t number = line_number(lines, r.line);
+    changed[number - 1] = r.by;
+    folder.write("general.ini", lines_text(changed));
+    frame.reset();
+    EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }),
+              file + " has no " + r.needed + ", which the joist needs: line " + std::to_string(number) + " \"" +
+                  r.by + "\" is not read as " + r.as + "." + remedy);
+  }
+}

@@ -291,6 +291,113 @@ TEST_F(TemplateConstants, AConstantIsReadAsWrittenOrRefusedByName) {
   }
 }
 
+// A constant is read in its own unit, or the file is refused by name:
+// "345 kPa" for the allowable glue shear of the sample at 40 psf would read
+// as 345 psi, with which it passes (DL glue 0.20), where 345 kPa = 50 psi
+// fails (DL 1.39, L 1.01); "330 mm" or "14 and three quarters" for the 16"
+// osb depth would read as 330" or 14". A depth in inches may be written
+// 14.75" (DL glue 1.04 at 120 psf). A section line or key that is not read
+// is named by its line. An archive reads its constants alike.
+TEST_F(TemplateConstants, AConstantIsReadInItsOwnUnitOrRefused) {
+  use_template_folder();
+  const std::string built = temp_folder::read_file(general_ini());
+  const std::string at_40 = write("sample_40.jdf", sample_with_live_load("40"));
+  const std::string at_120 = write("sample_120.jdf", sample_with_live_load("120"));
+  EXPECT_NEAR(glue_ratio(55, 14, 345), 0.20, 1e-9);
+  EXPECT_NEAR(glue_ratio(55, 14, 50), 1.39, 1e-9);
+  EXPECT_NEAR(glue_ratio(40, 14, 50), 1.01, 1e-9);
+  EXPECT_NEAR(glue_ratio(135, 14.75, 175), 1.04, 1e-9);
+
+  for (const char* value : {"50 psi", "50PSI", " 50 Psi "}) {
+    SCOPED_TRACE(value);
+    write("templates/general.ini", with_value(built, "glue", "shear_stress_allowable", value));
+    const run_result read = analyze(at_40);
+    EXPECT_EQ(read.err, "");
+    EXPECT_EQ(read.glue, glue_failure_lines(40, 14, 50));
+    EXPECT_EQ(read.glue.size(), 4u);
+  }
+  write("templates/general.ini", with_value(built, "osb_depth", "16", "14.75\""));
+  const run_result deeper = analyze(at_120);
+  EXPECT_EQ(deeper.err, "");
+  EXPECT_EQ(deeper.glue, glue_failure_lines(120, 14.75, 175));
+
+  const std::string file = "BrindlastSelector: The template settings file \"" + general_ini() + "\"";
+  struct row {
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* in_unit;
+  };
+  const char* psi = "in psi (only the unit psi may follow the number)";
+  const char* inches = "in inches (only the unit in, inch, inches or \" may follow the number)";
+  for (const row& r : {row{"glue", "shear_stress_allowable", "345 kPa", psi},
+                       row{"glue", "shear_stress_allowable", "1 thousand", psi},
+                       row{"glue", "shear_stress_allowable", "175 psi in wood", psi},
+                       row{"osb_depth", "16", "330 mm", inches},
+                       row{"osb_depth", "16", "14 and three quarters", inches}}) {
+    SCOPED_TRACE(r.value);
+    write("templates/general.ini", with_value(built, r.section, r.key, r.value));
+    const run_result refused = analyze(std::string(r.section) == "glue" ? at_40 : at_120);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_EQ(refused.err, file + " gives \"" + r.value + "\" for the key \"" + r.key + "\" in its section [" +
+                               r.section + "], which is not a number " + r.in_unit + "." + remedy + "\n");
+    EXPECT_FALSE(refused.analysed);
+  }
+
+  // A section line with a blank after its "]", a key with one before its
+  // "=": the line is named.
+  const auto line_of = [&](const std::string& text) {
+    const auto at = built.find("\n" + text + "\n");
+    EXPECT_NE(at, std::string::npos) << text;
+    return std::to_string(std::count(built.begin(), built.begin() + static_cast<std::ptrdiff_t>(at) + 1, '\n') + 1);
+  };
+  struct line_row {
+    const char* line;
+    const char* damaged;
+    const char* needed;
+    const char* as;
+  };
+  for (const line_row& r : {line_row{"[osb_depth]", "[osb_depth] ", "section [osb_depth]", "its section line"},
+                            line_row{"16=14", "16 =14", "key \"16\" in its section [osb_depth]", "that key"}}) {
+    SCOPED_TRACE(r.damaged);
+    std::string text = built;
+    const auto at = text.find("\n" + std::string(r.line) + "\n") + 1;
+    write("templates/general.ini", text.replace(at, std::string(r.line).size(), r.damaged));
+    const run_result refused = analyze(at_120);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_EQ(refused.err, file + " has no " + r.needed + ", which the joist needs: line " + line_of(r.line) + " \"" +
+                               r.damaged + "\" is not read as " + r.as + "." + remedy + "\n");
+    EXPECT_FALSE(refused.analysed);
+  }
+}
+
+// An archive reads its constants as a template folder does: the sample at
+// 70 psf archived with "100 psi" fails in glue (DL 1.07), and with
+// "100 kPa" is refused by the constant's name.
+TEST_F(TemplateConstants, AnArchivesConstantIsReadInItsOwnUnit) {
+  const std::string description = write("sample_70.jdf", sample_with_live_load("70"));
+  auto joist = brindlast::open_joist(description, false);
+  joist->regenerate("");
+  const std::string archive = m_copy.folder() / "sample_70.jaf";
+  brindlast::save_joist(archive, *joist, true);
+  const std::string saved = temp_folder::read_file(archive);
+  EXPECT_NEAR(glue_ratio(85, 14, 100), 1.07, 1e-9);
+
+  write("sample_70.jaf", with_value(saved, "Template", "glue/shear_stress_allowable", "100 psi"));
+  const run_result read = analyze(archive);
+  EXPECT_EQ(read.err, "");
+  EXPECT_EQ(read.glue, glue_failure_lines(70, 14, 100));
+  EXPECT_EQ(read.glue.size(), 2u);
+
+  write("sample_70.jaf", with_value(saved, "Template", "glue/shear_stress_allowable", "100 kPa"));
+  const run_result refused = analyze(archive);
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_EQ(refused.err, "BrindlastSelector: Could not read file \"" + archive +
+                             "\": [Template] glue/shear_stress_allowable \"100 kPa\" is not a number in psi (only "
+                             "the unit psi may follow the number)\n");
+  EXPECT_FALSE(refused.analysed);
+}
+
 // An archive carries the constants with its template: one that is missing,
 // not a number, or not a finite number above zero refuses the archive by
 // name. The archive as the program saves it holds them all.
