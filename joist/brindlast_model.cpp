@@ -6,11 +6,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <locale>
 #include <map>
 #include <mutex>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -23,6 +21,7 @@
 #include "joist/brindlast.h"
 #include "joist/exception_template_not_found.h"
 #include "joist/input_limits.h"
+#include "joist/template_constant.h"
 #include "joist/template_fit.h"
 #include "joist/template_reader.h"
 #include "stdplus/eight_bit_text.h"
@@ -84,43 +83,79 @@ bool template_exists(const std::string& folder, const std::string& path, const s
                                            stdplus::windows::resource_type::raw_data);
 }
 
-// Whether the text after a constant's number is only words in letters and
-// blanks: a unit ("175 psi", "175psi") or a note ("175 psi in wood").
-bool only_words(std::string_view rest) {
-  return std::all_of(rest.begin(), rest.end(), [](char c) {
-    return c == ' ' || c == '\t' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  });
+// Blanks left out and letters in small case: how a line meant for a
+// section or key that is not read as it (a blank after the "]", blanks
+// around a key, other letters) still reads as that section or key.
+std::string loosely(std::string_view text) {
+  std::string loose;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t') continue;
+    loose += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return loose;
 }
 
-// A constant of the general settings, read as a single-precision number:
-// leading blanks skipped, and after the number only words in letters
-// ("175 psi"). It must be there and be a finite number above zero, with
-// nothing else after it: a glue check built on a missing constant would
-// not run (an infinite depth makes the section's inertia infinite and its
-// shear flow zero, infinity over infinity a ratio that is no number), and
-// one built on "14,75" (typed with a decimal comma) or "1 000" would take
-// the number up to where it stops, 14 for 14.75, without a word. Such a
-// document is refused, naming the section, the key and the text; what
-// names the document ("The template settings file \"...\"").
-long double read_constant(const stdplus::ini_mem& document, const std::string& what,
+// Why the document has no key in its section, naming the first line of the
+// text that is meant for the section or the key but is not read as it:
+//   <what> has no key "16" in its section [osb_depth], which the joist
+//   needs: line 17 "[osb_depth] " is not read as its section line.
+//   <what> has no key "16" in its section [osb_depth], which the joist
+//   needs: line 20 "16 =14" is not read as that key.
+// Without such a line, the key is missing as the file is written.
+std::string missing_constant_text(const stdplus::ini_mem& document, std::string_view text, const std::string& what,
+                                  const std::string& section, const std::string& key) {
+  const std::string head = what + " has no key \"" + key + "\" in its section [" + section + "], which the joist needs";
+  const std::string loose_section = loosely(section);
+  const std::string loose_key = loosely(key);
+  std::string meant_section;  // the section the lines so far are meant for
+  std::string named;
+  stdplus::ini_mem again;
+  again.read(text, [&](const stdplus::ini_line& line) {
+    if (!named.empty()) return;
+    const std::string loose = loosely(line.text);
+    const auto name = [&](const char* as) {
+      named = ": line " + std::to_string(line.number) + " \"" + stdplus::excerpt(line.text) + "\" is not read as " + as;
+    };
+    if (loose.size() >= 2 && loose.front() == '[' && loose.back() == ']') {
+      meant_section = loose.substr(1, loose.size() - 2);
+      if (meant_section == loose_section &&
+          !(line.kind == stdplus::ini_line_kind::section && line.section == section))
+        name("its section line");
+      return;
+    }
+    const std::size_t equals = line.text.find('=');
+    if (meant_section != loose_section || equals == std::string_view::npos ||
+        loosely(line.text.substr(0, equals)) != loose_key)
+      return;
+    if (!(line.kind == stdplus::ini_line_kind::key && line.section == section && line.key == key)) name("that key");
+  });
+  return head + (named.empty() ? "." : named + ".");
+}
+
+// A constant of the general settings, read as a single-precision number
+// followed at most by the constant's own unit (template_constant.h). It must
+// be there and be a finite number above zero: a glue check built on a
+// missing constant would not run (an infinite depth makes the section's
+// inertia infinite and its shear flow zero, infinity over infinity a ratio
+// that is no number), and one built on "14,75" (typed with a decimal comma)
+// or "345 kPa" would take the number up to where it stops, without a word.
+// Such a document is refused, naming the section, the key and the text (or
+// the line meant for a missing key that is not read as it: text is the
+// document's, empty for the built-in one); what names the document ("The
+// template settings file \"...\"").
+long double read_constant(const stdplus::ini_mem& document, std::string_view text, const std::string& what,
                           const std::string& section, const std::string& key) {
   if (!document.has_key(section, key))
-    throw std::runtime_error(what + " has no key \"" + key + "\" in its section [" + section +
-                             "], which the joist needs.");
-  const std::string text = document.get(section, key, "");
-  std::istringstream in(text);
-  in.imbue(std::locale::classic());
-  float value = 0;
-  in >> value;
-  // Where the extraction stopped at the end of the text, nothing follows.
-  if (!in.fail() && !in.eof() && !only_words(std::string_view(text).substr(static_cast<std::size_t>(in.tellg()))))
-    throw std::runtime_error(what + " gives \"" + stdplus::excerpt(text) + "\" for the key \"" + key +
-                             "\" in its section [" + section +
-                             "], which is not a number (only words in letters, such as a unit, may follow the number).");
-  if (in.fail() || !std::isfinite(value) || !(value > 0))
-    throw std::runtime_error(what + " gives \"" + stdplus::excerpt(text) + "\" for the key \"" + key +
-                             "\" in its section [" + section + "], which is not a finite number above zero.");
-  return value;
+    throw std::runtime_error(missing_constant_text(document, text, what, section, key));
+  const std::string value = document.get(section, key, "");
+  const constant_unit unit = unit_of_constant(section, key);
+  const constant_text read = read_constant_text(value, unit, true);
+  const std::string gives =
+      what + " gives \"" + stdplus::excerpt(value) + "\" for the key \"" + key + "\" in its section [" + section + "], which ";
+  if (read.fault == constant_fault::not_the_unit) throw std::runtime_error(gives + not_in_unit_text(unit) + ".");
+  if (read.fault != constant_fault::none || !(read.value > 0))
+    throw std::runtime_error(gives + "is not a finite number above zero.");
+  return read.value;
 }
 
 // The six constants of the general settings document, in the order they
@@ -130,16 +165,17 @@ struct general_constants {
       shear_flow_constant;
 };
 
-general_constants read_constants(const stdplus::ini_mem& document, const std::string& what, int depth) {
+general_constants read_constants(const stdplus::ini_mem& document, std::string_view text, const std::string& what,
+                                 int depth) {
   char key[16];
   std::snprintf(key, sizeof key, "%d", depth);
   general_constants c{};
-  c.perimeter_of_adhesion = read_constant(document, what, "glue", "perimeter_of_adhesion");
-  c.shear_stress_allowable = read_constant(document, what, "glue", "shear_stress_allowable");
-  c.osb_depth = read_constant(document, what, "osb_depth", key);
-  c.web_depth = read_constant(document, what, "web_depth", key);
-  c.node_depth = read_constant(document, what, "node_depth", key);
-  c.shear_flow_constant = read_constant(document, what, "shear_flow_constant", key);
+  c.perimeter_of_adhesion = read_constant(document, text, what, "glue", "perimeter_of_adhesion");
+  c.shear_stress_allowable = read_constant(document, text, what, "glue", "shear_stress_allowable");
+  c.osb_depth = read_constant(document, text, what, "osb_depth", key);
+  c.web_depth = read_constant(document, text, what, "web_depth", key);
+  c.node_depth = read_constant(document, text, what, "node_depth", key);
+  c.shear_flow_constant = read_constant(document, text, what, "shear_flow_constant", key);
   return c;
 }
 
@@ -402,12 +438,12 @@ void brindlast::build_model(const std::string& template_folder,
       if (const std::string why = stdplus::not_eight_bit_text(bytes); !why.empty())
         throw std::runtime_error("Could not read file \"" + general + "\": " + why);
       settings.read(bytes);
-      constants = read_constants(settings, "The template settings file \"" + general + "\"", nominal_depth());
+      constants = read_constants(settings, bytes, "The template settings file \"" + general + "\"", nominal_depth());
     });
   } else {
     stdplus::windows::resource_stream in("GENERAL_INI");
     settings.read(in);
-    constants = read_constants(settings, "The built-in template settings \"GENERAL_INI\"", nominal_depth());
+    constants = read_constants(settings, {}, "The built-in template settings \"GENERAL_INI\"", nominal_depth());
   }
 
   std::unique_ptr<structure::plane_frame> read;

@@ -21,6 +21,7 @@
 #include "joist/length_field.h"
 #include "joist/number_field.h"
 #include "joist/spec_keys.h"
+#include "joist/template_constant.h"
 #include "joist/template_reader.h"
 #include "stdplus/files.h"
 #include "stdplus/ini_mem.h"
@@ -136,11 +137,25 @@ std::string template_text(const stdplus::ini_mem& document) {
   return text;
 }
 
-// A constant of the template as a number; NaN where the key is missing,
-// which check_constants then names.
+// A constant of the template: a number followed at most by the constant's
+// own unit, read as a template folder's are (template_constant.h); NaN
+// where the key is missing, which check_constants then names.
 double template_constant(const stdplus::ini_mem& document, std::string_view key) {
-  return static_cast<double>(read_number_key(document, template_section, std::string(key),
-                                             std::numeric_limits<long double>::quiet_NaN()));
+  if (!document.has_key(template_section, key)) return std::numeric_limits<double>::quiet_NaN();
+  const std::string text = document.get(template_section, key, "");
+  const constant_unit unit = unit_of_constant(template_section, key);
+  const constant_text read = read_constant_text(text, unit, false);
+  switch (read.fault) {
+    case constant_fault::none:
+      return static_cast<double>(read.value);
+    case constant_fault::no_number:
+      throw std::runtime_error(field_error_text(key, text, "is not a number"));
+    case constant_fault::not_finite:
+      throw std::runtime_error(field_error_text(key, text, "is not a finite number"));
+    case constant_fault::not_the_unit:
+      break;
+  }
+  throw std::runtime_error(field_error_text(key, text, not_in_unit_text(unit)));
 }
 
 // The glue check runs on the archive's constants (each given with the

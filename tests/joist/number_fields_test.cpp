@@ -239,8 +239,11 @@ TEST(NumberFields, EveryNumberKeyOfEveryKindIsReadWhole) {
   for (const template_row& r : {template_row{"LinesCount", "2 lines", whole},
                                 template_row{"LinesCount", "-1", "is less than 0"},
                                 template_row{"joist/length_flag", "256", "is more than 255"},
-                                template_row{"glue/perimeter_of_adhesion", "1,0", number},
-                                template_row{"glue/shear_stress_allowable", "175 psi", number},
+                                template_row{"glue/perimeter_of_adhesion", "1,0",
+                                             "is not a number in inches (only the unit in, inch, inches or \" may "
+                                             "follow the number)"},
+                                template_row{"glue/shear_stress_allowable", "175 kPa",
+                                             "is not a number in psi (only the unit psi may follow the number)"},
                                 template_row{"glue/shear_flow_constant", "nan", number},
                                 template_row{"glue/osb_depth", "-inf", "is not a finite number"},
                                 template_row{"glue/web_depth", "x", number},

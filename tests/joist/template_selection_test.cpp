@@ -273,7 +273,7 @@ TEST(TemplateSelection, SettingsDocumentValues) {
   const template_folder_copy folder;
   const std::string values =
       "# comment lines hold no '='\n"
-      "[glue]\nperimeter_of_adhesion=1.0\nshear_stress_allowable= 175 psi in wood\n"
+      "[glue]\nperimeter_of_adhesion=1.0\nshear_stress_allowable= 175 psi\n"
       "[osb_depth]\n12=9.875\n[web_depth]\n12=8.875\n[node_depth]\n12=10.375\n"
       "[shear_flow_constant]\n12=0.14919982991499\n";
   folder.write("general.ini", values);
@@ -281,7 +281,7 @@ TEST(TemplateSelection, SettingsDocumentValues) {
   frame_ptr frame;
   joist->build_model(folder.path(), frame);
   EXPECT_EQ(joist->perimeter_of_adhesion(), 1.0f);
-  EXPECT_EQ(joist->shear_stress_allowable(), 175);  // the words passed over
+  EXPECT_EQ(joist->shear_stress_allowable(), 175);  // its unit read past
   EXPECT_EQ(joist->osb_depth(), 9.875f);
   EXPECT_EQ(joist->web_depth(), 8.875f);
   EXPECT_EQ(joist->node_depth(), 10.375f);
@@ -311,7 +311,8 @@ TEST(TemplateSelection, SettingsDocumentValues) {
       {"another depth only", replaced("[osb_depth]\n12=9.875", "[osb_depth]\n14=12"),
        file + " has no key \"12\" in its section [osb_depth], which the joist needs."},
       {"a key with a blank", replaced("[glue]\nperimeter_of_adhesion", "[glue]\nperimeter_of_adhesion "),
-       file + " has no key \"perimeter_of_adhesion\" in its section [glue], which the joist needs."},
+       file + " has no key \"perimeter_of_adhesion\" in its section [glue], which the joist needs: line 3 "
+              "\"perimeter_of_adhesion =1.0\" is not read as that key."},
       {"a value of 0", replaced("12=0.14919982991499", "12=0"),
        file + " gives \"0\" for the key \"12\" in its section [shear_flow_constant], which is not a finite number "
               "above zero."},
@@ -326,12 +327,12 @@ TEST(TemplateSelection, SettingsDocumentValues) {
   }
 }
 
-// A constant is a number, followed at most by words in letters (a unit, a
-// note) and blanks: a number that the text goes on after in any other way ("14,75" typed in
-// a decimal-comma locale, digits grouped) would be read only up to where it
-// stops, 14 for 14.75, without a word. Such a text refuses the document by
-// name, and the joist keeps its constants.
-TEST(TemplateSelection, AConstantIsANumberWithAtMostWordsAfterIt) {
+// A constant is a number, followed at most by its unit and blanks: a number
+// that the text goes on after in any other way ("14,75" typed in a
+// decimal-comma locale, digits grouped, a note) would be read only up to
+// where it stops, 14 for 14.75, without a word. Such a text refuses the
+// document by name, and the joist keeps its constants.
+TEST(TemplateSelection, AConstantIsANumberWithAtMostItsUnitAfterIt) {
   const template_folder_copy folder;
   const std::string built = test_support::temp_folder::read_file(folder.path("general.ini"));
   const std::string key = "shear_stress_allowable=";
@@ -343,8 +344,7 @@ TEST(TemplateSelection, AConstantIsANumberWithAtMostWordsAfterIt) {
   auto joist = make_joist("12\"", "10'");
   frame_ptr frame;
 
-  for (const char* value : {"175", "175 ", " 175", "175 psi", "175psi", "175\tpsi\t", "1.75e2 psi", "175.0 PSI ",
-                            "175 psi in wood"}) {
+  for (const char* value : {"175", "175 ", " 175", "175 psi", "175psi", "175\tpsi\t", "1.75e2 psi", "175.0 PSI "}) {
     SCOPED_TRACE(value);
     folder.write("general.ini", with_allowable(value));
     joist->build_model(folder.path(), frame);
@@ -353,14 +353,15 @@ TEST(TemplateSelection, AConstantIsANumberWithAtMostWordsAfterIt) {
 
   const std::vector<long double> before = constants_of(*joist);
   const std::string file = "The template settings file \"" + folder.path("general.ini") + "\"";
-  for (const char* value : {"14,75", "14\xC2\xB7" "5", "14..5", "1 000", "1_000", "175 lb/in", "175 psi 2", "175psi2", "175-", "175 %"}) {
+  for (const char* value : {"14,75", "14\xC2\xB7" "5", "14..5", "1 000", "1_000", "175 lb/in", "175 psi 2", "175psi2", "175-",
+                            "175 %", "175 psi in wood", "175e", "175 e2"}) {
     SCOPED_TRACE(value);
     folder.write("general.ini", with_allowable(value));
     frame.reset();
     EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }),
               file + " gives \"" + value +
-                  "\" for the key \"shear_stress_allowable\" in its section [glue], which is not a number (only words "
-                  "in letters, such as a unit, may follow the number).\n" +
+                  "\" for the key \"shear_stress_allowable\" in its section [glue], which is not a number in psi (only "
+                  "the unit psi may follow the number).\n" +
                   std::string(brindlast::template_folder_remedy));
     EXPECT_EQ(frame, nullptr);
     EXPECT_EQ(constants_of(*joist), before);
@@ -700,7 +701,7 @@ TEST(TemplateSelection, AConstantIsReadInItsOwnUnitOrRefused) {
       {"12=9.875", "12=9.875 Inches ", osb, osb_12},
       {"12=9.875", "12=9.875 IN", osb, osb_12},
       {"perimeter_of_adhesion=1.0", "perimeter_of_adhesion=1 in", perimeter, 1},
-      {"12=0.14919982991499", "12=0.14919982991499", flow, 0.14919982850551605L},
+      {"12=0.14919982991499", "12=0.14919982991499", flow, 0.14919982991499f},
   };
   for (const read_row& r : reads) {
     SCOPED_TRACE(r.by);
@@ -769,11 +770,11 @@ TEST(TemplateSelection, AConstantsLineThatIsNotReadIsNamed) {
     const char* as;
   };
   const row rows[] = {
-      {"[osb_depth]", "[osb_depth] ", "section [osb_depth]", "its section line"},
-      {"[osb_depth]", "[osb_depth]\t", "section [osb_depth]", "its section line"},
-      {"[osb_depth]", "[ osb_depth ]", "section [osb_depth]", "its section line"},
-      {"[osb_depth]", "[OSB_depth]", "section [osb_depth]", "its section line"},
-      {"[glue]", "[glue] ", "section [glue]", "its section line"},
+      {"[osb_depth]", "[osb_depth] ", "key \"12\" in its section [osb_depth]", "its section line"},
+      {"[osb_depth]", "[osb_depth]\t", "key \"12\" in its section [osb_depth]", "its section line"},
+      {"[osb_depth]", "[ osb_depth ]", "key \"12\" in its section [osb_depth]", "its section line"},
+      {"[osb_depth]", "[OSB_depth]", "key \"12\" in its section [osb_depth]", "its section line"},
+      {"[glue]", "[glue] ", "key \"perimeter_of_adhesion\" in its section [glue]", "its section line"},
       {"12=9.875", "12 =9.875", "key \"12\" in its section [osb_depth]", "that key"},
       {"12=9.875", " 12=9.875", "key \"12\" in its section [osb_depth]", "that key"},
       {"shear_stress_allowable=175", "shear_stress_allowable =175", "key \"shear_stress_allowable\" in its section [glue]",

@@ -284,8 +284,8 @@ TEST_F(TemplateConstants, AConstantIsReadAsWrittenOrRefusedByName) {
     const run_result refused = analyze(sample);
     EXPECT_EQ(refused.status, 0);
     EXPECT_EQ(refused.err, "BrindlastSelector: The template settings file \"" + general_ini() + "\" gives \"" + value +
-                               "\" for the key \"16\" in its section [osb_depth], which is not a number (only words "
-                               "in letters, such as a unit, may follow the number)." +
+                               "\" for the key \"16\" in its section [osb_depth], which is not a number in inches "
+                               "(only the unit in, inch, inches or \" may follow the number)." +
                                remedy + "\n");
     EXPECT_FALSE(refused.analysed);
   }
@@ -357,7 +357,8 @@ TEST_F(TemplateConstants, AConstantIsReadInItsOwnUnitOrRefused) {
     const char* needed;
     const char* as;
   };
-  for (const line_row& r : {line_row{"[osb_depth]", "[osb_depth] ", "section [osb_depth]", "its section line"},
+  for (const line_row& r : {line_row{"[osb_depth]", "[osb_depth] ", "key \"16\" in its section [osb_depth]",
+                                     "its section line"},
                             line_row{"16=14", "16 =14", "key \"16\" in its section [osb_depth]", "that key"}}) {
     SCOPED_TRACE(r.damaged);
     std::string text = built;
