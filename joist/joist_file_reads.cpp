@@ -179,6 +179,16 @@ bool joist_file_reads::reads(std::string_view section, std::string_view key) con
 
 bool joist_file_reads::reads_all() const {
   for (const auto& [section, keys] : m_document.sections()) {
+    // An item's section: its kind is found once for all its keys.
+    std::string_view list;
+    std::size_t index = 0;
+    if (item_section(section, list, index)) {
+      const kind* item = kind_of(list, index);
+      if (!item) continue;
+      for (const auto& entry : keys)
+        if (!holds(item->keys, entry.first)) return false;
+      continue;
+    }
     if (!reads(section)) return false;
     for (const auto& entry : keys)
       if (!reads(section, entry.first)) return false;
