@@ -110,10 +110,26 @@ bool decimal_key(std::string_view key, unsigned long long& number) {
 }
 
 joist_file_reads::joist_file_reads(const stdplus::ini_mem& document) : m_document(document) {
-  const std::string count = document.get(format::template_section, format::lines_count, "");
+  for (std::size_t l = 0; l < std::size(lists); ++l) {
+    if (!document.has_section(lists[l])) continue;
+    const stdplus::ini_mem::key_map& keys = document.section(lists[l]);
+    list_items& items = m_lists[l];
+    items.count = keys.size();
+    items.ids.assign(items.count, {false, 0});
+    for (const auto& [key, value] : keys) {
+      unsigned long long index = 0;
+      if (!decimal_key(key, index) || index >= items.count) continue;
+      try {
+        items.ids[index] = {true, static_cast<int>(whole_number_field(key, value, INT_MIN, INT_MAX))};
+      } catch (const std::runtime_error&) {
+        // The reader names the key.
+      }
+    }
+  }
   if (!document.has_key(format::template_section, format::lines_count)) return;
   try {
-    m_lines = whole_number_field(format::lines_count, count, 0, LLONG_MAX);
+    m_lines = whole_number_field(format::lines_count,
+                                 document.get(format::template_section, format::lines_count, ""), 0, LLONG_MAX);
   } catch (const std::runtime_error&) {
     m_lines = -1;
   }
@@ -121,8 +137,15 @@ joist_file_reads::joist_file_reads(const stdplus::ini_mem& document) : m_documen
 
 joist_file_reads::~joist_file_reads() = default;
 
+const joist_file_reads::list_items* joist_file_reads::items_of(std::string_view list) const {
+  for (std::size_t l = 0; l < std::size(lists); ++l)
+    if (lists[l] == list) return &m_lists[l];
+  return nullptr;
+}
+
 std::size_t joist_file_reads::items(std::string_view list) const {
-  return m_document.has_section(list) ? m_document.section(list).size() : 0;
+  const list_items* items = items_of(list);
+  return items ? items->count : 0;
 }
 
 bool joist_file_reads::item_section(std::string_view section, std::string_view& list,
@@ -137,21 +160,15 @@ bool joist_file_reads::item_section(std::string_view section, std::string_view& 
 }
 
 const joist_file_reads::kind* joist_file_reads::kind_of(std::string_view list, std::size_t index) const {
-  const std::string key = std::to_string(index);
-  if (!m_document.has_key(list, key)) return nullptr;
-  int id = 0;
-  try {
-    id = static_cast<int>(whole_number_field(key, m_document.get(list, key, ""), INT_MIN, INT_MAX));
-  } catch (const std::runtime_error&) {
-    return nullptr;
-  }
-  auto found = m_kinds.find(std::make_pair(std::string(list), id));
-  if (found == m_kinds.end()) {
-    auto made = std::make_unique<kind>();
-    if (!probe_kind(list, id, made->name, made->keys)) made.reset();
-    found = m_kinds.emplace(std::make_pair(std::string(list), id), std::move(made)).first;
-  }
-  return found->second.get();
+  const list_items* items = items_of(list);
+  if (!items || index >= items->count || !items->ids[index].first) return nullptr;
+  const int id = items->ids[index].second;
+  for (const known_kind& known : m_kinds)
+    if (known.list == items && known.id == id) return known.found.get();
+  auto made = std::make_unique<kind>();
+  if (!probe_kind(list, id, made->name, made->keys)) made.reset();
+  m_kinds.push_back({items, id, std::move(made)});
+  return m_kinds.back().found.get();
 }
 
 bool joist_file_reads::reads(std::string_view section) const {
@@ -190,6 +207,20 @@ bool joist_file_reads::reads_all() const {
       continue;
     }
     if (!reads(section)) return false;
+    if (section == format::template_section) {
+      // An archive's lines are most of its keys: told apart by their digit.
+      for (const auto& entry : keys) {
+        const std::string& key = entry.first;
+        unsigned long long number = 0;
+        if (!key.empty() && key[0] >= '0' && key[0] <= '9') {
+          if (!decimal_key(key, number) || (m_lines >= 0 && number >= static_cast<unsigned long long>(m_lines)))
+            return false;
+        } else if (!holds(template_keys, key)) {
+          return false;
+        }
+      }
+      continue;
+    }
     for (const auto& entry : keys)
       if (!reads(section, entry.first)) return false;
   }

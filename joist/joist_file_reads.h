@@ -8,7 +8,6 @@
 // analysed as another one without a word: a joist file is read whole, or
 // refused naming the line.
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,12 +62,28 @@ class joist_file_reads {
   std::string sections_read() const;
   std::string keys_read(std::string_view section) const;
 
+  // One of the three lists: the number of its keys (its items, as the
+  // reader counts them) and each item's type id, when its key gives one as
+  // a whole number.
+  struct list_items {
+    std::size_t count = 0;
+    std::vector<std::pair<bool, int>> ids;
+  };
+  const list_items* items_of(std::string_view list) const;
+
   const stdplus::ini_mem& m_document;
+  list_items m_lists[3];
   // The template's line count; -1 when it is not given as a whole number
   // (the reader then says so, or reads no lines), so that no line key is
   // judged by it.
   long long m_lines = -1;
-  mutable std::map<std::pair<std::string, int>, std::unique_ptr<kind>, std::less<>> m_kinds;
+  // The kinds met so far, by list and type id (null: no such kind).
+  struct known_kind {
+    const list_items* list;
+    int id;
+    std::unique_ptr<kind> found;
+  };
+  mutable std::vector<known_kind> m_kinds;
 };
 
 // The number a key names when it is plain decimal digits without a leading

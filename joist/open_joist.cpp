@@ -85,12 +85,13 @@ void read_list(const stdplus::ini_mem& document, std::string_view list, std::str
     auto item = in_section(list, [&] {
       const std::string key = std::to_string(i);
       const auto type_id = static_cast<int>(read_whole_key(document, list_name, key, -1, INT_MIN, INT_MAX));
-      if (!document.has_key(list_name, key))
-        throw std::runtime_error(key + " is missing: a list gives the kinds of its items under the keys 0, 1, 2 "
-                                       "and on, one for each item");
-      if (!factory.has_creator(type_id))
+      if (!factory.has_creator(type_id)) {
+        if (!document.has_key(list_name, key))
+          throw std::runtime_error(key + " is missing: a list gives the kinds of its items under the keys 0, 1, "
+                                         "2 and on, one for each item");
         throw std::runtime_error(field_error_text(key, document.get(list_name, key, ""), "is no kind of ") +
                                  std::string(noun) + "; the kinds are " + kinds_text(factory, create) + ".");
+      }
       return create(type_id);
     });
     const std::string section = item_section(list, i);
