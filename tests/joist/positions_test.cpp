@@ -352,6 +352,39 @@ TEST(Positions, APlaceTypedAtTheEndPostInDecimalsActsAtIt) {
   }
 }
 
+// A place typed in decimals midway between two bottom-chord nodes, both
+// within the snap (every snap 12"), goes to the node nearer the end it is
+// measured from, so that a joist and its mirror image find mirrored nodes,
+// whichever way the binary sum of the position and the trim falls. On the
+// 16" x 10' stock with a 0.7" trim, 23.675" from the trimmed end is frame x
+// 24.375" + 6.7e-16 from the left (midway between 12.75" and 36") and
+// 95.625" - 3.6e-15 from the right (between 84" and 107.25"): each a hair
+// nearer the node farther from its end.
+TEST(Positions, APlaceTypedMidwayInDecimalsGoesToTheNodeNearerItsEnd) {
+  const settings_guard guard;
+  guard.settings().set_snap_end_section("12\"");
+  struct row {
+    end_type end;
+    double node;  // frame x
+  };
+  for (const row& r : {row{end_type::left, 12.75}, row{end_type::right, 107.25}}) {
+    SCOPED_TRACE(r.end == end_type::left ? "from the left, left trim" : "from the right, right trim");
+    auto joist = make_joist("16\"", "119.3");
+    if (r.end == end_type::left)
+      joist->set_left_trim("0.7");
+    else
+      joist->set_right_trim("0.7");
+    std::unique_ptr<structure::plane_frame> frame;
+    joist->build_model("", frame);
+    bool created = false;
+    const structure::node& taken = joist->chord_node_at(*frame, stdplus::parse_length_specification("23.675"), r.end,
+                                                        chord_type::bottom, false, "12\"", &created);
+    EXPECT_EQ(taken.x(), r.node);
+    EXPECT_EQ(taken.y(), 0);
+    EXPECT_FALSE(created);
+  }
+}
+
 // A position typed at the span's end is on the joist, however the span was
 // typed: 11'11.3" is 132" + 11.3" in binary, 1.1e-14 below 143.3".
 TEST(Positions, APositionTypedAtTheSpansEndIsOnTheJoist) {
