@@ -390,9 +390,6 @@ class brindlast {
   // An end other than left or right raises std::runtime_error "position off
   // joist".
   long double position_at(long double x, end_type end) const;
-  // Whether the position lies in the part of the 12 in end zone that the
-  // trim at that end has cut away.
-  bool within_trim_zone(long double position, end_type end) const;
   // An area load (psf) as a load per inch of this joist.
   long double psf_to_pli(long double value) const;
   // A line load across the floor (plf) as the load on this joist (lb).

@@ -128,16 +128,6 @@ bool brindlast::beyond_span(long double position) const {
   return !place_at_or_before(position, m_span);
 }
 
-bool brindlast::within_trim_zone(long double position, end_type end) const {
-  if (place_before(12, position)) return false;
-  long double zone = 0;
-  if (end == end_type::left)
-    zone = 12 - m_left_trim;
-  else if (end == end_type::right)
-    zone = 12 - m_right_trim;
-  return place_before(position, zone);
-}
-
 long double brindlast::psf_to_pli(long double value) const { return value * m_spacing / 144; }
 
 long double brindlast::plf_to_lbs(long double value) const { return value * m_spacing / 12; }

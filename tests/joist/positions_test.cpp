@@ -1,4 +1,4 @@
-// Positions on the joist: position texts to frame x, the trim zone, load
+// Positions on the joist: position texts to frame x, load
 // conversions, the chord member and chord node at a position (snapping,
 // splitting, clamping), plate cover, the extreme chord nodes and the
 // bounding box of a frame.
@@ -97,22 +97,6 @@ TEST(Positions, PositionToFrameX) {
   EXPECT_EQ(joist->position_x_value(0, end_type::left), 12.75);
   EXPECT_EQ(joist->position_x_value(0.5L, end_type::left), 12.5);
   EXPECT_EQ(joist->position_x_value(0, end_type::right), 212);
-}
-
-TEST(Positions, TrimZone) {
-  auto joist = make_joist("12\"", "200");
-  joist->set_left_trim("6");
-  joist->set_right_trim("2");
-  struct row {
-    long double position;
-    end_type end;
-    bool inside;
-  };
-  const row rows[] = {{4, end_type::left, true},    {6, end_type::left, false},
-                      {13, end_type::right, false}, {9.5L, end_type::right, true},
-                      {10, end_type::right, false}, {0, static_cast<end_type>(7), false}};
-  for (const row& r : rows)
-    EXPECT_EQ(joist->within_trim_zone(r.position, r.end), r.inside) << r.position;
 }
 
 TEST(Positions, LoadConversionsUseTheSpacing) {
