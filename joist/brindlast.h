@@ -63,6 +63,11 @@ inline constexpr int source_resource = 1;  // the name is a raw-data resource
 // and a load or support moves by no more than a tape measure reads.
 inline constexpr long double node_merge_distance = 1.0L / 16;
 
+// Length of the end sections at both ends of every template's stock: the
+// end-section check's zones end there, and places on the chords near it
+// are found with the end-section snap.
+inline constexpr long double end_section_length = 12.75L;
+
 class brindlast {
  public:
   brindlast();
