@@ -24,6 +24,7 @@
 #include "joist/output_folder.h"
 #include "joist/pass_codes.h"
 #include "joist/pass_document.h"
+#include "joist/place_rule.h"
 #include "joist/scan_host.h"
 #include "joist/scan_progress.h"
 #include "joist/single_instance.h"
@@ -89,14 +90,13 @@ class advanced_concentrated_live_load::scan {
     m_kept.clear();
   }
 
-  // Scans the positions from start to stop, increment apart.
-  void run(long double start, long double stop, long double increment, long double side,
-           long double snapshot, long double span) {
-    m_side = side;
-    m_pressure = m_spec.m_magnitude / ((side / 12) * (side / 12));
-    m_snapshot = snapshot;
+  // Scans the positions planned, in order.
+  void run(const positions& where, long double span) {
+    m_side = where.side;
+    m_pressure = m_spec.m_magnitude / ((where.side / 12) * (where.side / 12));
+    m_snapshot = where.snapshot;
     m_span = span;
-    for (long double x = start; x <= stop; x += increment) position(x);
+    for (long k = 0; k < where.count; ++k) position(where.at(k));
   }
 
  private:
@@ -190,7 +190,10 @@ void advanced_concentrated_live_load::scan::position(long double x) {
 void advanced_concentrated_live_load::scan::take_snapshot(const structure::plane_frame& pass,
                                                           long double x) {
   if (!config::instance().full_output()) return;
-  if (!(x >= m_snapshot || m_progress.step_requested() || m_progress.paused())) return;
+  // At or past the snapshot position as typed: a position reached in
+  // decimal steps may lie a few units in the last place short of it.
+  if (!(place_at_or_before(m_snapshot, x) || m_progress.step_requested() || m_progress.paused()))
+    return;
   std::ostringstream comment;
   comment.imbue(std::locale::classic());
   comment << "<!-- CLL pass, load position " << x << " -->\n";
@@ -275,7 +278,7 @@ void advanced_concentrated_live_load::before_analysis(brindlast& joist) {
   scan run(*this, joist, host, *progress, *frame);
   m_failed = false;
   m_maxima = maxima_type{};
-  run.run(where.start, where.stop, where.increment, where.side, where.snapshot, span);
+  run.run(where, span);
   run.restore();
   host.process_messages();
 }
@@ -300,25 +303,41 @@ auto advanced_concentrated_live_load::plan(long double span) const -> positions 
   where.snapshot = fitted(where.snapshot, limit);
   if (start > stop) std::swap(start, stop);
   if (m_only_snapshot_position) {
-    // One position, and the scan ends there: the increment is never added.
+    // One position, and the scan ends there: the increment plays no part.
     where.start = where.stop = where.snapshot;
+    where.count = 1;
     return where;
   }
   where.start = start;
   where.stop = stop;
-  // The scan steps by adding the increment; one lost in the rounding at
-  // either end of the range (the positions farthest from 0) would stop the
-  // scan from moving on.
-  if (!(start + where.increment > start && stop + where.increment > stop))
+  // An increment lost in the rounding at either end of the range (the
+  // positions farthest from 0), or one that the place rule takes for no
+  // distance, leaves the patch where it was.
+  if (same_place(start + where.increment, start) || same_place(stop + where.increment, stop))
     refuse("the scan increment \"" + m_scan_increment +
            "\" is too small to move the patch from one position to the next.");
-  const long double count = std::floor((stop - start) / where.increment) + 1;
+  // The last position is the farthest start + k * increment not past the
+  // stop as typed: 114" by 5.7" is 20 steps, though 114 / 5.7 in binary is
+  // a hair below 20 (and 20 * 5.7 a hair above 114). The quotient is off by
+  // a step at most; the count is the one the scan steps through.
+  long double steps = std::floor((stop - start) / where.increment);
+  if (place_at_or_before(start + (steps + 1) * where.increment, stop))
+    steps += 1;
+  else if (steps > 0 && !place_at_or_before(start + steps * where.increment, stop))
+    steps -= 1;
+  const long double count = steps + 1;
   if (count > max_positions)
     refuse((stdplus::format("the scan increment \"%s\" asks for %.0f positions, more than the "
                             "%.0f one scan may take.") %
             m_scan_increment % count % max_positions)
                .str());
+  where.count = static_cast<long>(count);
   return where;
+}
+
+long double advanced_concentrated_live_load::positions::at(long k) const {
+  const long double x = start + static_cast<long double>(k) * increment;
+  return k == count - 1 && same_place(x, stop) ? stop : x;
 }
 
 void advanced_concentrated_live_load::on_regenerate() {

@@ -85,14 +85,22 @@ class advanced_concentrated_live_load : public advanced_spec {
 
   // The most positions one scan visits: each is a pass built and solved.
   static constexpr long double max_positions = 100000;
-  // Where a scan puts the patch, in inches: from start to stop, increment
-  // apart, with the side length of the patch and the snapshot position.
+  // Where a scan puts the patch, in inches: count positions from start,
+  // increment apart, the last the farthest not past stop, with the side
+  // length of the patch and the snapshot position.
   struct positions {
     long double start = 0;
     long double stop = 0;
     long double increment = 0;
     long double side = 0;
     long double snapshot = 0;
+    long count = 0;
+    // Position k, 0 to count - 1: start + k * increment, each from the
+    // start, so that no rounding adds up over the steps. The last is the
+    // stop itself where it lies there as typed (place_rule.h): a decimal
+    // increment that divides the range ends there, though k times it in
+    // binary may miss it by a few units in the last place.
+    long double at(long k) const;
   };
   // The positions of this scan on a joist of the given span (inches). A
   // text that is not a length raises the length field's error. Refused

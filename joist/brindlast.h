@@ -63,6 +63,11 @@ inline constexpr int source_resource = 1;  // the name is a raw-data resource
 // and a load or support moves by no more than a tape measure reads.
 inline constexpr long double node_merge_distance = 1.0L / 16;
 
+// Length of the end sections at both ends of every template's stock: the
+// end-section check's zones end there, and places on the chords near it
+// are found with the end-section snap.
+inline constexpr long double end_section_length = 12.75L;
+
 class brindlast {
  public:
   brindlast();
@@ -390,9 +395,6 @@ class brindlast {
   // An end other than left or right raises std::runtime_error "position off
   // joist".
   long double position_at(long double x, end_type end) const;
-  // Whether the position lies in the part of the 12 in end zone that the
-  // trim at that end has cut away.
-  bool within_trim_zone(long double position, end_type end) const;
   // An area load (psf) as a load per inch of this joist.
   long double psf_to_pli(long double value) const;
   // A line load across the floor (plf) as the load on this joist (lb).

@@ -45,9 +45,6 @@ namespace {
 using structure::is_dl_pass;
 using priority = structure::system::design_consideration_priority;
 
-// Length of the end sections at both ends of every template.
-constexpr long double end_section = 12.75L;
-
 void add_first_pass_notes(structure::plane_frame& pass, const std::string& project,
                           const std::string& description) {
   pass.add_message("- Project:" + project, priority::priority_project_name);
@@ -239,8 +236,8 @@ void brindlast::create_pass(const structure::plane_frame& frame, structure::pass
   const int plies = end_section_plies(m_advanced);
   structure::post_processor_end_section end_check(
       m_perimeter_of_adhesion, m_shear_stress_allowable, m_perimeter_of_adhesion,
-      m_shear_stress_allowable, end_section, m_stock_length - end_section, m_osb_depth, m_web_depth,
-      m_node_depth, m_shear_flow_constant, plies);
+      m_shear_stress_allowable, end_section_length, m_stock_length - end_section_length,
+      m_osb_depth, m_web_depth, m_node_depth, m_shear_flow_constant, plies);
   end_check.bearing_table() = {{1.75L, 3000.0L * plies},
                                {3.5L, 3500.0L * plies},
                                {5.5L, 4000.0L * plies},

@@ -21,9 +21,6 @@
 namespace brindlast {
 namespace {
 
-// Length of the end sections at both ends of every template.
-constexpr long double end_section = 12.75L;
-
 // Which chord node takes an item typed at frame x: one within the snap
 // distance of the settings, or one within node_merge_distance unless that
 // would carry the item onto an end section's limit or across it (the end
@@ -36,7 +33,10 @@ constexpr long double end_section = 12.75L;
 class node_rule {
  public:
   node_rule(long double x, end_type end, long double snap, long double stock_length)
-      : m_x(x), m_end(end), m_snap(snap), m_limits{end_section, stock_length - end_section} {}
+      : m_x(x),
+        m_end(end),
+        m_snap(snap),
+        m_limits{end_section_length, stock_length - end_section_length} {}
 
   // Whether an item at x may act at a node at node_x.
   bool may_take(long double node_x) const {
@@ -111,7 +111,7 @@ long double brindlast::position_x(const std::string& position, end_type end,
 long double brindlast::position_x_value(long double position, end_type end) const {
   if (end == end_type::left) {
     // Position 0 of a 12 in trimmed end is the first node that survives it.
-    if (position == 0 && m_left_trim == 12) return end_section;
+    if (position == 0 && m_left_trim == 12) return end_section_length;
     return position + m_left_trim;
   }
   if (end == end_type::right) return m_span - position + m_left_trim;
@@ -126,16 +126,6 @@ long double brindlast::position_at(long double x, end_type end) const {
 
 bool brindlast::beyond_span(long double position) const {
   return !place_at_or_before(position, m_span);
-}
-
-bool brindlast::within_trim_zone(long double position, end_type end) const {
-  if (place_before(12, position)) return false;
-  long double zone = 0;
-  if (end == end_type::left)
-    zone = 12 - m_left_trim;
-  else if (end == end_type::right)
-    zone = 12 - m_right_trim;
-  return place_before(position, zone);
 }
 
 long double brindlast::psf_to_pli(long double value) const { return value * m_spacing / 144; }
@@ -156,7 +146,7 @@ structure::node& brindlast::chord_node_at(structure::plane_frame& frame, long do
 
   const int found = chord_member_at(frame, x, chord, end, m_left_trim, m_right_trim, m_span);
 
-  if (place_before(x, end_section) || place_before(m_stock_length - end_section, x))
+  if (place_before(x, end_section_length) || place_before(m_stock_length - end_section_length, x))
     snap = config::instance().snap_end_section();
   const node_rule rule(x, end, stdplus::parse_length_specification(snap), m_stock_length);
 

@@ -48,6 +48,13 @@ constexpr long double longest_nailing = 12.0L;
 constexpr long double glue_bonus_per_row = 212.0L;
 // How far past the end section the gusset must reach for the glue bonus.
 constexpr long double past_end_section = 10.0L;
+// A gusset counts as starting at the trimmed left end (or ending at the
+// right one), for the glue bonus of that end section, within a hundredth
+// of an inch of it: one drawn to the end by hand, a few thousandths off,
+// covers the end block all the same. That is a tolerance of the gusset's
+// fit, far wider than the place rule (place_rule.h), which forgives only
+// the binary rounding of a place typed exactly.
+constexpr long double at_trimmed_end = 0.01L;
 
 // The x of a node at the typed place (place_rule.h), else the place: an
 // end typed at a node covers that node, however binary rounding of the
@@ -213,14 +220,14 @@ void gusset::apply_glue_bonus(structure::system& frame, const brindlast& joist) 
   const long double rows = std::trunc((d - 3) / 3);
   const long double bonus = glue_bonus_per_row * rows / (d - 3);
 
-  if (std::fabs(joist.left_trim() - m_start_position) < 0.01L &&
+  if (std::fabs(joist.left_trim() - m_start_position) < at_trimmed_end &&
       place_at_or_before(end_check->end_section_left() + past_end_section, m_end_position))
     end_check->set_allowable_shear_in_glue_left(
         static_cast<double>(bonus / end_check->perimeter_of_adhesion_left() +
                             end_check->allowable_shear_in_glue_left()));
 
   const long double right_end = joist.stock_length() - joist.right_trim();
-  if (std::fabs(right_end - m_end_position) < 0.01L &&
+  if (std::fabs(right_end - m_end_position) < at_trimmed_end &&
       place_at_or_before(m_start_position, end_check->end_section_right() - past_end_section))
     end_check->set_allowable_shear_in_glue_right(
         static_cast<double>(bonus / end_check->perimeter_of_adhesion_right() +

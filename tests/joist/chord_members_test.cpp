@@ -352,6 +352,7 @@ TEST_F(MissingWeb, ChoosesByCategoryAndTouchingExtent) {
       {12, 0, 12, 5, "post", false},     {14, 0, 14, 5, "endpost", true},
       {16, 0, 18, 5, "osb", false},      {0, 0, 10, 5, "weba", true},  // touches at 10
       {25, 0, 15, 5, "weba", true},      // only its top inside
+      {20, 0, 28, 5, "weba", true},      // touches at 20
       {21, 0, 30, 5, "weba", false},     {11, 0, 19, 0, "chord", false},
       {11, 5, 19, 5, "weba", false},     // horizontal whatever its category
   };

@@ -300,6 +300,56 @@ TEST_F(Scan, PositionsBetweenStartAndStop) {
   }
 }
 
+// An increment typed in decimals that divides the range visits every
+// position start + k x increment and ends at the stop itself, though k
+// increments in binary may miss the stop by a few units in the last place
+// either way (20 x 5.7" is 114" + 3.6e-15, 60 x 1.9" is 114" - 5.3e-15),
+// and a sum of them more (5.7" added up twenty times passes 114"). The
+// snapshot is taken at the position typed, which k increments may leave
+// just below it (50.4" + 2 x 0.3" is 51" - 1.4e-15).
+TEST_F(Scan, ADecimalIncrementVisitsEveryPositionToTheStop) {
+  joist_fixture::settings_guard::settings().set_full_output(true);
+  const std::string snapshot = m_home.path("BrindlastSelector/cll.out.xml");
+  struct row {
+    const char* increment;
+    const char* start;
+    const char* stop;
+    std::size_t count;
+    const char* snapshot;  // one of the positions
+  };
+  // The 12' joist: the patch of 30" fits up to 114".
+  const row table[] = {
+      {"5.7", "-1.0", "-1.0", 21, "57"},  {"2.85", "-1.0", "-1.0", 41, "114"},
+      {"1.9", "-1.0", "-1.0", 61, "19"},  {"10.9", "1.3", "110.3", 11, "23.1"},
+      {"2.3", "11.5", "57.5", 21, "34.5"}, {"0.3", "50.4", "51.6", 5, "51"},
+  };
+  for (const row& r : table) {
+    SCOPED_TRACE(std::string(r.increment) + " from " + r.start + " to " + r.stop);
+    fs::remove(snapshot);
+    advanced_concentrated_live_load* spec = nullptr;
+    auto joist = joist_with_scan(spec);
+    spec->set_magnitude(300);
+    spec->set_scan_start(r.start);
+    spec->set_scan_stop(r.stop);
+    spec->set_scan_increment(r.increment);
+    spec->set_snapshot_position(r.snapshot);
+    scripted_host host(*joist);
+    const brindlast::scoped_scan_host install(host);
+    joist->analyze();
+
+    const long double start = std::max(0.0L, stdplus::parse_length_specification(r.start));
+    const long double stop = std::string(r.stop) == "-1.0" ? 114 : stdplus::parse_length_specification(r.stop);
+    const long double increment = stdplus::parse_length_specification(r.increment);
+    EXPECT_EQ(host.positions.size(), r.count);
+    for (std::size_t k = 0; k < std::min(r.count, host.positions.size()); ++k)
+      EXPECT_NEAR(static_cast<double>(host.positions[k]), static_cast<double>(start + k * increment), 1e-9) << k;
+    EXPECT_EQ(host.positions.empty() ? -1 : host.positions.back(), stop);
+    const std::string written = temp_folder::read_file(snapshot);
+    EXPECT_NE(written.find("<!-- CLL pass, load position " + std::string(r.snapshot) + " -->\n"), std::string::npos)
+        << written.substr(0, 120);
+  }
+}
+
 TEST_F(Scan, OnlyTheSnapshotPositionIsPreviewedAndEndsTheAnalysisQuietly) {
   struct row {
     const char* snapshot;

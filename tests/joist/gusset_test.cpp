@@ -280,21 +280,28 @@ TEST_F(GussetTest, NarrowTrussPlatesInsideGetTheBonus) {
   EXPECT_EQ(outside.gusset_bonus(), 0);
 }
 
-// A gusset whose end is typed at a node covers the node's plate, whatever
-// the binary sum of a decimal position and trim: 23.9" + 0.1" is 24" -
-// 1.4e-15, 23.1" + 0.9" is 24" + 1.4e-15.
+// A gusset whose end or start is typed at a node covers the node's plate,
+// whatever the binary sum of a decimal position and trim: 23.9" + 0.1" is
+// 24" - 1.4e-15, 23.1" + 0.9" is 24" + 1.4e-15.
 TEST_F(GussetTest, AnEndTypedAtANodeCoversItsPlate) {
-  for (const auto& [to, trim] : {std::pair{"23.9", "0.1"}, std::pair{"23.1", "0.9"}, std::pair{"24", "0"}}) {
-    SCOPED_TRACE(std::string("0 to ") + to + " with a left trim of " + trim);
+  struct row {
+    const char* from;
+    const char* to;
+    const char* trim;
+    bool start_at_node;  // else its end
+  };
+  for (const row& r : {row{"0", "23.9", "0.1", false}, row{"0", "23.1", "0.9", false}, row{"0", "24", "0", false},
+                       row{"23.1", "4'", "0.9", true}}) {
+    SCOPED_TRACE(std::string(r.from) + " to " + r.to + " with a left trim of " + r.trim);
     auto joist = joist_fixture::make_joist("12\"", "4'");
-    joist->set_left_trim(trim);
+    joist->set_left_trim(r.trim);
     auto frame = ladder();
     auto& narrow = add_plate(*frame, 1, 2.9);  // (24, 0)
     brindlast::gusset spec;
-    spec.set_from("0");
-    spec.set_to(to);
+    spec.set_from(r.from);
+    spec.set_to(r.to);
     spec.apply(*frame, *joist, brindlast::pass_code_d, 3);
-    EXPECT_EQ(spec.end_position(), 24);
+    EXPECT_EQ(r.start_at_node ? spec.start_position() : spec.end_position(), 24);
     EXPECT_EQ(narrow.gusset_bonus(), 318.0);
   }
 }

@@ -1,4 +1,4 @@
-// Positions on the joist: position texts to frame x, the trim zone, load
+// Positions on the joist: position texts to frame x, load
 // conversions, the chord member and chord node at a position (snapping,
 // splitting, clamping), plate cover, the extreme chord nodes and the
 // bounding box of a frame.
@@ -97,22 +97,6 @@ TEST(Positions, PositionToFrameX) {
   EXPECT_EQ(joist->position_x_value(0, end_type::left), 12.75);
   EXPECT_EQ(joist->position_x_value(0.5L, end_type::left), 12.5);
   EXPECT_EQ(joist->position_x_value(0, end_type::right), 212);
-}
-
-TEST(Positions, TrimZone) {
-  auto joist = make_joist("12\"", "200");
-  joist->set_left_trim("6");
-  joist->set_right_trim("2");
-  struct row {
-    long double position;
-    end_type end;
-    bool inside;
-  };
-  const row rows[] = {{4, end_type::left, true},    {6, end_type::left, false},
-                      {13, end_type::right, false}, {9.5L, end_type::right, true},
-                      {10, end_type::right, false}, {0, static_cast<end_type>(7), false}};
-  for (const row& r : rows)
-    EXPECT_EQ(joist->within_trim_zone(r.position, r.end), r.inside) << r.position;
 }
 
 TEST(Positions, LoadConversionsUseTheSpacing) {
@@ -349,6 +333,39 @@ TEST(Positions, APlaceTypedAtTheEndPostInDecimalsActsAtIt) {
         EXPECT_FALSE(created);
         EXPECT_EQ(frame->nodes_count(), nodes);
       }
+  }
+}
+
+// A place typed in decimals midway between two bottom-chord nodes, both
+// within the snap (every snap 12"), goes to the node nearer the end it is
+// measured from, so that a joist and its mirror image find mirrored nodes,
+// whichever way the binary sum of the position and the trim falls. On the
+// 16" x 10' stock with a 0.7" trim, 23.675" from the trimmed end is frame x
+// 24.375" + 6.7e-16 from the left (midway between 12.75" and 36") and
+// 95.625" - 3.6e-15 from the right (between 84" and 107.25"): each a hair
+// nearer the node farther from its end.
+TEST(Positions, APlaceTypedMidwayInDecimalsGoesToTheNodeNearerItsEnd) {
+  const settings_guard guard;
+  guard.settings().set_snap_end_section("12\"");
+  struct row {
+    end_type end;
+    double node;  // frame x
+  };
+  for (const row& r : {row{end_type::left, 12.75}, row{end_type::right, 107.25}}) {
+    SCOPED_TRACE(r.end == end_type::left ? "from the left, left trim" : "from the right, right trim");
+    auto joist = make_joist("16\"", "119.3");
+    if (r.end == end_type::left)
+      joist->set_left_trim("0.7");
+    else
+      joist->set_right_trim("0.7");
+    std::unique_ptr<structure::plane_frame> frame;
+    joist->build_model("", frame);
+    bool created = false;
+    const structure::node& taken = joist->chord_node_at(*frame, stdplus::parse_length_specification("23.675"), r.end,
+                                                        chord_type::bottom, false, "12\"", &created);
+    EXPECT_EQ(taken.x(), r.node);
+    EXPECT_EQ(taken.y(), 0);
+    EXPECT_FALSE(created);
   }
 }
 

@@ -58,6 +58,12 @@ TEST(ScanPlan, IncrementsThatAdvanceAndOnesThatDoNot) {
       // most a scan takes; one step more is refused.
       {"0.0009765625", "0", "97.6552734375", false, "", 0, 97.6552734375L},
       {"0.0009765625", "0", "97.65625", false, too_many("0.0009765625", "100001"), 0, 0},
+      // A decimal increment: 10" / 0.0001" is 100000 steps, 100001
+      // positions, though 10 over the increment in binary is a hair below
+      // 100000; 9.9999" is one step less, the most a scan takes (the stop
+      // as typed: a decimal is read to the nearest double).
+      {"0.0001", "0", "10", false, too_many("0.0001", "100001"), 0, 0},
+      {"0.0001", "0", "9.9999", false, "", 0, 9.9999},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(std::string(r.increment) + " from " + r.start + " to " + r.stop +
