@@ -84,4 +84,34 @@ TEST(ScanPlan, IncrementsThatAdvanceAndOnesThatDoNot) {
   }
 }
 
+// Every increment in tenths, hundredths or thousandths of an inch that
+// divides the 114" of positions (79 of them; many sum in binary
+// to a hair past 114", and 114 over some of them is a hair below a whole
+// number): the positions are 0, 1, 2 ... increments from 0, the last of
+// them 114" itself, and they are as many as the range holds plus one.
+TEST(ScanPlan, EveryDecimalIncrementThatDividesTheRangeEndsAtTheStop) {
+  int increments = 0;
+  for (const long long scale : {10LL, 100LL, 1000LL}) {
+    const long long range = 114 * scale;
+    for (long long n = 1; n <= range; ++n) {
+      if (range % n != 0 || (n % 10 == 0 && scale > 10)) continue;  // each decimal once
+      const long long steps = range / n;
+      if (steps + 1 > 100000) continue;
+      ++increments;
+      const std::string text = std::to_string(n / scale) + "." +
+                               std::string(std::to_string(scale).size() - 1 - std::to_string(n % scale).size(), '0') +
+                               std::to_string(n % scale);
+      SCOPED_TRACE(text);
+      advanced_concentrated_live_load spec;
+      spec.set_scan_increment(text);
+      const advanced_concentrated_live_load::positions where = spec.plan(144);
+      ASSERT_EQ(where.count, steps + 1);
+      EXPECT_EQ(where.at(where.count - 1), 114);
+      for (const long long k : {1LL, steps / 2, steps - 1})
+        EXPECT_NEAR(static_cast<double>(where.at(static_cast<long>(k))), static_cast<double>(k * n) / scale, 1e-9);
+    }
+  }
+  EXPECT_EQ(increments, 79);
+}
+
 }  // namespace
