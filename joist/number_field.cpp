@@ -31,24 +31,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // Whether the text is a decimal number: sign, digits and point (at least
 // one digit), then an optional exponent with digits. This is the form
 // from_chars takes, less its words (inf, nan) and with a leading "+".
-bool decimal_form(std::string_view t) {
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  bool digits = false;
-  while (i < t.size() && is_digit(t[i])) ++i, digits = true;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && is_digit(t[i])) ++i, digits = true;
-  }
-  if (!digits) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    if (i == t.size() || !is_digit(t[i])) return false;
-    while (i < t.size() && is_digit(t[i])) ++i;
-  }
-  return i == t.size();
-}
+bool decimal_form(std::string_view t) { return !t.empty() && decimal_number_length(t) == t.size(); }
 
 // An exponent below zero: the only way a decimal number falls out of a
 // double's range towards zero.
@@ -84,6 +67,27 @@ long double parse_number(std::string_view field, std::string_view text) {
 }
 
 }  // namespace
+
+std::size_t decimal_number_length(std::string_view t) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  bool digits = false;
+  while (i < t.size() && is_digit(t[i])) ++i, digits = true;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && is_digit(t[i])) ++i, digits = true;
+  }
+  if (!digits) return 0;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    std::size_t e = i + 1;
+    if (e < t.size() && (t[e] == '+' || t[e] == '-')) ++e;
+    if (e < t.size() && is_digit(t[e])) {
+      while (e < t.size() && is_digit(t[e])) ++e;
+      i = e;
+    }
+  }
+  return i;
+}
 
 std::string field_error_text(std::string_view field, std::string_view text, std::string_view what) {
   std::string message(field);

@@ -7,6 +7,7 @@
 // inputs' do:
 //   LiveMagnitude "5,000" is not a number
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ namespace brindlast {
 // The text of an error about a named input:
 //   <field> "<text, cut to a readable length>" <what>
 std::string field_error_text(std::string_view field, std::string_view text, std::string_view what);
+
+// The length of the decimal number at the start of the text: an optional
+// sign, digits with an optional decimal point (a digit at least), then an
+// exponent only where digits follow its "e"; 0 when no number begins there.
+std::size_t decimal_number_length(std::string_view text);
 
 // A decimal number, as the program writes one: an optional sign, digits
 // with an optional decimal point, an optional exponent; blanks and tabs

@@ -4,35 +4,12 @@
 #include <cmath>
 #include <system_error>
 
+#include "joist/number_field.h"
+
 namespace brindlast {
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// The length of the decimal number at the start of the text: an optional
-// sign, digits with an optional point (a digit at least), and an exponent
-// only where digits follow its "e"; 0 when no number begins there.
-std::size_t number_length(std::string_view t) {
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  bool digits = false;
-  while (i < t.size() && is_digit(t[i])) ++i, digits = true;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && is_digit(t[i])) ++i, digits = true;
-  }
-  if (!digits) return 0;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    std::size_t e = i + 1;
-    if (e < t.size() && (t[e] == '+' || t[e] == '-')) ++e;
-    if (e < t.size() && is_digit(t[e])) {
-      while (e < t.size() && is_digit(t[e])) ++e;
-      i = e;
-    }
-  }
-  return i;
-}
 
 bool same_letters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -102,7 +79,7 @@ constant_text read_constant_text(std::string_view text, constant_unit unit, bool
   std::size_t end = text.size();
   while (end > start && is_blank(text[end - 1])) --end;
   const std::string_view t = text.substr(start, end - start);
-  const std::size_t length = number_length(t);
+  const std::size_t length = decimal_number_length(t);
   if (length == 0) return {0, is_infinity(t) ? constant_fault::not_finite : constant_fault::no_number};
   std::size_t word = length;
   while (word < t.size() && is_blank(t[word])) ++word;
