@@ -116,16 +116,20 @@ TEST(TemplateMessages, AnInternalCheckIsToldByItsType) {
 }
 
 // A template folder's frame that trips an internal check while the joist
-// is analysed (its 2x4 with a moment of inertia of 4e-324, the least
-// double above zero) names the file, with what to do; the same joist from
-// the built-in templates analyses.
+// is analysed names the file, with what to do; the same joist from the
+// built-in templates analyses. The frame's first end post is made a post
+// (a member whose end forces the truss-plate check holds to balance) that
+// carries a load along its axis, which they cannot balance.
 TEST(TemplateMessages, AFolderFrameThatTripsAnInternalCheckIsNamed) {
   const joist_fixture::template_folder_copy folder;
   const std::string frame = folder.path("J1612.frame");
   std::string text = test_support::temp_folder::read_file(frame);
-  const std::string inertia = "moment_of_inertia_z=\"0.984375\"";
-  ASSERT_NE(text.find(inertia), std::string::npos);
-  folder.write("J1612.frame", text.replace(text.find(inertia), inertia.size(), "moment_of_inertia_z=\"4e-324\""));
+  const std::string end_post = "category=\"endpost\"";
+  const std::size_t at = text.find(end_post);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, end_post.size(), "category=\"post\"");
+  text.insert(text.find("</member>", at), "<load_uniform force_x=\"-100\"/>");
+  folder.write("J1612.frame", text);
 
   auto joist = joist_fixture::make_new_joist("16\"", "12'");
   const std::string error = error_text([&] {
