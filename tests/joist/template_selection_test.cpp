@@ -131,10 +131,10 @@ TEST(TemplateSelection, TemplateFolderIsReadInsteadOfTheResources) {
   // A folder template that differs from the built-in one shows which was
   // read: the 10' x 12" stock's four corners, a member along each chord.
   std::string corners = "<plane_frame>\n";
-  for (const char* place : {"x=\"0\"\n   y=\"0\"", "x=\"120\"\n   y=\"0\"", "x=\"0\"\n   y=\"10.375\"",
+  for (const char* place : {"x=\"0\"\n   y=\"0\"", "x=\"0\"\n   y=\"10.375\"", "x=\"120\"\n   y=\"0\"",
                             "x=\"120\"\n   y=\"10.375\""})
     corners += std::string("  <node\n   ") + place + ">\n  </node>\n";
-  for (const char* ends : {"from=\"0\"\n   to=\"1\"", "from=\"2\"\n   to=\"3\""})
+  for (const char* ends : {"from=\"0\"\n   to=\"2\"", "from=\"1\"\n   to=\"3\""})
     corners += std::string("  <member\n   ") + ends + ">\n  </member>\n";
   folder.write("J1210.frame", corners + "</plane_frame>\n");
   auto joist = make_joist("12\"", "10'");
@@ -142,7 +142,7 @@ TEST(TemplateSelection, TemplateFolderIsReadInsteadOfTheResources) {
   joist->build_model(folder.path(), frame);
   ASSERT_EQ(frame->nodes_count(), 4u);
   EXPECT_EQ(frame->members_count(), 2u);
-  EXPECT_EQ(frame->node_at(1).x(), 120);
+  EXPECT_EQ(frame->node_at(2).x(), 120);
   EXPECT_EQ(joist->node_depth(), 10.375f);
   EXPECT_EQ(joist->length_flag(), 0);
 
