@@ -245,4 +245,21 @@ TEST_F(TemplateFrames, AFrameTheAnalysisCannotTakeIsRefusedByName) {
   }
 }
 
+// A folder that lacks the joist's frame file is named, with what the
+// folder's templates cover and what to do on a line of its own.
+TEST_F(TemplateFrames, AFolderThatLacksTheFrameFileIsNamedWithWhatToDo) {
+  use_template_folder();
+  fs::remove(frame_file());
+  const run_result refused = analyze(write("end_load.jdf", sample_with_end_load()));
+  EXPECT_EQ(refused.status, 0);
+  const std::string named =
+      "BrindlastSelector: No template file for selected span and depth. (" + frame_file() + ") The templates cover ";
+  EXPECT_EQ(refused.err.substr(0, named.size()), named);
+  const std::string end = "at 18\"." + remedy + "\n";
+  EXPECT_TRUE(refused.err.size() > named.size() + end.size() &&
+              refused.err.compare(refused.err.size() - end.size(), end.size(), end) == 0)
+      << refused.err;
+  EXPECT_FALSE(refused.analysed);
+}
+
 }  // namespace
