@@ -27,6 +27,7 @@
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
+#include "analysis/structure_plates.h"
 #include "joist/brindlast.h"
 #include "joist/register_spec_types.h"
 #include "program_copy.h"
@@ -243,6 +244,32 @@ TEST_F(TemplateFrames, AFrameTheAnalysisCannotTakeIsRefusedByName) {
     EXPECT_EQ(refused.err, "BrindlastSelector: " + r.message + remedy + "\n");
     EXPECT_FALSE(refused.analysed);
   }
+}
+
+// A truss plate that grips a member not at its node (the plate of the
+// bottom chord node at 3' gripping a web at the far end) is the template
+// file's fault, named with what to do.
+TEST_F(TemplateFrames, APlateThatGripsAMemberNotAtItsNodeIsTheFilesFault) {
+  use_template_folder();
+  auto frame = built_frame();
+  structure::node* node = nullptr;
+  for (auto n = frame->nodes_begin(); n != frame->nodes_end(); ++n)
+    if (n->x() == 36 && n->y() == 0) node = &*n;
+  ASSERT_NE(node, nullptr);
+  ASSERT_NE(node->plate(), nullptr);
+  const structure::member* web = nullptr;
+  for (auto m = frame->members_begin(); m != frame->members_end(); ++m)
+    if (m->category() == "weba" && m->from() != node->index() && m->to() != node->index()) web = &*m;
+  ASSERT_NE(web, nullptr);
+  (*node->plate()->member_plates_begin())->set_member_id(web->index());
+  put_frame(*frame);
+
+  const run_result refused = analyze(write("end_load.jdf", sample_with_end_load()));
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_EQ(refused.err, "BrindlastSelector: The template file \"" + frame_file() +
+                             "\" is broken: Error analyzing plate: member " + std::to_string(web->index()) +
+                             " does not frame into node " + std::to_string(node->index()) + remedy + "\n");
+  EXPECT_FALSE(refused.analysed);
 }
 
 // A folder that lacks the joist's frame file is named, with what the
