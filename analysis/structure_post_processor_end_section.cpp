@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iomanip>
+#include <limits>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
@@ -55,8 +56,14 @@ void post_processor_end_section::process(structure::system& the_system) {
   const auto last = the_system.nodes_end();
   if (first == last) return;
 
-  if (first->x() < m_end_section_left) check_glue(side::left);
-  if ((last - 1)->x() > m_end_section_right) check_glue(side::right);
+  if (first->x() < m_end_section_left)
+    check_glue(side::left);
+  else
+    glue_end_not_found(side::left, *first);
+  if ((last - 1)->x() > m_end_section_right)
+    check_glue(side::right);
+  else
+    glue_end_not_found(side::right, *(last - 1));
 
   for (auto n = first; n != last; ++n) {
     if ((n->x() < m_end_section_left || n->x() > m_end_section_right) && n->is_restrained())
@@ -131,6 +138,29 @@ void post_processor_end_section::check_glue(side the_side) {
     m_right_v = static_cast<double>(v);
     m_right_I = static_cast<double>(I);
   }
+}
+
+void post_processor_end_section::glue_end_not_found(side the_side, const node& taken) {
+  structure::system& s = *m_system;
+  const bool left = the_side == side::left;
+  const double limit = left ? m_end_section_left : m_end_section_right;
+  // The frame's end: the first node of the least x (greatest on the right).
+  const node* end = &taken;
+  for (auto n = s.nodes_begin(); n != s.nodes_end(); ++n)
+    if (left ? n->x() < end->x() : n->x() > end->x()) end = &*n;
+  if (end == &taken && taken.x() == limit) return;
+  if (!is_strength_pass(s.pass_code())) return;
+
+  std::ostringstream text = text_stream();
+  text << "Glue shear ratio not found: the " << (left ? "first" : "last") << " node (node " << taken.index()
+       << ", x=" << taken.x() << ")";
+  if (end != &taken)
+    text << " is not the " << (left ? "left" : "right") << " end of the frame (node " << end->index()
+         << ", x=" << end->x() << ")";
+  else
+    text << " lies " << (left ? "right" : "left") << " of the " << (left ? "left" : "right")
+         << " end section (x " << (left ? "up to " : "from ") << limit << ")";
+  s.add_failure(node_failure(taken, std::numeric_limits<long double>::quiet_NaN(), text.str()));
 }
 
 void post_processor_end_section::check_crushing(const node& the_node) {

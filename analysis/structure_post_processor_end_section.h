@@ -44,8 +44,16 @@ class post_processor_end_section : public post_processor {
   }
 
   // Glue steps for the ends the frame reaches into, then crushing and
-  // bearing length at the supported nodes of the two zones. A limit of 0
-  // raises std::runtime_error before anything is computed.
+  // bearing length at the supported nodes of the two zones. The first node
+  // is taken for the left end and the last for the right one: where that
+  // node is not the end of the frame, or lies outside its end section, the
+  // step cannot run and the check fails by name in a strength pass
+  //   Glue shear ratio not found: the first node (node 0, x=13) is not the
+  //   left end of the frame (node 1, x=12.75)
+  //   Glue shear ratio not found: the last node (node 2, x=200) lies left
+  //   of the right end section (x from 227.25)
+  // except where the frame ends at the limit itself (a 12" trim). A limit of
+  // 0 raises std::runtime_error before anything is computed.
   void process(structure::system& the_system) override;
 
   double perimeter_of_adhesion_left() const noexcept { return m_perimeter_of_adhesion_left; }
@@ -98,6 +106,12 @@ class post_processor_end_section : public post_processor {
   enum class side { left, right };
 
   void check_glue(side the_side);
+  // The side whose glue step cannot run: the first (last) node lies at or
+  // right (left) of the limit. Nothing is said where that node is the
+  // frame's end and lies at the limit itself (a joist trimmed by 12" there,
+  // whose end section is cut off); else, in a strength pass, the check
+  // fails at that node by name, with a ratio that is no number.
+  void glue_end_not_found(side the_side, const node& taken);
   void check_crushing(const node& the_node);
 
   double m_perimeter_of_adhesion_left;

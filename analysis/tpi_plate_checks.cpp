@@ -90,9 +90,11 @@ void tpi_plate_checks::check_web(member_plate& the_member_plate, const edition& 
   else if (the_member.to() == node_index)
     at_start = false;
   else
-    throw std::runtime_error(stdplus::stringfmt()
-                             << "Error analyzing plate: member " << the_member.index()
-                             << " does not frame into node " << node_index);
+    // A fault of the frame's numbers, not of the joist: told by the
+    // internal check's type, so that a template's fault is named as such.
+    throw stdplus::runtime_check_failure(stdplus::stringfmt()
+                                         << "Error analyzing plate: member " << the_member.index()
+                                         << " does not frame into node " << node_index);
 
   // Angle between the member and the grain of the chord: 0 horizontal,
   // pi/2 vertical. The cosine is held to 1 so that rounding in the

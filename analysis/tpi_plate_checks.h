@@ -13,7 +13,10 @@
 // into the plates and the largest of each kind is kept for the report. A
 // ratio above 1.0 (rounded to the hundredth) is a failure: a truss-plate one
 // in strength passes only, a splice-plate one in every pass that checks
-// splices. A conformance line closes the run.
+// splices. A conformance line closes the run. A plate that grips a member
+// not at its node is a fault of the frame the check was given: it raises
+// stdplus::runtime_check_failure "Error analyzing plate: member 44 does not
+// frame into node 5".
 
 #include "analysis/structure_property.h"
 

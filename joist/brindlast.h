@@ -214,8 +214,9 @@ class brindlast {
   // takes the stock length that rule gave its frame). A failure leaves the
   // six constants unchanged. When no template exists for the depth and
   // span, exception_template_not_found names the file looked for in the
-  // folder ("<folder>/J1210.frame"), else the built-in template's name, and
-  // the spans and depths that the templates cover; a span of zero or below
+  // folder ("<folder>/J1210.frame", with what to do on a line of its own),
+  // else the built-in template's name, and the spans and depths that the
+  // templates cover; a span of zero or below
   // is refused as such (exception_template_not_found::for_span_not_positive
   // with the same coverage); for a depth that is no whole number of inches
   // (which the template's name would round up to a deeper joist) it names

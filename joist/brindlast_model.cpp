@@ -182,13 +182,14 @@ general_constants read_constants(const stdplus::ini_mem& document, std::string_v
 // Reads a template folder's file: a file that is refused (one that cannot
 // be read, or is no frame of the joist) says, on a line of its own after
 // why, what the user can do about it. A missing template is said as such,
-// with what the templates cover.
+// with what the templates cover, and what to do, as the missing template's
+// kind of error still.
 template <class Read>
 void refused_with_remedy(Read&& read) {
   try {
     read();
-  } catch (const exception_template_not_found&) {
-    throw;
+  } catch (const exception_template_not_found& e) {
+    throw e.with_remedy(template_folder_remedy);
   } catch (const stdplus::runtime_check_failure&) {
     throw;
   } catch (const std::runtime_error& e) {
@@ -357,8 +358,10 @@ void brindlast::refuse_depth_between_templates(const std::string& folder, long d
   if (depths.empty()) {
     // No depth has a template of this span: said as for any missing one.
     const std::string name = template_name("J", m_depth_text, span, full);
-    throw exception_template_not_found(folder.empty() ? name : template_path(folder, name),
-                                       template_coverage(template_runs(folder), full));
+    if (folder.empty()) throw exception_template_not_found(name, template_coverage(template_runs(folder), full));
+    refused_with_remedy([&] {
+      throw exception_template_not_found(template_path(folder, name), template_coverage(template_runs(folder), full));
+    });
   }
   throw exception_template_not_found::for_depth(m_depth_text, depths);
 }
@@ -412,12 +415,14 @@ void brindlast::build_model(const std::string& template_folder,
     m_length_flag = 1;
 
   // No template for the depth and length: said as such, with the file
-  // looked for in a folder, else the name of the built-in template. What
-  // stands at the file's name and is none (a link loop) says so as it is
-  // read.
-  if (!template_exists(folder, path0, name0) && (folder.empty() || nothing_at(path0)))
-    throw exception_template_not_found(folder.empty() ? name0 : path0,
-                                       template_coverage(template_runs(folder), full));
+  // looked for in a folder (and what to do), else the name of the built-in
+  // template. What stands at the file's name and is none (a link loop) says
+  // so as it is read.
+  if (!template_exists(folder, path0, name0) && (folder.empty() || nothing_at(path0))) {
+    if (folder.empty()) throw exception_template_not_found(name0, template_coverage(template_runs(folder), full));
+    refused_with_remedy(
+        [&] { throw exception_template_not_found(path0, template_coverage(template_runs(folder), full)); });
+  }
 
   if (full) {
     m_left_trim_text = m_right_trim_text = "12.0";

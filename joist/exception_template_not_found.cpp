@@ -61,6 +61,10 @@ exception_template_not_found exception_template_not_found::for_not_a_folder(cons
       message_tag{}, "The template folder \"" + folder + "\" is not a folder.\n" + std::string(remedy));
 }
 
+exception_template_not_found exception_template_not_found::with_remedy(std::string_view remedy) const {
+  return exception_template_not_found(message_tag{}, std::string(what()) + "\n" + std::string(remedy));
+}
+
 std::string template_coverage(const std::vector<template_run>& runs, bool full_trim) {
   // The spans each depth's templates are cut to: a template of F feet
   // serves the stock of F feet (F - 2 with a full trim), and a stock of S

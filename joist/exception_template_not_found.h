@@ -42,6 +42,12 @@ class exception_template_not_found : public std::runtime_error {
   //   The template folder "<folder>" is not a folder.
   //   Choose another template folder, ...
   static exception_template_not_found for_not_a_folder(const std::string& folder, std::string_view remedy);
+  // The same error with what to do on a line of its own after its text,
+  // for a template folder that lacks the file:
+  //   No template file for selected span and depth. (<path>) The templates
+  //   cover spans ...
+  //   Choose another template folder, ...
+  exception_template_not_found with_remedy(std::string_view remedy) const;
 
  private:
   struct message_tag {};

@@ -10,6 +10,7 @@
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
 #include "joist/chord_line.h"
+#include "joist/frame_fault.h"
 #include "joist/template_element_count.h"
 #include "stdplus/excerpt.h"
 #include "stdplus/xml/reader.h"
@@ -71,6 +72,11 @@ std::unique_ptr<structure::plane_frame> read_plane_frame(std::string_view text,
                                std::to_string(m->from()) + " to itself");
   }
   if (const std::string fault = chord_lines_fault(*frame); !fault.empty())
+    throw std::runtime_error(what + " " + fault);
+  // The analysis takes the frame's numbers as they stand: what it could
+  // not take is refused here, by the template's name, not later in words
+  // that blame the joist or name no file.
+  if (const std::string fault = frame_fault(*frame); !fault.empty())
     throw std::runtime_error(what + " " + fault);
   // The checks tell a member's ends apart: which end of a web a plate grips
   // decides how its force counts toward the plate's tension, the height of

@@ -161,7 +161,8 @@ TEST(end_section_glue_right, runs_when_the_frame_reaches_past_the_right_limit) {
   f.node_at(3).set_reaction_y(0);
 
   // The last node lies beyond the right limit; the first one is moved right
-  // of the left limit, so the left step does not run.
+  // of the left limit, so the left step does not run: the check cannot
+  // find the left end, and says so.
   post_processor_end_section check = make_check();
   f.node_at(0).set_x(13.0);
   check.process(f);
@@ -171,9 +172,80 @@ TEST(end_section_glue_right, runs_when_the_frame_reaches_past_the_right_limit) {
   EXPECT_NEAR(check.right_glue_ratio(), 1.04, 1e-12);
   EXPECT_DOUBLE_EQ(check.right_v(), 1250);
   const auto failures = node_failures(f);
-  ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0]->node_index(), 3u);
-  EXPECT_EQ(failures[0]->message(), "Glue shear ratio exceeds 1.0:(1.04) at node 3");
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0]->node_index(), 0u);
+  EXPECT_EQ(failures[0]->message(),
+            "Glue shear ratio not found: the first node (node 0, x=13) is not the left end of the frame (node 1, "
+            "x=12.75)");
+  EXPECT_EQ(failures[1]->node_index(), 3u);
+  EXPECT_EQ(failures[1]->message(), "Glue shear ratio exceeds 1.0:(1.04) at node 3");
+}
+
+// The glue steps take the first node for the left end and the last for
+// the right one. Where that node is not the end of the frame (a node listed
+// out of place), or lies outside its end section (a frame that does not
+// reach it), the step cannot run: the results stay -1.0, and the check
+// fails by name, in the passes in which a glue failure would be reported,
+// never passes. A joist trimmed by 12" at an end has its first (last) node
+// at the limit and none beyond: its end section is cut off, and nothing
+// is said.
+TEST(end_section_glue, an_end_it_cannot_find_fails_by_name) {
+  struct end_case {
+    const char* what;
+    std::vector<double> xs;  // the bottom chord's nodes, in index order
+    std::vector<std::string> failures;
+    std::vector<std::uint32_t> nodes;
+    bool left_ran, right_ran;
+  };
+  const end_case cases[] = {
+      {"a node at 100\" listed last", {0, 12.75, 120, 227.25, 240, 100},
+       {"Glue shear ratio not found: the last node (node 5, x=100) is not the right end of the frame (node 4, "
+        "x=240)"},
+       {5},
+       true,
+       false},
+      {"the nodes from the right end", {240, 227.25, 120, 12.75, 0},
+       {"Glue shear ratio not found: the first node (node 0, x=240) is not the left end of the frame (node 4, "
+        "x=0)",
+        "Glue shear ratio not found: the last node (node 4, x=0) is not the right end of the frame (node 0, "
+        "x=240)"},
+       {0, 4},
+       false,
+       false},
+      {"a frame that reaches neither end section", {20, 120, 200},
+       {"Glue shear ratio not found: the first node (node 0, x=20) lies right of the left end section (x up "
+        "to 12.75)",
+        "Glue shear ratio not found: the last node (node 2, x=200) lies left of the right end section (x from "
+        "227.25)"},
+       {0, 2},
+       false,
+       false},
+      {"trimmed by 12\" at both ends", {12.75, 120, 227.25}, {}, {}, false, false},
+      {"trimmed by 12\" at the left end", {12.75, 120, 227.25, 240}, {}, {}, false, true},
+  };
+  for (const end_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const int pass_code : {dl_pass, t_with_cd, t_without_cd}) {
+      model_fixture::frame f;
+      for (const double x : c.xs) f.add_node(model_fixture::make_node(x, 0));
+      f.set_pass_code(pass_code);
+      post_processor_end_section check = make_check();
+      check.process(f);
+      EXPECT_EQ(check.left_glue_ratio() != -1.0, c.left_ran);
+      EXPECT_EQ(check.right_glue_ratio() != -1.0, c.right_ran);
+      std::vector<std::string> texts;
+      std::vector<std::uint32_t> nodes;
+      for (const structure::node_failure* failure : node_failures(f)) {
+        texts.push_back(failure->message());
+        nodes.push_back(failure->node_index());
+        EXPECT_TRUE(std::isnan(static_cast<double>(failure->ratio())));
+        EXPECT_TRUE(failure->reported());
+      }
+      const bool strength = pass_code != t_without_cd;
+      EXPECT_EQ(texts, strength ? c.failures : std::vector<std::string>{}) << "pass code " << pass_code;
+      EXPECT_EQ(nodes, strength ? c.nodes : std::vector<std::uint32_t>{}) << "pass code " << pass_code;
+    }
+  }
 }
 
 TEST(end_section_glue_failure, names_the_first_of_the_nodes_at_the_limit) {

@@ -20,6 +20,7 @@
 #include "analysis/tpi_2002_post_processor.h"
 #include "analysis/tpi_2007_post_processor.h"
 #include "model_fixture.h"
+#include "stdplus/runtime_check.h"
 
 namespace {
 
@@ -591,6 +592,9 @@ TEST(tpi_conformance, line_by_flag_failure_and_edition) {
   }
 }
 
+// A plate that grips a member not at its node is a fault of the frame the
+// check was given, told by the internal check's type, so that the caller
+// can name the template it came from.
 TEST(tpi_errors, member_not_framing_into_the_plate_node) {
   joint j;
   j.add_plated_node();
@@ -603,7 +607,7 @@ TEST(tpi_errors, member_not_framing_into_the_plate_node) {
   try {
     tpi_2007_post_processor(false).process(j.frame());
     ADD_FAILURE() << "no error";
-  } catch (const std::runtime_error& e) {
+  } catch (const stdplus::runtime_check_failure& e) {
     EXPECT_STREQ(e.what(), "Error analyzing plate: member 0 does not frame into node 0");
   }
 }

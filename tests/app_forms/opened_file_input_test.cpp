@@ -15,6 +15,7 @@
 #include <regex>
 
 #include "common/modal_user.h"
+#include "joist/brindlast.h"
 #include "joist/save_joist.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Action.h"
@@ -159,7 +160,8 @@ TEST_F(OpenedFileInput, AMissingTemplateIsTheFilesOwn) {
     ADD_FAILURE() << "opened";
   } catch (const std::exception& e) {
     EXPECT_EQ(std::string(e.what()), "No template file for selected span and depth. (" +
-                                         folder.path("no templates") + "/J1620.frame)");
+                                         folder.path("no templates") + "/J1620.frame)\n" +
+                                         std::string(brindlast::template_folder_remedy));
   }
   EXPECT_EQ(window->editProject->text(), "Read on");
 }

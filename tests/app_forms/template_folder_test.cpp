@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "common/modal_user.h"
+#include "joist/brindlast.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Action.h"
 #include "vex_bcb/TVexBrowseFolder.h"
@@ -28,11 +29,13 @@ TEST_F(TemplateFolder, ANewJoistThatCannotBeBuiltLeavesTheWindowOpen) {
   QDir().mkpath(QString::fromStdString(empty));
   settings->set_template_files(empty);
   window = std::make_unique<TformMain>(nullptr, settings.get());
-  const QString error =
-      QString::fromStdString("No template file for selected span and depth. (" + empty + "/J1212.frame)");
+  // The status bar shows the line on what to do after the error, on one
+  // line.
+  const std::string missing = "No template file for selected span and depth. (" + empty + "/J1212.frame)";
+  const std::string remedy(brindlast::template_folder_remedy);
   ASSERT_EQ(dialogs.errors().size(), 1u);
-  EXPECT_EQ(dialogs.errors()[0], error);
-  EXPECT_EQ(panel(7), "<ERROR: " + error + ">");
+  EXPECT_EQ(dialogs.errors()[0], QString::fromStdString(missing + "\n" + remedy));
+  EXPECT_EQ(panel(7).toStdString(), "<ERROR: " + missing + " " + remedy + ">");
   EXPECT_TRUE(joist().passes().empty());
   EXPECT_TRUE(window->actApplicationChangeTemplateFolder->isEnabled());
 

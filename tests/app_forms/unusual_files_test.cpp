@@ -114,7 +114,7 @@ TEST_F(UnusualFilesInTheWindow, TemplateFolderFilesAreNamedForWhatTheyAre) {
       {"no bytes", "", "The template file \"" + frame + "\" is empty."},
       {"nodes without members", std::regex_replace(built, std::regex("  <member\r?\n[\\s\\S]*?\n  </member>\r?\n"), ""),
        "The template file \"" + frame +
-           "\" has no chord members; a joist's frame has members along its bottom chord and its top chord."},
+           "\" has node 0 (x = 0, y = 0) that no member uses; every node of a joist's frame is an end of its members"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);

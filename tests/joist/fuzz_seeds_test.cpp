@@ -92,8 +92,8 @@ TEST_F(FuzzSeeds, EverySeedGivesAJoist) {
 // The seeds that are whole joists reach the analysis on the analysing
 // target's path (regenerated with the built-in templates or the archive's
 // own, validated, analysed), read as each is listed: two archives among
-// them. small_frame.jaf is a template alone (two nodes, no supports): its
-// validation stops it.
+// them. small_frame.jaf is a template alone (two nodes and a member, no
+// supports): its validation stops it.
 TEST_F(FuzzSeeds, WholeJoistsReachTheAnalysis) {
   struct path_case {
     const char* name;

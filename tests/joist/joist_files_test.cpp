@@ -23,6 +23,9 @@
 #include <vector>
 
 #include "analysis/structure_heirarchy_traits.h"
+#include "analysis/structure_cross_sections.h"
+#include "analysis/structure_materials.h"
+#include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_plates.h"
@@ -447,7 +450,9 @@ TEST_F(JoistFiles, WhatASetterFactoryOrItemRaisesEndsTheRead) {
                stdplus::invalid_length_specification);
 }
 
-// A template of 12 lines or more: a frame with two nodes.
+// A template of 12 lines or more: a frame with two nodes and the member
+// between them (a frame's every node is an end of its members), of no
+// material or section.
 structure::plane_frame small_frame() {
   structure::plane_frame frame;
   structure::node node;
@@ -456,6 +461,10 @@ structure::plane_frame small_frame() {
   node.set_x(24.25);
   node.set_restrain_y(true);
   frame.add_node(node);
+  structure::member member;
+  member.set_from(0);
+  member.set_to(1);
+  frame.add_member(member);
   return frame;
 }
 
@@ -546,11 +555,31 @@ TEST_F(JoistFiles, ArchiveTemplateFaults) {
 // file's template is at fault.
 TEST_F(JoistFiles, ArchiveTemplateThatTheModelRefuses) {
   // The template's own restraints hold it (a pin and a roller), so the
-  // solve is reached: its nodes meet no member and carry nothing, and the
+  // solve is reached: its member, a 2x4 of wood, carries nothing, and the
   // plate check comes after it.
   structure::plane_frame frame = small_frame();
   frame.node_at(0).set_restrain_x(true);
   frame.node_at(0).set_restrain_y(true);
+  structure::material_wood wood;
+  wood.set_id("wood");
+  wood.set_elastic_modulus(1.7e6);
+  wood.set_allowable_bending_stress(2500);
+  wood.set_allowable_tensile_stress(1300);
+  wood.set_allowable_compression_parallel_to_grain(1850);
+  wood.set_allowable_compression_perpendicular_to_grain(565);
+  wood.set_allowable_shear_parallel_to_grain(175);
+  wood.set_Emin(620000);
+  frame.add_material(wood);
+  structure::cross_section_rectangle section;
+  section.set_id("2x4");
+  section.set_width(3.5);
+  section.set_height(1.5);
+  section.set_area_cross_section(5.25);
+  section.set_moment_of_inertia_z(0.984375);
+  section.set_sx(1.3125);
+  frame.add_cross_section(section);
+  frame.member_at(0).set_material_id("wood");
+  frame.member_at(0).set_cross_section_id("2x4");
   structure::member_plate grip;
   grip.set_member_id(3);
   grip.set_embedment_area(1.0);

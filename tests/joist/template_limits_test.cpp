@@ -74,6 +74,17 @@ TEST_F(TemplateLimits, MoreNodesMembersElementsOrAttributesThanAnyJoistAreRefuse
   const std::string member = "<member from=\"0\" to=\"1\"/>";
   const std::string two_nodes = "<node/><node x=\"1\"/>";
   const std::string material = "<material_wood id=\"m\"/>";
+  // A frame that opens holds no node that no member uses: the nodes at the
+  // limit 1" apart, each joined to the next.
+  std::string nodes_in_a_row;
+  for (unsigned i = 0; i < brindlast::max_template_nodes; ++i)
+    nodes_in_a_row += "<node x=\"" + std::to_string(i) + "\"/>";
+  for (unsigned i = 0; i + 1 < brindlast::max_template_nodes; ++i)
+    nodes_in_a_row += "<member from=\"" + std::to_string(i) + "\" to=\"" + std::to_string(i + 1) + "\"/>";
+  // A member between two nodes, with in-span points up to a count.
+  const auto member_with_points = [&](std::size_t points) {
+    return two_nodes + "<member from=\"0\" to=\"1\">" + repeated("<in_span/>", points) + "</member>";
+  };
   struct row {
     const char* what;
     std::string content;
@@ -81,18 +92,19 @@ TEST_F(TemplateLimits, MoreNodesMembersElementsOrAttributesThanAnyJoistAreRefuse
   };
   const std::string lead = "The joist file's template has more ";
   const row rows[] = {
-      {"nodes at the limit", repeated(node, brindlast::max_template_nodes), ""},
+      {"nodes at the limit", nodes_in_a_row, ""},
       {"a node more", repeated(node, brindlast::max_template_nodes + 1), lead + "nodes than any joist (over 10000)"},
       {"members at the limit", two_nodes + repeated(member, brindlast::max_template_members), ""},
       {"a member more", two_nodes + repeated(member, brindlast::max_template_members + 1),
        lead + "members than any joist (over 10000)"},
       // With the frame's own element, the limit of elements in all.
-      {"elements at the limit", repeated(material, brindlast::max_template_elements - 1), ""},
+      {"elements at the limit", member_with_points(brindlast::max_template_elements - 4), ""},
       {"an element more", repeated(material, brindlast::max_template_elements),
        lead + "elements than any joist's template (over 100000)"},
       // One node that gives its x again and again (the later value stands,
       // but each is read and set): the attributes in all have a limit.
-      {"attributes at the limit", "<node" + repeated(" x=\"0\"", brindlast::max_template_attributes) + "/>", ""},
+      {"attributes at the limit",
+       "<node" + repeated(" x=\"0\"", brindlast::max_template_attributes - 3) + "/><node x=\"1\"/>" + member, ""},
       {"an attribute more", "<node" + repeated(" x=\"0\"", brindlast::max_template_attributes + 1) + "/>",
        lead + "attributes than any joist's template (over 250000)"},
       // 4.5 million nodes on one line (58.5 MB): refused at the 10,001st.
@@ -136,7 +148,11 @@ TEST_F(TemplateLimits, ATemplateFileOverTheLimitsIsRefusedByItsPath) {
 // whole.
 TEST_F(TemplateLimits, AValueOfAmpersandsReadsBackWhole) {
   const std::string name(4000000, '&');
-  const auto joist = brindlast::open_joist(archive("<material_wood id=\"m\" name=\"" + name + "\"/>"));
+  const auto joist = brindlast::open_joist(
+      archive("<material_wood id=\"m\" name=\"" + name + "\" elastic_modulus=\"1.7e6\" allowable_bending_stress=\"2500\" "
+              "allowable_tensile_stress=\"1300\" allowable_compression_parallel_to_grain=\"1850\" "
+              "allowable_compression_perpendicular_to_grain=\"565\" allowable_shear_parallel_to_grain=\"175\" "
+              "Kbe=\"0.439\" Emin=\"620000\"/>"));
   const structure::plane_frame& frame = *joist->base_frame();
   ASSERT_NE(frame.materials_begin(), frame.materials_end());
   EXPECT_EQ(frame.materials_begin()->second->name(), name);

@@ -5,20 +5,28 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "analysis/structure_heirarchy_traits.h"
+#include "analysis/structure_member.h"
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
+#include "analysis/structure_plates.h"
 #include "common/error_text.h"
 #include "common/temp_folder.h"
 #include "document_text.h"
 #include "joist/brindlast.h"
+#include "joist/gusset.h"
 #include "joist/open_joist.h"
 #include "joist/register_spec_types.h"
 #include "joist/template_fault.h"
 #include "joist_fixture.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/runtime_check.h"
+#include "stdplus/xml/printer.h"
 
 namespace {
 
@@ -116,16 +124,20 @@ TEST(TemplateMessages, AnInternalCheckIsToldByItsType) {
 }
 
 // A template folder's frame that trips an internal check while the joist
-// is analysed (its 2x4 with a moment of inertia of 4e-324, the least
-// double above zero) names the file, with what to do; the same joist from
-// the built-in templates analyses.
+// is analysed names the file, with what to do; the same joist from the
+// built-in templates analyses. The frame's first end post is made a post
+// (a member whose end forces the truss-plate check holds to balance) that
+// carries a load along its axis, which they cannot balance.
 TEST(TemplateMessages, AFolderFrameThatTripsAnInternalCheckIsNamed) {
   const joist_fixture::template_folder_copy folder;
   const std::string frame = folder.path("J1612.frame");
   std::string text = test_support::temp_folder::read_file(frame);
-  const std::string inertia = "moment_of_inertia_z=\"0.984375\"";
-  ASSERT_NE(text.find(inertia), std::string::npos);
-  folder.write("J1612.frame", text.replace(text.find(inertia), inertia.size(), "moment_of_inertia_z=\"4e-324\""));
+  const std::string end_post = "category=\"endpost\"";
+  const std::size_t at = text.find(end_post);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, end_post.size(), "category=\"post\"");
+  text.insert(text.find("</member>", at), "<load_uniform force_x=\"-100\"/>");
+  folder.write("J1612.frame", text);
 
   auto joist = joist_fixture::make_new_joist("16\"", "12'");
   const std::string error = error_text([&] {
@@ -141,6 +153,42 @@ TEST(TemplateMessages, AFolderFrameThatTripsAnInternalCheckIsNamed) {
 
   joist->regenerate("");
   EXPECT_NO_THROW(joist->analyze());
+}
+
+// So does one that trips an internal check while the joist is regenerated,
+// before anything is analysed: the truss plate of the bottom chord node at
+// 3' grips, besides its own members, the frame's last member (at the far
+// end of the joist), and a plywood gusset over the node nails every member
+// its plate grips. The same joist from the built-in templates regenerates.
+TEST(TemplateMessages, AFolderFrameThatTripsAnInternalCheckWhileRegeneratedIsNamed) {
+  const joist_fixture::template_folder_copy folder;
+  const std::string file = folder.path("J1612.frame");
+  std::unique_ptr<structure::plane_frame> frame =
+      brindlast::brindlast::load_frame(file, brindlast::source_file);
+  structure::plate* plate = nullptr;
+  for (auto n = frame->nodes_begin(); n != frame->nodes_end(); ++n)
+    if (n->x() == 36 && n->y() == 0) plate = n->plate();
+  ASSERT_NE(plate, nullptr);
+  ASSERT_NE(plate->member_plates_begin(), plate->member_plates_end());
+  const structure::member& far = *(frame->members_end() - 1);
+  ASSERT_GT(far.from_node().x(), 100);
+  (*plate->member_plates_begin())->set_member_id(far.index());
+  std::ostringstream text;
+  stdplus::xml::print(*frame, text, true);
+  folder.write("J1612.frame", text.str());
+
+  auto joist = joist_fixture::make_new_joist("16\"", "12'");
+  auto gusset = std::make_unique<brindlast::gusset>();
+  gusset->set_from("2'");
+  gusset->set_to("4'");
+  joist->add_advanced(std::move(gusset));
+  const std::string error = error_text([&] { joist->regenerate(folder.path()); });
+  EXPECT_EQ(error, "The template file \"" + file + "\" is broken: Runtime failure: (false) Location:joist/gusset(262):\n" +
+                       std::string(brindlast::template_folder_remedy));
+  EXPECT_TRUE(joist->passes().empty());
+
+  EXPECT_NO_THROW(joist->regenerate(""));
+  EXPECT_FALSE(joist->passes().empty());
 }
 
 }  // namespace

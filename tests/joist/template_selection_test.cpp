@@ -134,10 +134,10 @@ TEST(TemplateSelection, TemplateFolderIsReadInsteadOfTheResources) {
   // A folder template that differs from the built-in one shows which was
   // read: the 10' x 12" stock's four corners, a member along each chord.
   std::string corners = "<plane_frame>\n";
-  for (const char* place : {"x=\"0\"\n   y=\"0\"", "x=\"120\"\n   y=\"0\"", "x=\"0\"\n   y=\"10.375\"",
+  for (const char* place : {"x=\"0\"\n   y=\"0\"", "x=\"0\"\n   y=\"10.375\"", "x=\"120\"\n   y=\"0\"",
                             "x=\"120\"\n   y=\"10.375\""})
     corners += std::string("  <node\n   ") + place + ">\n  </node>\n";
-  for (const char* ends : {"from=\"0\"\n   to=\"1\"", "from=\"2\"\n   to=\"3\""})
+  for (const char* ends : {"from=\"0\"\n   to=\"2\"", "from=\"1\"\n   to=\"3\""})
     corners += std::string("  <member\n   ") + ends + ">\n  </member>\n";
   folder.write("J1210.frame", corners + "</plane_frame>\n");
   auto joist = make_joist("12\"", "10'");
@@ -145,7 +145,7 @@ TEST(TemplateSelection, TemplateFolderIsReadInsteadOfTheResources) {
   joist->build_model(folder.path(), frame);
   ASSERT_EQ(frame->nodes_count(), 4u);
   EXPECT_EQ(frame->members_count(), 2u);
-  EXPECT_EQ(frame->node_at(1).x(), 120);
+  EXPECT_EQ(frame->node_at(2).x(), 120);
   EXPECT_EQ(joist->node_depth(), 10.375f);
   EXPECT_EQ(joist->length_flag(), 0);
 
@@ -165,13 +165,15 @@ TEST(TemplateSelection, FolderFilesThatAreMissing) {
   frame_ptr frame;
 
   folder.remove("J1210.frame");
-  // The path is shown with this system's separator, never a doubled one.
+  // The path is shown with this system's separator, never a doubled one;
+  // what to do follows on a line of its own.
   for (const char* separator : {"", "/", "\\"}) {
     SCOPED_TRACE(separator);
     EXPECT_EQ(error_text([&] { joist->build_model(folder.path() + separator, frame); }),
               "No template file for selected span and depth. (" + folder.path() +
                   "/J1210.frame) The templates cover spans over 2' up to 8' and over 10' up to 24' at the "
-                  "depth 12\"; over 2' up to 26' at 14\"; over 2' up to 28' at 16\"; over 2' up to 30' at 18\".");
+                  "depth 12\"; over 2' up to 26' at 14\"; over 2' up to 28' at 16\"; over 2' up to 30' at 18\".\n" +
+                  std::string(brindlast::template_folder_remedy));
   }
   EXPECT_THROW(joist->build_model(folder.path(), frame), brindlast::exception_template_not_found);
 
@@ -436,19 +438,20 @@ TEST(TemplateSelection, AFoldersCoverageIsWhatItHolds) {
   auto joist = make_joist("14\"", "10'");
   frame_ptr frame;
   const std::string looked_for = "No template file for selected span and depth. (" + folder.path("J1410.frame") + ")";
-  EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }), looked_for);
+  const std::string remedy = "\n" + std::string(brindlast::template_folder_remedy);
+  EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }), looked_for + remedy);
 
   for (const char* name : {"J1206.frame", "J1208.frame", "J1212.frame", "J1604.frame"})
     std::filesystem::copy_file(std::filesystem::path(BRINDLAST_TEMPLATE_DIR) / name, folder.dir() / name);
   EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }),
             looked_for + " The templates cover spans over 4' up to 8' and over 10' up to 12' at the depth 12\"; "
-                         "over 2' up to 4' at 16\".");
+                         "over 2' up to 4' at 16\"." + remedy);
   // With a full trim J1604 serves no span over 2' (the shortest stock).
   joist->add_advanced(std::make_unique<brindlast::full_trim>());
   EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }),
             "No template file for selected span and depth. (" + folder.path("J1412.frame") +
                 ") With the full trim, the templates cover spans over 2' up to 6' and over 8' up to 10' at the "
-                "depth 12\"; up to 2' at 16\".");
+                "depth 12\"; up to 2' at 16\"." + remedy);
 }
 
 // A folder's templates are told from its listing by their names alone, as
@@ -474,7 +477,8 @@ TEST(TemplateSelection, AFoldersCoverageCountsWhatStandsAtATemplatesName) {
   EXPECT_EQ(error_text([&] { joist->build_model(folder.path(), frame); }),
             "No template file for selected span and depth. (" + folder.path("J1610.frame") +
                 ") The templates cover spans over 98' up to 100' at the depth 11\"; over 4' up to 10' at 12\"; "
-                "over 2' up to 4' at 14\"; over 8' up to 10' at 120\".");
+                "over 2' up to 4' at 14\"; over 8' up to 10' at 120\".\n" +
+                std::string(brindlast::template_folder_remedy));
 
   // A folder of the built-in templates covers what they cover, in the same
   // words.
@@ -482,7 +486,7 @@ TEST(TemplateSelection, AFoldersCoverageCountsWhatStandsAtATemplatesName) {
   auto longer = make_joist("16\"", "50'");
   EXPECT_EQ(error_text([&] { longer->build_model(built_in.path(), frame); }),
             "No template file for selected span and depth. (" + built_in.path("J1650.frame") + ") " +
-                built_in_coverage);
+                built_in_coverage + "\n" + std::string(brindlast::template_folder_remedy));
 }
 
 // What stands at the joist's template name and is no template file is said
@@ -510,7 +514,8 @@ TEST(TemplateSelection, WhatStandsAtATemplatesNameIsNamed) {
        "Could not open file \"" + file + "\": Too many levels of symbolic links\n" +
            std::string(brindlast::template_folder_remedy)},
       {"a link to nothing", [&] { fs::create_symlink(folder.path("nowhere"), file); },
-       "No template file for selected span and depth. (" + file + ")" + coverage},
+       "No template file for selected span and depth. (" + file + ")" + coverage + "\n" +
+           std::string(brindlast::template_folder_remedy)},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);

@@ -1,7 +1,9 @@
 // Every built-in template as the joist of its depth and span with the New
 // command's support and load: it regenerates, and every pass solves with
 // every check running, untrimmed, with 12 in trims at both ends (the full
-// trim on a span two feet shorter) and with 6 in trims.
+// trim on a span two feet shorter) and with 6 in trims. The end-section
+// check finds both ends of every such joist (also trimmed at one end,
+// flipped, or on supports set in from its ends).
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,14 @@
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
+#include "analysis/structure_failures.h"
+#include "analysis/structure_post_processor_end_section.h"
+#include "joist/end_type.h"
+#include "joist/find_post_processor.h"
+#include "joist/flip.h"
 #include "joist/full_trim.h"
+#include "joist/support_pin.h"
+#include "joist/support_roller.h"
 #include "joist_fixture.h"
 
 namespace {
@@ -129,6 +138,65 @@ TEST_P(EveryTemplate, RegeneratesAndSolvesWithTwelveInchTrims) {
 TEST_P(EveryTemplate, RegeneratesAndSolvesWithSixInchTrims) {
   const auto joist = regenerated(trim::six);
   expect_every_pass_solves(*joist);
+}
+
+// The glue steps take the first node for the left end and the last for
+// the right one; where they cannot, the check fails by name ("Glue shear
+// ratio not found"). No joist cut from a template does: each end section
+// is checked unless a 12" trim cut it off.
+TEST_P(EveryTemplate, TheEndSectionCheckFindsEveryEndItHas) {
+  const int inches = GetParam().feet * 12;
+  const std::string depth = std::to_string(GetParam().depth) + "\"";
+  struct variant {
+    const char* what;
+    int span;
+    const char* left_trim;
+    const char* right_trim;
+    bool full_trim, flipped, set_in;
+  };
+  const variant variants[] = {
+      {"untrimmed", inches, "0", "0", false, false, false},
+      {"the full trim", inches - 24, "12", "12", true, false, false},
+      {"12\" trimmed at the left end", inches - 12, "12", "0", false, false, false},
+      {"12\" trimmed at the right end", inches - 12, "0", "12", false, false, false},
+      {"6\" trims", inches - 12, "6", "6", false, false, false},
+      {"flipped", inches, "0", "0", false, true, false},
+      {"on supports 1' in from each end", inches, "0", "0", false, false, true},
+  };
+  for (const variant& v : variants) {
+    SCOPED_TRACE(v.what);
+    auto joist = make_new_joist(depth, std::to_string(v.span));
+    if (v.full_trim) {
+      joist->add_advanced(std::make_unique<brindlast::full_trim>());
+    } else {
+      joist->set_left_trim(v.left_trim);
+      joist->set_right_trim(v.right_trim);
+    }
+    if (v.flipped) joist->add_advanced(std::make_unique<brindlast::flip>());
+    if (v.set_in) {
+      joist->erase_support(joist->supports_begin());
+      auto pin = std::make_unique<brindlast::support_pin>();
+      pin->set_position("1'");
+      joist->add_support(std::move(pin));
+      auto roller = std::make_unique<brindlast::support_roller>();
+      roller->set_position("1'");
+      roller->set_end(brindlast::end_type::right);
+      joist->add_support(std::move(roller));
+    }
+    joist->regenerate("");
+    for (const auto& pass : joist->passes()) {
+      SCOPED_TRACE(pass->name());
+      std::unique_ptr<structure::results> run;
+      ASSERT_NO_THROW(run = solve(*pass));
+      const structure::system& solved = *run->system();
+      for (auto f = solved.failures_begin(); f != solved.failures_end(); ++f)
+        EXPECT_EQ((*f)->message().find("Glue shear ratio not found"), std::string::npos) << (*f)->message();
+      const auto* check = find_post_processor<structure::post_processor_end_section>(solved);
+      ASSERT_NE(check, nullptr);
+      EXPECT_EQ(check->left_glue_ratio() == -1.0, std::string(v.left_trim) == "12");
+      EXPECT_EQ(check->right_glue_ratio() == -1.0, std::string(v.right_trim) == "12");
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, EveryTemplate, ::testing::ValuesIn(all_stocks()), name_of);

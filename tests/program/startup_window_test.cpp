@@ -123,7 +123,9 @@ TEST_F(StartupWindow, ATemplateFolderWithoutTemplatesStillOpensTheWindow) {
   fs::create_directory(empty);
   std::ofstream(settings()) << "[Folders]\nTemplateFiles=" << empty.string() << "\n";
   const std::string message =
-      "BrindlastSelector: No template file for selected span and depth. (" + empty.string() + "/J1212.frame)\n";
+      "BrindlastSelector: No template file for selected span and depth. (" + empty.string() +
+      "/J1212.frame)\nChoose another template folder, or the built-in templates, under Options > Change Template "
+      "Folder.\n";
 
   start("");
   const std::optional<fs::path> window = main_window_shown(message);

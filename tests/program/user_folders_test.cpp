@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <string>
 #include <system_error>
 
@@ -126,20 +125,33 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
     std::ofstream(templates() / "J1620.frame", std::ios::binary) << frame;
     write_settings("[Folders]\nTemplateFiles=" + templates().string() + "\n");
   };
-  // The built J1620.frame with its nodes, without its members.
-  const std::string without_members = std::regex_replace(
-      temp_folder::read_file((fs::path(BRINDLAST_TEMPLATE_DIR) / "J1620.frame").string()),
-      std::regex("  <member\r?\n[\\s\\S]*?\n  </member>\r?\n"), "");
-  ASSERT_EQ(without_members.find("<member\r"), std::string::npos);
-  ASSERT_NE(without_members.find("<node\r"), std::string::npos);
-  // The built J1620.frame with its 2x4 given a moment of inertia of
-  // 4e-324 (the least double above zero): a frame that trips an internal
-  // check of the member checks.
-  std::string slight_inertia =
+  // The built J1620.frame without its chord members: each of its nodes is
+  // still an end of a web, an end post or an end block.
+  std::string without_chords =
       temp_folder::read_file((fs::path(BRINDLAST_TEMPLATE_DIR) / "J1620.frame").string());
-  const std::string inertia = "moment_of_inertia_z=\"0.984375\"";
-  ASSERT_NE(slight_inertia.find(inertia), std::string::npos);
-  slight_inertia.replace(slight_inertia.find(inertia), inertia.size(), "moment_of_inertia_z=\"4e-324\"");
+  for (std::size_t at = without_chords.find("\n  <member\r"); at != std::string::npos;
+       at = without_chords.find("\n  <member\r", at)) {
+    const std::size_t end = without_chords.find("\n  </member>", at + 1);
+    ASSERT_NE(end, std::string::npos);
+    const std::size_t after = without_chords.find('\n', end + 1);
+    if (without_chords.substr(at, end - at).find("category=\"chord\"") != std::string::npos)
+      without_chords.erase(at, after - at);
+    else
+      at = after;
+  }
+  ASSERT_EQ(without_chords.find("category=\"chord\""), std::string::npos);
+  ASSERT_NE(without_chords.find("category=\"weba\""), std::string::npos);
+  // The built J1620.frame with its first end post made a post (a member
+  // whose end forces the truss-plate check holds to balance) carrying a
+  // load along its axis: a frame that trips an internal check of the
+  // plate checks.
+  std::string loaded_post =
+      temp_folder::read_file((fs::path(BRINDLAST_TEMPLATE_DIR) / "J1620.frame").string());
+  const std::string end_post = "category=\"endpost\"";
+  const std::size_t post_at = loaded_post.find(end_post);
+  ASSERT_NE(post_at, std::string::npos);
+  loaded_post.replace(post_at, end_post.size(), "category=\"post\"");
+  loaded_post.insert(loaded_post.find("</member>", post_at), "<load_uniform force_x=\"-100\"/>");
   const std::string gone = (folder() / "gone_folder").string();
   const row rows[] = {
       {"a pattern as the template folder", [&] { write_settings("[Folders]\nTemplateFiles=/*/*/*/*/*/\n"); },
@@ -154,7 +166,7 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
        "The template folder \"" + templates().string() + "\" is not a folder." + remedy},
       {"a template file of no bytes", [&] { templates_with_sample_frame(""); },
        "The template file \"" + template_file + "\" is empty." + remedy},
-      {"a template file with its nodes but no members", [&] { templates_with_sample_frame(without_members); },
+      {"a template file without its chord members", [&] { templates_with_sample_frame(without_chords); },
        "The template file \"" + template_file +
            "\" has no chord members; a joist's frame has members along its bottom chord and its top chord." + remedy},
       {"a template file of 2 GB", [&] { huge_file_in_templates("J1620.frame"); },
@@ -187,11 +199,12 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
   // text (whichever place in the source it names) after the file's name,
   // and what to do.
   clean();
-  templates_with_sample_frame(slight_inertia);
+  templates_with_sample_frame(loaded_post);
   const run_result broken = analyze_sample();
   EXPECT_EQ(broken.status, 0);
   const std::string named = "BrindlastSelector: The template file \"" + template_file +
-                            "\" is broken: Runtime failure: (csib >= 0.0) Location:analysis/";
+                            "\" is broken: Runtime failure: (stdplus::abs( the_member->end_action_j_force_x() - "
+                            "-the_member->end_action_i_force_x() ) < 0.001) Location:analysis/";
   EXPECT_EQ(broken.err.substr(0, named.size()), named);
   const std::string end = "):" + remedy + "\n";
   EXPECT_TRUE(broken.err.size() > named.size() + end.size() &&

@@ -1,0 +1,172 @@
+#include "joist/frame_fault.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/structure_cross_sections.h"
+#include "analysis/structure_materials.h"
+#include "analysis/structure_member.h"
+#include "analysis/structure_node.h"
+#include "analysis/structure_post_processor_in_span.h"
+#include "analysis/structure_system.h"
+#include "stdplus/to_string.h"
+
+namespace brindlast {
+
+namespace {
+
+// The shortest text that reads back as the value.
+std::string exact_text(double value) {
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, written.ptr);
+}
+
+// A place on the frame: inches to six significant digits, the 0 bare.
+std::string place_text(double value) { return value == 0 ? "0" : stdplus::to_string(value) + "\""; }
+
+// Two places that differ, each written so that the texts differ too.
+std::pair<std::string, std::string> places_apart(double a, double b) {
+  std::pair<std::string, std::string> texts{place_text(a), place_text(b)};
+  if (texts.first == texts.second && a != b) texts = {exact_text(a) + "\"", exact_text(b) + "\""};
+  return texts;
+}
+
+std::string node_text(const structure::node& n, const std::string& x, const std::string& y) {
+  return "node " + std::to_string(n.index()) + " (x = " + x + ", y = " + y + ")";
+}
+
+std::string node_text(const structure::node& n) { return node_text(n, place_text(n.x()), place_text(n.y())); }
+
+// The member's length as the analysis works it out (structure::member::calculate_length).
+double length_of(const structure::member& m) {
+  const structure::node& start = m.from_node();
+  const structure::node& end = m.to_node();
+  const double dx = end.x() - start.x();
+  const double dy = end.y() - start.y();
+  const double dz = end.z() - start.z();
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+std::string member_fault(const structure::member& m) {
+  const double length = length_of(m);
+  if (length == 0)
+    return "has member " + std::to_string(m.index()) + " (node " + std::to_string(m.from()) + " to node " +
+           std::to_string(m.to()) + ") of zero length: its end nodes lie at one point (x = " +
+           place_text(m.from_node().x()) + ", y = " + place_text(m.from_node().y()) + ")";
+  // The in-span check walks each member from its start in steps of the
+  // increment: one of 0 or below never reaches the end, and a fine one
+  // would take for ever; it refuses them when the joist is analysed.
+  const double step = m.in_span_increment();
+  const bool none = !(step > 0);
+  if (!none && !(length / step > structure::post_processor_in_span::max_points_per_member)) return "";
+  const std::string increment =
+      "has member " + std::to_string(m.index()) + " with an in-span increment of " + stdplus::to_string(step);
+  if (none) return increment + "; it must be greater than 0";
+  return increment + "; over its length of " + place_text(length) + " it would get more than " +
+         std::to_string(static_cast<std::uint32_t>(structure::post_processor_in_span::max_points_per_member)) +
+         " points";
+}
+
+std::string node_fault(const structure::system& frame) {
+  std::vector<bool> used(frame.nodes_count(), false);
+  for (auto m = frame.members_begin(); m != frame.members_end(); ++m) used[m->from()] = used[m->to()] = true;
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n)
+    if (!used[n->index()])
+      return "has " + node_text(*n) + " that no member uses; every node of a joist's frame is an end of its members";
+  // The end-section check takes the first node for the joist's left end
+  // and the last for its right end, and the nodes a pass adds go in by x,
+  // then y.
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
+    if (n == frame.nodes_begin()) continue;
+    const structure::node& before = *(n - 1);
+    if (before.x() < n->x() || (before.x() == n->x() && before.y() <= n->y())) continue;
+    const auto [x, x_before] = places_apart(n->x(), before.x());
+    const auto [y, y_before] = places_apart(n->y(), before.y());
+    return "lists " + node_text(*n, x, y) + " after " + node_text(before, x_before, y_before) +
+           "; a joist's frame lists its nodes from left to right, the lower first where two share an x (the "
+           "analysis takes the first for the joist's left end and the last for its right end)";
+  }
+  return "";
+}
+
+// One number of an element, with the range it must lie in (a NaN lies in
+// no range).
+struct number {
+  const char* attribute;
+  double value;
+  frame_number_range range;
+  bool in_range() const { return value >= range.low && value <= range.high; }
+};
+
+// A value out of its range, to six significant digits, or exactly where
+// those would round it into the range (1000000001 is no 1e+09).
+std::string value_text(const number& n) {
+  const std::string text = stdplus::to_string(n.value);
+  number shown = n;
+  std::from_chars(text.data(), text.data() + text.size(), shown.value);
+  return shown.in_range() ? exact_text(n.value) : text;
+}
+
+// The fault of the first number out of its range; element names the
+// element ("the cross section \"2x4\""), read only when there is one.
+template <class Element>
+std::string numbers_fault(std::initializer_list<number> numbers, Element&& element) {
+  for (const number& n : numbers)
+    if (!n.in_range())
+      return "gives " + element() + " the " + n.attribute + " " + value_text(n) + ", which is not a number from " +
+             stdplus::to_string(n.range.low) + " to " + stdplus::to_string(n.range.high);
+  return "";
+}
+
+std::string section_fault(const structure::basic_cross_section& s) {
+  return numbers_fault({{"area_cross_section", s.area_cross_section(), section_area_range},
+                        {"moment_of_inertia_z", s.moment_of_inertia_z(), section_inertia_range},
+                        {"sx", s.sx(), section_inertia_range},
+                        {"width", s.width(), section_size_range},
+                        {"height", s.height(), section_size_range}},
+                       [&] { return "the cross section \"" + s.id() + "\""; });
+}
+
+std::string material_fault(const structure::basic_material& m) {
+  const auto element = [&] { return "the material \"" + m.id() + "\""; };
+  std::string fault =
+      numbers_fault({{"elastic_modulus", m.elastic_modulus(), modulus_range},
+                     {"allowable_bending_stress", m.allowable_bending_stress(), allowable_stress_range},
+                     {"allowable_tensile_stress", m.allowable_tensile_stress(), allowable_stress_range}},
+                    element);
+  if (!fault.empty()) return fault;
+  if (const auto* wood = dynamic_cast<const structure::basic_material_wood*>(&m))
+    return numbers_fault(
+        {{"allowable_compression_parallel_to_grain", wood->allowable_compression_parallel_to_grain(),
+          allowable_stress_range},
+         {"allowable_compression_perpendicular_to_grain", wood->allowable_compression_perpendicular_to_grain(),
+          allowable_stress_range},
+         {"allowable_shear_parallel_to_grain", wood->allowable_shear_parallel_to_grain(), allowable_stress_range},
+         {"Kbe", wood->Kbe(), stability_coefficient_range},
+         {"Emin", wood->Emin(), modulus_range}},
+        element);
+  if (const auto* steel = dynamic_cast<const structure::material_steel*>(&m))
+    return numbers_fault({{"Fv", steel->Fv(), allowable_stress_range}}, element);
+  return "";
+}
+
+}  // namespace
+
+std::string frame_fault(const structure::system& frame) {
+  for (auto m = frame.members_begin(); m != frame.members_end(); ++m)
+    if (std::string fault = member_fault(*m); !fault.empty()) return fault;
+  if (std::string fault = node_fault(frame); !fault.empty()) return fault;
+  for (auto s = frame.cross_sections_begin(); s != frame.cross_sections_end(); ++s)
+    if (std::string fault = section_fault(*s->second); !fault.empty()) return fault;
+  for (auto m = frame.materials_begin(); m != frame.materials_end(); ++m)
+    if (std::string fault = material_fault(*m->second); !fault.empty()) return fault;
+  return "";
+}
+
+}  // namespace brindlast

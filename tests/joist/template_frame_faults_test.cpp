@@ -1,0 +1,275 @@
+// A template's frame holds numbers that the analysis takes as written: a
+// node that no member uses, nodes listed out of their order, a member of
+// no length, an in-span increment that never reaches a member's end or
+// asks for more points than any member may get, and section and material
+// numbers that make the stiffness or a design value no usable number. Each
+// is refused as the frame is read, naming the template, the node, member,
+// cross section or material, and the value; a template folder's file with
+// what to do, an archive's template alike.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/structure_cross_sections.h"
+#include "analysis/structure_materials.h"
+#include "analysis/structure_heirarchy_traits.h"
+#include "analysis/structure_member.h"
+#include "analysis/structure_node.h"
+#include "analysis/structure_plane_frame.h"
+#include "common/error_text.h"
+#include "document_text.h"
+#include "joist/brindlast.h"
+#include "joist/open_joist.h"
+#include "joist/register_spec_types.h"
+#include "joist/template_reader.h"
+#include "joist_fixture.h"
+#include "stdplus/xml/printer.h"
+
+namespace {
+
+using test_support::error_text;
+
+const std::string what = "The template file \"/t/J1620.frame\"";
+
+// The built J1620 frame (20' x 16"): nodes 0 to 24 from (0, 0) to
+// (240", 14.5"), bottom chord member 4 from node 0 to node 2 (12.75"
+// long), 47 members, the cross section "2x4" and the materials of its
+// members ("web" among them).
+std::unique_ptr<structure::plane_frame> built_frame() {
+  return brindlast::brindlast::load_frame(std::string(BRINDLAST_TEMPLATE_DIR) + "/J1620.frame",
+                                          brindlast::source_file);
+}
+
+std::string printed(const structure::plane_frame& frame) {
+  std::ostringstream out;
+  stdplus::xml::print(frame, out, true);
+  return out.str();
+}
+
+// The error of reading the frame as a template, or "no exception".
+std::string read_error(const structure::plane_frame& frame) {
+  return error_text([&] { brindlast::read_plane_frame(printed(frame), what); });
+}
+
+structure::node node_at(double x, double y) {
+  structure::node n;
+  n.set_x(x);
+  n.set_y(y);
+  return n;
+}
+
+// The frame with its nodes in the reverse order, every member naming its
+// nodes anew: the same joist, listed from its right end.
+std::unique_ptr<structure::plane_frame> listed_from_the_right(const structure::plane_frame& frame) {
+  auto reversed = std::make_unique<structure::plane_frame>();
+  for (auto m = frame.materials_begin(); m != frame.materials_end(); ++m) reversed->add_material(*m->second);
+  for (auto s = frame.cross_sections_begin(); s != frame.cross_sections_end(); ++s)
+    reversed->add_cross_section(*s->second);
+  const std::uint32_t last = frame.nodes_count() - 1;
+  for (std::uint32_t i = 0; i <= last; ++i) reversed->add_node(frame.node_at(last - i));
+  for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
+    structure::member turned(*m);
+    turned.set_from(last - m->from());
+    turned.set_to(last - m->to());
+    reversed->add_member(turned);
+  }
+  return reversed;
+}
+
+TEST(TemplateFrameFaults, NodesAndMembersTheAnalysisCannotTake) {
+  struct row {
+    const char* what;
+    std::function<void(structure::plane_frame&)> change;
+    std::string error;  // after the template's name
+  };
+  const row rows[] = {
+      {"a bottom chord node at 100\" that no member uses, listed last",
+       [](structure::plane_frame& f) { f.add_node(node_at(100, 0)); },
+       " has node 25 (x = 100\", y = 0) that no member uses; every node of a joist's frame is an end of its "
+       "members"},
+      {"a thousand of them: the first is named",
+       [](structure::plane_frame& f) {
+         for (int i = 0; i < 1000; ++i) f.add_node(node_at(100, 0));
+       },
+       " has node 25 (x = 100\", y = 0) that no member uses; every node of a joist's frame is an end of its "
+       "members"},
+      {"one in its place among the nodes (after node 10 at 96\")",
+       [](structure::plane_frame& f) { f.insert_node_sorted(node_at(100, 0)); },
+       " has node 11 (x = 100\", y = 0) that no member uses; every node of a joist's frame is an end of its "
+       "members"},
+      {"two nodes that change places, the members naming the same numbers",
+       [](structure::plane_frame& f) {
+         f.node_at(3).set_x(24);
+         f.node_at(4).set_x(12.75);
+       },
+       " lists node 4 (x = 12.75\", y = 14.5\") after node 3 (x = 24\", y = 14.5\"); a joist's frame lists its "
+       "nodes from left to right, the lower first where two share an x (the analysis takes the first for the "
+       "joist's left end and the last for its right end)"},
+      {"the top node at the left end moved onto the bottom one: end section edge 2 from node 0 to node 1",
+       [](structure::plane_frame& f) { f.node_at(1).set_y(0); },
+       " has member 2 (node 0 to node 1) of zero length: its end nodes lie at one point (x = 0, y = 0)"},
+      {"an in-span increment of 0",
+       [](structure::plane_frame& f) { f.member_at(4).set_in_span_increment(0); },
+       " has member 4 with an in-span increment of 0; it must be greater than 0"},
+      {"an in-span increment below 0",
+       [](structure::plane_frame& f) { f.member_at(4).set_in_span_increment(-0.5); },
+       " has member 4 with an in-span increment of -0.5; it must be greater than 0"},
+      {"an in-span increment too fine: 12.75\" / 0.00001\" = 1,275,000 points",
+       [](structure::plane_frame& f) { f.member_at(4).set_in_span_increment(0.00001); },
+       " has member 4 with an in-span increment of 1e-05; over its length of 12.75\" it would get more than "
+       "1000000 points"},
+      {"an in-span increment fine enough: 127,500 points",
+       [](structure::plane_frame& f) { f.member_at(4).set_in_span_increment(0.0001); }, "no exception"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const auto frame = built_frame();
+    r.change(*frame);
+    const std::string error = read_error(*frame);
+    EXPECT_EQ(error, r.error == "no exception" ? r.error : what + r.error);
+  }
+
+  // Nodes out of order by less than six digits tell apart (as a file may
+  // give them, the printer writing six) are written whole.
+  std::string text = printed(*built_frame());
+  const std::size_t node_2 = text.find("index=\"2\"");
+  const std::string x = "x=\"12.75\"";
+  text.replace(text.find(x, node_2), x.size(), "x=\"12.7500001\"");
+  EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(text, what); }),
+            what + " lists node 3 (x = 12.75\", y = 14.5\") after node 2 (x = 12.7500001\", y = 0); a joist's "
+                   "frame lists its nodes from left to right, the lower first where two share an x (the analysis "
+                   "takes the first for the joist's left end and the last for its right end)");
+
+  // The same joist listed from its right end: its first node is no end the
+  // analysis could find.
+  EXPECT_EQ(read_error(*listed_from_the_right(*built_frame())),
+            what + " lists node 1 (x = 240\", y = 0) after node 0 (x = 240\", y = 14.5\"); a joist's frame lists "
+                   "its nodes from left to right, the lower first where two share an x (the analysis takes the "
+                   "first for the joist's left end and the last for its right end)");
+}
+
+// A section or material number that is 0, below 0, denormal (a stiffness
+// or a ratio of it is then no number or infinite) or far beyond any member
+// of a floor truss (1e30: the solve then finds the joist unstable, and an
+// allowable stress makes every ratio 0) is refused, naming the cross
+// section or the material and the attribute. Every number of its range
+// is read: at each end of the range the frame reads.
+TEST(TemplateFrameFaults, SectionAndMaterialNumbersOutsideTheirRange) {
+  using setter = std::function<void(structure::plane_frame&, double)>;
+  const auto section = [](void (structure::basic_cross_section::*set)(double)) -> setter {
+    return [set](structure::plane_frame& f, double value) { (f.find_cross_section("2x4")->*set)(value); };
+  };
+  const auto material = [](void (structure::basic_material::*set)(double)) -> setter {
+    return [set](structure::plane_frame& f, double value) { (f.find_material("web")->*set)(value); };
+  };
+  const auto wood = [](void (structure::basic_material_wood::*set)(double)) -> setter {
+    return [set](structure::plane_frame& f, double value) {
+      (dynamic_cast<structure::basic_material_wood&>(*f.find_material("web")).*set)(value);
+    };
+  };
+  struct row {
+    const char* attribute;
+    setter set;
+    double low, high;
+    const char* range;
+    std::string owner;
+  };
+  const std::string the_section = "the cross section \"2x4\"";
+  const std::string the_material = "the material \"web\"";
+  using S = structure::basic_cross_section;
+  using M = structure::basic_material;
+  using W = structure::basic_material_wood;
+  const row rows[] = {
+      {"area_cross_section", section(&S::set_area_cross_section), 0.01, 1e4, "0.01 to 10000", the_section},
+      {"moment_of_inertia_z", section(&S::set_moment_of_inertia_z), 1e-4, 1e5, "0.0001 to 100000", the_section},
+      {"sx", section(&S::set_sx), 1e-4, 1e5, "0.0001 to 100000", the_section},
+      {"width", section(&S::set_width), 0.01, 1000, "0.01 to 1000", the_section},
+      {"height", section(&S::set_height), 0.01, 1000, "0.01 to 1000", the_section},
+      {"elastic_modulus", material(&M::set_elastic_modulus), 1000, 1e9, "1000 to 1e+09", the_material},
+      {"allowable_bending_stress", material(&M::set_allowable_bending_stress), 1, 1e9, "1 to 1e+09", the_material},
+      {"allowable_tensile_stress", material(&M::set_allowable_tensile_stress), 1, 1e9, "1 to 1e+09", the_material},
+      {"allowable_compression_parallel_to_grain", wood(&W::set_allowable_compression_parallel_to_grain), 1,
+       1e9, "1 to 1e+09", the_material},
+      {"allowable_compression_perpendicular_to_grain",
+       wood(&W::set_allowable_compression_perpendicular_to_grain), 1, 1e9, "1 to 1e+09", the_material},
+      {"allowable_shear_parallel_to_grain", wood(&W::set_allowable_shear_parallel_to_grain), 1, 1e9,
+       "1 to 1e+09", the_material},
+      {"Kbe", wood(&W::set_Kbe), 0.001, 1000, "0.001 to 1000", the_material},
+      {"Emin", wood(&W::set_Emin), 1000, 1e9, "1000 to 1e+09", the_material},
+  };
+  struct bad {
+    double value;
+    const char* text;
+  };
+  const bad bad_values[] = {{0, "0"},
+                            {-1, "-1"},
+                            {-1e30, "-1e+30"},
+                            {std::numeric_limits<double>::denorm_min(), "4.94066e-324"},
+                            {1e30, "1e+30"}};
+  // A value that six digits would round into its range (as a file may give
+  // it, the printer writing six) is written whole.
+  {
+    std::string text = printed(*built_frame());
+    const std::string modulus = "elastic_modulus=\"";
+    const std::size_t at = text.find(modulus, text.find("id=\"web\"")) + modulus.size();
+    text.replace(at, text.find('"', at) - at, "1000000001");
+    EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(text, what); }),
+              what + " gives " + the_material +
+                  " the elastic_modulus 1000000001, which is not a number from 1000 to 1e+09");
+  }
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.attribute);
+    const std::string owner = r.owner;
+    for (const bad& b : bad_values) {
+      SCOPED_TRACE(b.text);
+      const auto frame = built_frame();
+      r.set(*frame, b.value);
+      EXPECT_EQ(read_error(*frame), what + " gives " + owner + " the " + r.attribute + " " + b.text +
+                                        ", which is not a number from " + r.range);
+    }
+    for (const double value : {r.low, r.high}) {
+      const auto frame = built_frame();
+      r.set(*frame, value);
+      EXPECT_EQ(read_error(*frame), "no exception") << value;
+    }
+  }
+}
+
+class TemplateFrameFaultsNamed : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { brindlast::register_spec_types(); }
+  joist_fixture::settings_guard m_settings;
+};
+
+// A template folder's file is refused as the joist is built from it, with
+// what to do; an archive's template as the file is opened. Both name the
+// unused node of the frame.
+TEST_F(TemplateFrameFaultsNamed, AFolderFileWithWhatToDoAndAnArchiveAlike) {
+  auto frame = built_frame();
+  frame->add_node(node_at(100, 0));
+  const std::string fault =
+      " has node 25 (x = 100\", y = 0) that no member uses; every node of a joist's frame is an end of its members";
+
+  const joist_fixture::template_folder_copy folder;
+  const std::string file = folder.write("J1620.frame", printed(*frame));
+  auto joist = joist_fixture::make_new_joist("16\"", "20'");
+  EXPECT_EQ(error_text([&] { joist->regenerate(folder.path()); }),
+            "The template file \"" + file + "\"" + fault + "\n" + std::string(brindlast::template_folder_remedy));
+
+  std::vector<std::string> lines;
+  std::istringstream text(printed(*frame));
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  EXPECT_EQ(error_text([&] { brindlast::read_joist(document_text::archive_document(lines), true); }),
+            "The joist file's template" + fault);
+}
+
+}  // namespace
