@@ -25,6 +25,7 @@
 #include "joist/open_joist.h"
 #include "joist/register_spec_types.h"
 #include "joist/save_joist.h"
+#include "analysis_run.h"
 #include "program_copy.h"
 #include "stdplus/round_to_multiple.h"
 
@@ -88,15 +89,6 @@ std::vector<std::string> glue_failure_lines(double live_psf, double osb_depth, d
 // Each pass fails at both ends.
 std::vector<std::string> glue_failures() { return glue_failure_lines(160, 14, 175); }
 
-// The lines of the failure log that name the glue.
-std::vector<std::string> glue_lines(const std::string& log) {
-  std::vector<std::string> lines;
-  std::istringstream in(log);
-  for (std::string line; std::getline(in, line);)
-    if (line.find("Glue") != std::string::npos) lines.push_back(line);
-  return lines;
-}
-
 class TemplateConstants : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { brindlast::register_spec_types(); }
@@ -106,37 +98,14 @@ class TemplateConstants : public ::testing::Test {
 
   // A copy of the built template folder, named in the settings file beside
   // the program.
-  void use_template_folder() const {
-    fs::create_directory(templates());
-    for (const auto& entry : fs::directory_iterator(BRINDLAST_TEMPLATE_DIR))
-      fs::copy_file(entry.path(), templates() / entry.path().filename());
-    std::ofstream(m_copy.folder() / "BrindlastSelector.ini") << "[Folders]\nTemplateFiles=" << templates().string()
-                                                              << "\n";
-  }
+  void use_template_folder() const { test_program::use_template_folder(m_copy); }
 
   std::string write(const std::string& name, const std::string& bytes) const {
-    const fs::path file = m_copy.folder() / name;
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file.string();
+    return test_program::write_file(m_copy, name, bytes);
   }
 
-  struct run_result {
-    int status = -1;
-    std::string err;
-    bool analysed = false;
-    std::vector<std::string> glue;  // the failure log's glue lines
-  };
-
-  run_result analyze(const std::string& file) const {
-    std::error_code ignored;
-    fs::remove(m_copy.failure_log(), ignored);
-    run_result r;
-    r.status = m_copy.run("'-analyze=" + file + "'");
-    r.err = temp_folder::read_file(m_copy.standard_error());
-    r.analysed = fs::is_regular_file(m_copy.failure_log());
-    if (r.analysed) r.glue = glue_lines(temp_folder::read_file(m_copy.failure_log()));
-    return r;
-  }
+  using run_result = test_program::analysis_run;
+  run_result analyze(const std::string& file) const { return test_program::analyze(m_copy, file); }
 
   test_program::program_copy m_copy{"template_constants"};
 };

@@ -30,6 +30,7 @@
 #include "analysis/structure_plates.h"
 #include "joist/brindlast.h"
 #include "joist/register_spec_types.h"
+#include "analysis_run.h"
 #include "program_copy.h"
 #include "stdplus/round_to_multiple.h"
 #include "stdplus/xml/printer.h"
@@ -86,14 +87,6 @@ std::vector<std::string> glue_failures() {
   return lines;
 }
 
-std::vector<std::string> glue_lines(const std::string& log) {
-  std::vector<std::string> lines;
-  std::istringstream in(log);
-  for (std::string line; std::getline(in, line);)
-    if (line.find("Glue") != std::string::npos) lines.push_back(line);
-  return lines;
-}
-
 structure::node node_at(double x, double y) {
   structure::node n;
   n.set_x(x);
@@ -110,13 +103,7 @@ class TemplateFrames : public ::testing::Test {
 
   // A copy of the built template folder, named in the settings file beside
   // the program.
-  void use_template_folder() const {
-    fs::create_directory(templates());
-    for (const auto& entry : fs::directory_iterator(BRINDLAST_TEMPLATE_DIR))
-      fs::copy_file(entry.path(), templates() / entry.path().filename());
-    std::ofstream(m_copy.folder() / "BrindlastSelector.ini") << "[Folders]\nTemplateFiles=" << templates().string()
-                                                              << "\n";
-  }
+  void use_template_folder() const { test_program::use_template_folder(m_copy); }
 
   // The built J1620 frame (nodes 0 to 24, 47 members, the cross section
   // "2x4", the materials "bottom_chord", "top_chord", "web" ...).
@@ -132,28 +119,11 @@ class TemplateFrames : public ::testing::Test {
   }
 
   std::string write(const std::string& name, const std::string& bytes) const {
-    const fs::path file = m_copy.folder() / name;
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file.string();
+    return test_program::write_file(m_copy, name, bytes);
   }
 
-  struct run_result {
-    int status = -1;
-    std::string err;
-    bool analysed = false;
-    std::vector<std::string> glue;
-  };
-
-  run_result analyze(const std::string& file) const {
-    std::error_code ignored;
-    fs::remove(m_copy.failure_log(), ignored);
-    run_result r;
-    r.status = m_copy.run("'-analyze=" + file + "'");
-    r.err = temp_folder::read_file(m_copy.standard_error());
-    r.analysed = fs::is_regular_file(m_copy.failure_log());
-    if (r.analysed) r.glue = glue_lines(temp_folder::read_file(m_copy.failure_log()));
-    return r;
-  }
+  using run_result = test_program::analysis_run;
+  run_result analyze(const std::string& file) const { return test_program::analyze(m_copy, file); }
 
   test_program::program_copy m_copy{"template_frames"};
 };

@@ -22,6 +22,7 @@
 #include "joist/open_joist.h"
 #include "joist/register_spec_types.h"
 #include "joist/save_joist.h"
+#include "analysis_run.h"
 #include "program_copy.h"
 #include "stdplus/round_to_multiple.h"
 
@@ -96,30 +97,11 @@ class WholeJoistFiles : public ::testing::Test {
   static void SetUpTestSuite() { brindlast::register_spec_types(); }
 
   std::string write(const std::string& name, const std::string& bytes) const {
-    const fs::path file = m_copy.folder() / name;
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file.string();
+    return test_program::write_file(m_copy, name, bytes);
   }
 
-  struct run_result {
-    int status = -1;
-    std::string err;
-    bool analysed = false;
-    std::vector<std::string> glue;  // the failure log's glue lines
-  };
-
-  run_result analyze(const std::string& file) const {
-    std::error_code ignored;
-    fs::remove(m_copy.failure_log(), ignored);
-    run_result r;
-    r.status = m_copy.run("'-analyze=" + file + "'");
-    r.err = temp_folder::read_file(m_copy.standard_error());
-    r.analysed = fs::is_regular_file(m_copy.failure_log());
-    if (r.analysed)
-      for (const std::string& line : lines_of(temp_folder::read_file(m_copy.failure_log())))
-        if (line.find("Glue") != std::string::npos) r.glue.push_back(line);
-    return r;
-  }
+  using run_result = test_program::analysis_run;
+  run_result analyze(const std::string& file) const { return test_program::analyze(m_copy, file); }
 
   // Checks that the run refused the file naming the line, and returns
   // what the refusal says the joist reads there.
