@@ -23,54 +23,16 @@
 #include "joist/register_spec_types.h"
 #include "joist/save_joist.h"
 #include "analysis_run.h"
+#include "glue_sample.h"
 #include "program_copy.h"
-#include "stdplus/round_to_multiple.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using test_support::temp_folder;
-
-// The README's sample (20' x 16", 16" spacing, simple supports of 3.5" at
-// both ends, 10 psf dead on the top chord, 5 on the bottom) with the live
-// load on the top chord given in psf.
-std::string sample_with_live_load(const std::string& psf) {
-  std::string text = temp_folder::read_file(BRINDLAST_SAMPLE_JOIST);
-  const std::string live = "TopLive=40";
-  return text.replace(text.find(live), live.size(), "TopLive=" + psf);
-}
-
-// The glue shear ratio of the sample's end sections, worked by hand: the
-// loads lie along both chords over the 240" span, w lb/in in all; each
-// support takes w x 120", the end section (x up to 12.75") carries
-// w x 12.75" itself, so v = w x (120" - 12.75"). With the 16" constants
-// (node depth 14.5", web depth 13", osb depth 14", glue perimeter 1"):
-//   I = 2 (5.25 x 7.25^2 + 0.98) + 0.71875 x 13^3 / 12
-//   ratio = v x 14 (31.5 + 0.71875 x 14) / (8 I) / allowable, to 0.01,
-// for psf in all on the 16" spacing: w = psf x 16" / 144.
-double glue_ratio(double psf, double allowable) {
-  const double I = 2 * (5.25 * 7.25 * 7.25 + 0.98) + 0.71875 * 13 * 13 * 13 / 12;
-  const double v = psf * 16 / 144 * (120 - 12.75);
-  return stdplus::round_to_multiple(v * 14 * (31.5 + 0.71875 * 14) / (8 * I) / allowable, 0.01);
-}
-
-// The failure log's glue lines for the sample with the live load given:
-// the DL pass carries it with the 15 psf of dead load, the L pass alone; a
-// pass whose ratio exceeds 1.0 fails at both ends, at the nodes at the end
-// sections' limits (2 and 21).
-std::vector<std::string> glue_failure_lines(double live_psf, double allowable) {
-  std::vector<std::string> lines;
-  for (const double psf : {live_psf + 15, live_psf}) {
-    const double ratio = glue_ratio(psf, allowable);
-    if (!(ratio > 1.0)) continue;
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << ratio;
-    for (const char* node : {"2", "21"})
-      lines.push_back("Failure:Glue shear ratio exceeds 1.0:(" + text.str() + ") at node " + node);
-  }
-  return lines;
-}
+using test_program::glue_sample::glue_failure_lines;
+using test_program::glue_sample::glue_ratio;
+using test_program::glue_sample::sample_with_live_load;
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -122,11 +84,11 @@ class WholeJoistFiles : public ::testing::Test {
 TEST_F(WholeJoistFiles, ADamagedSectionLineOrKeyIsRefusedNamingIt) {
   const std::vector<std::string> lines = lines_of(sample_with_live_load("160"));
   const std::string file = write("sample_160.jdf", joined(lines));
-  EXPECT_NEAR(glue_ratio(175, 175), 1.26, 1e-9);
+  EXPECT_NEAR(glue_ratio(175, 14, 175), 1.26, 1e-9);
   const run_result whole = analyze(file);
   EXPECT_EQ(whole.status, 0);
   EXPECT_EQ(whole.err, "");
-  EXPECT_EQ(whole.glue, glue_failure_lines(160, 175));
+  EXPECT_EQ(whole.glue, glue_failure_lines(160, 14, 175));
   EXPECT_EQ(whole.glue.size(), 4u);
 
   // Every section line with a trailing blank, a tab, a note after it, or
@@ -202,13 +164,13 @@ TEST_F(WholeJoistFiles, AnArchiveWithADamagedTemplateLineIsRefused) {
   ASSERT_NE(allowable, lines.end());
   *allowable = "glue/shear_stress_allowable=100";
   write("sample_70.jaf", joined(lines));
-  EXPECT_NEAR(glue_ratio(85, 100), 1.07, 1e-9);
-  EXPECT_NEAR(glue_ratio(85, 175), 0.61, 1e-9);
+  EXPECT_NEAR(glue_ratio(85, 14, 100), 1.07, 1e-9);
+  EXPECT_NEAR(glue_ratio(85, 14, 175), 0.61, 1e-9);
 
   const run_result whole = analyze(archive);
   EXPECT_EQ(whole.status, 0);
   EXPECT_EQ(whole.err, "");
-  EXPECT_EQ(whole.glue, glue_failure_lines(70, 100));
+  EXPECT_EQ(whole.glue, glue_failure_lines(70, 14, 100));
   EXPECT_EQ(whole.glue.size(), 2u);
 
   const auto at = static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "[Template]") - lines.begin());
