@@ -182,16 +182,19 @@ bool joist_file_reads::reads(std::string_view section, std::string_view key) con
   if (section == format::general) return holds(general_keys, key);
   unsigned long long number = 0;
   if (is_list(section)) return decimal_key(key, number) && number < items(section);
-  if (section == format::template_section) {
-    if (holds(template_keys, key)) return true;
-    return decimal_key(key, number) &&
-           (m_lines < 0 || number < static_cast<unsigned long long>(m_lines));
-  }
+  if (section == format::template_section) return reads_template_key(key);
   std::string_view list;
   std::size_t index = 0;
   if (!item_section(section, list, index)) return false;
   const kind* item = kind_of(list, index);
   return !item || holds(item->keys, key);
+}
+
+bool joist_file_reads::reads_template_key(std::string_view key) const {
+  // An archive's lines are most of its keys: told apart by their digit.
+  if (key.empty() || key[0] < '0' || key[0] > '9') return holds(template_keys, key);
+  unsigned long long number = 0;
+  return decimal_key(key, number) && (m_lines < 0 || number < static_cast<unsigned long long>(m_lines));
 }
 
 bool joist_file_reads::reads_all() const {
@@ -207,22 +210,9 @@ bool joist_file_reads::reads_all() const {
       continue;
     }
     if (!reads(section)) return false;
-    if (section == format::template_section) {
-      // An archive's lines are most of its keys: told apart by their digit.
-      for (const auto& entry : keys) {
-        const std::string& key = entry.first;
-        unsigned long long number = 0;
-        if (!key.empty() && key[0] >= '0' && key[0] <= '9') {
-          if (!decimal_key(key, number) || (m_lines >= 0 && number >= static_cast<unsigned long long>(m_lines)))
-            return false;
-        } else if (!holds(template_keys, key)) {
-          return false;
-        }
-      }
-      continue;
-    }
+    const bool lines = section == format::template_section;
     for (const auto& entry : keys)
-      if (!reads(section, entry.first)) return false;
+      if (lines ? !reads_template_key(entry.first) : !reads(section, entry.first)) return false;
   }
   return true;
 }

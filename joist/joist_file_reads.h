@@ -59,6 +59,8 @@ class joist_file_reads {
   // type id is no kind of the list (or no whole number).
   const kind* kind_of(std::string_view list, std::size_t index) const;
   std::size_t items(std::string_view list) const;
+  // Whether the joist reads the key in the template's section.
+  bool reads_template_key(std::string_view key) const;
   std::string sections_read() const;
   std::string keys_read(std::string_view section) const;
 

@@ -217,11 +217,9 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
                      node_depth, length_flag);
 }
 
-// The joist document in the named file: every line of it read by the
-// joist, or the file refused naming the line (joist_file_document).
-stdplus::ini_mem joist_document(const std::string& file_name) {
-  const std::string bytes = stdplus::regular_file_bytes(file_name, max_joist_file_size, "joist file");
-  return joist_file_document(bytes, file_name);
+// The bytes of the named joist file.
+std::string joist_file_bytes(const std::string& file_name) {
+  return stdplus::regular_file_bytes(file_name, max_joist_file_size, "joist file");
 }
 
 // The joist the document holds, named after its file; what is wrong inside
@@ -237,12 +235,11 @@ std::unique_ptr<brindlast> read_named(const stdplus::ini_mem& document, bool wit
 }  // namespace
 
 std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_template) {
-  return read_named(joist_document(file_name), with_template, file_name);
+  return read_joist_bytes(joist_file_bytes(file_name), file_name, with_template);
 }
 
 std::unique_ptr<brindlast> open_joist(const std::string& file_name) {
-  const stdplus::ini_mem document = joist_document(file_name);
-  return read_named(document, is_archive(document), file_name);
+  return read_joist_bytes(joist_file_bytes(file_name), file_name);
 }
 
 std::unique_ptr<brindlast> read_joist_bytes(std::string_view bytes, const std::string& file_name,
