@@ -1,5 +1,6 @@
 #include "joist/advanced_concentrated_live_load.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -136,8 +137,14 @@ class advanced_concentrated_live_load::scan {
 
 std::unique_ptr<load_cll> advanced_concentrated_live_load::scan::patch(long double x) const {
   auto load = std::make_unique<load_cll>();
-  load->set_from((stdplus::format("%0.2f") % x).str());
-  load->set_to((stdplus::format("%0.2f") % (x + m_side)).str());
+  // On a joist shorter than the patch the patch reaches past an end: only
+  // the part over the joist loads it, at the patch's own intensity (a load
+  // laid over a shorter stretch than typed would carry its whole weight
+  // there).
+  const long double from = std::max(x, 0.0L);
+  const long double to = std::min(x + m_side, m_span);
+  load->set_from((stdplus::format("%0.2f") % from).str());
+  load->set_to((stdplus::format("%0.2f") % to).str());
   // The pass of the scan admits dead loads alone, so the patch is one.
   load->set_live_magnitude(0);
   load->set_pressure(m_pressure);
