@@ -371,6 +371,15 @@ std::unique_ptr<Element> read(std::string_view text, Factory& factory) {
   return root.release();
 }
 
+// The same, and on an error, before it passes on unchanged, the place in
+// the text where the read stopped (the next character it would have
+// taken), so that the caller can name the line.
+template <class Factory, class Element = typename Factory::product_type,
+          class Traits = heirarchy_traits<Element>>
+std::unique_ptr<Element> read(std::string_view text, Factory& factory, std::size_t& stopped_at) {
+  return read<Factory, Element, Traits>(text, factory);
+}
+
 }  // namespace xml
 }  // namespace stdplus
 

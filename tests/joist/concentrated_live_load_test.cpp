@@ -523,11 +523,11 @@ TEST_F(Scan, RefusedInputChangesNothing) {
        "the joist."},
       // Too small to move the patch: the scan would never end.
       {"1e-30", "2.5'", false,
-       "Cannot run test because the scan increment \"1e-30\" is too small to move the patch from "
+       "Cannot run test because the scan increment 1e-30 is too small to move the patch from "
        "one position to the next."},
       // 1/1024" over the 114" the patch travels: 114 * 1024 + 1 positions.
       {"0.0009765625", "2.5'", false,
-       "Cannot run test because the scan increment \"0.0009765625\" asks for 116737 positions, "
+       "Cannot run test because the scan increment 0.0009765625 asks for 116737 positions, "
        "more than the 100000 one scan may take."},
       {"x", "2.5'", false, "Scan Increment \"x\" is not a length"},
       {"1\"", "2,5'", false, "Application Length \"2,5'\" is not a length"},

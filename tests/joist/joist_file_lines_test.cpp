@@ -355,6 +355,56 @@ TEST_F(JoistFileLines, EveryDamagedTemplateLineIsRefused) {
   EXPECT_TRUE(open_joist(path())->embedded_template());
 }
 
+// A character that shows nothing is shown in the line quoted: a Ctrl-Z
+// that an old editor left at the end of the file, a zero byte in a key.
+TEST_F(JoistFileLines, TheLineQuotedShowsWhatShowsNothing) {
+  const std::string sample = sample_at_160_psf();
+  const std::size_t after_last = lines_of(sample).size() + 1;
+  EXPECT_EQ(refusal(sample + "\x1A"), "Could not read file \"" + path() + "\": line " + std::to_string(after_last) +
+                                           " \"^Z\" is not read: " + passed_over);
+  std::string zero = sample;
+  zero.replace(zero.find("TopLive=160"), 3, std::string("T\0p", 3));
+  const std::string error = refusal(zero);
+  EXPECT_NE(error.find("\"T\\0pLive=160\" is not read: in [Loads/0] (Standard Loads) the joist reads the keys "
+                       "TopLive, TopDead, BottomLive and BottomDead."),
+            std::string::npos)
+      << error;
+}
+
+// A list decides which item sections are read: a line of the list that is
+// not read is named, not the section of an item it no longer counts, also
+// where the list stands after its items' sections (a file another program
+// wrote, or edited by hand). An index written "21" (its "=" lost), "21=1"
+// or skipped ("0=0", "2=0") is named at its line.
+TEST_F(JoistFileLines, ADamagedListIndexIsNamedAtItsLine) {
+  const std::string items =
+      "[Loads/0]\r\nTopLive=40\r\n\r\n[Loads/1]\r\nFrom=0\r\nLiveMagnitude=10\r\nTo=5'\r\n\r\n"
+      "[Loads/2]\r\nFrom=0\r\nLiveMagnitude=10\r\nTo=5'\r\n\r\n";
+  const std::string general = "[General]\r\nSpan=12'\r\n\r\n";
+  struct row {
+    std::string list;     // the list's keys
+    std::size_t line;     // of the line named, counted among the list's keys
+    std::string damaged;  // its text
+    std::string why;
+  };
+  const std::string three = "in [Loads] the joist reads a key for each item, numbered in decimal from 0 (here 0 to 2), "
+                            "whose value is the item's kind.";
+  const std::string two = "in [Loads] the joist reads a key for each item, numbered in decimal from 0 (here 0 to 1), "
+                          "whose value is the item's kind.";
+  const row rows[] = {
+      {"0=0\r\n1=1\r\n21\r\n", 3, "21", passed_over},
+      {"0=0\r\n1=1\r\n21=1\r\n", 3, "21=1", three},
+      {"0=0\r\n2=1\r\n", 2, "2=1", two},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.damaged);
+    const std::string list = "[Loads]\r\n" + r.list + "\r\n";
+    // The list before its items, as the program writes it, and after them.
+    EXPECT_EQ(reason(general + list + items, 3 + 1 + r.line, r.damaged), r.why);
+    EXPECT_EQ(reason(general + items + list, 3 + 13 + 1 + r.line, r.damaged), r.why);
+  }
+}
+
 // A list entry that is no kind of its list is named, with the kinds there
 // are.
 TEST_F(JoistFileLines, AListEntryOfNoKindIsNamed) {

@@ -14,13 +14,15 @@ namespace {
 using brindlast::advanced_concentrated_live_load;
 using test_support::error_text;
 
+// The increment is a length: it is named as typed, without quotes that its
+// inch mark would double.
 std::string too_small(const std::string& increment) {
-  return "Cannot run test because the scan increment \"" + increment +
-         "\" is too small to move the patch from one position to the next.";
+  return "Cannot run test because the scan increment " + increment +
+         " is too small to move the patch from one position to the next.";
 }
 
 std::string too_many(const std::string& increment, const std::string& count) {
-  return "Cannot run test because the scan increment \"" + increment + "\" asks for " + count +
+  return "Cannot run test because the scan increment " + increment + " asks for " + count +
          " positions, more than the 100000 one scan may take.";
 }
 
@@ -44,6 +46,11 @@ TEST(ScanPlan, IncrementsThatAdvanceAndOnesThatDoNot) {
       // 114 + 1e-30 rounds back to 114: the position would never move.
       {"1e-30", "-1.0", "-1.0", false, too_small("1e-30"), 0, 0},
       {"1e-300", "-1.0", "-1.0", false, too_small("1e-300"), 0, 0},
+      // Places within 1e-9" of each other are one: such a step never leaves
+      // its place.
+      {"1e-9\"", "-1.0", "-1.0", false, too_small("1e-9\""), 0, 0},
+      {"1e-10\"", "-1.0", "-1.0", false, too_small("1e-10\""), 0, 0},
+      {"1e-9\"", "5'", "5'", false, too_small("1e-9\""), 0, 0},
       // A single position, but the step would never leave it.
       {"1e-30", "5'", "5'", false, too_small("1e-30"), 0, 0},
       // The snapshot position alone is scanned once and never stepped from.
@@ -63,6 +70,7 @@ TEST(ScanPlan, IncrementsThatAdvanceAndOnesThatDoNot) {
       // 100000; 9.9999" is one step less, the most a scan takes (the stop
       // as typed: a decimal is read to the nearest double).
       {"0.0001", "0", "10", false, too_many("0.0001", "100001"), 0, 0},
+      {"0.0001\"", "0", "10", false, too_many("0.0001\"", "100001"), 0, 0},
       {"0.0001", "0", "9.9999", false, "", 0, 9.9999},
   };
   for (const row& r : rows) {

@@ -52,14 +52,16 @@ TEST(TemplateMessages, WhatIsWrongWithAnArchivesTemplate) {
        "The joist file holds no template: an archive keeps its template under [Template]"},
       {"nested as deep as the reader goes",
        archive_document({"<plane_frame>", repeated("<node>", 30), repeated("</node>", 30), "</plane_frame>"}),
-       "The joist file's template cannot be read: <node> cannot hold <node>"},
+       "The joist file's template cannot be read at [Template] 1 \"" + repeated("<node>", 6) +
+           "<nod...\": <node> cannot hold <node>"},
       {"a value of megabytes",
        archive_document({"<plane_frame>", "<node", "x=\"" + digits + "\"/>", "</plane_frame>"}),
-       "The joist file's template cannot be read: Error setting property \"x\" to value \"" +
-           digits.substr(0, 40) + "...\" - Invalid value - Class Name:structure::node"},
+       "The joist file's template cannot be read at [Template] 2 \"x=\"" + digits.substr(0, 37) +
+           "...\": Error setting property \"x\" to value \"" + digits.substr(0, 40) +
+           "...\" - Invalid value - Class Name:structure::node"},
       {"an element of megabytes", archive_document({"<plane_frame>", "<" + std::string(1'000'000, 'n') + "/>"}),
-       "The joist file's template cannot be read: Unknown object type id (\"" + std::string(175, 'n') +
-           "..."},
+       "The joist file's template cannot be read at [Template] 1 \"<" + std::string(39, 'n') +
+           "...\": Unknown object type id (\"" + std::string(175, 'n') + "..."},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -74,7 +76,38 @@ TEST(TemplateMessages, TheFileIsNamed) {
       "broken.jaf", "[General]\r\nSpan=12'\r\n[Template]\r\n0=<plane_frame>\r\n1=<beam/>\r\nLinesCount=2\r\n");
   EXPECT_EQ(error_text([&] { brindlast::open_joist(path, true); }),
             "Could not read file \"" + path +
-                "\": The joist file's template cannot be read: <plane_frame> cannot hold <beam>");
+                "\": The joist file's template cannot be read at line 5 \"1=<beam/>\": <plane_frame> cannot hold <beam>");
+}
+
+// A line of an archive's template damaged inside its markup is named by the
+// file's line, as an editor counts it, wherever the line stands in its
+// section, the later one where a key is given twice (the one read); where
+// the reader ran out of text, the last line given.
+TEST(TemplateMessages, ADamagedTemplateLineIsNamedByTheFilesLine) {
+  brindlast::register_spec_types();
+  const test_support::temp_folder folder("template_messages");
+  const std::string head = "[General]\r\nSpan=12'\r\n\r\n[Template]\r\n";
+  struct row {
+    std::string lines;  // of [Template]
+    std::string named;  // the refusal after the file's name
+  };
+  const row rows[] = {
+      {"0=<plane_frame>\r\n1=  <node -x=\"0\"/>\r\nLinesCount=2\r\n",
+       "line 6 \"1=  <node -x=\"0\"/>\": Expected alpha"},
+      {"LinesCount=3\r\n2=</plane_frame>\r\n1=<node -x=\"0\"/>\r\n0=<plane_frame>\r\n",
+       "line 7 \"1=<node -x=\"0\"/>\": Expected alpha"},
+      {"LinesCount=3\r\n2=</plane_frame>\r\n0=<plane_frame>\r\n1=<node/>\r\n1=<node -/>\r\n",
+       "line 9 \"1=<node -/>\": Expected alpha"},
+      {"0=<plane_frame>\r\n1=<node/>\r\nLinesCount=2\r\n", "line 6 \"1=<node/>\": Unexpected end of input"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.lines);
+    const std::string path = folder.write("broken.jaf", head + r.lines);
+    const std::string error = error_text([&] { brindlast::open_joist(path); });
+    const std::string begins = "Could not read file \"" + path + "\": The joist file's template cannot be read at ";
+    EXPECT_EQ(error.substr(0, begins.size()), begins);
+    EXPECT_NE(error.find(r.named), std::string::npos) << error;
+  }
 }
 
 // A template file is read as an archive's template is: a member from a

@@ -221,6 +221,15 @@ TEST(TemplateSelection, AFolderSettingThatIsNoFolderIsNamed) {
   }
 }
 
+// The text with its line of the number (from 1) replaced, its line end
+// kept.
+std::string damaged_line(const std::string& text, std::size_t number, const std::string& line) {
+  std::size_t from = 0;
+  for (std::size_t n = 1; n < number; ++n) from = text.find('\n', from) + 1;
+  const std::size_t end = text.find_first_of("\r\n", from);
+  return text.substr(0, from) + line + text.substr(end);
+}
+
 TEST(TemplateSelection, BrokenTemplateFilesLeaveTheConstantsAlone) {
   const template_folder_copy folder;
   // Values that differ from the built-in ones would show if any were taken.
@@ -244,12 +253,16 @@ TEST(TemplateSelection, BrokenTemplateFilesLeaveTheConstantsAlone) {
   };
   const row rows[] = {
       {"empty", "", typeid(std::runtime_error), file + " is empty.\n" + std::string(brindlast::template_folder_remedy)},
-      {"truncated", good.substr(0, good.size() / 2), typeid(std::runtime_error),
-       file + " cannot be read: XML Error(Line - "},
-      {"not markup", "plane_frame", typeid(std::runtime_error), file + " cannot be read: Expected '<'"},
+      {"truncated", good.substr(0, good.size() / 2), typeid(std::runtime_error), file + " cannot be read at line "},
+      {"not markup", "plane_frame", typeid(std::runtime_error),
+       file + " cannot be read at line 1 \"plane_frame\": Expected '<'"},
       {"wrong root", "<beam>\n</beam>\n", typeid(std::runtime_error), file + " is not a plane frame"},
       {"unknown element", "<joist>\n</joist>\n", typeid(std::runtime_error),
-       file + " cannot be read: Unknown object type id (\"joist\") passed to factory"},
+       file + " cannot be read at line 1 \"<joist>\": Unknown object type id (\"joist\") passed to factory"},
+      // The reader's own message names no line here: the file's line is
+      // named, without its line end.
+      {"a name damaged", damaged_line(good, 5, "   -elastic_modulus=\"1.7e+06\""), typeid(std::runtime_error),
+       file + " cannot be read at line 5 \"   -elastic_modulus=\"1.7e+06\"\": Expected alpha"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <functional>
@@ -337,8 +338,10 @@ TEST_F(BatchInput, AnArchiveIsAnalysedOnlyOnAFrameOfItsJoist) {
   struct row {
     std::string text;
     std::string err;  // after the file's name
+    std::string damaged = {};  // the damaged value, on the line named
   };
-  const std::string cannot_read = "The joist file's template cannot be read: Error setting property ";
+  // The line named is the file's that holds the damaged value (<line>).
+  const std::string cannot_read = "The joist file's template cannot be read at <line>: Error setting property ";
   const row rows[] = {
       {replaced(saved, "Span=20'", "Span=30'"),
        "BrindlastSelector: Warning: Analysis cannot continue due to the following:\n"
@@ -350,10 +353,12 @@ TEST_F(BatchInput, AnArchiveIsAnalysedOnlyOnAFrameOfItsJoist) {
        "and 16\" deep; the joist needs one 20' long (its span and trims) and 18\" deep.\n"},
       {replaced(saved, "elastic_modulus=\"[^\"]*\"", "elastic_modulus=\"1,700,000\""),
        "BrindlastSelector: Could not read file \"<file>\": " + cannot_read +
-           "\"elastic_modulus\" to value \"1,700,000\" - Invalid value - Class Name:structure::material_wood\n"},
+           "\"elastic_modulus\" to value \"1,700,000\" - Invalid value - Class Name:structure::material_wood\n",
+       "elastic_modulus=\"1,700,000\""},
       {replaced(saved, "from=\"[0-9]+\"", "from=\"1.5\""),
        "BrindlastSelector: Could not read file \"<file>\": " + cannot_read +
-           "\"from\" to value \"1.5\" - Invalid value - Class Name:structure::member\n"},
+           "\"from\" to value \"1.5\" - Invalid value - Class Name:structure::member\n",
+       "from=\"1.5\""},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.err);
@@ -364,6 +369,16 @@ TEST_F(BatchInput, AnArchiveIsAnalysedOnlyOnAFrameOfItsJoist) {
     EXPECT_EQ(result.status, 0);
     std::string err = r.err;
     if (const auto at = err.find("<file>"); at != std::string::npos) err.replace(at, 6, file);
+    if (const auto at = err.find("<line>"); at != std::string::npos) {
+      // The first line that holds the damaged value, as an editor counts
+      // lines, and its text.
+      const std::size_t place = r.text.find(r.damaged);
+      ASSERT_NE(place, std::string::npos);
+      const std::size_t begin = r.text.rfind('\n', place) + 1;
+      const std::size_t end = r.text.find_first_of("\r\n", place);
+      const auto number = std::count(r.text.begin(), r.text.begin() + static_cast<std::ptrdiff_t>(begin), '\n') + 1;
+      err.replace(at, 6, "line " + std::to_string(number) + " \"" + r.text.substr(begin, end - begin) + "\"");
+    }
     EXPECT_EQ(result.err, err);
     EXPECT_FALSE(fs::exists(failure_log()));
   }

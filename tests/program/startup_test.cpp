@@ -191,7 +191,7 @@ TEST_F(Program, AScanIncrementThatCannotAdvanceEndsTheBatchRunWithItsMessage) {
 
   const run_result r = run("-analyze='" + path + "'");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.err.find("BrindlastSelector: Cannot run test because the scan increment \"1e-30\" is too small "
+  EXPECT_NE(r.err.find("BrindlastSelector: Cannot run test because the scan increment 1e-30 is too small "
                        "to move the patch from one position to the next.\n"),
             std::string::npos)
       << r.err;

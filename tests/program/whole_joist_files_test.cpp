@@ -175,14 +175,23 @@ TEST_F(WholeJoistFiles, AnArchiveWithADamagedTemplateLineIsRefused) {
 
   const auto at = static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "[Template]") - lines.begin());
   ASSERT_LT(at, lines.size());
-  for (const std::string damage : {"[Template] ; the frame", "[Template]]", "[[Template]]", "[Templates]",
-                                   "[Template", "[Template]\xC2\xA0", "[Template]\f", "[Template]\x1A",
-                                   "[Template] ", "[template]"}) {
-    SCOPED_TRACE(damage);
+  // A form feed and a Ctrl-Z show nothing: they are quoted so that they
+  // show.
+  struct damage {
+    std::string line;
+    std::string quoted;
+  };
+  for (const damage& d : {damage{"[Template] ; the frame", "[Template] ; the frame"},
+                         damage{"[Template]]", "[Template]]"}, damage{"[[Template]]", "[[Template]]"},
+                         damage{"[Templates]", "[Templates]"}, damage{"[Template", "[Template"},
+                         damage{"[Template]\xC2\xA0", "[Template]\xC2\xA0"}, damage{"[Template]\f", "[Template]^L"},
+                         damage{"[Template]\x1A", "[Template]^Z"}, damage{"[Template] ", "[Template] "},
+                         damage{"[template]", "[template]"}}) {
+    SCOPED_TRACE(d.quoted);
     std::vector<std::string> damaged = lines;
-    damaged[at] = damage;
+    damaged[at] = d.line;
     write("sample_70.jaf", joined(damaged));
-    refused(archive, at + 1, damage);
+    refused(archive, at + 1, d.quoted);
   }
   std::vector<std::string> commented = lines;
   commented[at] = "; [Template]";
@@ -195,6 +204,30 @@ TEST_F(WholeJoistFiles, AnArchiveWithADamagedTemplateLineIsRefused) {
   first.insert(first.end(), lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(at));
   write("sample_70.jaf", joined(first));
   EXPECT_EQ(refused(archive, 1, first.front()), passed_over);
+}
+
+// What shows nothing is shown in the refusal through the program too, and
+// the message goes on after it: a zero byte in a support's bearing, which
+// the reader keeps as text and the joist refuses as no length, naming the
+// support and its line; a Ctrl-Z at the end of the file.
+TEST_F(WholeJoistFiles, AZeroByteOrCtrlZIsShownAndTheMessageGoesOn) {
+  const std::string sample = sample_with_live_load("160");
+  std::string zero = sample;
+  const std::string bearing = "Bearing=3.5\"";
+  const std::size_t at = zero.find(bearing);
+  ASSERT_NE(at, std::string::npos);
+  zero.insert(at + bearing.size() - 1, std::string("\0x", 2));
+  const std::vector<std::string> lines = lines_of(sample);
+  const auto line = static_cast<std::size_t>(std::find(lines.begin(), lines.end(), bearing) - lines.begin()) + 1;
+  const std::string file = write("zero.jdf", zero);
+  const run_result r = analyze(file);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(r.analysed);
+  EXPECT_EQ(r.err, "BrindlastSelector: [Supports/0] (Simple Supports) Bearing \"3.5\\0x\"\" is not a length: line " +
+                       std::to_string(line) + " of the file \"" + file + "\"\n");
+
+  const std::string ctrl_z = write("ctrl_z.jdf", sample + "\x1A");
+  EXPECT_EQ(refused(ctrl_z, lines.size() + 1, "^Z"), passed_over);
 }
 
 }  // namespace

@@ -25,3 +25,25 @@ TEST(Excerpt, CutsALongTextAndKeepsAShortOne) {
   for (const row& r : rows) EXPECT_EQ(stdplus::excerpt(r.text, r.limit), r.expected) << r.text.substr(0, 10);
   EXPECT_EQ(stdplus::excerpt(std::string(41, 'x')), std::string(40, 'x') + "...");
 }
+
+// A character that shows nothing is written so that it shows: a zero byte
+// as \0 (a message would end there), the other control characters as ^
+// and the letter (Ctrl-Z as ^Z, a form feed as ^L, DEL as ^?). A tab is a
+// blank and stays one; the cut counts the text's own bytes.
+TEST(Excerpt, ShowsTheCharactersThatShowNothing) {
+  struct row {
+    std::string text;
+    std::size_t limit;
+    std::string expected;
+  };
+  const row rows[] = {
+      {std::string("3.5\0x\"", 6), 40, "3.5\\0x\""},
+      {"\x1A", 40, "^Z"},
+      {"[Loads]\f", 40, "[Loads]^L"},
+      {"a\x01\x1B\x1F\x7F", 40, "a^A^[^_^?"},
+      {"a\tb", 40, "a\tb"},
+      {"caf\xC3\xA9", 40, "caf\xC3\xA9"},
+      {std::string("ab\0cdef", 7), 3, "ab\\0..."},
+  };
+  for (const row& r : rows) EXPECT_EQ(stdplus::excerpt(r.text, r.limit), r.expected);
+}

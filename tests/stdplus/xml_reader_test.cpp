@@ -240,3 +240,47 @@ TEST(XmlReader, BoundsTheNestingDepth) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where a read stopped: the place of the character it could not take (the
+// end of the text for one that ends too soon), whatever raised the error,
+// the reader or the factory, and whether the reader's own message counts
+// the line or not. A caller finds the line from it.
+TEST(XmlReader, TellsWhereAReadStopped) {
+  struct row {
+    std::string text;
+    std::size_t at;
+  };
+  const row exact[] = {
+      {"", 0},
+      {"plane", 0},
+      {"<box -/>", 5},
+      {"<box\n label='a'\n -/>", 17},
+      {"<box>\n\n<1/></box>", 8},
+      {"<box", 4},
+      {"<box>\n<item/>\n", 14},
+  };
+  for (const row& r : exact) {
+    SCOPED_TRACE(r.text);
+    std::size_t at = 12345;
+    EXPECT_THROW(stdplus::xml::read(r.text, toy::factory(), at), std::runtime_error);
+    EXPECT_EQ(at, r.at);
+  }
+  // Errors of an element's end and of the factory (a tag and a value it
+  // refuses): on the line of the element, the second.
+  for (const std::string& text : {std::string("<box>\n <item></box>\n"), std::string("<box>\n <Box/>\n</box>"),
+                                  std::string("<box>\n <box colour='red'/>\n</box>")}) {
+    SCOPED_TRACE(text);
+    std::size_t at = 0;
+    EXPECT_THROW(stdplus::xml::read(text, toy::factory(), at), std::runtime_error);
+    EXPECT_GT(at, text.find('\n'));
+    EXPECT_LT(at, text.find('\n', text.find('\n') + 1));
+  }
+  // A read that succeeds leaves the place alone.
+  std::size_t at = 7;
+  stdplus::xml::read("<box/>", toy::factory(), at);
+  EXPECT_EQ(at, 7u);
+}
+
+}  // namespace
