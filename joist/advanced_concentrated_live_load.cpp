@@ -30,6 +30,7 @@
 #include "joist/scan_progress.h"
 #include "joist/single_instance.h"
 #include "joist/spec_keys.h"
+#include "stdplus/excerpt.h"
 #include "stdplus/files.h"
 #include "stdplus/format.h"
 #include "stdplus/ini_mem.h"
@@ -290,6 +291,10 @@ void advanced_concentrated_live_load::before_analysis(brindlast& joist) {
   host.process_messages();
 }
 
+// The increment in a message: a length, written as typed (cut to a
+// readable length), without quotes that its inch mark would double.
+std::string advanced_concentrated_live_load::increment_text() const { return stdplus::excerpt(m_scan_increment); }
+
 auto advanced_concentrated_live_load::plan(long double span) const -> positions {
   positions where;
   where.side = length_field("Application Length", m_application_length);
@@ -321,8 +326,8 @@ auto advanced_concentrated_live_load::plan(long double span) const -> positions 
   // positions farthest from 0), or one that the place rule takes for no
   // distance, leaves the patch where it was.
   if (same_place(start + where.increment, start) || same_place(stop + where.increment, stop))
-    refuse("the scan increment \"" + m_scan_increment +
-           "\" is too small to move the patch from one position to the next.");
+    refuse("the scan increment " + increment_text() +
+           " is too small to move the patch from one position to the next.");
   // The last position is the farthest start + k * increment not past the
   // stop as typed: 114" by 5.7" is 20 steps, though 114 / 5.7 in binary is
   // a hair below 20 (and 20 * 5.7 a hair above 114). The quotient is off by
@@ -334,9 +339,9 @@ auto advanced_concentrated_live_load::plan(long double span) const -> positions 
     steps -= 1;
   const long double count = steps + 1;
   if (count > max_positions)
-    refuse((stdplus::format("the scan increment \"%s\" asks for %.0f positions, more than the "
+    refuse((stdplus::format("the scan increment %s asks for %.0f positions, more than the "
                             "%.0f one scan may take.") %
-            m_scan_increment % count % max_positions)
+            increment_text() % count % max_positions)
                .str());
   where.count = static_cast<long>(count);
   return where;

@@ -165,6 +165,9 @@ class advanced_concentrated_live_load : public advanced_spec {
  private:
   class scan;
 
+  // The increment as a message names it.
+  std::string increment_text() const;
+
   long double m_magnitude = 2000.0L;
   std::string m_scan_increment = "1.0\"";
   std::string m_application_length = "2.5'";

@@ -11,6 +11,7 @@
 #include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
 #include "joist/copy_plane_frame.h"
+#include "joist/item_length_fault.h"
 #include "joist/output_folder.h"
 #include "joist/pass_document.h"
 #include "joist/pass_log.h"
@@ -47,9 +48,12 @@ void brindlast::check_template_fits(std::string& message) const {
 }
 
 void brindlast::check_lengths(std::string& message) const {
-  for (const support_spec* spec : m_supports) spec->check_length(*this, message);
-  for (const load_spec* spec : m_loads) spec->check_length(*this, message);
-  for (const advanced_spec* spec : m_advanced) spec->check_length(*this, message);
+  for (const support_spec* spec : m_supports)
+    naming_item(*this, "Supports", m_supports, *spec, [&] { spec->check_length(*this, message); });
+  for (const load_spec* spec : m_loads)
+    naming_item(*this, "Loads", m_loads, *spec, [&] { spec->check_length(*this, message); });
+  for (const advanced_spec* spec : m_advanced)
+    naming_item(*this, "Advanced", m_advanced, *spec, [&] { spec->check_length(*this, message); });
 }
 
 void brindlast::validate(std::string& message) const {
@@ -66,7 +70,10 @@ void brindlast::analyze() {
   // passes (the concentrated-live-load scan's) come from the built-in
   // templates, or an archive's, never from a folder's file.
   try {
-    for (std::size_t i = 0; i < m_advanced.size(); ++i) m_advanced[i]->before_analysis(*this);
+    for (std::size_t i = 0; i < m_advanced.size(); ++i) {
+      advanced_spec& spec = *m_advanced[i];
+      naming_item(*this, "Advanced", m_advanced, spec, [&] { spec.before_analysis(*this); });
+    }
   } catch (...) {
     rethrow_template_fault(m_embedded_template, std::string());
   }

@@ -27,6 +27,7 @@
 #include "joist/exception_position_faults.h"
 #include "joist/existing_chord_node.h"
 #include "joist/gusset.h"
+#include "joist/item_length_fault.h"
 #include "joist/left_most_bottom_node.h"
 #include "joist/left_most_top_node.h"
 #include "joist/multiple_ply.h"
@@ -311,10 +312,15 @@ void brindlast::apply_support_specs(structure::plane_frame& frame) {
   // the node the first of them finds or makes, whatever the list order.
   std::vector<support_place> places;
   places.reserve(m_supports.size() + 1);
-  for (support_spec* support : m_supports) support->places(*this, places);
+  for (support_spec* support : m_supports) {
+    const std::size_t first = places.size();
+    naming_item(*this, "Supports", m_supports, *support, [&] { support->places(*this, places); });
+    for (std::size_t k = first; k < places.size(); ++k) places[k].owner = support;
+  }
   std::stable_sort(places.begin(), places.end(),
                    [](const support_place& a, const support_place& b) { return a.x < b.x; });
-  for (const support_place& place : places) place.support->apply(frame, *this);
+  for (const support_place& place : places)
+    naming_item(*this, "Supports", m_supports, *place.owner, [&] { place.support->apply(frame, *this); });
 }
 
 void brindlast::apply_load_specs(structure::plane_frame& frame, structure::pass_code_type code) {
@@ -342,13 +348,16 @@ void brindlast::apply_load_specs(structure::plane_frame& frame, structure::pass_
 
   m_largest_cd = 0;
   for (const auto& [place, load] : ordered)
-    load->apply(frame, *this, code | pass_concentrated_round, m_largest_cd);
-  for (const auto& [place, load] : ordered) load->apply(frame, *this, code, m_largest_cd);
+    naming_item(*this, "Loads", m_loads, *load,
+                [&] { load->apply(frame, *this, code | pass_concentrated_round, m_largest_cd); });
+  for (const auto& [place, load] : ordered)
+    naming_item(*this, "Loads", m_loads, *load, [&] { load->apply(frame, *this, code, m_largest_cd); });
 }
 
 void brindlast::apply_advanced_specs(structure::plane_frame& frame, structure::pass_code_type code,
                                      int stage) {
-  for (advanced_spec* spec : m_advanced) spec->apply(frame, *this, code, stage);
+  for (advanced_spec* spec : m_advanced)
+    naming_item(*this, "Advanced", m_advanced, *spec, [&] { spec->apply(frame, *this, code, stage); });
 }
 
 std::vector<chord_cut> brindlast::pass_uncovered_stretches(const structure::system& frame,

@@ -306,15 +306,40 @@ stdplus::ini_mem joist_file_document(std::string_view bytes, const std::string& 
   }
   const joist_file_reads reads(document);
   if (!passed_over && reads.reads_all()) return document;
-  // The first line that is not read, found by reading the bytes again.
+  // The first line that is not read, found by reading the bytes again. A
+  // list decides which of its items' sections are read: where the first
+  // such line is of an item's section and a line of that list is not read
+  // either (an index damaged), that line is named, wherever the list stands.
+  struct refused {
+    std::size_t number = 0;
+    std::string text;
+    std::string why;
+  };
+  refused first;
+  std::string first_list;  // the list whose item's section holds the first line
+  refused in_list[std::size(lists)];
   stdplus::ini_mem again;
   again.read(bytes, [&](const stdplus::ini_line& line) {
-    const std::string why = reads.why_not_read(line);
+    std::string why = reads.why_not_read(line);
     if (why.empty()) return;
-    throw std::runtime_error("Could not read file \"" + file_name + "\": line " + std::to_string(line.number) +
-                             " \"" + stdplus::excerpt(line.text) + "\" is not read: " + why);
+    const auto list = std::find(std::begin(lists), std::end(lists), line.section);
+    if (list != std::end(lists)) {
+      refused& named = in_list[static_cast<std::size_t>(list - std::begin(lists))];
+      if (named.number == 0) named = {line.number, std::string(line.text), why};
+    }
+    if (first.number != 0) return;
+    first = {line.number, std::string(line.text), std::move(why)};
+    const std::size_t slash = line.section.find('/');
+    if (slash != std::string_view::npos && is_list(line.section.substr(0, slash)))
+      first_list = line.section.substr(0, slash);
   });
-  throw std::runtime_error("Could not read file \"" + file_name + "\": a section or key of it is not read.");
+  if (first.number == 0)
+    throw std::runtime_error("Could not read file \"" + file_name + "\": a section or key of it is not read.");
+  const refused* named = &first;
+  for (std::size_t l = 0; l < std::size(lists); ++l)
+    if (lists[l] == first_list && in_list[l].number != 0) named = &in_list[l];
+  throw std::runtime_error("Could not read file \"" + file_name + "\": line " + std::to_string(named->number) +
+                           " \"" + stdplus::excerpt(named->text) + "\" is not read: " + named->why);
 }
 
 }  // namespace brindlast

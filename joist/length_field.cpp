@@ -14,9 +14,13 @@ void check_bearing(const std::string& text, long double inches) {
 
 }  // namespace
 
-stdplus::invalid_length_specification not_a_length(std::string_view field,
-                                                   const std::string& text) {
-  return stdplus::invalid_length_specification(field_error_text(field, text, "is not a length"));
+not_a_length_error::not_a_length_error(std::string_view field, const std::string& text)
+    : stdplus::invalid_length_specification(field_error_text(field, text, "is not a length")),
+      m_field(field),
+      m_text(text) {}
+
+not_a_length_error not_a_length(std::string_view field, const std::string& text) {
+  return not_a_length_error(field, text);
 }
 
 long double length_field(std::string_view field, const std::string& text) {

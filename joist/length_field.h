@@ -14,8 +14,19 @@ namespace brindlast {
 // The error for a text of the field that is not a length (the text cut to a
 // readable length, stdplus/excerpt.h):
 //   <field> "<text>" is not a length
-stdplus::invalid_length_specification not_a_length(std::string_view field,
-                                                   const std::string& text);
+// It keeps the field and the whole text, so that the item of the joist that
+// gave them can be named (item_length_fault.h).
+class not_a_length_error : public stdplus::invalid_length_specification {
+ public:
+  not_a_length_error(std::string_view field, const std::string& text);
+  const std::string& field() const { return m_field; }
+  const std::string& text() const { return m_text; }
+
+ private:
+  std::string m_field;
+  std::string m_text;
+};
+not_a_length_error not_a_length(std::string_view field, const std::string& text);
 
 // Inches of the field's text; a text that is not a length raises
 // not_a_length(field, text).

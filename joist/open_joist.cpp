@@ -23,6 +23,7 @@
 #include "joist/spec_keys.h"
 #include "joist/template_constant.h"
 #include "joist/template_reader.h"
+#include "stdplus/excerpt.h"
 #include "stdplus/files.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/silent.h"
@@ -159,6 +160,47 @@ double template_constant(const stdplus::ini_mem& document, std::string_view key)
   throw std::runtime_error(field_error_text(key, text, not_in_unit_text(unit)));
 }
 
+// The reader's refusal of an archive's template, at the template's line
+// that the file keys by its number:
+//   The joist file's template cannot be read at [Template] 3 "<the line>": <the reader's error>
+// A caller that holds the file's bytes names the file's line instead
+// (file_line_text).
+class template_line_error : public std::runtime_error {
+ public:
+  template_line_error(const stdplus::ini_mem& document, std::size_t line, const std::string& reader_error)
+      : std::runtime_error(text(document, line, reader_error)), m_line(line), m_reader_error(reader_error) {}
+
+  // The same refusal naming the line of the file's bytes that gives the
+  // template's line (the later, where its key is given twice: the one
+  // read), as an editor counts it; the text above where none does.
+  std::string file_line_text(std::string_view bytes) const {
+    const std::string key = std::to_string(m_line);
+    std::size_t number = 0;
+    std::string line;
+    stdplus::ini_mem document;
+    document.read(bytes, [&](const stdplus::ini_line& read) {
+      if (read.kind != stdplus::ini_line_kind::key || read.section != format::template_section || read.key != key)
+        return;
+      number = read.number;
+      line = read.text;
+    });
+    if (number == 0) return what();
+    return lead + "line " + std::to_string(number) + " \"" + stdplus::excerpt(line) + "\": " + m_reader_error;
+  }
+
+ private:
+  inline static const std::string lead = "The joist file's template cannot be read at ";
+
+  static std::string text(const stdplus::ini_mem& document, std::size_t line, const std::string& reader_error) {
+    const std::string key = std::to_string(line);
+    return lead + "[" + template_section + "] " + key + " \"" +
+           stdplus::excerpt(document.get(template_section, key, "")) + "\": " + reader_error;
+  }
+
+  std::size_t m_line;
+  std::string m_reader_error;
+};
+
 // The glue check runs on the archive's constants (each given with the
 // value read for it): each must be there, and be a finite number above
 // zero, and the length flag must be there, or the check would not run (a
@@ -203,7 +245,13 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
   if (text.find_first_not_of(" \t\r\n") == std::string::npos)
     throw std::runtime_error("The joist file's template is empty");
 
-  std::unique_ptr<structure::plane_frame> frame = read_plane_frame(text, "The joist file's template");
+  std::unique_ptr<structure::plane_frame> frame;
+  try {
+    frame = read_plane_frame(text, "The joist file's template");
+  } catch (const template_text_error& e) {
+    // The text's line n is the template's line n - 1, as the file keys it.
+    throw template_line_error(document, e.line() - 1, e.reader_error());
+  }
   in_section(template_section, [&] {
     check_constants(document, {{format::node_depth, node_depth},
                                {format::osb_depth, osb_depth},
@@ -222,12 +270,17 @@ std::string joist_file_bytes(const std::string& file_name) {
   return stdplus::regular_file_bytes(file_name, max_joist_file_size, "joist file");
 }
 
-// The joist the document holds, named after its file; what is wrong inside
-// the file is reported after the file's name.
-std::unique_ptr<brindlast> read_named(const stdplus::ini_mem& document, bool with_template,
-                                      const std::string& file_name) {
-  std::unique_ptr<brindlast> joist = with_prefix("Could not read file \"" + file_name + "\": ",
-                                                 [&] { return read_joist(document, with_template); });
+// The joist the document of the file's bytes holds, named after its file;
+// what is wrong inside the file is reported after the file's name.
+std::unique_ptr<brindlast> read_named(const stdplus::ini_mem& document, std::string_view bytes,
+                                      bool with_template, const std::string& file_name) {
+  std::unique_ptr<brindlast> joist = with_prefix("Could not read file \"" + file_name + "\": ", [&] {
+    try {
+      return read_joist(document, with_template);
+    } catch (const template_line_error& e) {
+      throw std::runtime_error(e.file_line_text(bytes));
+    }
+  });
   joist->set_file_name(file_name);
   return joist;
 }
@@ -244,12 +297,12 @@ std::unique_ptr<brindlast> open_joist(const std::string& file_name) {
 
 std::unique_ptr<brindlast> read_joist_bytes(std::string_view bytes, const std::string& file_name,
                                             bool with_template) {
-  return read_named(joist_file_document(bytes, file_name), with_template, file_name);
+  return read_named(joist_file_document(bytes, file_name), bytes, with_template, file_name);
 }
 
 std::unique_ptr<brindlast> read_joist_bytes(std::string_view bytes, const std::string& file_name) {
   const stdplus::ini_mem document = joist_file_document(bytes, file_name);
-  return read_named(document, is_archive(document), file_name);
+  return read_named(document, bytes, is_archive(document), file_name);
 }
 
 bool is_archive(const stdplus::ini_mem& document) { return document.has_section(format::template_section); }

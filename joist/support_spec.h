@@ -19,6 +19,7 @@ namespace brindlast {
 
 class brindlast;
 class support_positioned;
+class support_spec;
 
 // One place where a support holds the pass frame: its frame x and the
 // support at one position that holds the frame there (support_positioned::
@@ -29,6 +30,9 @@ struct support_place {
   // The support made to stand for part of a spec (the simple pair's pin or
   // roller), which the place owns; null when support is one of the list.
   std::unique_ptr<support_positioned> stand_in;
+  // The support of the joist's list that the place stands for (set by the
+  // joist, so that an error of the place names it).
+  const support_spec* owner = nullptr;
 };
 
 // The virtual operations keep the family's slot order.

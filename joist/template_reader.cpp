@@ -1,8 +1,10 @@
 #include "joist/template_reader.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "analysis/structure_element_factory.h"
 #include "analysis/structure_heirarchy_traits.h"
@@ -43,21 +45,43 @@ bool runs_backward(const structure::node& from, const structure::node& to) {
   return from.x() > to.x() || (from.x() == to.x() && from.y() > to.y());
 }
 
+// The line of the text (from 1, as an editor counts lines) that holds the
+// place, and its text without its line end. A read that ran out of text
+// stopped after the last line that gives anything: that line is named.
+std::pair<std::size_t, std::string_view> line_at(std::string_view text, std::size_t place) {
+  if (place >= text.size()) {
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    place = last == std::string_view::npos ? 0 : last;
+  }
+  const std::size_t begin = place == 0 ? 0 : text.rfind('\n', place - 1) + 1;
+  const std::size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
+  const auto line = static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(begin), '\n')) + 1;
+  return {line, text.substr(begin, end - begin)};
+}
+
 }  // namespace
+
+template_text_error::template_text_error(const std::string& what, std::size_t line, std::string_view line_text,
+                                         const std::string& reader_error)
+    : std::runtime_error(what + " cannot be read at line " + std::to_string(line) + " \"" +
+                         stdplus::excerpt(line_text) + "\": " + stdplus::excerpt(reader_error, template_error_length)),
+      m_line(line),
+      m_reader_error(stdplus::excerpt(reader_error, template_error_length)) {}
 
 std::unique_ptr<structure::plane_frame> read_plane_frame(std::string_view text,
                                                          const std::string& what) {
   std::unique_ptr<structure::element> root;
+  std::size_t stopped_at = 0;
   try {
     counting_factory factory;
-    root = stdplus::xml::read(text, factory);
+    root = stdplus::xml::read(text, factory, stopped_at);
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const template_limit_exceeded& e) {
     throw std::runtime_error(what + " " + e.what());
   } catch (const std::exception& e) {
-    throw std::runtime_error(what + " cannot be read: " +
-                             stdplus::excerpt(e.what(), template_error_length));
+    const auto [line, line_text] = line_at(text, stopped_at);
+    throw template_text_error(what, line, line_text, e.what());
   }
   auto* frame = dynamic_cast<structure::plane_frame*>(root.get());
   if (!frame) throw std::runtime_error(what + " is not a plane frame");

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -19,12 +20,30 @@ namespace brindlast {
 // The longest text of the XML reader's error that a message quotes.
 inline constexpr std::size_t template_error_length = 200;
 
+// The XML reader's refusal of a template's text, with the line of the text
+// where the read stopped (from 1, as an editor counts lines; a read that
+// ran out of text names the last line that gives anything):
+//   <what> cannot be read at line <n> "<the line, cut>": <the reader's error, cut>
+class template_text_error : public std::runtime_error {
+ public:
+  template_text_error(const std::string& what, std::size_t line, std::string_view line_text,
+                      const std::string& reader_error);
+  std::size_t line() const { return m_line; }
+  // The reader's error, cut.
+  const std::string& reader_error() const { return m_reader_error; }
+
+ private:
+  std::size_t m_line;
+  std::string m_reader_error;
+};
+
 // The plane frame of the document held whole in the text (an empty text
 // raises the reader's "Expected '<'"). what names the template at the
 // start of a sentence ("The template file \"/t/J1210.frame\"", "The joist
 // file's template").
-// Raises std::runtime_error
-//   <what> cannot be read: <the reader's error, cut>
+// Raises template_text_error where the reader refuses the text:
+//   <what> cannot be read at line <n> "<the line>": <the reader's error, cut>
+// and std::runtime_error
 //   <what> <template_limit_exceeded's text>, as soon as a count of
 //   template_element_count is passed, the rest unread:
 //   The joist file's template has more nodes than any joist (over 10000)

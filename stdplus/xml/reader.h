@@ -377,7 +377,15 @@ std::unique_ptr<Element> read(std::string_view text, Factory& factory) {
 template <class Factory, class Element = typename Factory::product_type,
           class Traits = heirarchy_traits<Element>>
 std::unique_ptr<Element> read(std::string_view text, Factory& factory, std::size_t& stopped_at) {
-  return read<Factory, Element, Traits>(text, factory);
+  detail::input in{text};
+  try {
+    reader_element<Element, Traits, Factory> root(in, factory);
+    root.run();
+    return root.release();
+  } catch (...) {
+    stopped_at = in.at;
+    throw;
+  }
 }
 
 }  // namespace xml

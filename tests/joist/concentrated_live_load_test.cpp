@@ -529,8 +529,8 @@ TEST_F(Scan, RefusedInputChangesNothing) {
       {"0.0009765625", "2.5'", false,
        "Cannot run test because the scan increment 0.0009765625 asks for 116737 positions, "
        "more than the 100000 one scan may take."},
-      {"x", "2.5'", false, "Scan Increment \"x\" is not a length"},
-      {"1\"", "2,5'", false, "Application Length \"2,5'\" is not a length"},
+      {"x", "2.5'", false, "[Advanced/0] (Concentrated Live Load) Scan Increment \"x\" is not a length"},
+      {"1\"", "2,5'", false, "[Advanced/0] (Concentrated Live Load) Application Length \"2,5'\" is not a length"},
       // A side near zero left the patch no area.
       {"1\"", "1e-160", false, "Application Length \"1e-160\" is less than 1\""},
       {"1\"", "101'", false, "Application Length \"101'\" is more than 1200\""},

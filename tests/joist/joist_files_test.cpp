@@ -509,7 +509,7 @@ TEST_F(JoistFiles, ArchiveTemplateFaults) {
   const fault_case cases[] = {
       {{}, "The joist file's template is empty"},
       {{"", " "}, "The joist file's template is empty"},
-      {{"plane_frame"}, "The joist file's template cannot be read: Expected '<'"},
+      {{"plane_frame"}, "The joist file's template cannot be read at [Template] 0 \"plane_frame\": Expected '<'"},
       {{"<node>", "</node>"}, "The joist file's template is not a plane frame"},
       {{"<beam>", "</beam>"}, "The joist file's template is not a plane frame"},
       // Members whose nodes are looked up by index later: refused here.
@@ -593,11 +593,11 @@ TEST_F(JoistFiles, ArchiveTemplateThatTheModelRefuses) {
   EXPECT_EQ(error.rfind("The joist file's template is broken: Runtime failure: ", 0), 0u) << error;
   EXPECT_NE(error.find("Location:analysis/structure_system"), std::string::npos) << error;
 
-  // Other errors of such a joist pass unchanged.
+  // Other errors of such a joist pass unchanged, naming their item.
   auto load = std::make_unique<brindlast::load_concentrated>();
   load->set_position("six feet");
   joist->add_load(std::move(load));
-  EXPECT_EQ(error_text([&] { joist->regenerate(""); }), "Position \"six feet\" is not a length");
+  EXPECT_EQ(error_text([&] { joist->regenerate(""); }), "[Loads/0] (concentrated) Position \"six feet\" is not a length");
 }
 
 TEST_F(JoistFiles, ArchiveConstantsKeepSixSignificantDigits) {

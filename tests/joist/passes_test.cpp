@@ -444,7 +444,8 @@ TEST_F(Passes, FailedRegenerationLeavesNoPassesAndTheBaseFrame) {
 
   auto bad = point_load("six feet", 300, 100);
   joist->add_load(std::move(bad));
-  EXPECT_EQ(error_text([&] { joist->regenerate(""); }), "Position \"six feet\" is not a length");
+  EXPECT_EQ(error_text([&] { joist->regenerate(""); }),
+            "[Loads/1] (concentrated) Position \"six feet\" is not a length");
   EXPECT_TRUE(joist->passes().empty());
   EXPECT_EQ(joist->base_frame(), base);
 

@@ -186,13 +186,14 @@ TEST(Supports, SimpleSupportPinsTheLeftEndAndRollsTheRightEnd) {
   EXPECT_TRUE(right->squash_block());
 
   // An inset that is no length is named as the inset, not as the position
-  // the pair is placed at; a bearing as the bearing.
+  // the pair is placed at; a bearing as the bearing; both with the support.
   j1212 bad;
   simple.m_inset = "abc";
-  EXPECT_EQ(error_text([&] { bad.apply(simple); }), "Inset \"abc\" is not a length");
+  EXPECT_EQ(error_text([&] { bad.apply(simple); }), "[Supports/0] (Simple Supports) Inset \"abc\" is not a length");
   simple.m_inset = "0\"";
   simple.m_bearing = "wide";
-  EXPECT_EQ(error_text([&] { bad.apply(simple); }), "Bearing \"wide\" is not a length");
+  EXPECT_EQ(error_text([&] { bad.apply(simple); }),
+            "[Supports/0] (Simple Supports) Bearing \"wide\" is not a length");
 }
 
 // A negative bearing would be taken as none (the node's bearing is the

@@ -52,8 +52,9 @@ TEST(TemplateMessages, WhatIsWrongWithAnArchivesTemplate) {
        "The joist file holds no template: an archive keeps its template under [Template]"},
       {"nested as deep as the reader goes",
        archive_document({"<plane_frame>", repeated("<node>", 30), repeated("</node>", 30), "</plane_frame>"}),
-       "The joist file's template cannot be read at [Template] 1 \"" + repeated("<node>", 6) +
-           "<nod...\": <node> cannot hold <node>"},
+       // The reader refuses the inner node as it ends, on the next line.
+       "The joist file's template cannot be read at [Template] 2 \"" + repeated("</node>", 5) +
+           "</nod...\": <node> cannot hold <node>"},
       {"a value of megabytes",
        archive_document({"<plane_frame>", "<node", "x=\"" + digits + "\"/>", "</plane_frame>"}),
        "The joist file's template cannot be read at [Template] 2 \"x=\"" + digits.substr(0, 37) +
@@ -98,7 +99,8 @@ TEST(TemplateMessages, ADamagedTemplateLineIsNamedByTheFilesLine) {
        "line 7 \"1=<node -x=\"0\"/>\": Expected alpha"},
       {"LinesCount=3\r\n2=</plane_frame>\r\n0=<plane_frame>\r\n1=<node/>\r\n1=<node -/>\r\n",
        "line 9 \"1=<node -/>\": Expected alpha"},
-      {"0=<plane_frame>\r\n1=<node/>\r\nLinesCount=2\r\n", "line 6 \"1=<node/>\": Unexpected end of input"},
+      {"0=<plane_frame>\r\n1=<node/>\r\nLinesCount=2\r\n",
+       "line 6 \"1=<node/>\": XML Error(Line - 3): Unexpected end of input"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.lines);

@@ -253,17 +253,24 @@ TEST_F(BatchInput, AJoistThatCannotBeAnalysedAsItStandsNamesWhy) {
       {joist_text + "[Supports/0]\r\nInset=15'\r\n",
        not_analysed + "  One or more simple supports has an inset at or past half the length of the joist.\n"},
       {joist_text + "[Supports/0]\r\nInset=-5\"\r\n", not_analysed + "  One or more simple supports has an inset below 0.\n"},
-      // A load at a position with two signs.
+      // A load at a position with two signs: the load is named, with the
+      // file's line that gives it (the file's last).
       {std::string(joist_text).replace(joist_text.find(loads), loads.size(), point_load) +
            "[Loads/1]\r\nLiveMagnitude=100\r\nPosition=+-10'\r\n",
-       "BrindlastSelector: Position \"+-10'\" is not a length\n"},
+       "BrindlastSelector: [Loads/1] (concentrated) Position \"+-10'\" is not a length: line <last> of the file "
+       "\"<file>\"\n"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.err);
     leave_an_earlier_log();
-    const auto result = analyze(write("refused.jdf", r.text));
+    const std::string file = write("refused.jdf", r.text);
+    const auto result = analyze(file);
+    std::string err = r.err;
+    if (const auto at = err.find("<last>"); at != std::string::npos)
+      err.replace(at, 6, std::to_string(std::count(r.text.begin(), r.text.end(), '\n')));
+    if (const auto at = err.find("<file>"); at != std::string::npos) err.replace(at, 6, file);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, r.err);
+    EXPECT_EQ(result.err, err);
     EXPECT_FALSE(fs::exists(failure_log()));
   }
 }
