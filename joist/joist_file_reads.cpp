@@ -99,6 +99,16 @@ const std::string passed_over_text =
 
 }  // namespace
 
+const std::vector<std::string>& general_keys_read() {
+  static const std::vector<std::string> keys(std::begin(general_keys), std::end(general_keys));
+  return keys;
+}
+
+const std::vector<std::string>& template_keys_read() {
+  static const std::vector<std::string> keys(std::begin(template_keys), std::end(template_keys));
+  return keys;
+}
+
 bool decimal_key(std::string_view key, unsigned long long& number) {
   if (key.empty() || key.size() > 19 || (key.size() > 1 && key[0] == '0')) return false;
   number = 0;

@@ -88,6 +88,12 @@ class joist_file_reads {
   mutable std::vector<known_kind> m_kinds;
 };
 
+// The keys of the general section and of the template (besides its lines'
+// keys) that the joist reads: the general ones in the order the reader
+// takes them, the template's in the file's.
+const std::vector<std::string>& general_keys_read();
+const std::vector<std::string>& template_keys_read();
+
 // The number a key names when it is plain decimal digits without a leading
 // zero ("0" itself excepted), as the joist files write the indexes of list
 // items and template lines; false for any other key.

@@ -24,6 +24,7 @@
 #include "joist/load_linearly_variable.h"
 #include "joist/load_standard.h"
 #include "joist/load_uniform.h"
+#include "joist/joist_file_reads.h"
 #include "joist/open_joist.h"
 #include "joist/register_spec_types.h"
 #include "joist/save_joist.h"
@@ -33,6 +34,7 @@
 #include "joist/support_roller.h"
 #include "joist/support_simple.h"
 #include "stdplus/excerpt.h"
+#include "stdplus/ini_mem.h"
 
 namespace {
 
@@ -417,6 +419,152 @@ TEST_F(JoistFileLines, AListEntryOfNoKindIsNamed) {
             "Could not read file \"" + path() +
                 "\": [Loads] 0 \"-1\" is no kind of load; the kinds are 0 (Standard Loads), 1 (Uniform), 2 "
                 "(Linearly Variable) and 3 (concentrated).");
+}
+
+// Numbers and keys written another way than the joist writes them are
+// refused, each by its line or its key: an item's number with a leading
+// zero, a template line's too, a line key at or past the line count or of
+// 20 digits; a line count that is no whole number and a constant too small
+// for a number above zero are named; a list entry of no kind is named
+// before its item's keys.
+TEST_F(JoistFileLines, NumbersAndKeysWrittenOtherwiseAreRefused) {
+  const temp_folder home("joist_file_lines_home");
+  const scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
+  const std::string sample = sample_at_160_psf();
+  const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  const auto line_number = [](const std::string& text, const std::string& line) {
+    const std::vector<std::string> lines = lines_of(text);
+    return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin()) + 1;
+  };
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"[Loads/0]", "[Loads/01]"},
+                                 std::pair<std::string, std::string>{"[Supports/0]", "[Supports/00]"}}) {
+    SCOPED_TRACE(to);
+    const std::string text = replaced(sample, from, to);
+    const std::string why = reason(text, line_number(text, to), to);
+    EXPECT_EQ(why.substr(0, sections_read.size()), sections_read);
+  }
+
+  auto joist = brindlast::open_joist(m_folder.write("sample.jdf", sample), false);
+  joist->regenerate("");
+  const std::string archive_path = m_folder.path("sample.jaf");
+  brindlast::save_joist(archive_path, *joist, true);
+  const std::string archive = temp_folder::read_file(archive_path);
+  const std::vector<std::string> lines = lines_of(archive);
+  const auto count_line = std::find_if(lines.begin(), lines.end(),
+                                       [](const std::string& line) { return line.rfind("LinesCount=", 0) == 0; });
+  ASSERT_NE(count_line, lines.end());
+  const std::string count = count_line->substr(std::string("LinesCount=").size());
+  const std::string template_keys =
+      "and the keys LinesCount, glue/node_depth, glue/osb_depth, glue/perimeter_of_adhesion, "
+      "glue/shear_flow_constant, glue/shear_stress_allowable, glue/web_depth and joist/length_flag.";
+  const std::string last = std::to_string(std::stoul(count) - 1);
+  const std::string lines_read = "in [Template] the joist reads its lines 0 to " + last + " " + template_keys;
+  const std::string first_line = *std::find_if(lines.begin(), lines.end(),
+                                               [](const std::string& line) { return line.rfind("1=", 0) == 0; });
+  struct row {
+    std::string text;
+    std::string line;  // the line named
+  };
+  const std::string after_count = "LinesCount=" + count + "\r\n";
+  const row rows[] = {
+      {replaced(archive, first_line + "\r\n", "0" + first_line + "\r\n"), "0" + first_line},
+      {replaced(archive, after_count, after_count + count + "=<node/>\r\n"), count + "=<node/>"},
+      {replaced(archive, after_count, after_count + "10000000000000000000=<node/>\r\n"),
+       "10000000000000000000=<node/>"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.line);
+    EXPECT_EQ(reason(r.text, line_number(r.text, r.line), r.line), lines_read);
+  }
+  // The template's numbers, in an archive (a description file's reader
+  // takes no template).
+  const std::string prefix = "Could not read file \"" + path() + "\": ";
+  const auto archive_refusal = [&](const std::string& bytes) {
+    m_folder.write("floor.jdf", bytes);
+    EXPECT_EQ(error_text([&] { open_joist(path(), true); }), error_text([&] { open_joist(path()); }));
+    return error_text([&] { open_joist(path()); });
+  };
+  EXPECT_EQ(archive_refusal(replaced(archive, after_count, "LinesCount=2.5\r\n")),
+            prefix + "[Template] LinesCount \"2.5\" is not a whole number");
+  std::string tiny = archive;
+  const std::size_t osb = tiny.find("glue/osb_depth=");
+  ASSERT_NE(osb, std::string::npos);
+  tiny.replace(osb, tiny.find("\r\n", osb) - osb, "glue/osb_depth=1e-400");
+  EXPECT_EQ(archive_refusal(tiny), prefix + "[Template] glue/osb_depth \"1e-400\" is not above zero");
+
+  EXPECT_EQ(refusal("[General]\r\nSpan=12'\r\n\r\n[Supports]\r\n0=7\r\n\r\n[Supports/0]\r\nBearing=3.5\"\r\n"
+                    "Inset=0\"\r\n"),
+            prefix +
+                "[Supports] 0 \"7\" is no kind of support; the kinds are 0 (Simple Supports), 1 (Pin), 2 "
+                "(Roller), 3 (Fixed) and 4 (Custom).");
+}
+
+// The keys a joist file's section is judged by are those its reader looks
+// up: found by letting the reader read a document where every key takes
+// its default. That holds while every reader looks up every key whatever
+// the values: each kind's read, the general section's and the template's
+// look up the same keys, in the same order, in an empty document as in the
+// every-kind file.
+TEST_F(JoistFileLines, EveryReaderLooksUpTheSameKeysWhateverTheValues) {
+  const temp_folder home("joist_file_lines_home");
+  const scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
+  auto joist = every_kind();
+  joist->regenerate("");
+  const std::string archive = m_folder.path("every_kind.jaf");
+  brindlast::save_joist(archive, *joist, true);
+  stdplus::ini_mem document;
+  document.read(temp_folder::read_file(archive));
+  const auto looked_up = [](const stdplus::ini_mem& in, const std::string& section, const auto& read) {
+    const stdplus::ini_lookups looked(in);
+    read();
+    std::vector<std::string> keys;
+    for (const auto& [s, k] : looked.keys())
+      if (s == section && !std::isdigit(static_cast<unsigned char>(k[0]))) keys.push_back(k);
+    return keys;
+  };
+  int items = 0;
+  for (const std::string list : {"Supports", "Loads", "Advanced"})
+    for (const auto& [index, type] : document.section(list)) {
+    const std::string section = list + "/" + index;
+    const int id = std::stoi(type);
+    SCOPED_TRACE(section);
+    ++items;
+    const auto read_as = [&](const stdplus::ini_mem& in) {
+      if (list == "Supports") {
+        auto item = CreateSupportSpec(SupportSpecFactory(), id);
+        return looked_up(in, section, [&] { item->read(in, section); });
+      }
+      if (list == "Loads") {
+        auto item = CreateLoadSpec(LoadSpecFactory(), id);
+        return looked_up(in, section, [&] { item->read(in, section); });
+      }
+      auto item = CreateAdvancedSpec(AdvancedSpecFactory(), id);
+      return looked_up(in, section, [&] { item->read(in, section); });
+    };
+    const std::vector<std::string> in_file = read_as(document);
+    EXPECT_EQ(read_as(stdplus::ini_mem()), in_file);
+    // Every key the item wrote is one it reads.
+    if (!document.has_section(section)) continue;
+    for (const auto& [key, value] : document.section(section))
+      EXPECT_NE(std::find(in_file.begin(), in_file.end(), key), in_file.end()) << key;
+  }
+  EXPECT_EQ(items, 5 + 4 + 12);
+
+  // The general section's keys and the template's, as the messages list
+  // them, are those the reader looks up in the file.
+  const std::vector<std::string> general =
+      looked_up(document, "General", [&] { brindlast::read_joist(document, true); });
+  EXPECT_EQ(brindlast::general_keys_read(), general);
+  std::vector<std::string> template_keys =
+      looked_up(document, "Template", [&] { brindlast::read_joist(document, true); });
+  std::sort(template_keys.begin(), template_keys.end());
+  EXPECT_EQ(brindlast::template_keys_read(), template_keys);
+  EXPECT_EQ(general.size(), 11u);
+  EXPECT_EQ(template_keys.size(), 8u);
 }
 
 // Every file the program writes, of a joist with every kind of support,
