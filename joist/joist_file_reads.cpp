@@ -5,9 +5,11 @@
 #include <stdexcept>
 
 #include "joist/advanced_spec.h"
+#include "joist/brindlast.h"
 #include "joist/brindlast_description_file_format.h"
 #include "joist/load_spec.h"
 #include "joist/number_field.h"
+#include "joist/open_joist.h"
 #include "joist/support_spec.h"
 #include "stdplus/excerpt.h"
 #include "stdplus/ini_mem.h"
@@ -24,18 +26,6 @@ struct joist_file_reads::kind {
 };
 
 namespace {
-
-// The keys of the general section, in the order the reader takes them.
-constexpr std::string_view general_keys[] = {
-    format::project,   format::description, format::depth,   format::quantity,
-    format::spacing,   format::span,        format::left_trim, format::right_trim,
-    format::floor_x,   format::floor_y,     format::orientation};
-
-// The template's keys beside its lines' keys, in the file's order.
-constexpr std::string_view template_keys[] = {
-    format::lines_count,         format::node_depth,          format::osb_depth,
-    format::perimeter_of_adhesion, format::shear_flow_constant, format::shear_stress_allowable,
-    format::web_depth,           format::length_flag};
 
 constexpr std::string_view lists[] = {format::supports, format::loads, format::advanced};
 
@@ -62,18 +52,28 @@ std::string listed(const Names& names) {
   return text;
 }
 
-// The name of an item and the keys its read looks up in a section of an
-// empty document, where every key takes its default.
+// The keys of the section that the read looks up in an empty document,
+// where every key takes its default, in the order it first looks them up.
+// They are the keys it reads in any document: every reader of a joist file
+// looks up every key it reads whatever the values (a key of an older
+// version, such as a load's Cd beside its Cd_Text, included), which a test
+// holds for every kind, the general section and the template.
+template <class Read>
+std::vector<std::string> looked_up(std::string_view section, Read read) {
+  const stdplus::ini_mem empty;
+  const stdplus::ini_lookups looked(empty);
+  read(empty);
+  std::vector<std::string> keys;
+  for (const auto& [s, k] : looked.keys())
+    if (s == section) keys.push_back(k);
+  return keys;
+}
+
+// The name of an item and the keys its read looks up (looked_up).
 template <class Item>
 void probe(Item& item, std::string& name, std::vector<std::string>& keys) {
   const std::string section = "item";
-  const stdplus::ini_mem empty;
-  {
-    const stdplus::ini_lookups looked(empty);
-    item.read(empty, section);
-    for (const auto& [s, k] : looked.keys())
-      if (s == section) keys.push_back(k);
-  }
+  keys = looked_up(section, [&](const stdplus::ini_mem& document) { item.read(document, section); });
   name = item.name();
 }
 
@@ -100,12 +100,23 @@ const std::string passed_over_text =
 }  // namespace
 
 const std::vector<std::string>& general_keys_read() {
-  static const std::vector<std::string> keys(std::begin(general_keys), std::end(general_keys));
+  static const std::vector<std::string> keys = looked_up(format::general, [](const stdplus::ini_mem& document) {
+    brindlast joist;
+    read_general(document, joist);
+  });
   return keys;
 }
 
 const std::vector<std::string>& template_keys_read() {
-  static const std::vector<std::string> keys(std::begin(template_keys), std::end(template_keys));
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> found = looked_up(format::template_section, [](const stdplus::ini_mem& document) {
+      template_line_count(document);
+      read_template_constants(document);
+    });
+    // In the file's order, as the program writes them.
+    std::sort(found.begin(), found.end());
+    return found;
+  }();
   return keys;
 }
 
@@ -189,7 +200,7 @@ bool joist_file_reads::reads(std::string_view section) const {
 }
 
 bool joist_file_reads::reads(std::string_view section, std::string_view key) const {
-  if (section == format::general) return holds(general_keys, key);
+  if (section == format::general) return holds(general_keys_read(), key);
   unsigned long long number = 0;
   if (is_list(section)) return decimal_key(key, number) && number < items(section);
   if (section == format::template_section) return reads_template_key(key);
@@ -202,7 +213,7 @@ bool joist_file_reads::reads(std::string_view section, std::string_view key) con
 
 bool joist_file_reads::reads_template_key(std::string_view key) const {
   // An archive's lines are most of its keys: told apart by their digit.
-  if (key.empty() || key[0] < '0' || key[0] > '9') return holds(template_keys, key);
+  if (key.empty() || key[0] < '0' || key[0] > '9') return holds(template_keys_read(), key);
   unsigned long long number = 0;
   return decimal_key(key, number) && (m_lines < 0 || number < static_cast<unsigned long long>(m_lines));
 }
@@ -246,7 +257,7 @@ std::string joist_file_reads::sections_read() const {
 
 std::string joist_file_reads::keys_read(std::string_view section) const {
   const std::string in = "in [" + std::string(section) + "] the joist reads ";
-  if (section == format::general) return in + "the keys " + listed(general_keys) + ".";
+  if (section == format::general) return in + "the keys " + listed(general_keys_read()) + ".";
   if (is_list(section)) {
     const std::size_t count = items(section);
     std::string here = count == 1 ? "0" : "0 to " + std::to_string(count - 1);
@@ -257,7 +268,7 @@ std::string joist_file_reads::keys_read(std::string_view section) const {
     std::string lines = "its lines 0 to LinesCount - 1";
     if (m_lines == 0) lines = "no lines (LinesCount is 0)";
     if (m_lines > 0) lines = "its lines 0 to " + std::to_string(m_lines - 1);
-    return in + lines + " and the keys " + listed(template_keys) + ".";
+    return in + lines + " and the keys " + listed(template_keys_read()) + ".";
   }
   std::string_view list;
   std::size_t index = 0;

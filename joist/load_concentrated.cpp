@@ -111,10 +111,7 @@ void load_concentrated::read(const stdplus::ini_mem& document, const std::string
   m_point = read_flag_key(document, section, "Point");
   m_end = read_end_key(document, section, m_end);
   m_chord = read_chord_key(document, section, m_chord);
-  if (document.has_key(section, "Cd_Text"))
-    set_cd_text(stdplus::ini_read(document, section, "Cd_Text", ""));
-  else
-    set_cd_text(stdplus::ini_read(document, section, "Cd", "1.0"));
+  set_cd_text(read_cd_text_key(document, section));
   if (read_flag_key(document, section, "HorizontalXLoad")) {
     m_horizontal_live_magnitude = m_live_magnitude;
     m_horizontal_dead_magnitude = m_dead_magnitude;

@@ -84,10 +84,7 @@ void load_uniform::read(const stdplus::ini_mem& document, const std::string& sec
   m_dead_magnitude = read_magnitude_key(document, section, "DeadMagnitude", 0);
   m_horizontal_live_magnitude = read_magnitude_key(document, section, "HorizontalLiveMagnitude", 0);
   m_horizontal_dead_magnitude = read_magnitude_key(document, section, "HorizontalDeadMagnitude", 0);
-  if (document.has_key(section, "Cd_Text"))
-    set_cd_text(stdplus::ini_read(document, section, "Cd_Text", ""));
-  else
-    set_cd_text(stdplus::ini_read(document, section, "Cd", "1.0"));
+  set_cd_text(read_cd_text_key(document, section));
   m_pounds_per_linear_foot = read_flag_key(document, section, "PoundsPerLinearFoot");
 }
 

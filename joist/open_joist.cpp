@@ -108,10 +108,7 @@ void read_list(const stdplus::ini_mem& document, std::string_view list, std::str
 // is walked once for the lines, whatever the order of its keys, and the
 // text is built in one block.
 std::string template_text(const stdplus::ini_mem& document) {
-  const auto count = in_section(template_section, [&] {
-    return static_cast<unsigned long long>(read_whole_key(
-        document, template_section, std::string(format::lines_count), 0, 0, LLONG_MAX));
-  });
+  const unsigned long long count = template_line_count(document);
   const stdplus::ini_mem::key_map& section = document.section(format::template_section);
   unsigned long long end = 0;  // one past the last line present
   for (const auto& [key, value] : section) {
@@ -227,21 +224,7 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
     throw std::runtime_error(
         "The joist file holds no template: an archive keeps its template under [Template]");
   const std::string text = template_text(document);
-  // Read in the file's order, so that the first bad constant is named.
-  double perimeter_of_adhesion = 0, shear_stress_allowable = 0, shear_flow_constant = 0;
-  double osb_depth = 0, web_depth = 0, node_depth = 0;
-  std::uint8_t length_flag = 0;
-  in_section(template_section, [&] {
-    perimeter_of_adhesion = template_constant(document, format::perimeter_of_adhesion);
-    shear_stress_allowable = template_constant(document, format::shear_stress_allowable);
-    shear_flow_constant = template_constant(document, format::shear_flow_constant);
-    osb_depth = template_constant(document, format::osb_depth);
-    web_depth = template_constant(document, format::web_depth);
-    node_depth = template_constant(document, format::node_depth);
-    // Held in one byte, as the joist holds it.
-    length_flag = static_cast<std::uint8_t>(
-        read_whole_key(document, template_section, std::string(format::length_flag), 0, 0, 255));
-  });
+  const template_constants constants = read_template_constants(document);
   if (text.find_first_not_of(" \t\r\n") == std::string::npos)
     throw std::runtime_error("The joist file's template is empty");
 
@@ -253,16 +236,16 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
     throw template_line_error(document, e.line() - 1, e.reader_error());
   }
   in_section(template_section, [&] {
-    check_constants(document, {{format::node_depth, node_depth},
-                               {format::osb_depth, osb_depth},
-                               {format::perimeter_of_adhesion, perimeter_of_adhesion},
-                               {format::shear_flow_constant, shear_flow_constant},
-                               {format::shear_stress_allowable, shear_stress_allowable},
-                               {format::web_depth, web_depth}});
+    check_constants(document, {{format::node_depth, constants.node_depth},
+                               {format::osb_depth, constants.osb_depth},
+                               {format::perimeter_of_adhesion, constants.perimeter_of_adhesion},
+                               {format::shear_flow_constant, constants.shear_flow_constant},
+                               {format::shear_stress_allowable, constants.shear_stress_allowable},
+                               {format::web_depth, constants.web_depth}});
   });
-  joist.set_template(std::move(frame), perimeter_of_adhesion,
-                     shear_stress_allowable, shear_flow_constant, osb_depth, web_depth,
-                     node_depth, length_flag);
+  joist.set_template(std::move(frame), constants.perimeter_of_adhesion, constants.shear_stress_allowable,
+                     constants.shear_flow_constant, constants.osb_depth, constants.web_depth, constants.node_depth,
+                     constants.length_flag);
 }
 
 // The bytes of the named joist file.
@@ -307,19 +290,18 @@ std::unique_ptr<brindlast> read_joist_bytes(std::string_view bytes, const std::s
 
 bool is_archive(const stdplus::ini_mem& document) { return document.has_section(format::template_section); }
 
-std::unique_ptr<brindlast> read_joist(const stdplus::ini_mem& document, bool with_template) {
-  auto joist = std::make_unique<brindlast>();
+void read_general(const stdplus::ini_mem& document, brindlast& joist) {
   const auto text = [&](std::string_view key, const char* default_value) {
     return stdplus::ini_read(document, format::general, key, default_value);
   };
-  joist->set_project(text(format::project, ""));
-  joist->set_description(text(format::description, ""));
+  joist.set_project(text(format::project, ""));
+  joist.set_description(text(format::description, ""));
   // A length that does not parse is reported with its key and text.
   const auto length = [&](std::string_view key, const char* default_value,
                           void (brindlast::*set)(const std::string&)) {
     const std::string value = text(key, default_value);
     try {
-      ((*joist).*set)(value);
+      (joist.*set)(value);
     } catch (const stdplus::invalid_length_specification&) {
       throw not_a_length(key, value);
     }
@@ -328,22 +310,27 @@ std::unique_ptr<brindlast> read_joist(const stdplus::ini_mem& document, bool wit
   const std::string general(format::general);
   const auto quantity = static_cast<unsigned>(
       read_whole_key(document, general, std::string(format::quantity), 1, 0, UINT_MAX));
-  joist->set_quantity(quantity == 0 ? 1 : quantity);
+  joist.set_quantity(quantity == 0 ? 1 : quantity);
   length(format::spacing, "12\"", &brindlast::set_spacing);
   length(format::span, "4'", &brindlast::set_span);
   length(format::left_trim, "0", &brindlast::set_left_trim);
   length(format::right_trim, "0", &brindlast::set_right_trim);
-  joist->set_floor_x(text(format::floor_x, "0"));
-  joist->set_floor_y(text(format::floor_y, "0"));
+  joist.set_floor_x(text(format::floor_x, "0"));
+  joist.set_floor_y(text(format::floor_y, "0"));
   if (document.has_key(general, format::orientation)) {
     const std::string orientation = text(format::orientation, "0");
     const long double value = extended_number_field(format::orientation, orientation);
     check_limits(format::orientation, orientation, value, smallest_orientation,
                  largest_orientation);
-    joist->set_orientation(value);
+    joist.set_orientation(value);
   } else {
-    joist->set_orientation(0);
+    joist.set_orientation(0);
   }
+}
+
+std::unique_ptr<brindlast> read_joist(const stdplus::ini_mem& document, bool with_template) {
+  auto joist = std::make_unique<brindlast>();
+  read_general(document, *joist);
 
   brindlast& target = *joist;
   read_list(
@@ -371,6 +358,30 @@ std::unique_ptr<brindlast> read_joist(const stdplus::ini_mem& document, bool wit
 
   if (with_template) read_template(document, *joist);
   return joist;
+}
+
+unsigned long long template_line_count(const stdplus::ini_mem& document) {
+  return in_section(template_section, [&] {
+    return static_cast<unsigned long long>(
+        read_whole_key(document, template_section, std::string(format::lines_count), 0, 0, LLONG_MAX));
+  });
+}
+
+template_constants read_template_constants(const stdplus::ini_mem& document) {
+  // Read in the file's order, so that the first bad constant is named.
+  template_constants constants;
+  in_section(template_section, [&] {
+    constants.perimeter_of_adhesion = template_constant(document, format::perimeter_of_adhesion);
+    constants.shear_stress_allowable = template_constant(document, format::shear_stress_allowable);
+    constants.shear_flow_constant = template_constant(document, format::shear_flow_constant);
+    constants.osb_depth = template_constant(document, format::osb_depth);
+    constants.web_depth = template_constant(document, format::web_depth);
+    constants.node_depth = template_constant(document, format::node_depth);
+    // Held in one byte, as the joist holds it.
+    constants.length_flag = static_cast<std::uint8_t>(
+        read_whole_key(document, template_section, std::string(format::length_flag), 0, 0, 255));
+  });
+  return constants;
 }
 
 void section_keys(const stdplus::ini_mem& document, std::string_view section,

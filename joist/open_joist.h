@@ -6,6 +6,7 @@
 // caller's decision; the extension is never looked at. Joist files are
 // exchanged between users: every input ends in a joist or an exception.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,27 @@ bool is_archive(const stdplus::ini_mem& document);
 // is not a plane frame, has a member whose node does not exist or has more
 // lines than any frame.
 std::unique_ptr<brindlast> read_joist(const stdplus::ini_mem& document, bool with_template);
+
+// The parts of read_joist that read the general section and the template's
+// keys besides its lines. What each looks up in a document is what the
+// joist reads there (joist_file_reads.h finds the keys so): each looks up
+// every key it reads whatever the document holds, a missing key taking its
+// default.
+//   read_general: the general keys into the joist, raising as read_joist;
+//   template_line_count: LinesCount (0 when missing), raising
+//     [Template] LinesCount "2.5" is not a whole number;
+//   read_template_constants: the template's constants, each a number
+//     followed at most by its unit (template_constant.h), NaN where missing,
+//     and its length flag (0 when missing), raising for a value that is
+//     none: [Template] glue/osb_depth "9.875 mm" is not a number in inches ...
+void read_general(const stdplus::ini_mem& document, brindlast& joist);
+unsigned long long template_line_count(const stdplus::ini_mem& document);
+struct template_constants {
+  double perimeter_of_adhesion = 0, shear_stress_allowable = 0, shear_flow_constant = 0;
+  double osb_depth = 0, web_depth = 0, node_depth = 0;
+  std::uint8_t length_flag = 0;
+};
+template_constants read_template_constants(const stdplus::ini_mem& document);
 
 // Appends the names of the section's keys in the document's order; a
 // missing section adds nothing.

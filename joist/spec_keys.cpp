@@ -55,6 +55,12 @@ bool read_flag_key(const stdplus::ini_mem& document, const std::string& section,
   return read_zero_or_one(document, section, key, false);
 }
 
+std::string read_cd_text_key(const stdplus::ini_mem& document, const std::string& section) {
+  const bool newer = document.has_key(section, "Cd_Text");
+  std::string older = stdplus::ini_read(document, section, "Cd", "1.0");
+  return newer ? stdplus::ini_read(document, section, "Cd_Text", "") : older;
+}
+
 end_type read_end_key(const stdplus::ini_mem& document, const std::string& section,
                       end_type default_value) {
   return read_zero_or_one(document, section, "End", default_value == end_type::right)

@@ -43,6 +43,12 @@ end_type read_end_key(const stdplus::ini_mem& document, const std::string& secti
 chord_type read_chord_key(const stdplus::ini_mem& document, const std::string& section,
                           chord_type default_value);
 
+// A load's duration factor text: "Cd_Text", or in files of older versions
+// "Cd" (default "1.0"). Both keys are looked up whatever the file holds,
+// as every kind looks up every key it reads: the keys a section is judged
+// by are found by letting a new item read (joist_file_reads.h).
+std::string read_cd_text_key(const stdplus::ini_mem& document, const std::string& section);
+
 // The texts of a stretch under "From" and "To" (default empty).
 void read_from_to_keys(const stdplus::ini_mem& document, const std::string& section,
                        std::string& from, std::string& to);
