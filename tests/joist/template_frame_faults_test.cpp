@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
+#include "analysis/structure_plates.h"
 #include "common/error_text.h"
 #include "document_text.h"
 #include "joist/brindlast.h"
@@ -58,6 +60,14 @@ std::string printed(const structure::plane_frame& frame) {
 // The error of reading the frame as a template, or "no exception".
 std::string read_error(const structure::plane_frame& frame) {
   return error_text([&] { brindlast::read_plane_frame(printed(frame), what); });
+}
+
+// An archive's document whose template is the frame.
+stdplus::ini_mem archive_of(const structure::plane_frame& frame) {
+  std::vector<std::string> lines;
+  std::istringstream text(printed(frame));
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  return document_text::archive_document(lines);
 }
 
 structure::node node_at(double x, double y) {
@@ -244,6 +254,148 @@ TEST(TemplateFrameFaults, SectionAndMaterialNumbersOutsideTheirRange) {
   }
 }
 
+// The built frame of the template (J1620, J1626, ...).
+std::unique_ptr<structure::plane_frame> built_frame(const std::string& name) {
+  return brindlast::brindlast::load_frame(std::string(BRINDLAST_TEMPLATE_DIR) + "/" + name + ".frame",
+                                          brindlast::source_file);
+}
+
+// The truss plate at J1620's node 2 (x = 12.75", y = 0), the first plate of
+// the frame, and its member plate of web 27; the splice plate at J1626's
+// node 4 (x = 24", y = 14.5").
+structure::plate_tpi95& first_plate(structure::plane_frame& f) {
+  return dynamic_cast<structure::plate_tpi95&>(*f.node_at(2).plate());
+}
+structure::member_plate& web_member_plate(structure::plane_frame& f) {
+  structure::plate_tpi95& plate = first_plate(f);
+  return **plate.find_member_plate(27);
+}
+structure::splice_plate_tpi95& first_splice_plate(structure::plane_frame& f) {
+  return dynamic_cast<structure::splice_plate_tpi95&>(*f.node_at(4).splice_plate());
+}
+
+// A plate number that is 0 where the checks divide by it or take it as a
+// capacity, below 0, denormal or far beyond any plate (1e30: an allowable
+// of 1e30 makes the plate's ratios 0 and drops its failures) is refused,
+// naming the plate by its node and the attribute; so is an offset far off
+// the node. A 0 that the checks read as none (a shear length: the plate's
+// width then; a gusset bonus, nails) is taken. At each end of its range the
+// frame reads.
+TEST(TemplateFrameFaults, PlateNumbersOutsideTheirRange) {
+  using setter = std::function<void(structure::plane_frame&, double)>;
+  const auto truss = [](auto set) -> setter {
+    return [set](structure::plane_frame& f, double value) { (first_plate(f).*set)(value); };
+  };
+  const auto member = [](void (structure::member_plate::*set)(double)) -> setter {
+    return [set](structure::plane_frame& f, double value) { (web_member_plate(f).*set)(value); };
+  };
+  const auto splice = [](auto set) -> setter {
+    return [set](structure::plane_frame& f, double value) { (first_splice_plate(f).*set)(value); };
+  };
+  using P = structure::plate_tpi95;
+  using B = structure::plate;
+  using S = structure::splice_plate_tpi95;
+  using SB = structure::splice_plate;
+  const std::string the_plate = "the truss plate at node 2 (x = 12.75\", y = 0)";
+  const std::string the_member_plate = "the member plate of member 27 at node 2 (x = 12.75\", y = 0)";
+  const std::string the_splice_plate = "the splice plate at node 4 (x = 24\", y = 14.5\")";
+  struct row {
+    const char* frame;
+    const char* attribute;
+    setter set;
+    double low, high;
+    const char* range;
+    std::string owner;
+    bool zero_is_none = false;  // 0 is taken: the checks read it as none
+  };
+  const row rows[] = {
+      {"J1620", "V_LRAA", truss(&P::set_V_LRAA), 1, 1e9, "1 to 1e+09", the_plate},
+      {"J1620", "V_LRAE", truss(&P::set_V_LRAE), 1, 1e9, "1 to 1e+09", the_plate},
+      {"J1620", "V_LREA", truss(&P::set_V_LREA), 1, 1e9, "1 to 1e+09", the_plate},
+      {"J1620", "V_LREE", truss(&P::set_V_LREE), 1, 1e9, "1 to 1e+09", the_plate},
+      {"J1620", "chord_embedment_area", truss(&P::set_chord_embedment_area), 0.01, 1e4, "0.01 to 10000", the_plate},
+      {"J1620", "shear_length", truss(&P::set_shear_length), 0.01, 1000, "0.01 to 1000", the_plate, true},
+      {"J1620", "shear_value", truss(&P::set_shear_value), 1, 1e9, "1 to 1e+09", the_plate},
+      {"J1620", "tension_value", truss(&P::set_tension_value), 1, 1e9, "1 to 1e+09", the_plate},
+      {"J1620", "width", truss(&B::set_width), 0.01, 1000, "0.01 to 1000", the_plate},
+      {"J1620", "height", truss(&B::set_height), 0.01, 1000, "0.01 to 1000", the_plate},
+      {"J1620", "embedment_area", member(&structure::member_plate::set_embedment_area), 0.01, 1e4, "0.01 to 10000",
+       the_member_plate},
+      {"J1620", "shear_length", member(&structure::member_plate::set_shear_length), 0.01, 1000, "0.01 to 1000",
+       the_member_plate, true},
+      {"J1626", "length", splice(&SB::set_length), 0.01, 1000, "0.01 to 1000", the_splice_plate},
+      {"J1626", "width", splice(&SB::set_width), 0.01, 1000, "0.01 to 1000", the_splice_plate},
+      {"J1626", "allowable_tension", splice(&S::set_allowable_tension), 1, 1e9, "1 to 1e+09", the_splice_plate},
+      {"J1626", "vlaa", splice(&S::set_vlaa), 1, 1e9, "1 to 1e+09", the_splice_plate},
+  };
+  struct bad {
+    double value;
+    const char* text;
+  };
+  const bad bad_values[] = {{0, "0"},
+                            {-1, "-1"},
+                            {-1e30, "-1e+30"},
+                            {std::numeric_limits<double>::denorm_min(), "4.94066e-324"},
+                            {1e30, "1e+30"}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::string(r.frame) + " " + r.owner + " " + r.attribute);
+    for (const bad& b : bad_values) {
+      SCOPED_TRACE(b.text);
+      const auto frame = built_frame(r.frame);
+      r.set(*frame, b.value);
+      if (b.value == 0 && r.zero_is_none)
+        EXPECT_EQ(read_error(*frame), "no exception");
+      else
+        EXPECT_EQ(read_error(*frame), what + " gives " + r.owner + " the " + r.attribute + " " + b.text +
+                                          (r.zero_is_none ? ", which is neither 0 nor a number from "
+                                                          : ", which is not a number from ") +
+                                          r.range);
+    }
+    for (const double value : {r.low, r.high}) {
+      const auto frame = built_frame(r.frame);
+      r.set(*frame, value);
+      EXPECT_EQ(read_error(*frame), "no exception") << value;
+    }
+  }
+
+  // The placement of the plate from its node, the gusset's bonus and the
+  // nails, whose ranges hold 0.
+  struct placed {
+    const char* attribute;
+    setter set;
+    double low, high;
+    const char* range;
+    bad outside[2];
+  };
+  const placed others[] = {
+      {"left", truss(&B::set_left), -1000, 1000, "-1000 to 1000", {{-1e30, "-1e+30"}, {1e30, "1e+30"}}},
+      {"top", truss(&B::set_top), -1000, 1000, "-1000 to 1000", {{-1001, "-1001"}, {1e30, "1e+30"}}},
+      {"gusset_bonus", truss(&P::set_gusset_bonus), 0, 1e6, "0 to 1e+06", {{-1, "-1"}, {1e30, "1e+30"}}},
+  };
+  for (const placed& p : others) {
+    SCOPED_TRACE(p.attribute);
+    for (const bad& b : p.outside) {
+      const auto frame = built_frame("J1620");
+      p.set(*frame, b.value);
+      EXPECT_EQ(read_error(*frame), what + " gives " + the_plate + " the " + p.attribute + " " + b.text +
+                                        ", which is not a number from " + p.range);
+    }
+    for (const double value : {p.low, 0.0, p.high}) {
+      const auto frame = built_frame("J1620");
+      p.set(*frame, value);
+      EXPECT_EQ(read_error(*frame), "no exception") << value;
+    }
+  }
+  // 106 lb a nail is added to the member plate's capacity.
+  for (const std::uint32_t nails : {0u, 1000u, 1001u, 4294967295u}) {
+    const auto frame = built_frame("J1620");
+    web_member_plate(*frame).set_nails(nails);
+    EXPECT_EQ(read_error(*frame), nails <= 1000 ? "no exception"
+                                                : what + " gives " + the_member_plate + " the nails " +
+                                                      std::to_string(nails) + ", which is not a number from 0 to 1000");
+  }
+}
+
 class TemplateFrameFaultsNamed : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { brindlast::register_spec_types(); }
@@ -265,11 +417,87 @@ TEST_F(TemplateFrameFaultsNamed, AFolderFileWithWhatToDoAndAnArchiveAlike) {
   EXPECT_EQ(error_text([&] { joist->regenerate(folder.path()); }),
             "The template file \"" + file + "\"" + fault + "\n" + std::string(brindlast::template_folder_remedy));
 
-  std::vector<std::string> lines;
-  std::istringstream text(printed(*frame));
-  for (std::string line; std::getline(text, line);) lines.push_back(line);
-  EXPECT_EQ(error_text([&] { brindlast::read_joist(document_text::archive_document(lines), true); }),
-            "The joist file's template" + fault);
+  EXPECT_EQ(error_text([&] { brindlast::read_joist(archive_of(*frame), true); }), "The joist file's template" + fault);
+}
+
+// An archive whose first plate takes 1e30 psi for its teeth parallel to the
+// grain (its web embedment failures were dropped) is refused as it is
+// opened, naming the plate.
+TEST_F(TemplateFrameFaultsNamed, AnArchivesPlateNumberIsRefusedByName) {
+  auto frame = built_frame();
+  first_plate(*frame).set_V_LRAA(1e30);
+  EXPECT_EQ(error_text([&] { brindlast::read_joist(archive_of(*frame), true); }),
+            "The joist file's template gives the truss plate at node 2 (x = 12.75\", y = 0) the V_LRAA 1e+30, which "
+            "is not a number from 1 to 1e+09");
+}
+
+// A frame with any one plate number at an end of its range, the others as
+// built, solves: every pass of the joist on it, with every check, gives
+// plate ratios that are numbers (the splice plates' on J1626).
+TEST_F(TemplateFrameFaultsNamed, APlateNumberAtAnEndOfItsRangeSolves) {
+  using setter = std::function<void(structure::plane_frame&, double)>;
+  using P = structure::plate_tpi95;
+  struct row {
+    const char* attribute;
+    const char* frame;
+    setter set;
+    double low, high;
+  };
+  const auto truss = [](auto set) -> setter {
+    return [set](structure::plane_frame& f, double value) { (first_plate(f).*set)(value); };
+  };
+  const auto splice = [](auto set) -> setter {
+    return [set](structure::plane_frame& f, double value) { (first_splice_plate(f).*set)(value); };
+  };
+  const row rows[] = {
+      {"V_LRAA", "J1620", truss(&P::set_V_LRAA), 1, 1e9},
+      {"V_LREA", "J1620", truss(&P::set_V_LREA), 1, 1e9},
+      {"V_LREE", "J1620", truss(&P::set_V_LREE), 1, 1e9},
+      {"chord_embedment_area", "J1620", truss(&P::set_chord_embedment_area), 0.01, 1e4},
+      {"shear_length", "J1620", truss(&P::set_shear_length), 0.01, 1000},
+      {"shear_value", "J1620", truss(&P::set_shear_value), 1, 1e9},
+      {"tension_value", "J1620", truss(&P::set_tension_value), 1, 1e9},
+      {"width", "J1620", truss(&structure::plate::set_width), 0.01, 1000},
+      {"left", "J1620", truss(&structure::plate::set_left), -1000, 1000},
+      {"gusset_bonus", "J1620", truss(&P::set_gusset_bonus), 0, 1e6},
+      {"embedment_area", "J1620",
+       [](structure::plane_frame& f, double value) { web_member_plate(f).set_embedment_area(value); }, 0.01, 1e4},
+      {"nails", "J1620",
+       [](structure::plane_frame& f, double value) {
+         web_member_plate(f).set_nails(static_cast<std::uint32_t>(value));
+       },
+       0, 1000},
+      {"splice width", "J1626", splice(&structure::splice_plate::set_width), 0.01, 1000},
+      {"splice length", "J1626", splice(&structure::splice_plate::set_length), 0.01, 1000},
+      {"allowable_tension", "J1626", splice(&structure::splice_plate_tpi95::set_allowable_tension), 1, 1e9},
+  };
+  const joist_fixture::template_folder_copy folder;
+  for (const row& r : rows) {
+    for (const double value : {r.low, r.high}) {
+      SCOPED_TRACE(std::string(r.attribute) + " " + std::to_string(value));
+      auto frame = built_frame(r.frame);
+      r.set(*frame, value);
+      folder.write(std::string(r.frame) + ".frame", printed(*frame));
+      auto joist = joist_fixture::make_new_joist("16\"", std::string(r.frame) == "J1620" ? "20'" : "26'");
+      ASSERT_EQ(error_text([&] { joist->regenerate(folder.path()); }), "no exception");
+      for (const auto& pass : joist->passes()) {
+        const auto solved = joist_fixture::solve(*pass);
+        for (auto n = solved->system()->nodes_begin(); n != solved->system()->nodes_end(); ++n) {
+          if (const auto* plate = dynamic_cast<const P*>(n->plate())) {
+            EXPECT_TRUE(std::isfinite(plate->output_chord_embedment_ratio())) << n->index();
+            EXPECT_TRUE(std::isfinite(plate->output_shear_ratio())) << n->index();
+            EXPECT_TRUE(std::isfinite(plate->output_tension_ratio())) << n->index();
+            for (auto mp = plate->member_plates_begin(); mp != plate->member_plates_end(); ++mp)
+              EXPECT_TRUE(std::isfinite((*mp)->output_force_ratio())) << n->index();
+          }
+          if (const auto* splice = dynamic_cast<const structure::splice_plate_tpi95*>(n->splice_plate())) {
+            EXPECT_TRUE(std::isfinite(splice->output_plate_ratio_left())) << n->index();
+            EXPECT_TRUE(std::isfinite(splice->output_plate_ratio_right())) << n->index();
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
