@@ -12,6 +12,7 @@
 #include "analysis/structure_materials.h"
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
+#include "analysis/structure_plates.h"
 #include "analysis/structure_post_processor_in_span.h"
 #include "analysis/structure_system.h"
 #include "stdplus/to_string.h"
@@ -95,18 +96,30 @@ std::string node_fault(const structure::system& frame) {
   return "";
 }
 
+// How a number of an element is taken besides its range.
+enum class reading {
+  plain,
+  zero_is_none,  // 0 is taken too: the checks read it as none
+  count,         // a whole number, written whole
+};
+
 // One number of an element, with the range it must lie in (a NaN lies in
 // no range).
 struct number {
   const char* attribute;
   double value;
   frame_number_range range;
-  bool in_range() const { return value >= range.low && value <= range.high; }
+  reading kind = reading::plain;
+  bool in_range() const {
+    return (value >= range.low && value <= range.high) || (kind == reading::zero_is_none && value == 0);
+  }
 };
 
 // A value out of its range, to six significant digits, or exactly where
-// those would round it into the range (1000000001 is no 1e+09).
+// those would round it into the range (1000000001 is no 1e+09); a count
+// whole.
 std::string value_text(const number& n) {
+  if (n.kind == reading::count) return exact_text(n.value);
   const std::string text = stdplus::to_string(n.value);
   number shown = n;
   std::from_chars(text.data(), text.data() + text.size(), shown.value);
@@ -119,7 +132,9 @@ template <class Element>
 std::string numbers_fault(std::initializer_list<number> numbers, Element&& element) {
   for (const number& n : numbers)
     if (!n.in_range())
-      return "gives " + element() + " the " + n.attribute + " " + value_text(n) + ", which is not a number from " +
+      return "gives " + element() + " the " + n.attribute + " " + value_text(n) +
+             (n.kind == reading::zero_is_none ? ", which is neither 0 nor a number from "
+                                              : ", which is not a number from ") +
              stdplus::to_string(n.range.low) + " to " + stdplus::to_string(n.range.high);
   return "";
 }
@@ -156,6 +171,46 @@ std::string material_fault(const structure::basic_material& m) {
   return "";
 }
 
+// The numbers of the node's truss plate, of its member plates and of its
+// splice plate. The check's results (output_ and debug_) are not read: a
+// solve resets or writes them.
+std::string plate_fault(const structure::node& n) {
+  const auto at_node = [&] { return "at " + node_text(n); };
+  if (const auto* plate = dynamic_cast<const structure::plate_tpi95*>(n.plate())) {
+    std::string fault = numbers_fault({{"width", plate->width(), plate_size_range},
+                                       {"height", plate->height(), plate_size_range},
+                                       {"left", plate->left(), plate_offset_range},
+                                       {"top", plate->top(), plate_offset_range},
+                                       {"V_LRAA", plate->V_LRAA(), plate_value_range},
+                                       {"V_LRAE", plate->V_LRAE(), plate_value_range},
+                                       {"V_LREA", plate->V_LREA(), plate_value_range},
+                                       {"V_LREE", plate->V_LREE(), plate_value_range},
+                                       {"chord_embedment_area", plate->chord_embedment_area(), plate_area_range},
+                                       {"shear_length", plate->shear_length(), plate_size_range, reading::zero_is_none},
+                                       {"shear_value", plate->shear_value(), plate_value_range},
+                                       {"tension_value", plate->tension_value(), plate_value_range},
+                                       {"gusset_bonus", plate->gusset_bonus(), gusset_bonus_range}},
+                                      [&] { return "the truss plate " + at_node(); });
+    if (!fault.empty()) return fault;
+    for (auto mp = plate->member_plates_begin(); mp != plate->member_plates_end(); ++mp) {
+      const structure::member_plate& member_plate = **mp;
+      fault = numbers_fault(
+          {{"embedment_area", member_plate.embedment_area(), plate_area_range},
+           {"shear_length", member_plate.shear_length(), plate_size_range, reading::zero_is_none},
+           {"nails", static_cast<double>(member_plate.nails()), nails_range, reading::count}},
+          [&] { return "the member plate of member " + std::to_string(member_plate.member_id()) + " " + at_node(); });
+      if (!fault.empty()) return fault;
+    }
+  }
+  if (const auto* splice = dynamic_cast<const structure::splice_plate_tpi95*>(n.splice_plate()))
+    return numbers_fault({{"length", splice->length(), plate_size_range},
+                          {"width", splice->width(), plate_size_range},
+                          {"allowable_tension", splice->allowable_tension(), plate_value_range},
+                          {"vlaa", splice->vlaa(), plate_value_range}},
+                         [&] { return "the splice plate " + at_node(); });
+  return "";
+}
+
 }  // namespace
 
 std::string frame_fault(const structure::system& frame) {
@@ -166,6 +221,8 @@ std::string frame_fault(const structure::system& frame) {
     if (std::string fault = section_fault(*s->second); !fault.empty()) return fault;
   for (auto m = frame.materials_begin(); m != frame.materials_end(); ++m)
     if (std::string fault = material_fault(*m->second); !fault.empty()) return fault;
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n)
+    if (std::string fault = plate_fault(*n); !fault.empty()) return fault;
   return "";
 }
 
