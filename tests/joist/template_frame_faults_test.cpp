@@ -167,6 +167,87 @@ TEST(TemplateFrameFaults, NodesAndMembersTheAnalysisCannotTake) {
                    "first for the joist's left end and the last for its right end)");
 }
 
+// Splits J1620's chord member at height y that spans x; the node it adds
+// lies at x exactly.
+void split_chord_at(structure::plane_frame& f, double x, double y) {
+  for (auto m = f.members_begin(); m != f.members_end(); ++m)
+    if (m->from_node().y() == y && m->to_node().y() == y && m->from_node().x() < x && x < m->to_node().x()) {
+      m->split(x - m->from_node().x()).set_x(x);
+      return;
+    }
+  FAIL() << "no chord member at " << x;
+}
+
+// Two nodes of a template closer than 1/16" are refused, naming both: a
+// chord member that short leaves the frame too ill-conditioned to solve
+// (the solve then blamed the joist: not stable at the top chord node at
+// 6'), and two nodes at one place that no member joins cut the joist there.
+// Nodes 1/16" apart are taken, also where the decimal places miss it in
+// binary by a few units in the last place.
+TEST(TemplateFrameFaults, NodesCloserThanASixteenthOfAnInch) {
+  const std::string apart = " less than 1/16\" apart; no two nodes of a joist's frame lie closer (a member that short "
+                            "leaves the frame too ill-conditioned to solve, and two nodes that no member joins cut the "
+                            "joist there)";
+  const std::string at_6_feet = " has node 8 (x = 72\", y = 14.5\") and node 9 (x = ";
+  struct row {
+    const char* what;
+    std::function<void(structure::plane_frame&)> change;
+    std::string error;         // after the template's name
+    std::string node_9_x = {};  // written whole into the file, where six digits do not tell it from 72
+  };
+  const row rows[] = {
+      {"the top chord split by a member 0.001\" long at 6'",
+       [](structure::plane_frame& f) { split_chord_at(f, 72.001, 14.5); }, at_6_feet + "72.001\", y = 14.5\")" + apart},
+      {"by one 0.03\" long", [](structure::plane_frame& f) { split_chord_at(f, 72.03, 14.5); },
+       at_6_feet + "72.03\", y = 14.5\")" + apart},
+      {"by one 0.06\" long", [](structure::plane_frame& f) { split_chord_at(f, 72.06, 14.5); },
+       at_6_feet + "72.06\", y = 14.5\")" + apart},
+      {"by one 1e-6\" long: the places written whole",
+       [](structure::plane_frame& f) { split_chord_at(f, 72.000001, 14.5); },
+       at_6_feet + "72.000001\", y = 14.5\")" + apart, "72.000001"},
+      {"by one 1e-10\" long", [](structure::plane_frame& f) { split_chord_at(f, 72.0000000001, 14.5); },
+       at_6_feet + "72.0000000001\", y = 14.5\")" + apart, "72.0000000001"},
+      {"by one 1/16\" long", [](structure::plane_frame& f) { split_chord_at(f, 72.0625, 14.5); }, "no exception"},
+      {"nodes at 63.99\" and 64.0525\": 1/16\" apart as typed, 7e-15\" less in binary",
+       [](structure::plane_frame& f) {
+         split_chord_at(f, 63.99, 14.5);
+         split_chord_at(f, 64.0525, 14.5);
+       },
+       "no exception"},
+      {"a second node at the top chord node at 6', the chord to its right starting there",
+       [](structure::plane_frame& f) {
+         f.node_at(8).plate()->remove_member_plate(19);
+         f.insert_node_sorted(node_at(72, 14.5));
+         f.member_at(19).set_from(9);
+       },
+       at_6_feet + "72\", y = 14.5\")" + apart},
+      {"two bottom chord nodes 0.03\" apart with a top chord node between them in the list",
+       [](structure::plane_frame& f) {
+         split_chord_at(f, 60.01, 14.5);
+         split_chord_at(f, 60.03, 0);
+       },
+       " has node 7 (x = 60\", y = 0) and node 9 (x = 60.03\", y = 0)" + apart},
+      {"the top chord 0.05\" above the bottom chord",
+       [](structure::plane_frame& f) {
+         for (auto n = f.nodes_begin(); n != f.nodes_end(); ++n)
+           if (n->y() != 0) n->set_y(0.05);
+       },
+       " has node 0 (x = 0, y = 0) and node 1 (x = 0, y = 0.05\")" + apart},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const auto frame = built_frame();
+    r.change(*frame);
+    std::string text = printed(*frame);
+    if (!r.node_9_x.empty()) {
+      const std::string x = " x=\"72\"";
+      text.replace(text.find(x, text.find("index=\"9\"")), x.size(), " x=\"" + r.node_9_x + "\"");
+    }
+    EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(text, what); }),
+              r.error == "no exception" ? r.error : what + r.error);
+  }
+}
+
 // A section or material number that is 0, below 0, denormal (a stiffness
 // or a ratio of it is then no number or infinite) or far beyond any member
 // of a floor truss (1e30: the solve then finds the joist unstable, and an

@@ -358,6 +358,68 @@ TEST_F(TemplateFrames, EveryTemplateOfTheFolderAsBuiltIsAnalysed) {
   }
 }
 
+// Splits the built J1620's chord member at height y that spans x; the node
+// it adds lies at x exactly.
+void split_chord_at(structure::plane_frame& f, double x, double y) {
+  for (auto m = f.members_begin(); m != f.members_end(); ++m)
+    if (m->from_node().y() == y && m->to_node().y() == y && m->from_node().x() < x && x < m->to_node().x()) {
+      m->split(x - m->from_node().x()).set_x(x);
+      return;
+    }
+  FAIL() << "no chord member at " << x;
+}
+
+// Two nodes of a folder's frame closer than 1/16" are refused naming both,
+// with what to do: a top chord split at 6' by a member 0.001", 0.03", 1e-6"
+// or 1e-10" long (the analysis stopped: the joist is not stable at the top
+// chord node at 6'), and a second node at the top chord node at 6' where
+// the chord to its right starts (analysed as cut there).
+TEST_F(TemplateFrames, NodesCloserThanASixteenthOfAnInchAreRefusedByName) {
+  use_template_folder();
+  const std::string sample = write("sample.jdf", temp_folder::read_file(BRINDLAST_SAMPLE_JOIST));
+  const std::string file = "The template file \"" + frame_file() + "\"";
+  const std::string apart = " less than 1/16\" apart; no two nodes of a joist's frame lie closer (a member that short "
+                            "leaves the frame too ill-conditioned to solve, and two nodes that no member joins cut the "
+                            "joist there)";
+  struct row {
+    const char* x;  // of the node beside the top chord node at 6', as the file gives it
+    std::function<void(structure::plane_frame&)> change;
+  };
+  const auto split_at = [](double x) {
+    return [x](structure::plane_frame& f) { split_chord_at(f, x, 14.5); };
+  };
+  const row rows[] = {
+      {"72.001", split_at(72.001)},
+      {"72.03", split_at(72.03)},
+      {"72.000001", split_at(72.000001)},
+      {"72.0000000001", split_at(72.0000000001)},
+      {"72",
+       [](structure::plane_frame& f) {
+         f.node_at(8).plate()->remove_member_plate(19);
+         f.insert_node_sorted(node_at(72, 14.5));
+         f.member_at(19).set_from(9);
+       }},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.x);
+    auto frame = built_frame();
+    r.change(*frame);
+    // The printer writes six digits: the file gives the node's x whole.
+    std::ostringstream printed;
+    stdplus::xml::print(*frame, printed, true);
+    std::string text = printed.str();
+    const std::string x = " x=\"";
+    const std::size_t at = text.find(x, text.find("index=\"9\"")) + x.size();
+    text.replace(at, text.find('"', at) - at, r.x);
+    std::ofstream(frame_file(), std::ios::binary) << text;
+    const run_result refused = analyze(sample);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_EQ(refused.err, "BrindlastSelector: " + file + " has node 8 (x = 72\", y = 14.5\") and node 9 (x = " +
+                               r.x + "\", y = 14.5\")" + apart + remedy + "\n");
+    EXPECT_FALSE(refused.analysed);
+  }
+}
+
 // A truss plate that grips a member not at its node (the plate of the
 // bottom chord node at 3' gripping a web at the far end) is the template
 // file's fault, named with what to do.
