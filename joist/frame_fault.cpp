@@ -15,6 +15,8 @@
 #include "analysis/structure_plates.h"
 #include "analysis/structure_post_processor_in_span.h"
 #include "analysis/structure_system.h"
+#include "joist/brindlast.h"
+#include "joist/place_rule.h"
 #include "stdplus/to_string.h"
 
 namespace brindlast {
@@ -93,6 +95,24 @@ std::string node_fault(const structure::system& frame) {
            "; a joist's frame lists its nodes from left to right, the lower first where two share an x (the "
            "analysis takes the first for the joist's left end and the last for its right end)";
   }
+  // No two nodes lie closer than a pass puts them (node_merge_distance):
+  // a chord member shorter than that leaves the frame too ill-conditioned
+  // to solve, and two nodes that no member joins cut the joist. With the
+  // nodes in their order, each is measured against the nodes before it
+  // less than that apart in x: on the two chord lines, at most a few.
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n)
+    for (auto before = n; before != frame.nodes_begin();) {
+      --before;
+      const double dx = n->x() - before->x();
+      if (!place_before(dx, node_merge_distance)) break;
+      const double dy = n->y() - before->y();
+      if (!place_before(std::sqrt(dx * dx + dy * dy), node_merge_distance)) continue;
+      const auto [x_before, x] = places_apart(before->x(), n->x());
+      const auto [y_before, y] = places_apart(before->y(), n->y());
+      return "has " + node_text(*before, x_before, y_before) + " and " + node_text(*n, x, y) +
+             " less than 1/16\" apart; no two nodes of a joist's frame lie closer (a member that short leaves the "
+             "frame too ill-conditioned to solve, and two nodes that no member joins cut the joist there)";
+    }
   return "";
 }
 

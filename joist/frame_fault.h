@@ -3,15 +3,18 @@
 
 // What keeps a template's frame from being analysed as it is written,
 // besides its chord lines (chord_line.h). The analysis takes a frame's
-// numbers as they stand: a member of no length divides by it, an in-span
-// increment of 0 never reaches a member's end, a node that no member uses
-// or nodes out of their order hide an end of the joist from the end-section
-// check (which takes the first node for the left end and the last for the
-// right one), and a section, material or plate number that is 0, negative,
-// denormal or far beyond any member or plate makes the stiffness or a
-// design value no usable number, the joist unstable, or every ratio 0 or
-// infinite (a plate's teeth of 1e30 psi drop its failures; one of 0 width
-// divides by 0). A template is refused for them as it is read.
+// numbers as they stand: a member of no length divides by it, one shorter
+// than 1/16" leaves the frame too ill-conditioned to solve (the solve then
+// blames the joist as not stable), two nodes at one place that no member
+// joins cut the joist there, an in-span increment of 0 never reaches a
+// member's end, a node that no member uses or nodes out of their order
+// hide an end of the joist from the end-section check (which takes the
+// first node for the left end and the last for the right one), and a
+// section, material or plate number that is 0, negative, denormal or far
+// beyond any member or plate makes the stiffness or a design value no
+// usable number, the joist unstable, or every ratio 0 or infinite (a
+// plate's teeth of 1e30 psi drop its failures; one of 0 width divides by
+// 0). A template is refused for them as it is read.
 
 #include <string>
 
@@ -57,7 +60,9 @@ inline constexpr frame_number_range nails_range{0, 1000};
 
 // The first fault of the frame, as the end of a sentence that names it
 // ("The template file \"...\" " before it); empty when there is none. Every
-// member's nodes must exist. In this order:
+// member's nodes must exist, and the nodes lie on the frame's two chord
+// lines (chord_lines_fault), which keeps the search for close nodes
+// linear. In this order:
 //   has member 2 (node 0 to node 1) of zero length: its end nodes lie at
 //   one point (x = 0, y = 0)
 //   has member 4 with an in-span increment of 0; it must be greater than 0
@@ -69,6 +74,10 @@ inline constexpr frame_number_range nails_range{0, 1000};
 //   14.5"); a joist's frame lists its nodes from left to right, the lower
 //   first where two share an x (the analysis takes the first for the
 //   joist's left end and the last for its right end)
+//   has node 8 (x = 72", y = 14.5") and node 9 (x = 72.001", y = 14.5")
+//   less than 1/16" apart; no two nodes of a joist's frame lie closer (a
+//   member that short leaves the frame too ill-conditioned to solve, and
+//   two nodes that no member joins cut the joist there)
 //   gives the cross section "2x4" the moment_of_inertia_z 1e+30, which is
 //   not a number from 0.0001 to 100000
 //   gives the material "web" the allowable_tensile_stress -1e+30, which is
@@ -78,7 +87,10 @@ inline constexpr frame_number_range nails_range{0, 1000};
 //   gives the member plate of member 27 at node 2 (x = 12.75", y = 0) the
 //   shear_length -1, which is neither 0 nor a number from 0.01 to 1000
 // The in-span increment's limit is the in-span check's own
-// (structure::post_processor_in_span::max_points_per_member). The numbers
+// (structure::post_processor_in_span::max_points_per_member); the nodes'
+// least distance is the one a pass keeps between the nodes it adds
+// (node_merge_distance), judged by the place rule (place_rule.h: 1/16"
+// less 1e-9" is still 1/16"). The numbers
 // checked: every cross section's area_cross_section, moment_of_inertia_z,
 // sx, width and height; every material's elastic_modulus,
 // allowable_bending_stress and allowable_tensile_stress, a wood's
