@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -55,6 +56,18 @@ std::string printed(const structure::plane_frame& frame) {
   std::ostringstream out;
   stdplus::xml::print(frame, out, true);
   return out.str();
+}
+
+// The text with the value of the attribute that follows the markers, one
+// after the other, replaced as a file may write it (the printer writes six
+// digits).
+std::string with_attribute(std::string text, std::initializer_list<const char*> markers, const std::string& attribute,
+                           const std::string& value) {
+  std::size_t at = 0;
+  for (const char* marker : markers) at = text.find(marker, at);
+  const std::string name = " " + attribute + "=\"";
+  at = text.find(name, at) + name.size();
+  return text.replace(at, text.find('"', at) - at, value);
 }
 
 // The error of reading the frame as a template, or "no exception".
@@ -139,6 +152,8 @@ TEST(TemplateFrameFaults, NodesAndMembersTheAnalysisCannotTake) {
        "1000000 points"},
       {"an in-span increment fine enough: 127,500 points",
        [](structure::plane_frame& f) { f.member_at(4).set_in_span_increment(0.0001); }, "no exception"},
+      {"an in-span increment of 12.75\" / 1000000: the most points",
+       [](structure::plane_frame& f) { f.member_at(4).set_in_span_increment(1.275e-05); }, "no exception"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -158,6 +173,17 @@ TEST(TemplateFrameFaults, NodesAndMembersTheAnalysisCannotTake) {
             what + " lists node 3 (x = 12.75\", y = 14.5\") after node 2 (x = 12.7500001\", y = 0); a joist's "
                    "frame lists its nodes from left to right, the lower first where two share an x (the analysis "
                    "takes the first for the joist's left end and the last for its right end)");
+
+  // One finer than the most points, written whole: six digits would give
+  // the increment that is taken.
+  EXPECT_EQ(error_text([&] {
+              brindlast::read_plane_frame(
+                  with_attribute(printed(*built_frame()), {"<member\n", "index=\"4\""}, "in_span_increment",
+                                 "1.2749999999999998e-05"),
+                  what);
+            }),
+            what + " has member 4 with an in-span increment of 1.2749999999999998e-05; over its length of 12.75\" it "
+                   "would get more than 1000000 points");
 
   // The same joist listed from its right end: its first node is no end the
   // analysis could find.
@@ -316,6 +342,19 @@ TEST(TemplateFrameFaults, SectionAndMaterialNumbersOutsideTheirRange) {
     EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(text, what); }),
               what + " gives " + the_material +
                   " the elastic_modulus 1000000001, which is not a number from 1000 to 1e+09");
+  }
+  // A steel's shear allowable.
+  for (const bad& b : {bad{0, "0"}, bad{1e30, "1e+30"}}) {
+    const auto frame = built_frame();
+    structure::material_steel steel;
+    steel.set_id("steel");
+    steel.set_elastic_modulus(29e6);
+    steel.set_allowable_bending_stress(24000);
+    steel.set_allowable_tensile_stress(24000);
+    steel.set_Fv(b.value);
+    frame->add_material(steel);
+    EXPECT_EQ(read_error(*frame), what + " gives the material \"steel\" the Fv " + b.text +
+                                      ", which is not a number from 1 to 1e+09");
   }
   for (const row& r : rows) {
     SCOPED_TRACE(r.attribute);

@@ -420,6 +420,38 @@ TEST_F(TemplateFrames, NodesCloserThanASixteenthOfAnInchAreRefusedByName) {
   }
 }
 
+// An in-span increment that gives the bottom chord member at the left end
+// (member 4, 12.75" long) exactly the most points the in-span check takes,
+// 1.275e-05" (12.75 / 1.275e-05 is 1000000 in binary too), is analysed;
+// one a unit in the last place finer is refused, written whole.
+TEST_F(TemplateFrames, AnInSpanIncrementOfTheMostPointsIsAnalysedAndOneFinerIsRefused) {
+  use_template_folder();
+  const std::string sample = write("sample.jdf", temp_folder::read_file(BRINDLAST_SAMPLE_JOIST));
+  const auto put_increment = [&](const std::string& increment) {
+    std::ostringstream printed;
+    stdplus::xml::print(*built_frame(), printed, true);
+    std::string text = printed.str();
+    const std::string name = " in_span_increment=\"";
+    const std::size_t at = text.find(name, text.find("index=\"4\"", text.find("<member\n"))) + name.size();
+    text.replace(at, text.find('"', at) - at, increment);
+    std::ofstream(frame_file(), std::ios::binary) << text;
+  };
+  put_increment("1.275e-05");
+  const run_result most = analyze(sample);
+  EXPECT_EQ(most.status, 0);
+  EXPECT_EQ(most.err, "");
+  EXPECT_TRUE(most.analysed);
+
+  put_increment("1.2749999999999998e-05");
+  const run_result finer = analyze(sample);
+  EXPECT_EQ(finer.status, 0);
+  EXPECT_EQ(finer.err, "BrindlastSelector: The template file \"" + frame_file() +
+                           "\" has member 4 with an in-span increment of 1.2749999999999998e-05; over its length of "
+                           "12.75\" it would get more than 1000000 points" +
+                           remedy + "\n");
+  EXPECT_FALSE(finer.analysed);
+}
+
 // A truss plate that grips a member not at its node (the plate of the
 // bottom chord node at 3' gripping a web at the far end) is the template
 // file's fault, named with what to do.
