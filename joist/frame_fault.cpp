@@ -65,13 +65,21 @@ std::string member_fault(const structure::member& m) {
   // The in-span check walks each member from its start in steps of the
   // increment: one of 0 or below never reaches the end, and a fine one
   // would take for ever; it refuses them when the joist is analysed.
+  const auto too_fine = [length](double step) {
+    return length / step > structure::post_processor_in_span::max_points_per_member;
+  };
   const double step = m.in_span_increment();
   const bool none = !(step > 0);
-  if (!none && !(length / step > structure::post_processor_in_span::max_points_per_member)) return "";
-  const std::string increment =
-      "has member " + std::to_string(m.index()) + " with an in-span increment of " + stdplus::to_string(step);
-  if (none) return increment + "; it must be greater than 0";
-  return increment + "; over its length of " + place_text(length) + " it would get more than " +
+  if (!none && !too_fine(step)) return "";
+  const std::string increment = "has member " + std::to_string(m.index()) + " with an in-span increment of ";
+  std::string text = stdplus::to_string(step);
+  if (none) return increment + text + "; it must be greater than 0";
+  // Six digits may read back as an increment that is taken (1.275e-05 for
+  // the one a unit finer over 12.75"): the value is then written whole.
+  double shown = step;
+  std::from_chars(text.data(), text.data() + text.size(), shown);
+  if (!too_fine(shown)) text = exact_text(step);
+  return increment + text + "; over its length of " + place_text(length) + " it would get more than " +
          std::to_string(static_cast<std::uint32_t>(structure::post_processor_in_span::max_points_per_member)) +
          " points";
 }

@@ -68,6 +68,8 @@ inline constexpr frame_number_range nails_range{0, 1000};
 //   has member 4 with an in-span increment of 0; it must be greater than 0
 //   has member 4 with an in-span increment of 1e-05; over its length of
 //   12.75" it would get more than 1000000 points
+//   (written whole where six digits would read as an increment that is
+//   taken: 1.2749999999999998e-05 over 12.75")
 //   has node 25 (x = 100", y = 0) that no member uses; every node of a
 //   joist's frame is an end of its members
 //   lists node 4 (x = 12.75", y = 14.5") after node 3 (x = 24", y =
