@@ -70,6 +70,17 @@ std::string with_attribute(std::string text, std::initializer_list<const char*> 
   return text.replace(at, text.find('"', at) - at, value);
 }
 
+// The text without the attribute that follows the markers, one after the
+// other.
+std::string without_attribute(std::string text, std::initializer_list<const char*> markers,
+                              const std::string& attribute) {
+  std::size_t at = 0;
+  for (const char* marker : markers) at = text.find(marker, at);
+  const std::size_t name = text.find(" " + attribute + "=\"", at);
+  const std::size_t line = text.rfind('\n', name);
+  return text.erase(line, text.find('"', text.find('"', name) + 1) + 1 - line);
+}
+
 // The error of reading the frame as a template, or "no exception".
 std::string read_error(const structure::plane_frame& frame) {
   return error_text([&] { brindlast::read_plane_frame(printed(frame), what); });
@@ -513,6 +524,103 @@ TEST(TemplateFrameFaults, PlateNumbersOutsideTheirRange) {
     EXPECT_EQ(read_error(*frame), nails <= 1000 ? "no exception"
                                                 : what + " gives " + the_member_plate + " the nails " +
                                                       std::to_string(nails) + ", which is not a number from 0 to 1000");
+  }
+}
+
+// A number that the checks take and that the file does not give is named
+// as missing, not as the value the reader's default gives it (an Emin of
+// 0, an elastic modulus of 1) nor taken as that default (an allowable
+// stress of 1 psi, a plate's offset of 0). A shear length, a gusset bonus
+// and nails that are not given are none, and a member's in-span increment
+// and a wood's Kbe take their defaults, which are real values (1", and
+// 0.439 for sawn lumber).
+TEST(TemplateFrameFaults, ANumberTheFileDoesNotGiveIsNamedAsMissing) {
+  const std::string frame_text = printed(*built_frame());
+  std::string steel_text = frame_text;
+  {
+    const auto frame = built_frame();
+    structure::material_steel steel;
+    steel.set_id("steel");
+    steel.set_elastic_modulus(29e6);
+    steel.set_allowable_bending_stress(24000);
+    steel.set_allowable_tensile_stress(24000);
+    steel.set_Fv(14400);
+    frame->add_material(steel);
+    steel_text = printed(*frame);
+  }
+  const std::string splice_text = printed(*built_frame("J1626"));
+  const std::string web = "the material \"web\"";
+  const std::string section = "the cross section \"2x4\"";
+  const std::string plate = "the truss plate at node 2 (x = 12.75\", y = 0)";
+  const std::string member_plate = "the member plate of member 27 at node 2 (x = 12.75\", y = 0)";
+  const std::string splice = "the splice plate at node 4 (x = 24\", y = 14.5\")";
+  const std::initializer_list<const char*> at_web = {"id=\"web\""};
+  const std::initializer_list<const char*> at_section = {"<cross_section"};
+  const std::initializer_list<const char*> at_plate = {"<node\n", "index=\"2\"", "<plate_tpi95"};
+  const std::initializer_list<const char*> at_member_plate = {"<node\n", "index=\"2\"", "member_id=\"27\""};
+  const std::initializer_list<const char*> at_splice = {"<node\n", "index=\"4\"", "<splice_plate_tpi95"};
+  struct row {
+    const std::string* text;
+    std::initializer_list<const char*> markers;
+    const char* attribute;
+    std::string error;  // after the template's name; empty: the frame reads
+  };
+  const auto missing = [](const std::string& element, const char* attribute, const char* range) {
+    return " gives " + element + " no " + attribute + "; it must be a number from " + range;
+  };
+  const row rows[] = {
+      {&frame_text, at_web, "elastic_modulus", missing(web, "elastic_modulus", "1000 to 1e+09")},
+      {&frame_text, at_web, "allowable_bending_stress", missing(web, "allowable_bending_stress", "1 to 1e+09")},
+      {&frame_text, at_web, "allowable_tensile_stress", missing(web, "allowable_tensile_stress", "1 to 1e+09")},
+      {&frame_text, at_web, "allowable_compression_parallel_to_grain",
+       missing(web, "allowable_compression_parallel_to_grain", "1 to 1e+09")},
+      {&frame_text, at_web, "allowable_compression_perpendicular_to_grain",
+       missing(web, "allowable_compression_perpendicular_to_grain", "1 to 1e+09")},
+      {&frame_text, at_web, "allowable_shear_parallel_to_grain",
+       missing(web, "allowable_shear_parallel_to_grain", "1 to 1e+09")},
+      {&frame_text, at_web, "Kbe", ""},
+      {&frame_text, at_web, "Emin", missing(web, "Emin", "1000 to 1e+09")},
+      {&steel_text, {"id=\"steel\""}, "Fv", missing("the material \"steel\"", "Fv", "1 to 1e+09")},
+      {&frame_text, at_section, "area_cross_section", missing(section, "area_cross_section", "0.01 to 10000")},
+      {&frame_text, at_section, "moment_of_inertia_z", missing(section, "moment_of_inertia_z", "0.0001 to 100000")},
+      {&frame_text, at_section, "sx", missing(section, "sx", "0.0001 to 100000")},
+      {&frame_text, at_section, "width", missing(section, "width", "0.01 to 1000")},
+      {&frame_text, at_section, "height", missing(section, "height", "0.01 to 1000")},
+      {&frame_text, {"<member\n", "index=\"4\""}, "in_span_increment", ""},
+      {&frame_text, at_plate, "width", missing(plate, "width", "0.01 to 1000")},
+      {&frame_text, at_plate, "height", missing(plate, "height", "0.01 to 1000")},
+      {&frame_text, at_plate, "left", missing(plate, "left", "-1000 to 1000")},
+      {&frame_text, at_plate, "top", missing(plate, "top", "-1000 to 1000")},
+      {&frame_text, at_plate, "V_LRAA", missing(plate, "V_LRAA", "1 to 1e+09")},
+      {&frame_text, at_plate, "V_LRAE", missing(plate, "V_LRAE", "1 to 1e+09")},
+      {&frame_text, at_plate, "V_LREA", missing(plate, "V_LREA", "1 to 1e+09")},
+      {&frame_text, at_plate, "V_LREE", missing(plate, "V_LREE", "1 to 1e+09")},
+      {&frame_text, at_plate, "chord_embedment_area", missing(plate, "chord_embedment_area", "0.01 to 10000")},
+      {&frame_text, at_plate, "shear_value", missing(plate, "shear_value", "1 to 1e+09")},
+      {&frame_text, at_plate, "tension_value", missing(plate, "tension_value", "1 to 1e+09")},
+      {&frame_text, at_plate, "shear_length", ""},
+      {&frame_text, at_plate, "gusset_bonus", ""},
+      {&frame_text, at_member_plate, "embedment_area", missing(member_plate, "embedment_area", "0.01 to 10000")},
+      {&frame_text, at_member_plate, "shear_length", ""},
+      {&frame_text, at_member_plate, "nails", ""},
+      {&splice_text, at_splice, "length", missing(splice, "length", "0.01 to 1000")},
+      {&splice_text, at_splice, "width", missing(splice, "width", "0.01 to 1000")},
+      {&splice_text, at_splice, "allowable_tension", missing(splice, "allowable_tension", "1 to 1e+09")},
+      {&splice_text, at_splice, "vlaa", missing(splice, "vlaa", "1 to 1e+09")},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.attribute);
+    const std::string text = without_attribute(*r.text, r.markers, r.attribute);
+    const auto count = [&](const std::string& in) {
+      std::size_t n = 0;
+      for (std::size_t at = in.find(" " + std::string(r.attribute) + "=\""); at != std::string::npos;
+           at = in.find(" " + std::string(r.attribute) + "=\"", at + 1))
+        ++n;
+      return n;
+    };
+    ASSERT_EQ(count(text) + 1, count(*r.text));
+    EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(text, what); }),
+              r.error.empty() ? "no exception" : what + r.error);
   }
 }
 

@@ -452,6 +452,26 @@ TEST_F(TemplateFrames, AnInSpanIncrementOfTheMostPointsIsAnalysedAndOneFinerIsRe
   EXPECT_FALSE(finer.analysed);
 }
 
+// A folder frame whose material "web" does not give its Emin is refused
+// naming the attribute as missing, with what to do.
+TEST_F(TemplateFrames, AMissingNumberIsNamedAsMissing) {
+  use_template_folder();
+  std::ostringstream printed;
+  stdplus::xml::print(*built_frame(), printed, true);
+  std::string text = printed.str();
+  const std::string emin = "\n   Emin=\"580000\"";
+  const std::size_t at = text.find(emin, text.find("id=\"web\""));
+  ASSERT_NE(at, std::string::npos);
+  text.erase(at, emin.size());
+  std::ofstream(frame_file(), std::ios::binary) << text;
+  const run_result refused = analyze(write("sample.jdf", temp_folder::read_file(BRINDLAST_SAMPLE_JOIST)));
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_EQ(refused.err, "BrindlastSelector: The template file \"" + frame_file() +
+                             "\" gives the material \"web\" no Emin; it must be a number from 1000 to 1e+09" +
+                             remedy + "\n");
+  EXPECT_FALSE(refused.analysed);
+}
+
 // A truss plate that grips a member not at its node (the plate of the
 // bottom chord node at 3' gripping a web at the far end) is the template
 // file's fault, named with what to do.
