@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,8 +132,8 @@ enum class reading {
   count,         // a whole number, written whole
 };
 
-// One number of an element, with the range it must lie in (a NaN lies in
-// no range).
+// One number of an element, with the range it must lie in (a NaN, the
+// mark of a number the file does not give, lies in no range).
 struct number {
   const char* attribute;
   double value;
@@ -159,7 +160,10 @@ std::string value_text(const number& n) {
 template <class Element>
 std::string numbers_fault(std::initializer_list<number> numbers, Element&& element) {
   for (const number& n : numbers)
-    if (!n.in_range())
+    if (std::isnan(n.value))
+      return "gives " + element() + " no " + n.attribute + "; it must be a number from " +
+             stdplus::to_string(n.range.low) + " to " + stdplus::to_string(n.range.high);
+    else if (!n.in_range())
       return "gives " + element() + " the " + n.attribute + " " + value_text(n) +
              (n.kind == reading::zero_is_none ? ", which is neither 0 nor a number from "
                                               : ", which is not a number from ") +
@@ -240,6 +244,47 @@ std::string plate_fault(const structure::node& n) {
 }
 
 }  // namespace
+
+void mark_numbers_to_give(structure::element& element) {
+  // The numbers that the faults above read, but those whose 0 is none and
+  // those whose default is a real value (a member's in-span increment of
+  // 1", a wood's Kbe of 0.439, that of sawn lumber).
+  constexpr double not_given = std::numeric_limits<double>::quiet_NaN();
+  if (auto* member_plate = dynamic_cast<structure::member_plate*>(&element)) {
+    member_plate->set_embedment_area(not_given);
+  } else if (auto* plate = dynamic_cast<structure::plate_tpi95*>(&element)) {
+    for (const auto set : {&structure::plate::set_width, &structure::plate::set_height, &structure::plate::set_left,
+                           &structure::plate::set_top})
+      (plate->*set)(not_given);
+    for (const auto set : {&structure::plate_tpi95::set_V_LRAA, &structure::plate_tpi95::set_V_LRAE,
+                           &structure::plate_tpi95::set_V_LREA, &structure::plate_tpi95::set_V_LREE,
+                           &structure::plate_tpi95::set_chord_embedment_area, &structure::plate_tpi95::set_shear_value,
+                           &structure::plate_tpi95::set_tension_value})
+      (plate->*set)(not_given);
+  } else if (auto* splice = dynamic_cast<structure::splice_plate_tpi95*>(&element)) {
+    splice->set_length(not_given);
+    splice->set_width(not_given);
+    splice->set_allowable_tension(not_given);
+    splice->set_vlaa(not_given);
+  } else if (auto* section = dynamic_cast<structure::basic_cross_section*>(&element)) {
+    for (const auto set : {&structure::basic_cross_section::set_area_cross_section,
+                           &structure::basic_cross_section::set_moment_of_inertia_z,
+                           &structure::basic_cross_section::set_sx, &structure::basic_cross_section::set_width,
+                           &structure::basic_cross_section::set_height})
+      (section->*set)(not_given);
+  } else if (auto* material = dynamic_cast<structure::basic_material*>(&element)) {
+    material->set_elastic_modulus(not_given);
+    material->set_allowable_bending_stress(not_given);
+    material->set_allowable_tensile_stress(not_given);
+    if (auto* wood = dynamic_cast<structure::basic_material_wood*>(material))
+      for (const auto set : {&structure::basic_material_wood::set_allowable_compression_parallel_to_grain,
+                             &structure::basic_material_wood::set_allowable_compression_perpendicular_to_grain,
+                             &structure::basic_material_wood::set_allowable_shear_parallel_to_grain,
+                             &structure::basic_material_wood::set_Emin})
+        (wood->*set)(not_given);
+    if (auto* steel = dynamic_cast<structure::material_steel*>(material)) steel->set_Fv(not_given);
+  }
+}
 
 std::string frame_fault(const structure::system& frame) {
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m)

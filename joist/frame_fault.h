@@ -19,8 +19,9 @@
 #include <string>
 
 namespace structure {
+class element;
 class system;
-}
+}  // namespace structure
 
 namespace brindlast {
 
@@ -88,6 +89,8 @@ inline constexpr frame_number_range nails_range{0, 1000};
 //   which is not a number from 1 to 1e+09
 //   gives the member plate of member 27 at node 2 (x = 12.75", y = 0) the
 //   shear_length -1, which is neither 0 nor a number from 0.01 to 1000
+//   gives the material "web" no Emin; it must be a number from 1000 to
+//   1e+09 (the number marked as not given: mark_numbers_to_give)
 // The in-span increment's limit is the in-span check's own
 // (structure::post_processor_in_span::max_points_per_member); the nodes'
 // least distance is the one a pass keeps between the nodes it adds
@@ -104,6 +107,18 @@ inline constexpr frame_number_range nails_range{0, 1000};
 // splice plate (length, width, allowable_tension, vlaa). (A plane frame
 // takes no shear modulus nor the moments of inertia about x and y.)
 std::string frame_fault(const structure::system& frame);
+
+// Marks every number of the element that frame_fault reads and that the
+// file must give as not given (NaN), where the element's own default would
+// stand for it: an Emin of 0 named as the file's, an allowable stress of 1
+// psi or a plate's left of 0 taken without a word. The template reader
+// calls it on each element it makes, before the element's attributes are
+// read; a number read from a file is never NaN (the reader takes no
+// "nan"), so frame_fault names a NaN as missing. Not marked: a shear
+// length, a gusset bonus and nails, which left out are none, and a
+// member's in_span_increment and a wood's Kbe, whose defaults are real
+// values (1", and 0.439, that of sawn lumber).
+void mark_numbers_to_give(structure::element& element);
 
 }  // namespace brindlast
 
