@@ -3,27 +3,33 @@
 
 // What keeps a template's frame from being analysed as it is written,
 // besides its chord lines (chord_line.h). The analysis takes a frame's
-// numbers as they stand: a member of no length divides by it, an in-span
-// increment of 0 never reaches a member's end, a node that no member uses
-// or nodes out of their order hide an end of the joist from the end-section
-// check (which takes the first node for the left end and the last for the
-// right one), and a section or material number that is 0, negative,
-// denormal or far beyond any member makes the stiffness or a design value
-// no usable number, the joist unstable, or every ratio 0 or infinite. A
-// template is refused for them as it is read.
+// numbers as they stand: a member of no length divides by it, one shorter
+// than 1/16" leaves the frame too ill-conditioned to solve (the solve then
+// blames the joist as not stable), two nodes at one place that no member
+// joins cut the joist there, an in-span increment of 0 never reaches a
+// member's end, a node that no member uses or nodes out of their order
+// hide an end of the joist from the end-section check (which takes the
+// first node for the left end and the last for the right one), and a
+// section, material or plate number that is 0, negative, denormal or far
+// beyond any member or plate makes the stiffness or a design value no
+// usable number, the joist unstable, or every ratio 0 or infinite (a
+// plate's teeth of 1e30 psi drop its failures; one of 0 width divides by
+// 0). A template is refused for them as it is read.
 
 #include <string>
 
 namespace structure {
+class element;
 class system;
-}
+}  // namespace structure
 
 namespace brindlast {
 
-// The numbers of a frame's cross sections and materials that the analysis
-// takes, and their ranges: far beyond any member of a floor truss, and near
-// enough that a frame with any one of them at an end of its range (the
-// others a joist's) solves soundly. Inches and psi.
+// The numbers of a frame's cross sections, materials and plates that the
+// analysis takes, and their ranges: far beyond any member or plate of a
+// floor truss, and near enough that a frame with any one of them at an end
+// of its range (the others a joist's) solves soundly. Inches, square
+// inches, psi and pounds.
 struct frame_number_range {
   double low, high;
 };
@@ -33,35 +39,86 @@ inline constexpr frame_number_range section_size_range{0.01, 1000};         // w
 inline constexpr frame_number_range modulus_range{1000, 1e9};               // elastic_modulus, Emin
 inline constexpr frame_number_range allowable_stress_range{1, 1e9};         // the allowable stresses
 inline constexpr frame_number_range stability_coefficient_range{0.001, 1000};  // Kbe
+// A truss plate's teeth values V_LRAA, V_LRAE, V_LREA and V_LREE (psi), its
+// steel's shear_value and tension_value (pounds per inch), a splice
+// plate's allowable_tension (pounds per inch) and vlaa (psi). The built-in
+// templates' lie from 180 to 1520.
+inline constexpr frame_number_range plate_value_range{1, 1e9};
+// A truss plate's chord_embedment_area, a member plate's embedment_area
+// (1.25 to 17.5 square inches in the built-in templates).
+inline constexpr frame_number_range plate_area_range{0.01, 1e4};
+// A truss plate's width, height and shear_length, a member plate's
+// shear_length, a splice plate's length and width (1" to 8"). A shear
+// length of 0 is none: the check takes the plate's width.
+inline constexpr frame_number_range plate_size_range{0.01, 1000};
+// A truss plate's left and top, its edges from its node (-6.5" to -0.5").
+inline constexpr frame_number_range plate_offset_range{-1000, 1000};
+// A truss plate's gusset_bonus (none in the built-in templates; the
+// gusset gives 318), and a member plate's nails (106 pounds each; none in
+// the built-in templates, the gusset gives up to 8).
+inline constexpr frame_number_range gusset_bonus_range{0, 1e6};
+inline constexpr frame_number_range nails_range{0, 1000};
 
 // The first fault of the frame, as the end of a sentence that names it
 // ("The template file \"...\" " before it); empty when there is none. Every
-// member's nodes must exist. In this order:
+// member's nodes must exist, and the nodes lie on the frame's two chord
+// lines (chord_lines_fault), which keeps the search for close nodes
+// linear. In this order:
 //   has member 2 (node 0 to node 1) of zero length: its end nodes lie at
 //   one point (x = 0, y = 0)
 //   has member 4 with an in-span increment of 0; it must be greater than 0
 //   has member 4 with an in-span increment of 1e-05; over its length of
 //   12.75" it would get more than 1000000 points
+//   (written whole where six digits would read as an increment that is
+//   taken: 1.2749999999999998e-05 over 12.75")
 //   has node 25 (x = 100", y = 0) that no member uses; every node of a
 //   joist's frame is an end of its members
 //   lists node 4 (x = 12.75", y = 14.5") after node 3 (x = 24", y =
 //   14.5"); a joist's frame lists its nodes from left to right, the lower
 //   first where two share an x (the analysis takes the first for the
 //   joist's left end and the last for its right end)
+//   has node 8 (x = 72", y = 14.5") and node 9 (x = 72.001", y = 14.5")
+//   less than 1/16" apart; no two nodes of a joist's frame lie closer (a
+//   member that short leaves the frame too ill-conditioned to solve, and
+//   two nodes that no member joins cut the joist there)
 //   gives the cross section "2x4" the moment_of_inertia_z 1e+30, which is
 //   not a number from 0.0001 to 100000
 //   gives the material "web" the allowable_tensile_stress -1e+30, which is
 //   not a number from 1 to 1e+09
+//   gives the truss plate at node 2 (x = 12.75", y = 0) the V_LRAA 1e+30,
+//   which is not a number from 1 to 1e+09
+//   gives the member plate of member 27 at node 2 (x = 12.75", y = 0) the
+//   shear_length -1, which is neither 0 nor a number from 0.01 to 1000
+//   gives the material "web" no Emin; it must be a number from 1000 to
+//   1e+09 (the number marked as not given: mark_numbers_to_give)
 // The in-span increment's limit is the in-span check's own
-// (structure::post_processor_in_span::max_points_per_member). The numbers
+// (structure::post_processor_in_span::max_points_per_member); the nodes'
+// least distance is the one a pass keeps between the nodes it adds
+// (node_merge_distance), judged by the place rule (place_rule.h: 1/16"
+// less 1e-9" is still 1/16"). The numbers
 // checked: every cross section's area_cross_section, moment_of_inertia_z,
 // sx, width and height; every material's elastic_modulus,
 // allowable_bending_stress and allowable_tensile_stress, a wood's
 // allowable_compression_parallel_to_grain,
 // allowable_compression_perpendicular_to_grain,
-// allowable_shear_parallel_to_grain, Kbe and Emin, a steel's Fv. (A plane
-// frame takes no shear modulus nor the moments of inertia about x and y.)
+// allowable_shear_parallel_to_grain, Kbe and Emin, a steel's Fv; node by
+// node, every number of its truss plate (but the check's results), of that
+// plate's member plates (embedment_area, shear_length, nails) and of its
+// splice plate (length, width, allowable_tension, vlaa). (A plane frame
+// takes no shear modulus nor the moments of inertia about x and y.)
 std::string frame_fault(const structure::system& frame);
+
+// Marks every number of the element that frame_fault reads and that the
+// file must give as not given (NaN), where the element's own default would
+// stand for it: an Emin of 0 named as the file's, an allowable stress of 1
+// psi or a plate's left of 0 taken without a word. The template reader
+// calls it on each element it makes, before the element's attributes are
+// read; a number read from a file is never NaN (the reader takes no
+// "nan"), so frame_fault names a NaN as missing. Not marked: a shear
+// length, a gusset bonus and nails, which left out are none, and a
+// member's in_span_increment and a wood's Kbe, whose defaults are real
+// values (1", and 0.439, that of sawn lumber).
+void mark_numbers_to_give(structure::element& element);
 
 }  // namespace brindlast
 

@@ -24,14 +24,19 @@ namespace {
 // The element factory, counting what it makes and the attributes read, so
 // that a template with more nodes, members, elements or attributes than any
 // joist's is refused as soon as the count is passed, before the rest of the
-// document is read.
+// document is read; each element it makes has the numbers that the file
+// must give marked as not given (mark_numbers_to_give).
 class counting_factory {
  public:
   using product_type = structure::element;
 
   std::unique_ptr<structure::element> create(const std::string& tag) {
     m_count.add(tag);
-    return element_factory().create(tag);
+    std::unique_ptr<structure::element> made = element_factory().create(tag);
+    // A number that frame_fault reads and the file leaves out is then
+    // named as missing rather than taken as the element's default.
+    mark_numbers_to_give(*made);
+    return made;
   }
   void attribute_read() { m_count.add_attribute(); }
 

@@ -57,8 +57,8 @@ class template_text_error : public std::runtime_error {
 //   chord or the top chord
 //   <what> <frame_fault's text>: a member of zero length, an in-span
 //   increment that the in-span check refuses, a node that no member uses,
-//   nodes out of their order, a section or material number out of its
-//   range:
+//   nodes out of their order, a section, material or plate number out of
+//   its range:
 //   The template file "/t/J1620.frame" has node 25 (x = 100", y = 0) that
 //   no member uses; every node of a joist's frame is an end of its members
 // A member may name its nodes in either order; one given against the

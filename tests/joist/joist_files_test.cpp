@@ -580,10 +580,24 @@ TEST_F(JoistFiles, ArchiveTemplateThatTheModelRefuses) {
   frame.add_cross_section(section);
   frame.member_at(0).set_material_id("wood");
   frame.member_at(0).set_cross_section_id("2x4");
+  // A plate of the built templates' numbers that grips a member the frame
+  // does not have.
   structure::member_plate grip;
   grip.set_member_id(3);
   grip.set_embedment_area(1.0);
   structure::plate_tpi95 plate;
+  plate.set_width(3);
+  plate.set_height(5);
+  plate.set_left(-1.5);
+  plate.set_top(-4.5);
+  plate.set_V_LRAA(250);
+  plate.set_V_LRAE(180);
+  plate.set_V_LREA(200);
+  plate.set_V_LREE(180);
+  plate.set_chord_embedment_area(7.5);
+  plate.set_shear_length(3);
+  plate.set_shear_value(709);
+  plate.set_tension_value(979);
   plate.add_member_plate(grip);
   frame.node_at(1).set_plate(plate);
   const std::vector<std::string> lines = lines_of(printed(frame));

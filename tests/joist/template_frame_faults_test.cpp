@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -25,6 +27,7 @@
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
+#include "analysis/structure_plates.h"
 #include "common/error_text.h"
 #include "document_text.h"
 #include "joist/brindlast.h"
@@ -55,9 +58,40 @@ std::string printed(const structure::plane_frame& frame) {
   return out.str();
 }
 
+// The text with the value of the attribute that follows the markers, one
+// after the other, replaced as a file may write it (the printer writes six
+// digits).
+std::string with_attribute(std::string text, std::initializer_list<const char*> markers, const std::string& attribute,
+                           const std::string& value) {
+  std::size_t at = 0;
+  for (const char* marker : markers) at = text.find(marker, at);
+  const std::string name = " " + attribute + "=\"";
+  at = text.find(name, at) + name.size();
+  return text.replace(at, text.find('"', at) - at, value);
+}
+
+// The text without the attribute that follows the markers, one after the
+// other.
+std::string without_attribute(std::string text, std::initializer_list<const char*> markers,
+                              const std::string& attribute) {
+  std::size_t at = 0;
+  for (const char* marker : markers) at = text.find(marker, at);
+  const std::size_t name = text.find(" " + attribute + "=\"", at);
+  const std::size_t line = text.rfind('\n', name);
+  return text.erase(line, text.find('"', text.find('"', name) + 1) + 1 - line);
+}
+
 // The error of reading the frame as a template, or "no exception".
 std::string read_error(const structure::plane_frame& frame) {
   return error_text([&] { brindlast::read_plane_frame(printed(frame), what); });
+}
+
+// An archive's document whose template is the frame.
+stdplus::ini_mem archive_of(const structure::plane_frame& frame) {
+  std::vector<std::string> lines;
+  std::istringstream text(printed(frame));
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  return document_text::archive_document(lines);
 }
 
 structure::node node_at(double x, double y) {
@@ -129,6 +163,8 @@ TEST(TemplateFrameFaults, NodesAndMembersTheAnalysisCannotTake) {
        "1000000 points"},
       {"an in-span increment fine enough: 127,500 points",
        [](structure::plane_frame& f) { f.member_at(4).set_in_span_increment(0.0001); }, "no exception"},
+      {"an in-span increment of 12.75\" / 1000000: the most points",
+       [](structure::plane_frame& f) { f.member_at(4).set_in_span_increment(1.275e-05); }, "no exception"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -149,12 +185,104 @@ TEST(TemplateFrameFaults, NodesAndMembersTheAnalysisCannotTake) {
                    "frame lists its nodes from left to right, the lower first where two share an x (the analysis "
                    "takes the first for the joist's left end and the last for its right end)");
 
+  // One finer than the most points, written whole: six digits would give
+  // the increment that is taken.
+  EXPECT_EQ(error_text([&] {
+              brindlast::read_plane_frame(
+                  with_attribute(printed(*built_frame()), {"<member\n", "index=\"4\""}, "in_span_increment",
+                                 "1.2749999999999998e-05"),
+                  what);
+            }),
+            what + " has member 4 with an in-span increment of 1.2749999999999998e-05; over its length of 12.75\" it "
+                   "would get more than 1000000 points");
+
   // The same joist listed from its right end: its first node is no end the
   // analysis could find.
   EXPECT_EQ(read_error(*listed_from_the_right(*built_frame())),
             what + " lists node 1 (x = 240\", y = 0) after node 0 (x = 240\", y = 14.5\"); a joist's frame lists "
                    "its nodes from left to right, the lower first where two share an x (the analysis takes the "
                    "first for the joist's left end and the last for its right end)");
+}
+
+// Splits J1620's chord member at height y that spans x; the node it adds
+// lies at x exactly.
+void split_chord_at(structure::plane_frame& f, double x, double y) {
+  for (auto m = f.members_begin(); m != f.members_end(); ++m)
+    if (m->from_node().y() == y && m->to_node().y() == y && m->from_node().x() < x && x < m->to_node().x()) {
+      m->split(x - m->from_node().x()).set_x(x);
+      return;
+    }
+  FAIL() << "no chord member at " << x;
+}
+
+// Two nodes of a template closer than 1/16" are refused, naming both: a
+// chord member that short leaves the frame too ill-conditioned to solve
+// (the solve then blamed the joist: not stable at the top chord node at
+// 6'), and two nodes at one place that no member joins cut the joist there.
+// Nodes 1/16" apart are taken, also where the decimal places miss it in
+// binary by a few units in the last place.
+TEST(TemplateFrameFaults, NodesCloserThanASixteenthOfAnInch) {
+  const std::string apart = " less than 1/16\" apart; no two nodes of a joist's frame lie closer (a member that short "
+                            "leaves the frame too ill-conditioned to solve, and two nodes that no member joins cut the "
+                            "joist there)";
+  const std::string at_6_feet = " has node 8 (x = 72\", y = 14.5\") and node 9 (x = ";
+  struct row {
+    const char* what;
+    std::function<void(structure::plane_frame&)> change;
+    std::string error;         // after the template's name
+    std::string node_9_x = {};  // written whole into the file, where six digits do not tell it from 72
+  };
+  const row rows[] = {
+      {"the top chord split by a member 0.001\" long at 6'",
+       [](structure::plane_frame& f) { split_chord_at(f, 72.001, 14.5); }, at_6_feet + "72.001\", y = 14.5\")" + apart},
+      {"by one 0.03\" long", [](structure::plane_frame& f) { split_chord_at(f, 72.03, 14.5); },
+       at_6_feet + "72.03\", y = 14.5\")" + apart},
+      {"by one 0.06\" long", [](structure::plane_frame& f) { split_chord_at(f, 72.06, 14.5); },
+       at_6_feet + "72.06\", y = 14.5\")" + apart},
+      {"by one 1e-6\" long: the places written whole",
+       [](structure::plane_frame& f) { split_chord_at(f, 72.000001, 14.5); },
+       at_6_feet + "72.000001\", y = 14.5\")" + apart, "72.000001"},
+      {"by one 1e-10\" long", [](structure::plane_frame& f) { split_chord_at(f, 72.0000000001, 14.5); },
+       at_6_feet + "72.0000000001\", y = 14.5\")" + apart, "72.0000000001"},
+      {"by one 1/16\" long", [](structure::plane_frame& f) { split_chord_at(f, 72.0625, 14.5); }, "no exception"},
+      {"nodes at 63.99\" and 64.0525\": 1/16\" apart as typed, 7e-15\" less in binary",
+       [](structure::plane_frame& f) {
+         split_chord_at(f, 63.99, 14.5);
+         split_chord_at(f, 64.0525, 14.5);
+       },
+       "no exception"},
+      {"a second node at the top chord node at 6', the chord to its right starting there",
+       [](structure::plane_frame& f) {
+         f.node_at(8).plate()->remove_member_plate(19);
+         f.insert_node_sorted(node_at(72, 14.5));
+         f.member_at(19).set_from(9);
+       },
+       at_6_feet + "72\", y = 14.5\")" + apart},
+      {"two bottom chord nodes 0.03\" apart with a top chord node between them in the list",
+       [](structure::plane_frame& f) {
+         split_chord_at(f, 60.01, 14.5);
+         split_chord_at(f, 60.03, 0);
+       },
+       " has node 7 (x = 60\", y = 0) and node 9 (x = 60.03\", y = 0)" + apart},
+      {"the top chord 0.05\" above the bottom chord",
+       [](structure::plane_frame& f) {
+         for (auto n = f.nodes_begin(); n != f.nodes_end(); ++n)
+           if (n->y() != 0) n->set_y(0.05);
+       },
+       " has node 0 (x = 0, y = 0) and node 1 (x = 0, y = 0.05\")" + apart},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const auto frame = built_frame();
+    r.change(*frame);
+    std::string text = printed(*frame);
+    if (!r.node_9_x.empty()) {
+      const std::string x = " x=\"72\"";
+      text.replace(text.find(x, text.find("index=\"9\"")), x.size(), " x=\"" + r.node_9_x + "\"");
+    }
+    EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(text, what); }),
+              r.error == "no exception" ? r.error : what + r.error);
+  }
 }
 
 // A section or material number that is 0, below 0, denormal (a stiffness
@@ -226,6 +354,19 @@ TEST(TemplateFrameFaults, SectionAndMaterialNumbersOutsideTheirRange) {
               what + " gives " + the_material +
                   " the elastic_modulus 1000000001, which is not a number from 1000 to 1e+09");
   }
+  // A steel's shear allowable.
+  for (const bad& b : {bad{0, "0"}, bad{1e30, "1e+30"}}) {
+    const auto frame = built_frame();
+    structure::material_steel steel;
+    steel.set_id("steel");
+    steel.set_elastic_modulus(29e6);
+    steel.set_allowable_bending_stress(24000);
+    steel.set_allowable_tensile_stress(24000);
+    steel.set_Fv(b.value);
+    frame->add_material(steel);
+    EXPECT_EQ(read_error(*frame), what + " gives the material \"steel\" the Fv " + b.text +
+                                      ", which is not a number from 1 to 1e+09");
+  }
   for (const row& r : rows) {
     SCOPED_TRACE(r.attribute);
     const std::string owner = r.owner;
@@ -241,6 +382,245 @@ TEST(TemplateFrameFaults, SectionAndMaterialNumbersOutsideTheirRange) {
       r.set(*frame, value);
       EXPECT_EQ(read_error(*frame), "no exception") << value;
     }
+  }
+}
+
+// The built frame of the template (J1620, J1626, ...).
+std::unique_ptr<structure::plane_frame> built_frame(const std::string& name) {
+  return brindlast::brindlast::load_frame(std::string(BRINDLAST_TEMPLATE_DIR) + "/" + name + ".frame",
+                                          brindlast::source_file);
+}
+
+// The truss plate at J1620's node 2 (x = 12.75", y = 0), the first plate of
+// the frame, and its member plate of web 27; the splice plate at J1626's
+// node 4 (x = 24", y = 14.5").
+structure::plate_tpi95& first_plate(structure::plane_frame& f) {
+  return dynamic_cast<structure::plate_tpi95&>(*f.node_at(2).plate());
+}
+structure::member_plate& web_member_plate(structure::plane_frame& f) {
+  structure::plate_tpi95& plate = first_plate(f);
+  return **plate.find_member_plate(27);
+}
+structure::splice_plate_tpi95& first_splice_plate(structure::plane_frame& f) {
+  return dynamic_cast<structure::splice_plate_tpi95&>(*f.node_at(4).splice_plate());
+}
+
+// A plate number that is 0 where the checks divide by it or take it as a
+// capacity, below 0, denormal or far beyond any plate (1e30: an allowable
+// of 1e30 makes the plate's ratios 0 and drops its failures) is refused,
+// naming the plate by its node and the attribute; so is an offset far off
+// the node. A 0 that the checks read as none (a shear length: the plate's
+// width then; a gusset bonus, nails) is taken. At each end of its range the
+// frame reads.
+TEST(TemplateFrameFaults, PlateNumbersOutsideTheirRange) {
+  using setter = std::function<void(structure::plane_frame&, double)>;
+  const auto truss = [](auto set) -> setter {
+    return [set](structure::plane_frame& f, double value) { (first_plate(f).*set)(value); };
+  };
+  const auto member = [](void (structure::member_plate::*set)(double)) -> setter {
+    return [set](structure::plane_frame& f, double value) { (web_member_plate(f).*set)(value); };
+  };
+  const auto splice = [](auto set) -> setter {
+    return [set](structure::plane_frame& f, double value) { (first_splice_plate(f).*set)(value); };
+  };
+  using P = structure::plate_tpi95;
+  using B = structure::plate;
+  using S = structure::splice_plate_tpi95;
+  using SB = structure::splice_plate;
+  const std::string the_plate = "the truss plate at node 2 (x = 12.75\", y = 0)";
+  const std::string the_member_plate = "the member plate of member 27 at node 2 (x = 12.75\", y = 0)";
+  const std::string the_splice_plate = "the splice plate at node 4 (x = 24\", y = 14.5\")";
+  struct row {
+    const char* frame;
+    const char* attribute;
+    setter set;
+    double low, high;
+    const char* range;
+    std::string owner;
+    bool zero_is_none = false;  // 0 is taken: the checks read it as none
+  };
+  const row rows[] = {
+      {"J1620", "V_LRAA", truss(&P::set_V_LRAA), 1, 1e9, "1 to 1e+09", the_plate},
+      {"J1620", "V_LRAE", truss(&P::set_V_LRAE), 1, 1e9, "1 to 1e+09", the_plate},
+      {"J1620", "V_LREA", truss(&P::set_V_LREA), 1, 1e9, "1 to 1e+09", the_plate},
+      {"J1620", "V_LREE", truss(&P::set_V_LREE), 1, 1e9, "1 to 1e+09", the_plate},
+      {"J1620", "chord_embedment_area", truss(&P::set_chord_embedment_area), 0.01, 1e4, "0.01 to 10000", the_plate},
+      {"J1620", "shear_length", truss(&P::set_shear_length), 0.01, 1000, "0.01 to 1000", the_plate, true},
+      {"J1620", "shear_value", truss(&P::set_shear_value), 1, 1e9, "1 to 1e+09", the_plate},
+      {"J1620", "tension_value", truss(&P::set_tension_value), 1, 1e9, "1 to 1e+09", the_plate},
+      {"J1620", "width", truss(&B::set_width), 0.01, 1000, "0.01 to 1000", the_plate},
+      {"J1620", "height", truss(&B::set_height), 0.01, 1000, "0.01 to 1000", the_plate},
+      {"J1620", "embedment_area", member(&structure::member_plate::set_embedment_area), 0.01, 1e4, "0.01 to 10000",
+       the_member_plate},
+      {"J1620", "shear_length", member(&structure::member_plate::set_shear_length), 0.01, 1000, "0.01 to 1000",
+       the_member_plate, true},
+      {"J1626", "length", splice(&SB::set_length), 0.01, 1000, "0.01 to 1000", the_splice_plate},
+      {"J1626", "width", splice(&SB::set_width), 0.01, 1000, "0.01 to 1000", the_splice_plate},
+      {"J1626", "allowable_tension", splice(&S::set_allowable_tension), 1, 1e9, "1 to 1e+09", the_splice_plate},
+      {"J1626", "vlaa", splice(&S::set_vlaa), 1, 1e9, "1 to 1e+09", the_splice_plate},
+  };
+  struct bad {
+    double value;
+    const char* text;
+  };
+  const bad bad_values[] = {{0, "0"},
+                            {-1, "-1"},
+                            {-1e30, "-1e+30"},
+                            {std::numeric_limits<double>::denorm_min(), "4.94066e-324"},
+                            {1e30, "1e+30"}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::string(r.frame) + " " + r.owner + " " + r.attribute);
+    for (const bad& b : bad_values) {
+      SCOPED_TRACE(b.text);
+      const auto frame = built_frame(r.frame);
+      r.set(*frame, b.value);
+      if (b.value == 0 && r.zero_is_none)
+        EXPECT_EQ(read_error(*frame), "no exception");
+      else
+        EXPECT_EQ(read_error(*frame), what + " gives " + r.owner + " the " + r.attribute + " " + b.text +
+                                          (r.zero_is_none ? ", which is neither 0 nor a number from "
+                                                          : ", which is not a number from ") +
+                                          r.range);
+    }
+    for (const double value : {r.low, r.high}) {
+      const auto frame = built_frame(r.frame);
+      r.set(*frame, value);
+      EXPECT_EQ(read_error(*frame), "no exception") << value;
+    }
+  }
+
+  // The placement of the plate from its node, the gusset's bonus and the
+  // nails, whose ranges hold 0.
+  struct placed {
+    const char* attribute;
+    setter set;
+    double low, high;
+    const char* range;
+    bad outside[2];
+  };
+  const placed others[] = {
+      {"left", truss(&B::set_left), -1000, 1000, "-1000 to 1000", {{-1e30, "-1e+30"}, {1e30, "1e+30"}}},
+      {"top", truss(&B::set_top), -1000, 1000, "-1000 to 1000", {{-1001, "-1001"}, {1e30, "1e+30"}}},
+      {"gusset_bonus", truss(&P::set_gusset_bonus), 0, 1e6, "0 to 1e+06", {{-1, "-1"}, {1e30, "1e+30"}}},
+  };
+  for (const placed& p : others) {
+    SCOPED_TRACE(p.attribute);
+    for (const bad& b : p.outside) {
+      const auto frame = built_frame("J1620");
+      p.set(*frame, b.value);
+      EXPECT_EQ(read_error(*frame), what + " gives " + the_plate + " the " + p.attribute + " " + b.text +
+                                        ", which is not a number from " + p.range);
+    }
+    for (const double value : {p.low, 0.0, p.high}) {
+      const auto frame = built_frame("J1620");
+      p.set(*frame, value);
+      EXPECT_EQ(read_error(*frame), "no exception") << value;
+    }
+  }
+  // 106 lb a nail is added to the member plate's capacity.
+  for (const std::uint32_t nails : {0u, 1000u, 1001u, 4294967295u}) {
+    const auto frame = built_frame("J1620");
+    web_member_plate(*frame).set_nails(nails);
+    EXPECT_EQ(read_error(*frame), nails <= 1000 ? "no exception"
+                                                : what + " gives " + the_member_plate + " the nails " +
+                                                      std::to_string(nails) + ", which is not a number from 0 to 1000");
+  }
+}
+
+// A number that the checks take and that the file does not give is named
+// as missing, not as the value the reader's default gives it (an Emin of
+// 0, an elastic modulus of 1) nor taken as that default (an allowable
+// stress of 1 psi, a plate's offset of 0). A shear length, a gusset bonus
+// and nails that are not given are none, and a member's in-span increment
+// and a wood's Kbe take their defaults, which are real values (1", and
+// 0.439 for sawn lumber).
+TEST(TemplateFrameFaults, ANumberTheFileDoesNotGiveIsNamedAsMissing) {
+  const std::string frame_text = printed(*built_frame());
+  std::string steel_text = frame_text;
+  {
+    const auto frame = built_frame();
+    structure::material_steel steel;
+    steel.set_id("steel");
+    steel.set_elastic_modulus(29e6);
+    steel.set_allowable_bending_stress(24000);
+    steel.set_allowable_tensile_stress(24000);
+    steel.set_Fv(14400);
+    frame->add_material(steel);
+    steel_text = printed(*frame);
+  }
+  const std::string splice_text = printed(*built_frame("J1626"));
+  const std::string web = "the material \"web\"";
+  const std::string section = "the cross section \"2x4\"";
+  const std::string plate = "the truss plate at node 2 (x = 12.75\", y = 0)";
+  const std::string member_plate = "the member plate of member 27 at node 2 (x = 12.75\", y = 0)";
+  const std::string splice = "the splice plate at node 4 (x = 24\", y = 14.5\")";
+  const std::initializer_list<const char*> at_web = {"id=\"web\""};
+  const std::initializer_list<const char*> at_section = {"<cross_section"};
+  const std::initializer_list<const char*> at_plate = {"<node\n", "index=\"2\"", "<plate_tpi95"};
+  const std::initializer_list<const char*> at_member_plate = {"<node\n", "index=\"2\"", "member_id=\"27\""};
+  const std::initializer_list<const char*> at_splice = {"<node\n", "index=\"4\"", "<splice_plate_tpi95"};
+  struct row {
+    const std::string* text;
+    std::initializer_list<const char*> markers;
+    const char* attribute;
+    std::string error;  // after the template's name; empty: the frame reads
+  };
+  const auto missing = [](const std::string& element, const char* attribute, const char* range) {
+    return " gives " + element + " no " + attribute + "; it must be a number from " + range;
+  };
+  const row rows[] = {
+      {&frame_text, at_web, "elastic_modulus", missing(web, "elastic_modulus", "1000 to 1e+09")},
+      {&frame_text, at_web, "allowable_bending_stress", missing(web, "allowable_bending_stress", "1 to 1e+09")},
+      {&frame_text, at_web, "allowable_tensile_stress", missing(web, "allowable_tensile_stress", "1 to 1e+09")},
+      {&frame_text, at_web, "allowable_compression_parallel_to_grain",
+       missing(web, "allowable_compression_parallel_to_grain", "1 to 1e+09")},
+      {&frame_text, at_web, "allowable_compression_perpendicular_to_grain",
+       missing(web, "allowable_compression_perpendicular_to_grain", "1 to 1e+09")},
+      {&frame_text, at_web, "allowable_shear_parallel_to_grain",
+       missing(web, "allowable_shear_parallel_to_grain", "1 to 1e+09")},
+      {&frame_text, at_web, "Kbe", ""},
+      {&frame_text, at_web, "Emin", missing(web, "Emin", "1000 to 1e+09")},
+      {&steel_text, {"id=\"steel\""}, "Fv", missing("the material \"steel\"", "Fv", "1 to 1e+09")},
+      {&frame_text, at_section, "area_cross_section", missing(section, "area_cross_section", "0.01 to 10000")},
+      {&frame_text, at_section, "moment_of_inertia_z", missing(section, "moment_of_inertia_z", "0.0001 to 100000")},
+      {&frame_text, at_section, "sx", missing(section, "sx", "0.0001 to 100000")},
+      {&frame_text, at_section, "width", missing(section, "width", "0.01 to 1000")},
+      {&frame_text, at_section, "height", missing(section, "height", "0.01 to 1000")},
+      {&frame_text, {"<member\n", "index=\"4\""}, "in_span_increment", ""},
+      {&frame_text, at_plate, "width", missing(plate, "width", "0.01 to 1000")},
+      {&frame_text, at_plate, "height", missing(plate, "height", "0.01 to 1000")},
+      {&frame_text, at_plate, "left", missing(plate, "left", "-1000 to 1000")},
+      {&frame_text, at_plate, "top", missing(plate, "top", "-1000 to 1000")},
+      {&frame_text, at_plate, "V_LRAA", missing(plate, "V_LRAA", "1 to 1e+09")},
+      {&frame_text, at_plate, "V_LRAE", missing(plate, "V_LRAE", "1 to 1e+09")},
+      {&frame_text, at_plate, "V_LREA", missing(plate, "V_LREA", "1 to 1e+09")},
+      {&frame_text, at_plate, "V_LREE", missing(plate, "V_LREE", "1 to 1e+09")},
+      {&frame_text, at_plate, "chord_embedment_area", missing(plate, "chord_embedment_area", "0.01 to 10000")},
+      {&frame_text, at_plate, "shear_value", missing(plate, "shear_value", "1 to 1e+09")},
+      {&frame_text, at_plate, "tension_value", missing(plate, "tension_value", "1 to 1e+09")},
+      {&frame_text, at_plate, "shear_length", ""},
+      {&frame_text, at_plate, "gusset_bonus", ""},
+      {&frame_text, at_member_plate, "embedment_area", missing(member_plate, "embedment_area", "0.01 to 10000")},
+      {&frame_text, at_member_plate, "shear_length", ""},
+      {&frame_text, at_member_plate, "nails", ""},
+      {&splice_text, at_splice, "length", missing(splice, "length", "0.01 to 1000")},
+      {&splice_text, at_splice, "width", missing(splice, "width", "0.01 to 1000")},
+      {&splice_text, at_splice, "allowable_tension", missing(splice, "allowable_tension", "1 to 1e+09")},
+      {&splice_text, at_splice, "vlaa", missing(splice, "vlaa", "1 to 1e+09")},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.attribute);
+    const std::string text = without_attribute(*r.text, r.markers, r.attribute);
+    const auto count = [&](const std::string& in) {
+      std::size_t n = 0;
+      for (std::size_t at = in.find(" " + std::string(r.attribute) + "=\""); at != std::string::npos;
+           at = in.find(" " + std::string(r.attribute) + "=\"", at + 1))
+        ++n;
+      return n;
+    };
+    ASSERT_EQ(count(text) + 1, count(*r.text));
+    EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(text, what); }),
+              r.error.empty() ? "no exception" : what + r.error);
   }
 }
 
@@ -265,11 +645,87 @@ TEST_F(TemplateFrameFaultsNamed, AFolderFileWithWhatToDoAndAnArchiveAlike) {
   EXPECT_EQ(error_text([&] { joist->regenerate(folder.path()); }),
             "The template file \"" + file + "\"" + fault + "\n" + std::string(brindlast::template_folder_remedy));
 
-  std::vector<std::string> lines;
-  std::istringstream text(printed(*frame));
-  for (std::string line; std::getline(text, line);) lines.push_back(line);
-  EXPECT_EQ(error_text([&] { brindlast::read_joist(document_text::archive_document(lines), true); }),
-            "The joist file's template" + fault);
+  EXPECT_EQ(error_text([&] { brindlast::read_joist(archive_of(*frame), true); }), "The joist file's template" + fault);
+}
+
+// An archive whose first plate takes 1e30 psi for its teeth parallel to the
+// grain (its web embedment failures were dropped) is refused as it is
+// opened, naming the plate.
+TEST_F(TemplateFrameFaultsNamed, AnArchivesPlateNumberIsRefusedByName) {
+  auto frame = built_frame();
+  first_plate(*frame).set_V_LRAA(1e30);
+  EXPECT_EQ(error_text([&] { brindlast::read_joist(archive_of(*frame), true); }),
+            "The joist file's template gives the truss plate at node 2 (x = 12.75\", y = 0) the V_LRAA 1e+30, which "
+            "is not a number from 1 to 1e+09");
+}
+
+// A frame with any one plate number at an end of its range, the others as
+// built, solves: every pass of the joist on it, with every check, gives
+// plate ratios that are numbers (the splice plates' on J1626).
+TEST_F(TemplateFrameFaultsNamed, APlateNumberAtAnEndOfItsRangeSolves) {
+  using setter = std::function<void(structure::plane_frame&, double)>;
+  using P = structure::plate_tpi95;
+  struct row {
+    const char* attribute;
+    const char* frame;
+    setter set;
+    double low, high;
+  };
+  const auto truss = [](auto set) -> setter {
+    return [set](structure::plane_frame& f, double value) { (first_plate(f).*set)(value); };
+  };
+  const auto splice = [](auto set) -> setter {
+    return [set](structure::plane_frame& f, double value) { (first_splice_plate(f).*set)(value); };
+  };
+  const row rows[] = {
+      {"V_LRAA", "J1620", truss(&P::set_V_LRAA), 1, 1e9},
+      {"V_LREA", "J1620", truss(&P::set_V_LREA), 1, 1e9},
+      {"V_LREE", "J1620", truss(&P::set_V_LREE), 1, 1e9},
+      {"chord_embedment_area", "J1620", truss(&P::set_chord_embedment_area), 0.01, 1e4},
+      {"shear_length", "J1620", truss(&P::set_shear_length), 0.01, 1000},
+      {"shear_value", "J1620", truss(&P::set_shear_value), 1, 1e9},
+      {"tension_value", "J1620", truss(&P::set_tension_value), 1, 1e9},
+      {"width", "J1620", truss(&structure::plate::set_width), 0.01, 1000},
+      {"left", "J1620", truss(&structure::plate::set_left), -1000, 1000},
+      {"gusset_bonus", "J1620", truss(&P::set_gusset_bonus), 0, 1e6},
+      {"embedment_area", "J1620",
+       [](structure::plane_frame& f, double value) { web_member_plate(f).set_embedment_area(value); }, 0.01, 1e4},
+      {"nails", "J1620",
+       [](structure::plane_frame& f, double value) {
+         web_member_plate(f).set_nails(static_cast<std::uint32_t>(value));
+       },
+       0, 1000},
+      {"splice width", "J1626", splice(&structure::splice_plate::set_width), 0.01, 1000},
+      {"splice length", "J1626", splice(&structure::splice_plate::set_length), 0.01, 1000},
+      {"allowable_tension", "J1626", splice(&structure::splice_plate_tpi95::set_allowable_tension), 1, 1e9},
+  };
+  const joist_fixture::template_folder_copy folder;
+  for (const row& r : rows) {
+    for (const double value : {r.low, r.high}) {
+      SCOPED_TRACE(std::string(r.attribute) + " " + std::to_string(value));
+      auto frame = built_frame(r.frame);
+      r.set(*frame, value);
+      folder.write(std::string(r.frame) + ".frame", printed(*frame));
+      auto joist = joist_fixture::make_new_joist("16\"", std::string(r.frame) == "J1620" ? "20'" : "26'");
+      ASSERT_EQ(error_text([&] { joist->regenerate(folder.path()); }), "no exception");
+      for (const auto& pass : joist->passes()) {
+        const auto solved = joist_fixture::solve(*pass);
+        for (auto n = solved->system()->nodes_begin(); n != solved->system()->nodes_end(); ++n) {
+          if (const auto* plate = dynamic_cast<const P*>(n->plate())) {
+            EXPECT_TRUE(std::isfinite(plate->output_chord_embedment_ratio())) << n->index();
+            EXPECT_TRUE(std::isfinite(plate->output_shear_ratio())) << n->index();
+            EXPECT_TRUE(std::isfinite(plate->output_tension_ratio())) << n->index();
+            for (auto mp = plate->member_plates_begin(); mp != plate->member_plates_end(); ++mp)
+              EXPECT_TRUE(std::isfinite((*mp)->output_force_ratio())) << n->index();
+          }
+          if (const auto* splice = dynamic_cast<const structure::splice_plate_tpi95*>(n->splice_plate())) {
+            EXPECT_TRUE(std::isfinite(splice->output_plate_ratio_left())) << n->index();
+            EXPECT_TRUE(std::isfinite(splice->output_plate_ratio_right())) << n->index();
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

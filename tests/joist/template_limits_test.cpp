@@ -260,13 +260,16 @@ TEST_F(SavedArchives, ATemplateOfMoreAttributesThanAnArchiveTakesIsNotSaved) {
   ASSERT_NE(plated, frame().nodes_end());
   structure::node& node = *plated;
   const unsigned long long plates_to_fill = (brindlast::max_template_attributes - base_attributes) / 9;
-  for (unsigned long long i = 0; i < plates_to_fill; ++i) node.plate()->add_member_plate(structure::member_plate());
+  // Member plates as a template's: embedded in their member.
+  structure::member_plate member_plate;
+  member_plate.set_embedment_area(1.25);
+  for (unsigned long long i = 0; i < plates_to_fill; ++i) node.plate()->add_member_plate(member_plate);
   EXPECT_EQ(template_lines(), base_lines + 11 * plates_to_fill);
   EXPECT_EQ(template_attributes(), base_attributes + 9 * plates_to_fill);
   ASSERT_EQ(save(), "");
   EXPECT_NO_THROW(brindlast::open_joist(m_folder.path("saved.jaf")));
 
-  node.plate()->add_member_plate(structure::member_plate());
+  node.plate()->add_member_plate(member_plate);
   m_joist->set_file_name("before.jaf");
   EXPECT_EQ(save(), refused("its template has more attributes than any joist's template (over 250000)"));
 }

@@ -31,6 +31,7 @@
 #include "joist/brindlast.h"
 #include "joist/register_spec_types.h"
 #include "analysis_run.h"
+#include "glue_sample.h"
 #include "program_copy.h"
 #include "stdplus/round_to_multiple.h"
 #include "stdplus/xml/printer.h"
@@ -214,6 +215,261 @@ TEST_F(TemplateFrames, AFrameTheAnalysisCannotTakeIsRefusedByName) {
     EXPECT_EQ(refused.err, "BrindlastSelector: " + r.message + remedy + "\n");
     EXPECT_FALSE(refused.analysed);
   }
+}
+
+// The first truss plate of J1620, at its node 2 (x = 12.75", y = 0).
+structure::plate_tpi95& first_plate(structure::plane_frame& f) {
+  return dynamic_cast<structure::plate_tpi95&>(*f.node_at(2).plate());
+}
+
+// The README's sample of the depth and span given.
+std::string sample_of(const std::string& depth, const std::string& span) {
+  std::string text = temp_folder::read_file(BRINDLAST_SAMPLE_JOIST);
+  for (const auto& [key, value] : {std::pair{std::string("Depth="), depth}, std::pair{std::string("Span="), span}}) {
+    const std::size_t at = text.find(key) + key.size();
+    text.replace(at, text.find('\n', at) - at, value);
+  }
+  return text;
+}
+
+// A plate number that the truss-plate checks take as an allowable, or as an
+// area or a length they divide by, is refused naming the plate by its node
+// when it is below 0, 0 or 1e30 (the README's sample at 160 psf, whose
+// plate failures such a number dropped without a word, or whose ratios it
+// made infinite); the splice plates of J1626 alike.
+TEST_F(TemplateFrames, APlateNumberTheChecksCannotTakeIsRefusedByName) {
+  use_template_folder();
+  const std::string heavy = write("heavy.jdf", test_program::glue_sample::sample_with_live_load("160"));
+  const run_result whole = analyze(heavy);
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.err, "");
+  EXPECT_TRUE(whole.analysed);
+
+  const std::string file = "The template file \"" + frame_file() + "\"";
+  using setter = void (*)(structure::plane_frame&, double);
+  struct row {
+    const char* attribute;
+    setter set;
+    const char* range;
+  };
+  const row plate_rows[] = {
+      {"V_LRAA", [](structure::plane_frame& f, double v) { first_plate(f).set_V_LRAA(v); }, "1 to 1e+09"},
+      {"V_LREA", [](structure::plane_frame& f, double v) { first_plate(f).set_V_LREA(v); }, "1 to 1e+09"},
+      {"V_LREE", [](structure::plane_frame& f, double v) { first_plate(f).set_V_LREE(v); }, "1 to 1e+09"},
+      {"chord_embedment_area", [](structure::plane_frame& f, double v) { first_plate(f).set_chord_embedment_area(v); },
+       "0.01 to 10000"},
+      {"shear_value", [](structure::plane_frame& f, double v) { first_plate(f).set_shear_value(v); }, "1 to 1e+09"},
+      {"tension_value", [](structure::plane_frame& f, double v) { first_plate(f).set_tension_value(v); },
+       "1 to 1e+09"},
+      {"width", [](structure::plane_frame& f, double v) { first_plate(f).set_width(v); }, "0.01 to 1000"},
+  };
+  struct value {
+    double number;
+    const char* text;
+  };
+  const value values[] = {{-1, "-1"}, {0, "0"}, {1e30, "1e+30"}};
+  const auto refused = [&](const std::string& joist, const std::string& message) {
+    const run_result r = analyze(joist);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "BrindlastSelector: " + file + " " + message + remedy + "\n");
+    EXPECT_FALSE(r.analysed);
+  };
+  const std::string at_node_2 = "at node 2 (x = 12.75\", y = 0)";
+  for (const row& r : plate_rows) {
+    for (const value& v : values) {
+      SCOPED_TRACE(std::string(r.attribute) + " " + v.text);
+      auto frame = built_frame();
+      r.set(*frame, v.number);
+      put_frame(*frame);
+      refused(heavy, "gives the truss plate " + at_node_2 + " the " + r.attribute + " " + v.text +
+                         ", which is not a number from " + r.range);
+    }
+  }
+  {
+    SCOPED_TRACE("V_LRAA -1e+30");
+    auto frame = built_frame();
+    first_plate(*frame).set_V_LRAA(-1e30);
+    put_frame(*frame);
+    refused(heavy, "gives the truss plate " + at_node_2 + " the V_LRAA -1e+30, which is not a number from 1 to 1e+09");
+  }
+  for (const value& v : values) {
+    SCOPED_TRACE(std::string("embedment_area ") + v.text);
+    auto frame = built_frame();
+    (*first_plate(*frame).find_member_plate(27))->set_embedment_area(v.number);
+    put_frame(*frame);
+    refused(heavy, "gives the member plate of member 27 " + at_node_2 + " the embedment_area " + v.text +
+                       ", which is not a number from 0.01 to 10000");
+  }
+
+  // The splice plate of J1626's top chord node at 2'.
+  const std::string long_sample = write("long.jdf", sample_of("16\"", "26'"));
+  const std::string long_file = (templates() / "J1626.frame").string();
+  const auto built_long = [&] {
+    return brindlast::brindlast::load_frame(std::string(BRINDLAST_TEMPLATE_DIR) + "/J1626.frame",
+                                            brindlast::source_file);
+  };
+  struct splice_row {
+    const char* attribute;
+    setter set;
+  };
+  const splice_row splice_rows[] = {
+      {"width",
+       [](structure::plane_frame& f, double v) {
+         dynamic_cast<structure::splice_plate_tpi95&>(*f.node_at(4).splice_plate()).set_width(v);
+       }},
+      {"allowable_tension",
+       [](structure::plane_frame& f, double v) {
+         dynamic_cast<structure::splice_plate_tpi95&>(*f.node_at(4).splice_plate()).set_allowable_tension(v);
+       }},
+  };
+  const std::string range[] = {"0.01 to 1000", "1 to 1e+09"};
+  for (std::size_t i = 0; i < 2; ++i) {
+    for (const value& v : values) {
+      SCOPED_TRACE(std::string(splice_rows[i].attribute) + " " + v.text);
+      auto frame = built_long();
+      splice_rows[i].set(*frame, v.number);
+      std::ostringstream text;
+      stdplus::xml::print(*frame, text, true);
+      std::ofstream(long_file, std::ios::binary) << text.str();
+      const run_result r = analyze(long_sample);
+      EXPECT_EQ(r.status, 0);
+      EXPECT_EQ(r.err, "BrindlastSelector: The template file \"" + long_file +
+                           "\" gives the splice plate at node 4 (x = 24\", y = 14.5\") the " +
+                           splice_rows[i].attribute + " " + v.text + ", which is not a number from " + range[i] +
+                           remedy + "\n");
+      EXPECT_FALSE(r.analysed);
+    }
+  }
+}
+
+// Every template of the folder, as the build made it, is analysed: the
+// README's sample at each depth and stock length.
+TEST_F(TemplateFrames, EveryTemplateOfTheFolderAsBuiltIsAnalysed) {
+  use_template_folder();
+  for (const auto& [depth, longest] : {std::pair{12, 24}, {14, 26}, {16, 28}, {18, 30}}) {
+    for (int feet = 4; feet <= longest; feet += 2) {
+      SCOPED_TRACE(std::to_string(depth) + "\" " + std::to_string(feet) + "'");
+      const run_result r =
+          analyze(write("stock.jdf", sample_of(std::to_string(depth) + "\"", std::to_string(feet) + "'")));
+      EXPECT_EQ(r.status, 0);
+      EXPECT_EQ(r.err, "");
+      EXPECT_TRUE(r.analysed);
+    }
+  }
+}
+
+// Splits the built J1620's chord member at height y that spans x; the node
+// it adds lies at x exactly.
+void split_chord_at(structure::plane_frame& f, double x, double y) {
+  for (auto m = f.members_begin(); m != f.members_end(); ++m)
+    if (m->from_node().y() == y && m->to_node().y() == y && m->from_node().x() < x && x < m->to_node().x()) {
+      m->split(x - m->from_node().x()).set_x(x);
+      return;
+    }
+  FAIL() << "no chord member at " << x;
+}
+
+// Two nodes of a folder's frame closer than 1/16" are refused naming both,
+// with what to do: a top chord split at 6' by a member 0.001", 0.03", 1e-6"
+// or 1e-10" long (the analysis stopped: the joist is not stable at the top
+// chord node at 6'), and a second node at the top chord node at 6' where
+// the chord to its right starts (analysed as cut there).
+TEST_F(TemplateFrames, NodesCloserThanASixteenthOfAnInchAreRefusedByName) {
+  use_template_folder();
+  const std::string sample = write("sample.jdf", temp_folder::read_file(BRINDLAST_SAMPLE_JOIST));
+  const std::string file = "The template file \"" + frame_file() + "\"";
+  const std::string apart = " less than 1/16\" apart; no two nodes of a joist's frame lie closer (a member that short "
+                            "leaves the frame too ill-conditioned to solve, and two nodes that no member joins cut the "
+                            "joist there)";
+  struct row {
+    const char* x;  // of the node beside the top chord node at 6', as the file gives it
+    std::function<void(structure::plane_frame&)> change;
+  };
+  const auto split_at = [](double x) {
+    return [x](structure::plane_frame& f) { split_chord_at(f, x, 14.5); };
+  };
+  const row rows[] = {
+      {"72.001", split_at(72.001)},
+      {"72.03", split_at(72.03)},
+      {"72.000001", split_at(72.000001)},
+      {"72.0000000001", split_at(72.0000000001)},
+      {"72",
+       [](structure::plane_frame& f) {
+         f.node_at(8).plate()->remove_member_plate(19);
+         f.insert_node_sorted(node_at(72, 14.5));
+         f.member_at(19).set_from(9);
+       }},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.x);
+    auto frame = built_frame();
+    r.change(*frame);
+    // The printer writes six digits: the file gives the node's x whole.
+    std::ostringstream printed;
+    stdplus::xml::print(*frame, printed, true);
+    std::string text = printed.str();
+    const std::string x = " x=\"";
+    const std::size_t at = text.find(x, text.find("index=\"9\"")) + x.size();
+    text.replace(at, text.find('"', at) - at, r.x);
+    std::ofstream(frame_file(), std::ios::binary) << text;
+    const run_result refused = analyze(sample);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_EQ(refused.err, "BrindlastSelector: " + file + " has node 8 (x = 72\", y = 14.5\") and node 9 (x = " +
+                               r.x + "\", y = 14.5\")" + apart + remedy + "\n");
+    EXPECT_FALSE(refused.analysed);
+  }
+}
+
+// An in-span increment that gives the bottom chord member at the left end
+// (member 4, 12.75" long) exactly the most points the in-span check takes,
+// 1.275e-05" (12.75 / 1.275e-05 is 1000000 in binary too), is analysed;
+// one a unit in the last place finer is refused, written whole.
+TEST_F(TemplateFrames, AnInSpanIncrementOfTheMostPointsIsAnalysedAndOneFinerIsRefused) {
+  use_template_folder();
+  const std::string sample = write("sample.jdf", temp_folder::read_file(BRINDLAST_SAMPLE_JOIST));
+  const auto put_increment = [&](const std::string& increment) {
+    std::ostringstream printed;
+    stdplus::xml::print(*built_frame(), printed, true);
+    std::string text = printed.str();
+    const std::string name = " in_span_increment=\"";
+    const std::size_t at = text.find(name, text.find("index=\"4\"", text.find("<member\n"))) + name.size();
+    text.replace(at, text.find('"', at) - at, increment);
+    std::ofstream(frame_file(), std::ios::binary) << text;
+  };
+  put_increment("1.275e-05");
+  const run_result most = analyze(sample);
+  EXPECT_EQ(most.status, 0);
+  EXPECT_EQ(most.err, "");
+  EXPECT_TRUE(most.analysed);
+
+  put_increment("1.2749999999999998e-05");
+  const run_result finer = analyze(sample);
+  EXPECT_EQ(finer.status, 0);
+  EXPECT_EQ(finer.err, "BrindlastSelector: The template file \"" + frame_file() +
+                           "\" has member 4 with an in-span increment of 1.2749999999999998e-05; over its length of "
+                           "12.75\" it would get more than 1000000 points" +
+                           remedy + "\n");
+  EXPECT_FALSE(finer.analysed);
+}
+
+// A folder frame whose material "web" does not give its Emin is refused
+// naming the attribute as missing, with what to do.
+TEST_F(TemplateFrames, AMissingNumberIsNamedAsMissing) {
+  use_template_folder();
+  std::ostringstream printed;
+  stdplus::xml::print(*built_frame(), printed, true);
+  std::string text = printed.str();
+  const std::string emin = "\n   Emin=\"580000\"";
+  const std::size_t at = text.find(emin, text.find("id=\"web\""));
+  ASSERT_NE(at, std::string::npos);
+  text.erase(at, emin.size());
+  std::ofstream(frame_file(), std::ios::binary) << text;
+  const run_result refused = analyze(write("sample.jdf", temp_folder::read_file(BRINDLAST_SAMPLE_JOIST)));
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_EQ(refused.err, "BrindlastSelector: The template file \"" + frame_file() +
+                             "\" gives the material \"web\" no Emin; it must be a number from 1000 to 1e+09" +
+                             remedy + "\n");
+  EXPECT_FALSE(refused.analysed);
 }
 
 // A truss plate that grips a member not at its node (the plate of the
