@@ -23,6 +23,7 @@
 #include "vcl/Graphics.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/given_text.h"
 #include "vex_bcb/TVexLengthEdit.h"
 #include "vex_bcb/TVexSpinEdit.h"
 
@@ -160,9 +161,12 @@ void TformMain::MarkModified() {
   show_caption();
 }
 
+// The project and the description are shown as the file gave them, whole
+// and in their characters; until the user edits one the joist keeps its
+// bytes.
 void TformMain::fill_general_page() {
-  editProject->setText(vcl::to_QString(m_joist->project()));
-  editDescription->setText(vcl::to_QString(m_joist->description()));
+  vcl::show_given_text(editProject, m_joist->project());
+  vcl::show_given_text(editDescription, m_joist->description());
   select_depth(*cboDepth, m_joist->depth_text());
   spinJoistCount->SetValue(static_cast<int>(m_joist->quantity()));
   if (!m_joist->spacing_text().empty())
@@ -249,14 +253,16 @@ void TformMain::cboSpacingChange(QObject*) {
 // rebuild.
 void TformMain::spinJoistCountChange(QObject*) {}
 
+// The window's own fill writes nothing back: the joist keeps the texts as
+// the file gave them.
 void TformMain::editProjectChange(QObject*) {
-  if (m_busy) return;
-  m_joist->set_project(vcl::to_AnsiString(editProject->text()).str());
+  if (m_busy || m_programmatic_change) return;
+  m_joist->set_project(vcl::text_to_store(editProject));
 }
 
 void TformMain::editDescriptionChange(QObject*) {
-  if (m_busy) return;
-  m_joist->set_description(vcl::to_AnsiString(editDescription->text()).str());
+  if (m_busy || m_programmatic_change) return;
+  m_joist->set_description(vcl::text_to_store(editDescription));
 }
 
 void TformMain::ForgetPointedAt() {

@@ -201,16 +201,30 @@ TEST_F(TextsAsGiven, AnEditedTextIsSavedAsShown) {
   dashed.set_position("6'");
   dashed.set_live_magnitude(300);
   dashed.set_cd_text("1.15 \x96 snow on the deck");
-  test_support::modal_user user([&](QDialog& dialog) {
-    // Pasted over the Cd box's text.
-    QLineEdit* cd = child<QComboBox>(dialog, "cboCd")->lineEdit();
-    cd->selectAll();
-    cd->insert(QStringLiteral("1.25 \u2013 crew on the deck"));
-    child<QAbstractButton>(dialog, "btnOk")->click();
-  });
-  ASSERT_TRUE(dashed.edit(false, [] {}));
+  {
+    test_support::modal_user user([&](QDialog& dialog) {
+      // Pasted over the Cd box's text.
+      QLineEdit* cd = child<QComboBox>(dialog, "cboCd")->lineEdit();
+      cd->selectAll();
+      cd->insert(QStringLiteral("1.25 \u2013 crew on the deck"));
+      child<QAbstractButton>(dialog, "btnOk")->click();
+    });
+    ASSERT_TRUE(dashed.edit(false, [] {}));
+  }
   EXPECT_EQ(dashed.cd_text(), "1.25 \xE2\x80\x93 crew on the deck");
   EXPECT_EQ(dashed.cd(), 1.25L);
+
+  // A rule of the dialog that shows another value is what OK writes: a dead
+  // load locks a Cd of 1.15 at 1.0.
+  brindlast::load_concentrated snow;
+  snow.set_position("6'");
+  snow.set_live_magnitude(300);
+  snow.set_dead_magnitude(100);
+  snow.set_cd_text("1.15");
+  test_support::modal_user ok([&](QDialog& dialog) { child<QAbstractButton>(dialog, "btnOk")->click(); });
+  ASSERT_TRUE(snow.edit(false, [] {}));
+  EXPECT_EQ(snow.cd_text(), "1.0 (Remove Dead Loads to Change)");
+  EXPECT_EQ(snow.cd(), 1.0L);
 }
 
 }  // namespace
