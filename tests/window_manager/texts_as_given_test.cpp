@@ -5,7 +5,9 @@
 // Project written on an older system in Windows-1252 shows its characters
 // (not replacement characters) and is saved as its own bytes. What the
 // designer types still stops at 55 characters, and a field the designer
-// edits is saved as the window shows it. Writes review/general_page_texts.png.
+// edits is saved as the window shows it. A floor position that is no length
+// stops nothing and is saved as the file gave it. Writes
+// review/general_page_texts.png and review/floor_position_no_length.png.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,9 @@
 #include "app_forms/main_window_fixture.h"
 #include "common/modal_user.h"
 #include "vcl/qt/Action.h"
+#include "vex_bcb/TGroupPanel.h"
+#include "vex_bcb/TVerticalSpacer.h"
+#include "vex_bcb/TVexLengthEdit.h"
 #include "window_manager/virtual_screen.h"
 
 namespace {
@@ -58,12 +63,14 @@ class TextsAsGiven : public test_support::MainWindowTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), wait_ms));
   }
 
-  // A joist file with the project and description given, written as an
-  // older system writes it (CR LF).
-  std::string joist_file(const std::string& project, const std::string& description) const {
+  // A joist file with the project, description and floor position given,
+  // written as an older system writes it (CR LF).
+  std::string joist_file(const std::string& project, const std::string& description,
+                         const std::string& floor_x = "0", const std::string& floor_y = "0") const {
     const std::string path = folder.path("floor.jdf");
     std::ofstream(path, std::ios::binary)
-        << "[General]\r\nDepth=12\"\r\nDescription=" << description << "\r\nProject=" << project
+        << "[General]\r\nDepth=12\"\r\nDescription=" << description << "\r\nFloorX=" << floor_x
+        << "\r\nFloorY=" << floor_y << "\r\nProject=" << project
         << "\r\nQuantity=3\r\nSpacing=12\"\r\nSpan=12'\r\n\r\n[Loads]\r\n0=0\r\n\r\n[Loads/0]\r\n\r\n"
            "[Supports]\r\n0=0\r\n\r\n[Supports/0]\r\n";
     return path;
@@ -147,6 +154,59 @@ TEST_F(TextsAsGiven, TypingStopsAt55AndAnEditedFieldIsSavedAsShown) {
   save_with_ctrl_s();
   EXPECT_EQ(value_of(file, "Project"), (project_shown + " B").toStdString());
   EXPECT_EQ(value_of(file, "Description"), std::string(55, 'y'));
+}
+
+// The floor position is a text the joist keeps unparsed: one that is no
+// length opens, analyses and is saved back as the file gave it. Shown (as
+// -show-floor-parameters shows it), its field says that it is no length,
+// as the span field does for a span, and nothing stops.
+TEST_F(TextsAsGiven, AFloorPositionThatIsNoLengthStopsNothing) {
+  window->spcFloorPosition->setVisible(true);
+  window->pnlFloorPosition->setVisible(true);
+  // Windows-1252: 96 is the en dash.
+  const std::string floor_y = "3' \x96 from the [stair]";
+  const std::string file = joist_file("Lake house", "Kitchen", "abc", floor_y);
+  open_with_ctrl_o(file);
+  EXPECT_EQ(error_texts(dialogs), std::vector<std::string>{});
+  EXPECT_EQ(panel(7).toStdString(), "File Opened:" + file);
+  EXPECT_EQ(panel(1), "J1212");
+  EXPECT_EQ(window->editFloorX->text().toStdString(), "abc");
+  EXPECT_EQ(window->editFloorY->text().toStdString(), "3' \xE2\x80\x93 from the [stair]");
+  for (vex_bcb::TVexLengthEdit* field : {window->editFloorX, window->editFloorY}) EXPECT_TRUE(red(field));
+  EXPECT_EQ(window->editFloorX->toolTip().toStdString(), "Floor X \"abc\" is not a length");
+  EXPECT_EQ(window->editFloorY->toolTip().toStdString(), "Floor Y \"3' \xE2\x80\x93 from the [stair]\" is not a length");
+  EXPECT_TRUE(normal(window->editSpan));
+
+  // Analysed with F9: the report's preview shows (and is closed).
+  {
+    test_support::modal_user preview([](QDialog& dialog) { dialog.reject(); });
+    QTest::keyClick(window.get(), Qt::Key_F9);
+    EXPECT_EQ(preview.runs, 1);
+  }
+  EXPECT_EQ(error_texts(dialogs), std::vector<std::string>{});
+
+  // The fields as the designer sees them.
+  window->Pages->setCurrentWidget(window->TabSheet4);
+  QTest::qWait(50);
+  const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
+  QDir().mkpath(dir);
+  EXPECT_TRUE(window->grab().save(dir + "/floor_position_no_length.png"));
+
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), wait_ms));
+  save_with_ctrl_s();
+  EXPECT_EQ(value_of(file, "FloorX"), "abc");
+  EXPECT_EQ(value_of(file, "FloorY"), floor_y);
+
+  // Typed over with a length, the field is normal again and the joist
+  // takes the text at the next rebuild.
+  window->editFloorX->selectAll();
+  QTest::keyClicks(window->editFloorX, QStringLiteral("3'6\""));
+  EXPECT_TRUE(normal(window->editFloorX));
+  EXPECT_EQ(window->editFloorX->toolTip().toStdString(), "");
+  save_with_ctrl_s();
+  EXPECT_EQ(value_of(file, "FloorX"), "3'6\"");
+  EXPECT_EQ(value_of(file, "FloorY"), floor_y);
 }
 
 }  // namespace
