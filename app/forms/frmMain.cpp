@@ -401,6 +401,8 @@ void TformMain::build_general_page() {
   connect(cboSpacing->lineEdit(), &QLineEdit::textEdited, this,
           vex_bcb::guarded_slot([this] { cboSpacingChange(cboSpacing); }));
   connect(editSpan, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { editSpanChange(editSpan); }));
+  for (QLineEdit* floor : {static_cast<QLineEdit*>(editFloorX), static_cast<QLineEdit*>(editFloorY)})
+    connect(floor, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { JudgeFloorPosition(); }));
   connect(editTrimLeft, &QLineEdit::textChanged, this,
           vex_bcb::guarded_slot([this] { editTrimChange(editTrimLeft); }));
   connect(editTrimRight, &QLineEdit::textChanged, this,

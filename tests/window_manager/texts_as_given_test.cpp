@@ -184,6 +184,13 @@ TEST_F(TextsAsGiven, AFloorPositionThatIsNoLengthStopsNothing) {
     EXPECT_EQ(preview.runs, 1);
   }
   EXPECT_EQ(error_texts(dialogs), std::vector<std::string>{});
+  // The idle update enables Save again after an analysis.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        window->UpdateActions();
+        return window->actJoistSave->isEnabled();
+      },
+      wait_ms));
 
   // The fields as the designer sees them.
   window->Pages->setCurrentWidget(window->TabSheet4);

@@ -17,6 +17,9 @@ constexpr const char* given_shown = "vcl_given_shown";
 
 void show_given_text(QLineEdit* edit, const std::string& bytes) {
   edit->setText(to_QString_as_given(bytes));
+  // A text too long for the box shows its start, as the platform's edit
+  // shows a text set in it.
+  edit->setCursorPosition(0);
   remember_given_text(edit, bytes);
 }
 

@@ -14,8 +14,8 @@ class QLineEdit;
 
 namespace vcl {
 
-// Shows the bytes in the edit (to_QString_as_given) and remembers them.
-// The edit's length limit and validator do not cut or change them.
+// Shows the bytes in the edit (to_QString_as_given), from its start, and
+// remembers them. A limit on typing (keep_single_line) does not cut them.
 void show_given_text(QLineEdit* edit, const std::string& bytes);
 // Remembers the bytes as those of what the edit shows now: the form has
 // shown them in its own way.
