@@ -6,8 +6,8 @@
 
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/input_rules.h"
-#include "vex_bcb/TGroupPanel.h"
 #include "vcl/qt/given_text.h"
+#include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
 
 advanced_position_dialog::advanced_position_dialog(const char* object_name, const QString& caption,

@@ -174,7 +174,8 @@ TEST_F(TextsAsGiven, AFloorPositionThatIsNoLengthStopsNothing) {
   EXPECT_EQ(window->editFloorY->text().toStdString(), "3' \xE2\x80\x93 from the [stair]");
   for (vex_bcb::TVexLengthEdit* field : {window->editFloorX, window->editFloorY}) EXPECT_TRUE(red(field));
   EXPECT_EQ(window->editFloorX->toolTip().toStdString(), "Floor X \"abc\" is not a length");
-  EXPECT_EQ(window->editFloorY->toolTip().toStdString(), "Floor Y \"3' \xE2\x80\x93 from the [stair]\" is not a length");
+  EXPECT_EQ(window->editFloorY->toolTip().toStdString(),
+            "Floor Y \"3' \xE2\x80\x93 from the [stair]\" is not a length");
   EXPECT_TRUE(normal(window->editSpan));
 
   // Analysed with F9: the report's preview shows (and is closed).
