@@ -7,6 +7,7 @@
 #include "stdplus/length.h"
 #include "vcl/SysUtils.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/given_text.h"
 #include "vcl/qt/single_line.h"
 #include "vex_bcb/AnsiString_stream.h"
 
@@ -45,6 +46,11 @@ void TVexLengthEdit::SetLengthSpec(const AnsiString& spec) {
     if (std::fabs(value) < 0.0001) stored = "0";
   }
   setText(vcl::to_QString(stored));
+}
+
+void TVexLengthEdit::SetGivenLengthSpec(const std::string& spec) {
+  SetLengthSpec(spec);
+  vcl::remember_given_text(this, spec);
 }
 
 }  // namespace vex_bcb

@@ -30,6 +30,11 @@ class TVexLengthEdit : public QLineEdit {
   // raises EPropertyError with the parser's message and leaves the text as
   // it was.
   void SetLengthSpec(const AnsiString& spec);
+  // SetLengthSpec with a length text that a file gave, which the edit also
+  // remembers: vcl::text_to_store gives it back byte for byte while the
+  // edit still shows it as SetLengthSpec did (a zero written 0" shown as
+  // 0), what the edit shows once it has changed.
+  void SetGivenLengthSpec(const std::string& spec);
 };
 
 }  // namespace vex_bcb

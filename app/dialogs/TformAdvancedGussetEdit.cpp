@@ -69,8 +69,8 @@ void TformAdvancedGussetEdit::ValidateEdits() {
 
 void TformAdvancedGussetEdit::btnOkClick() {
   brindlast::gusset checked = *m_spec;
-  checked.set_from(editFrom->text().toStdString());
-  checked.set_to(editTo->text().toStdString());
+  checked.set_from(from_text());
+  checked.set_to(to_text());
   checked.normalize();
   m_spec->set_from(checked.from());
   m_spec->set_to(checked.to());

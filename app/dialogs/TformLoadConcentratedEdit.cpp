@@ -18,6 +18,7 @@
 #include "joist/load_concentrated.h"
 #include "joist/read_leading_number.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/given_text.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
@@ -74,7 +75,7 @@ TformLoadConcentratedEdit::TformLoadConcentratedEdit(brindlast::load_concentrate
     connect(edit, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { changeMagnitudeEditor(); }));
   on_user_edit(cboCd, [this] { cboCdChange(); });
 
-  editLength->SetLengthSpec(m_spec->position());
+  editLength->SetGivenLengthSpec(m_spec->position());
   editLengthChange();
   editLiveMagnitude->setText(magnitude_text(m_spec->live_magnitude()));
   editDeadMagnitude->setText(magnitude_text(m_spec->dead_magnitude()));
@@ -82,7 +83,8 @@ TformLoadConcentratedEdit::TformLoadConcentratedEdit(brindlast::load_concentrate
   editHorzDeadMagnitude->setText(magnitude_text(m_spec->horizontal_dead_magnitude()));
   editCoupleLiveMagnitude->setText(magnitude_text(m_spec->couple_live_magnitude()));
   editCoupleDeadMagnitude->setText(magnitude_text(m_spec->couple_dead_magnitude()));
-  fill_cd_box(cboCd, m_spec->cd_text(), m_spec->cd(), vcl::to_QString(m_spec->cd_text()));
+  fill_cd_box(cboCd, m_spec->cd_text(), m_spec->cd(), vcl::to_QString_as_given(m_spec->cd_text()));
+  vcl::remember_given_text(cboCd->lineEdit(), m_spec->cd_text());
   if (m_spec->live_magnitude() != 0 || m_spec->dead_magnitude() != 0)
     tabsLoadSet->setCurrentWidget(tabVerticalLoad);
   else if (m_spec->horizontal_live_magnitude() != 0 || m_spec->horizontal_dead_magnitude() != 0)
@@ -137,7 +139,7 @@ void TformLoadConcentratedEdit::cboCdChange() {
 }
 
 void TformLoadConcentratedEdit::btnOkClick() {
-  const std::string position = editLength->text().toStdString();
+  const std::string position = vcl::text_to_store(editLength);
   // Each box named as labelled: "Load" rather than "Live Load" with a Cd
   // other than 1.
   const long double live =
@@ -152,7 +154,10 @@ void TformLoadConcentratedEdit::btnOkClick() {
       editCoupleLiveMagnitude->text(), magnitude_field(tabsLoadSet, tabCoupleLoad, lblCoupleLiveLoad));
   const long double couple_dead = read_magnitude(
       editCoupleDeadMagnitude->text(), magnitude_field(tabsLoadSet, tabCoupleLoad, lblCoupleDeadMagnitude));
-  const std::string cd_text = cboCd->currentText().toStdString();
+  std::string cd_text = vcl::text_to_store(cboCd->lineEdit());
+  // Locked by a dead load, the box shows a Cd of 1 in words of its own: an
+  // item whose Cd is 1 keeps its own text.
+  if (!cboCd->isEnabled() && m_spec->cd() == 1) cd_text = m_spec->cd_text();
   // Above 1.6, and 0 or below (which the passes would divide by), is refused.
   brindlast::duration_factor_of(cd_text);
   m_spec->set_position(position);

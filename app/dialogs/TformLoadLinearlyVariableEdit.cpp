@@ -9,6 +9,7 @@
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/input_rules.h"
 #include "joist/load_linearly_variable.h"
+#include "vcl/qt/given_text.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
@@ -47,8 +48,8 @@ TformLoadLinearlyVariableEdit::TformLoadLinearlyVariableEdit(brindlast::load_lin
 }
 
 void TformLoadLinearlyVariableEdit::AlignedButton2Click() {
-  const std::string from = editFrom->text().toStdString();
-  const std::string to = editTo->text().toStdString();
+  const std::string from = vcl::text_to_store(editFrom);
+  const std::string to = vcl::text_to_store(editTo);
   const long double start_live = read_magnitude(editFromLiveMagnitude->text(), "Live Load From");
   const long double end_live = read_magnitude(editToLiveMagnitude->text(), "Live Load To");
   const long double start_dead = read_magnitude(editFromDeadMagnitude->text(), "Dead Load From");

@@ -14,6 +14,7 @@
 #include "app/dialogs/tab_icons.h"
 #include "joist/duration_factor.h"
 #include "joist/load_uniform.h"
+#include "vcl/qt/given_text.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
@@ -62,6 +63,7 @@ TformLoadUniformEdit::TformLoadUniformEdit(brindlast::load_uniform* spec)
       (m_spec->horizontal_live_magnitude() != 0 || m_spec->horizontal_dead_magnitude() != 0);
   tabsLoadSet->setCurrentWidget(horizontal_only ? tabHorizontalLoad : tabVerticalLoad);
   fill_cd_box(cboCd, m_spec->cd_text(), m_spec->cd(), magnitude_text(m_spec->cd()));
+  vcl::remember_given_text(cboCd->lineEdit(), m_spec->cd_text());
   cboCdChange();
 }
 
@@ -82,8 +84,8 @@ void TformLoadUniformEdit::cboCdChange() {
 }
 
 void TformLoadUniformEdit::btnOkClick() {
-  const std::string from = editFrom->text().toStdString();
-  const std::string to = editTo->text().toStdString();
+  const std::string from = vcl::text_to_store(editFrom);
+  const std::string to = vcl::text_to_store(editTo);
   // Each box named as labelled: "Load" rather than "Live Load" with a Cd
   // other than 1.
   const long double live =
@@ -94,7 +96,7 @@ void TformLoadUniformEdit::btnOkClick() {
       editHorzLiveMagnitude->text(), magnitude_field(tabsLoadSet, tabHorizontalLoad, lblHorzLiveMagnitude));
   const long double horizontal_dead = read_magnitude(
       editHorzDeadMagnitude->text(), magnitude_field(tabsLoadSet, tabHorizontalLoad, lblHorzDeadMagnitude));
-  const std::string cd_text = cboCd->currentText().toStdString();
+  const std::string cd_text = vcl::text_to_store(cboCd->lineEdit());
   brindlast::duration_factor_of(cd_text);  // the check set_cd_text makes, before anything is written
   write_positions(*m_spec, from, to);
   m_spec->set_live_magnitude(live);

@@ -11,6 +11,7 @@
 #include "app/dialogs/input_rules.h"
 #include "joist/support_simple.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/given_text.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
@@ -38,9 +39,9 @@ TformSimpleSupportEdit::TformSimpleSupportEdit(brindlast::support_simple* spec)
   connect(CheckBox1, &QCheckBox::toggled, this, vex_bcb::guarded_slot([this] { CheckBox1Click(); }));
   connect(CheckBox2, &QCheckBox::toggled, this, vex_bcb::guarded_slot([this] { CheckBox2Click(); }));
 
-  editInset->SetLengthSpec(m_spec->m_inset);
+  editInset->SetGivenLengthSpec(m_spec->m_inset);
   editInsetChange();
-  editBearing->setEditText(vcl::to_QString(m_spec->m_bearing));
+  vcl::show_given_text(editBearing->lineEdit(), m_spec->m_bearing);
   CheckBox1->setChecked(m_spec->squash_left());
   CheckBox2->setChecked(m_spec->squash_right());
   editInset->setFocus();
@@ -76,9 +77,9 @@ void TformSimpleSupportEdit::squash_click(bool now_checked) {
 }
 
 void TformSimpleSupportEdit::AlignedButton2Click() {
-  std::string bearing = editBearing->currentText().toStdString();
+  std::string bearing = vcl::text_to_store(editBearing->lineEdit());
   if (bearing.empty()) bearing = "1.75\"";
-  std::string inset = editInset->text().toStdString();
+  std::string inset = vcl::text_to_store(editInset);
   if (inset.empty()) inset = "0\"";
   m_spec->m_inset = inset;
   m_spec->m_bearing = bearing;

@@ -13,6 +13,7 @@
 #include "config/config.h"
 #include "joist/support_positioned.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/given_text.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
@@ -41,9 +42,9 @@ TformSupportEdit::TformSupportEdit(brindlast::support_positioned* spec)
   on_user_edit(editBearing, [this] { editBearingChange(); });
   connect(CheckBox1, &QCheckBox::toggled, this, vex_bcb::guarded_slot([this] { CheckBox1Click(); }));
 
-  editLength->SetLengthSpec(m_spec->position());
+  editLength->SetGivenLengthSpec(m_spec->position());
   editLengthChange();
-  editBearing->setEditText(vcl::to_QString(m_spec->bearing()));
+  vcl::show_given_text(editBearing->lineEdit(), m_spec->bearing());
   cboFrom->setCurrentIndex(static_cast<int>(m_spec->end()));
   cboChord->setCurrentIndex(static_cast<int>(m_spec->chord()));
   // A hidden chord choice still carries the spec's chord back.
@@ -81,9 +82,9 @@ void TformSupportEdit::CheckBox1Click() {
 }
 
 void TformSupportEdit::AlignedButton2Click() {
-  std::string bearing = editBearing->currentText().toStdString();
+  std::string bearing = vcl::text_to_store(editBearing->lineEdit());
   if (bearing.empty()) bearing = "1.75\"";
-  std::string position = editLength->text().toStdString();
+  std::string position = vcl::text_to_store(editLength);
   if (position.empty()) position = "0\"";
   m_spec->set_position(position);
   m_spec->set_bearing(bearing);

@@ -6,6 +6,7 @@
 
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/input_rules.h"
+#include "vcl/qt/given_text.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
 
@@ -49,14 +50,14 @@ void advanced_position_dialog::check_positions_on_change(QAbstractButton* ok) {
 }
 
 void advanced_position_dialog::set_positions(const std::string& from, const std::string& to) {
-  editFrom->SetLengthSpec(from);
-  editTo->SetLengthSpec(to);
+  editFrom->SetGivenLengthSpec(from);
+  editTo->SetGivenLengthSpec(to);
 }
 
 void advanced_position_dialog::set_index(QComboBox* box, int index) { box->setCurrentIndex(index); }
 
 int advanced_position_dialog::index_of(const QComboBox* box) { return box->currentIndex(); }
 
-std::string advanced_position_dialog::from_text() const { return editFrom->text().toStdString(); }
+std::string advanced_position_dialog::from_text() const { return vcl::text_to_store(editFrom); }
 
-std::string advanced_position_dialog::to_text() const { return editTo->text().toStdString(); }
+std::string advanced_position_dialog::to_text() const { return vcl::text_to_store(editTo); }

@@ -56,7 +56,8 @@ class advanced_position_dialog : public spec_edit_dialog {
     if constexpr (requires { spec.chord(); }) set_index(cboChord, static_cast<int>(spec.chord()));
   }
 
-  // The texts as typed and the choices into the spec.
+  // The texts as typed (as the spec gave them while the fields still show
+  // them so) and the choices into the spec.
   template <class Spec>
   void write_to(Spec& spec) const {
     spec.set_from(from_text());
@@ -66,12 +67,14 @@ class advanced_position_dialog : public spec_edit_dialog {
       spec.set_chord(static_cast<brindlast::chord_type>(index_of(cboChord)));
   }
 
+  // The From and To texts to write into the spec.
+  std::string from_text() const;
+  std::string to_text() const;
+
  private:
   void set_positions(const std::string& from, const std::string& to);
   static void set_index(QComboBox* box, int index);
   static int index_of(const QComboBox* box);
-  std::string from_text() const;
-  std::string to_text() const;
 };
 
 #endif

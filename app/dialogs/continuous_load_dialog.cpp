@@ -37,9 +37,9 @@ void continuous_load_dialog::fill_positions(const brindlast::load_continuous& sp
   m_ok = ok;
   connect(editFrom, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { editFromChange(); }));
   connect(editTo, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { editToChange(); }));
-  editFrom->SetLengthSpec(spec.from());
+  editFrom->SetGivenLengthSpec(spec.from());
   editFromChange();
-  editTo->SetLengthSpec(spec.to());
+  editTo->SetGivenLengthSpec(spec.to());
   editToChange();
 }
 

@@ -5,12 +5,14 @@
 #include "joist/custom_design_consideration.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
+#include "vcl/qt/given_text.h"
 
 bool edit_custom_design_consideration(brindlast::custom_design_consideration& spec) {
-  const std::optional<QString> text =
-      vcl::input_query(QStringLiteral("Custom Design Consideration"), QStringLiteral("Design Consideration:"),
-                       vcl::to_QString(spec.message()));
+  // The text as the file gave it; given back unchanged, its bytes stay.
+  const QString shown = vcl::to_QString_as_given(spec.message());
+  const std::optional<QString> text = vcl::input_query(QStringLiteral("Custom Design Consideration"),
+                                                       QStringLiteral("Design Consideration:"), shown);
   if (!text) return false;
-  spec.set_message(text->toStdString());
+  if (*text != shown) spec.set_message(text->toStdString());
   return true;
 }

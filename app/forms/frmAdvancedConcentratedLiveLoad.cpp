@@ -17,6 +17,7 @@
 #include "joist/input_limits.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
+#include "vcl/qt/given_text.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVerticalSpacer.h"
@@ -119,13 +120,13 @@ TformAdvancedConcentratedLiveLoad::TformAdvancedConcentratedLiveLoad(brindlast::
   });
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(btnCancel); });
 
-  lengthScanIncrement->SetLengthSpec(spec.scan_increment());
-  lengthApplication->SetLengthSpec(spec.application_length());
+  lengthScanIncrement->SetGivenLengthSpec(spec.scan_increment());
+  lengthApplication->SetGivenLengthSpec(spec.application_length());
   spinMagnitude->SetValue(static_cast<int>(std::trunc(spec.magnitude())));
-  lengthSnapshotPosition->SetLengthSpec(spec.snapshot_position());
+  lengthSnapshotPosition->SetGivenLengthSpec(spec.snapshot_position());
   ckOnlyAtSnapshotPosition->setChecked(spec.only_snapshot_position());
-  lengthStart->SetLengthSpec(spec.scan_start());
-  lengthStop->SetLengthSpec(spec.scan_stop());
+  lengthStart->SetGivenLengthSpec(spec.scan_start());
+  lengthStop->SetGivenLengthSpec(spec.scan_stop());
   for (vex_bcb::TVexLengthEdit* field :
        {lengthScanIncrement, lengthApplication, lengthSnapshotPosition, lengthStart, lengthStop})
     connect(field, &QLineEdit::textChanged, this, [this] { check_lengths(); });
@@ -189,12 +190,13 @@ void TformAdvancedConcentratedLiveLoad::check_lengths() {
 }
 
 void TformAdvancedConcentratedLiveLoad::write_lengths(brindlast::advanced_concentrated_live_load& spec) const {
-  spec.set_scan_increment(lengthScanIncrement->GetLengthSpec().str());
-  spec.set_application_length(lengthApplication->GetLengthSpec().str());
-  spec.set_snapshot_position(lengthSnapshotPosition->GetLengthSpec().str());
+  // Each as the spec gave it while the field still shows it so.
+  spec.set_scan_increment(vcl::text_to_store(lengthScanIncrement));
+  spec.set_application_length(vcl::text_to_store(lengthApplication));
+  spec.set_snapshot_position(vcl::text_to_store(lengthSnapshotPosition));
   spec.set_only_snapshot_position(ckOnlyAtSnapshotPosition->isChecked());
-  spec.set_scan_start(lengthStart->GetLengthSpec().str());
-  spec.set_scan_stop(lengthStop->GetLengthSpec().str());
+  spec.set_scan_start(vcl::text_to_store(lengthStart));
+  spec.set_scan_stop(vcl::text_to_store(lengthStop));
 }
 
 void TformAdvancedConcentratedLiveLoad::btnOkClick(QObject*) {

@@ -54,6 +54,9 @@ QString name(const char* text) { return QString::fromLatin1(text); }
 // status bar needs no more.
 constexpr int bottom_panel_minimum_width = 452;
 
+// The most characters the user types into the Project or the Description.
+constexpr int general_text_limit = 55;
+
 // A layout without margins or spacing, as group panels take them.
 template <class Layout>
 Layout* tight(QWidget* parent) {
@@ -322,13 +325,13 @@ void TformMain::build_general_page() {
   auto* left = tight<QVBoxLayout>(GroupPanel5);
   editProject = add_input<QLineEdit>(left, QStringLiteral("Project"), "Label5", "editProject",
                                      QStringLiteral("Project Name"));
-  editProject->setMaxLength(55);
   editDescription = add_input<QLineEdit>(left, QStringLiteral("Description"), "Label4", "editDescription",
                                          QStringLiteral("Joist Description"));
-  editDescription->setMaxLength(55);
   // Each is one line of the joist file: a pasted line break becomes a blank.
-  vcl::keep_single_line(editProject);
-  vcl::keep_single_line(editDescription);
+  // The user types at most 55 characters into either; a longer text that a
+  // joist file gives is shown and kept whole.
+  vcl::keep_single_line(editProject, general_text_limit);
+  vcl::keep_single_line(editDescription, general_text_limit);
   spinJoistCount = add_input<vex_bcb::TVexSpinEdit>(left, QStringLiteral("Quantity"), "Label11", "spinJoistCount",
                                                     QStringLiteral("Number of Joists in this Run"));
   spinJoistCount->SetMinValueEnforced(true);
@@ -398,6 +401,8 @@ void TformMain::build_general_page() {
   connect(cboSpacing->lineEdit(), &QLineEdit::textEdited, this,
           vex_bcb::guarded_slot([this] { cboSpacingChange(cboSpacing); }));
   connect(editSpan, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { editSpanChange(editSpan); }));
+  for (QLineEdit* floor : {static_cast<QLineEdit*>(editFloorX), static_cast<QLineEdit*>(editFloorY)})
+    connect(floor, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { JudgeFloorPosition(); }));
   connect(editTrimLeft, &QLineEdit::textChanged, this,
           vex_bcb::guarded_slot([this] { editTrimChange(editTrimLeft); }));
   connect(editTrimRight, &QLineEdit::textChanged, this,

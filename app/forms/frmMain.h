@@ -129,6 +129,10 @@ class TformMain : public QMainWindow {
   void spinJoistCountChange(QObject* sender);
   void editProjectChange(QObject* sender);
   void editDescriptionChange(QObject* sender);
+  // Shows each floor position field normal, or red with the reason as its
+  // hint when its text is not a length. The texts reach the joist as they
+  // are at the next rebuild; nothing uses them, so nothing stops.
+  void JudgeFloorPosition();
 
   // --- spec lists and their commands ------------------------------------------
   void OnSupportAdd(QObject* sender);

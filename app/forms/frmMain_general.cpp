@@ -17,12 +17,14 @@
 #include "joist/brindlast.h"
 #include "joist/exception_no_member_available.h"
 #include "joist/exception_template_not_found.h"
+#include "joist/length_field.h"
 #include "stdplus/length.h"
 #include "stdplus/state_manager.h"
 #include "stdplus/windows/resource_stream.h"
 #include "vcl/Graphics.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/given_text.h"
 #include "vex_bcb/TVexLengthEdit.h"
 #include "vex_bcb/TVexSpinEdit.h"
 
@@ -47,6 +49,26 @@ void set_colors(QWidget* control, TColor color, TColor font) {
 
 void show_normal(QWidget* control) { set_colors(control, clWindow, clWindowText); }
 void show_wrong(QWidget* control) { set_colors(control, clRed, clBlack); }
+
+// Shows whether a floor position's text is a length (an empty text is none
+// given): red with the reason as its hint when it is not. No calculation
+// uses the floor position, so nothing else stops.
+void judge_floor_position(vex_bcb::TVexLengthEdit* field, const char* name) {
+  const std::string text = vcl::to_AnsiString(field->text()).Trim().str();
+  QString why;
+  if (!text.empty()) {
+    try {
+      static_cast<void>(stdplus::parse_length_specification(text));
+    } catch (const stdplus::invalid_length_specification&) {
+      why = vcl::to_QString(brindlast::not_a_length(name, vcl::to_AnsiString(field->text()).str()).what());
+    }
+  }
+  if (why.isEmpty())
+    show_normal(field);
+  else
+    show_wrong(field);
+  field->setToolTip(why);
+}
 
 // An item of the depth box that shows a joist's own depth, not one of the
 // depths offered, carries this mark in its data.
@@ -160,9 +182,12 @@ void TformMain::MarkModified() {
   show_caption();
 }
 
+// The project and the description are shown as the file gave them, whole
+// and in their characters; until the user edits one the joist keeps its
+// bytes.
 void TformMain::fill_general_page() {
-  editProject->setText(vcl::to_QString(m_joist->project()));
-  editDescription->setText(vcl::to_QString(m_joist->description()));
+  vcl::show_given_text(editProject, m_joist->project());
+  vcl::show_given_text(editDescription, m_joist->description());
   select_depth(*cboDepth, m_joist->depth_text());
   spinJoistCount->SetValue(static_cast<int>(m_joist->quantity()));
   if (!m_joist->spacing_text().empty())
@@ -172,8 +197,11 @@ void TformMain::fill_general_page() {
   editSpan->SetLengthSpec(m_joist->span_text());
   editTrimLeft->SetLengthSpec(m_joist->left_trim_text());
   editTrimRight->SetLengthSpec(m_joist->right_trim_text());
-  editFloorX->SetLengthSpec(m_joist->floor_x());
-  editFloorY->SetLengthSpec(m_joist->floor_y());
+  // The floor position is a text the joist keeps unparsed: shown as the
+  // file gave it, length or not, and kept byte for byte until edited.
+  vcl::show_given_text(editFloorX, m_joist->floor_x());
+  vcl::show_given_text(editFloorY, m_joist->floor_y());
+  JudgeFloorPosition();
   // The joist holds its orientation within the range of an int.
   spinFloorOrientation->SetValue(static_cast<int>(std::trunc(m_joist->orientation())));
 }
@@ -249,14 +277,21 @@ void TformMain::cboSpacingChange(QObject*) {
 // rebuild.
 void TformMain::spinJoistCountChange(QObject*) {}
 
+// The window's own fill writes nothing back: the joist keeps the texts as
+// the file gave them.
 void TformMain::editProjectChange(QObject*) {
-  if (m_busy) return;
-  m_joist->set_project(vcl::to_AnsiString(editProject->text()).str());
+  if (m_busy || m_programmatic_change) return;
+  m_joist->set_project(vcl::text_to_store(editProject));
 }
 
 void TformMain::editDescriptionChange(QObject*) {
-  if (m_busy) return;
-  m_joist->set_description(vcl::to_AnsiString(editDescription->text()).str());
+  if (m_busy || m_programmatic_change) return;
+  m_joist->set_description(vcl::text_to_store(editDescription));
+}
+
+void TformMain::JudgeFloorPosition() {
+  judge_floor_position(editFloorX, "Floor X");
+  judge_floor_position(editFloorY, "Floor Y");
 }
 
 void TformMain::ForgetPointedAt() {
@@ -271,8 +306,8 @@ void TformMain::UpdateJoistFromControls() {
   m_member_window->hide();
   ForgetPointedAt();
   try {
-    m_joist->set_floor_x(editFloorX->GetLengthSpec().str());
-    m_joist->set_floor_y(editFloorY->GetLengthSpec().str());
+    m_joist->set_floor_x(vcl::text_to_store(editFloorX));
+    m_joist->set_floor_y(vcl::text_to_store(editFloorY));
     m_joist->set_orientation(spinFloorOrientation->GetValue());
     m_joist->set_span(editSpan->GetLengthSpec().str());
     m_joist->set_left_trim(editTrimLeft->GetLengthSpec().str());

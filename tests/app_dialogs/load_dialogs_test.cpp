@@ -187,7 +187,9 @@ TEST_F(LoadDialogs, UniformOkStoresEveryField) {
   EXPECT_EQ(spec.end(), brindlast::end_type::right);
   EXPECT_EQ(spec.chord(), brindlast::chord_type::bottom);
   EXPECT_TRUE(spec.pounds_per_linear_foot());
-  EXPECT_EQ(spec.cd_text(), "1.0 Occupancy Live Load");
+  // The Cd box, which shows the list's item for the Cd, was left alone: the
+  // spec keeps its own text.
+  EXPECT_EQ(spec.cd_text(), "1.0");
 }
 
 // A text that is not one number stops OK before anything is written; the
@@ -294,7 +296,8 @@ TEST_F(LoadDialogs, ConcentratedCdLock) {
     EXPECT_EQ(cd->currentText(), lock_text);
     ASSERT_TRUE(press(dialog, "btnOk"));
     EXPECT_EQ(spec.cd(), 1.0L);
-    EXPECT_EQ(spec.cd_text(), lock_text.toStdString());
+    // The lock's words stand for the Cd of 1 that the spec's text gives.
+    EXPECT_EQ(spec.cd_text(), "1.0");
   }
   TformLoadConcentratedEdit dialog(&spec);
   open(dialog);
