@@ -261,8 +261,8 @@ TEST_F(CllEditDialog, AnIncrementTheScanWouldRefuseKeepsOkOff) {
   };
   const row rows[] = {
       {"1\"", "-1.0", "-1.0", false, ""},
-      {"1e-30", "-1.0", "-1.0", false, "\"1e-30\" is too small to move the patch"},
-      {"1e-300", "-1.0", "-1.0", false, "\"1e-300\" is too small to move the patch"},
+      {"1e-30", "-1.0", "-1.0", false, "increment 1e-30 is too small to move the patch"},
+      {"1e-300", "-1.0", "-1.0", false, "increment 1e-300 is too small to move the patch"},
       // The snapshot position alone never steps.
       {"1e-30", "-1.0", "-1.0", true, ""},
       // 1/1024" over 114": 116737 positions; over 99999 / 1024" exactly the
