@@ -397,6 +397,7 @@ TEST_F(JoistFileLines, ADamagedListIndexIsNamedAtItsLine) {
       {"0=0\r\n1=1\r\n21\r\n", 3, "21", passed_over},
       {"0=0\r\n1=1\r\n21=1\r\n", 3, "21=1", three},
       {"0=0\r\n2=1\r\n", 2, "2=1", two},
+      {"0=0\r\n2=0\r\n", 2, "2=0", two},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.damaged);
