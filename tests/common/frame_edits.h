@@ -2,7 +2,10 @@
 #define TESTS_COMMON_FRAME_EDITS_H
 
 // Changes made to a template's frame by the tests of templates that are
-// refused: a member added between new nodes, every node moved up.
+// refused: a member added between new nodes, every node moved up, a chord
+// member split.
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 
@@ -30,6 +33,17 @@ inline std::uint32_t add_horizontal_member(structure::plane_frame& frame, std::u
 // Moves every node of the frame up by dy.
 inline void raise_nodes(structure::plane_frame& frame, double dy) {
   for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) n->set_y(n->y() + dy);
+}
+
+// Splits the frame's chord member at height y that spans x; the node it
+// adds lies at x exactly. Fails the test where no such member is.
+inline void split_chord_at(structure::plane_frame& frame, double x, double y) {
+  for (auto m = frame.members_begin(); m != frame.members_end(); ++m)
+    if (m->from_node().y() == y && m->to_node().y() == y && m->from_node().x() < x && x < m->to_node().x()) {
+      m->split(x - m->from_node().x()).set_x(x);
+      return;
+    }
+  FAIL() << "no chord member at " << x;
 }
 
 }  // namespace test_support

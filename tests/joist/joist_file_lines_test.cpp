@@ -153,6 +153,18 @@ class JoistFileLines : public ::testing::Test {
     return error.size() > begins.size() ? error.substr(begins.size()) : std::string();
   }
 
+  // The archive of the joist with every kind, saved in the test's folder
+  // (its passes built with a data home of their own).
+  std::string every_kind_archive() const {
+    const temp_folder home("joist_file_lines_home");
+    const scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
+    auto joist = every_kind();
+    joist->regenerate("");
+    const std::string archive = m_folder.path("every_kind.jaf");
+    brindlast::save_joist(archive, *joist, true);
+    return archive;
+  }
+
   temp_folder m_folder{"joist_file_lines"};
 };
 
@@ -267,12 +279,7 @@ TEST_F(JoistFileLines, ADamagedFirstLineIsLineOne) {
 // letter in the other case, is refused naming its line and the keys that
 // are read in its section.
 TEST_F(JoistFileLines, EveryDamagedKeyIsRefusedNamingIt) {
-  const temp_folder home("joist_file_lines_home");
-  const scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
-  auto joist = every_kind();
-  joist->regenerate("");
-  const std::string archive = m_folder.path("every_kind.jaf");
-  brindlast::save_joist(archive, *joist, true);
+  const std::string archive = every_kind_archive();
   const std::vector<std::string> lines = lines_of(temp_folder::read_file(archive));
   std::string section;
   int keys = 0;
@@ -511,12 +518,7 @@ TEST_F(JoistFileLines, NumbersAndKeysWrittenOtherwiseAreRefused) {
 // look up the same keys, in the same order, in an empty document as in the
 // every-kind file.
 TEST_F(JoistFileLines, EveryReaderLooksUpTheSameKeysWhateverTheValues) {
-  const temp_folder home("joist_file_lines_home");
-  const scoped_env data_home("XDG_DATA_HOME", home.path().c_str());
-  auto joist = every_kind();
-  joist->regenerate("");
-  const std::string archive = m_folder.path("every_kind.jaf");
-  brindlast::save_joist(archive, *joist, true);
+  const std::string archive = every_kind_archive();
   stdplus::ini_mem document;
   document.read(temp_folder::read_file(archive));
   const auto looked_up = [](const stdplus::ini_mem& in, const std::string& section, const auto& read) {

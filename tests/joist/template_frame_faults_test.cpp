@@ -29,6 +29,7 @@
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_plates.h"
 #include "common/error_text.h"
+#include "common/frame_edits.h"
 #include "document_text.h"
 #include "joist/brindlast.h"
 #include "joist/open_joist.h"
@@ -204,16 +205,7 @@ TEST(TemplateFrameFaults, NodesAndMembersTheAnalysisCannotTake) {
                    "first for the joist's left end and the last for its right end)");
 }
 
-// Splits J1620's chord member at height y that spans x; the node it adds
-// lies at x exactly.
-void split_chord_at(structure::plane_frame& f, double x, double y) {
-  for (auto m = f.members_begin(); m != f.members_end(); ++m)
-    if (m->from_node().y() == y && m->to_node().y() == y && m->from_node().x() < x && x < m->to_node().x()) {
-      m->split(x - m->from_node().x()).set_x(x);
-      return;
-    }
-  FAIL() << "no chord member at " << x;
-}
+using test_support::split_chord_at;
 
 // Two nodes of a template closer than 1/16" are refused, naming both: a
 // chord member that short leaves the frame too ill-conditioned to solve

@@ -28,6 +28,7 @@
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_plates.h"
+#include "common/frame_edits.h"
 #include "joist/brindlast.h"
 #include "joist/register_spec_types.h"
 #include "analysis_run.h"
@@ -358,16 +359,7 @@ TEST_F(TemplateFrames, EveryTemplateOfTheFolderAsBuiltIsAnalysed) {
   }
 }
 
-// Splits the built J1620's chord member at height y that spans x; the node
-// it adds lies at x exactly.
-void split_chord_at(structure::plane_frame& f, double x, double y) {
-  for (auto m = f.members_begin(); m != f.members_end(); ++m)
-    if (m->from_node().y() == y && m->to_node().y() == y && m->from_node().x() < x && x < m->to_node().x()) {
-      m->split(x - m->from_node().x()).set_x(x);
-      return;
-    }
-  FAIL() << "no chord member at " << x;
-}
+using test_support::split_chord_at;
 
 // Two nodes of a folder's frame closer than 1/16" are refused naming both,
 // with what to do: a top chord split at 6' by a member 0.001", 0.03", 1e-6"
