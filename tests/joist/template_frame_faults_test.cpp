@@ -277,6 +277,18 @@ TEST(TemplateFrameFaults, NodesCloserThanASixteenthOfAnInch) {
   }
 }
 
+// The values out of every range: none, below zero, denormal, far beyond,
+// each as a message writes it.
+struct bad {
+  double value;
+  const char* text;
+};
+const bad bad_values[] = {{0, "0"},
+                          {-1, "-1"},
+                          {-1e30, "-1e+30"},
+                          {std::numeric_limits<double>::denorm_min(), "4.94066e-324"},
+                          {1e30, "1e+30"}};
+
 // A section or material number that is 0, below 0, denormal (a stiffness
 // or a ratio of it is then no number or infinite) or far beyond any member
 // of a floor truss (1e30: the solve then finds the joist unstable, and an
@@ -326,15 +338,6 @@ TEST(TemplateFrameFaults, SectionAndMaterialNumbersOutsideTheirRange) {
       {"Kbe", wood(&W::set_Kbe), 0.001, 1000, "0.001 to 1000", the_material},
       {"Emin", wood(&W::set_Emin), 1000, 1e9, "1000 to 1e+09", the_material},
   };
-  struct bad {
-    double value;
-    const char* text;
-  };
-  const bad bad_values[] = {{0, "0"},
-                            {-1, "-1"},
-                            {-1e30, "-1e+30"},
-                            {std::numeric_limits<double>::denorm_min(), "4.94066e-324"},
-                            {1e30, "1e+30"}};
   // A value that six digits would round into its range (as a file may give
   // it, the printer writing six) is written whole.
   {
@@ -451,15 +454,6 @@ TEST(TemplateFrameFaults, PlateNumbersOutsideTheirRange) {
       {"J1626", "allowable_tension", splice(&S::set_allowable_tension), 1, 1e9, "1 to 1e+09", the_splice_plate},
       {"J1626", "vlaa", splice(&S::set_vlaa), 1, 1e9, "1 to 1e+09", the_splice_plate},
   };
-  struct bad {
-    double value;
-    const char* text;
-  };
-  const bad bad_values[] = {{0, "0"},
-                            {-1, "-1"},
-                            {-1e30, "-1e+30"},
-                            {std::numeric_limits<double>::denorm_min(), "4.94066e-324"},
-                            {1e30, "1e+30"}};
   for (const row& r : rows) {
     SCOPED_TRACE(std::string(r.frame) + " " + r.owner + " " + r.attribute);
     for (const bad& b : bad_values) {
