@@ -45,12 +45,17 @@ std::optional<file_place> place_in_file(const brindlast& joist, std::string_view
   }
   const std::string key = folded(fault.field());
   const std::string prefix = std::string(list) + "/";
-  // The line of each item that gives the text; a key given twice is read
-  // as the later.
+  // The line of each item that gives the text, and the list's kinds; a key
+  // given twice is read as the later.
   std::map<unsigned long long, std::size_t> lines;
-  stdplus::ini_mem document;
-  document.read(bytes, [&](const stdplus::ini_line& line) {
-    if (line.kind != stdplus::ini_line_kind::key || line.section.substr(0, prefix.size()) != prefix) return;
+  std::map<std::string, std::string, std::less<>> kinds;
+  stdplus::ini_lines(bytes, [&](const stdplus::ini_line& line) {
+    if (line.kind != stdplus::ini_line_kind::key) return;
+    if (line.section == list) {
+      kinds[std::string(line.key)] = std::string(line.text.substr(line.text.find('=') + 1));
+      return;
+    }
+    if (line.section.substr(0, prefix.size()) != prefix) return;
     unsigned long long number = 0;
     if (!decimal_key(line.section.substr(prefix.size()), number) || folded(line.key) != key) return;
     const std::string_view value = line.text.substr(line.text.find('=') + 1);
@@ -61,8 +66,10 @@ std::optional<file_place> place_in_file(const brindlast& joist, std::string_view
   });
   const auto of_kind = [&](unsigned long long number) {
     const std::string key = std::to_string(number);
+    const auto kind = kinds.find(key);
+    if (kind == kinds.end()) return false;
     try {
-      return whole_number_field(key, document.get(list, key, ""), INT_MIN, INT_MAX) == type_id;
+      return whole_number_field(key, kind->second, INT_MIN, INT_MAX) == type_id;
     } catch (const std::runtime_error&) {
       return false;
     }

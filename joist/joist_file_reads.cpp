@@ -339,8 +339,7 @@ stdplus::ini_mem joist_file_document(std::string_view bytes, const std::string& 
   refused first;
   std::string first_list;  // the list whose item's section holds the first line
   refused in_list[std::size(lists)];
-  stdplus::ini_mem again;
-  again.read(bytes, [&](const stdplus::ini_line& line) {
+  stdplus::ini_lines(bytes, [&](const stdplus::ini_line& line) {
     std::string why = reads.why_not_read(line);
     if (why.empty()) return;
     const auto list = std::find(std::begin(lists), std::end(lists), line.section);

@@ -174,8 +174,7 @@ class template_line_error : public std::runtime_error {
     const std::string key = std::to_string(m_line);
     std::size_t number = 0;
     std::string line;
-    stdplus::ini_mem document;
-    document.read(bytes, [&](const stdplus::ini_line& read) {
+    stdplus::ini_lines(bytes, [&](const stdplus::ini_line& read) {
       if (read.kind != stdplus::ini_line_kind::key || read.section != format::template_section || read.key != key)
         return;
       number = read.number;

@@ -77,9 +77,9 @@ std::size_t first_visible(std::string_view line) {
 // that ends with "]": that character decides what the line is. A line ends
 // at a carriage return or a line feed; a CR LF pair ends one line (the
 // empty line between them would be passed over all the same).
-template <class Visit>
+template <bool Store, class Visit>
 void ini_mem::read_lines(std::string_view text, Visit&& visit) {
-  key_map* current = nullptr;  // null before any section line or key
+  [[maybe_unused]] key_map* current = nullptr;  // null before any section line or key
   std::string_view current_name;
   std::size_t number = 1;
   while (!text.empty()) {
@@ -102,14 +102,16 @@ void ini_mem::read_lines(std::string_view text, Visit&& visit) {
       // Text in front of the "[" is disregarded.
       kind = ini_line_kind::section;
       current_name = line.substr(at + 1, line.size() - at - 2);
-      current = &entry(m_sections, current_name);
+      if constexpr (Store) current = &entry(m_sections, current_name);
     } else {
       // Keys before any section line go to the section with the empty
       // name, which exists only once such a key is stored.
       kind = ini_line_kind::key;
-      if (!current) current = &entry(m_sections, std::string_view());
       key = line.substr(0, at);
-      entry(*current, key).assign(line.substr(at + 1));
+      if constexpr (Store) {
+        if (!current) current = &entry(m_sections, std::string_view());
+        entry(*current, key).assign(line.substr(at + 1));
+      }
     }
     if constexpr (!std::is_same_v<std::decay_t<Visit>, std::nullptr_t>)
       visit(ini_line{number, line, kind, current_name, key});
@@ -129,10 +131,15 @@ void ini_mem::read(std::istream& in) {
   read(text);
 }
 
-void ini_mem::read(std::string_view text) { read_lines(text, nullptr); }
+void ini_mem::read(std::string_view text) { read_lines<true>(text, nullptr); }
 
 void ini_mem::read(std::string_view text, const std::function<void(const ini_line&)>& each_line) {
-  read_lines(text, each_line);
+  read_lines<true>(text, each_line);
+}
+
+void ini_lines(std::string_view text, const std::function<void(const ini_line&)>& each_line) {
+  ini_mem none;
+  none.read_lines<false>(text, each_line);
 }
 
 ini_lookups::ini_lookups(const ini_mem& document) : m_document(document), m_previous(document.m_watch.watch) {

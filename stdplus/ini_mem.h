@@ -48,6 +48,12 @@ struct ini_line {
   std::string_view key;  // a key line's key
 };
 
+// Tells each line of an INI text, in order, as ini_mem::read tells it,
+// without keeping a document: the section and key are views into the text.
+// For a second look at a text already read (which line gave a key), at the
+// cost of finding the lines alone.
+void ini_lines(std::string_view text, const std::function<void(const ini_line&)>& each_line);
+
 // The document as INI text: per section "[name]", its "key=value" lines and
 // an empty line, every line ended by line_end. Names and values are written
 // as they stand. The text is measured first and built in one block.
@@ -103,8 +109,11 @@ class ini_mem {
 
   // The stored value, or null; no copy is made.
   const std::string* find(std::string_view section, std::string_view key) const;
-  // Reads a text held whole, line by line, telling each line to visit.
-  template <class Visit>
+  friend void ini_lines(std::string_view text, const std::function<void(const ini_line&)>& each_line);
+
+  // Reads a text held whole, line by line, telling each line to visit;
+  // without Store it keeps nothing.
+  template <bool Store, class Visit>
   void read_lines(std::string_view text, Visit&& visit);
 
   // Where lookups are listed while an ini_lookups watches the document; a

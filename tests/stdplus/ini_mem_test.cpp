@@ -294,6 +294,12 @@ TEST(ini_mem_lines, each_line_is_told_with_what_it_is) {
       {11, "=v", kind::key, "T", ""},            {12, "text", kind::passed_over, "T", ""},
       {13, "[U", kind::passed_over, "T", ""},    {14, "[]", kind::section, "", ""}};
   EXPECT_EQ(lines, expected);
+  // Told alike without a document kept.
+  std::vector<told> scanned;
+  stdplus::ini_lines(text, [&](const stdplus::ini_line& line) {
+    scanned.push_back({line.number, std::string(line.text), line.kind, std::string(line.section), std::string(line.key)});
+  });
+  EXPECT_EQ(scanned, expected);
   ini_mem untold;
   untold.read(text);
   EXPECT_EQ(told_document.sections(), untold.sections());
