@@ -347,11 +347,15 @@ void brindlast::apply_load_specs(structure::plane_frame& frame, structure::pass_
                    [](const auto& a, const auto& b) { return a.first < b.first; });
 
   m_largest_cd = 0;
-  for (const auto& [place, load] : ordered)
+  for (const auto& placed : ordered) {
+    load_spec* load = placed.second;
     naming_item(*this, "Loads", m_loads, *load,
                 [&] { load->apply(frame, *this, code | pass_concentrated_round, m_largest_cd); });
-  for (const auto& [place, load] : ordered)
+  }
+  for (const auto& placed : ordered) {
+    load_spec* load = placed.second;
     naming_item(*this, "Loads", m_loads, *load, [&] { load->apply(frame, *this, code, m_largest_cd); });
+  }
 }
 
 void brindlast::apply_advanced_specs(structure::plane_frame& frame, structure::pass_code_type code,
