@@ -54,13 +54,14 @@ void show_wrong(QWidget* control) { set_colors(control, clRed, clBlack); }
 // given): red with the reason as its hint when it is not. No calculation
 // uses the floor position, so nothing else stops.
 void judge_floor_position(vex_bcb::TVexLengthEdit* field, const char* name) {
-  const std::string text = vcl::to_AnsiString(field->text()).Trim().str();
+  const AnsiString shown = vcl::to_AnsiString(field->text());
+  const std::string text = shown.Trim().str();
   QString why;
   if (!text.empty()) {
     try {
       static_cast<void>(stdplus::parse_length_specification(text));
     } catch (const stdplus::invalid_length_specification&) {
-      why = vcl::to_QString(brindlast::not_a_length(name, vcl::to_AnsiString(field->text()).str()).what());
+      why = vcl::to_QString(brindlast::not_a_length(name, shown.str()).what());
     }
   }
   if (why.isEmpty())

@@ -362,18 +362,9 @@ class reader_element {
 // an empty text raises "Expected '<'", so a read that returns gives an
 // element. The element type is the factory's product; the traits default
 // to the binding of that class tree.
-template <class Factory, class Element = typename Factory::product_type,
-          class Traits = heirarchy_traits<Element>>
-std::unique_ptr<Element> read(std::string_view text, Factory& factory) {
-  detail::input in{text};
-  reader_element<Element, Traits, Factory> root(in, factory);
-  root.run();
-  return root.release();
-}
-
-// The same, and on an error, before it passes on unchanged, the place in
-// the text where the read stopped (the next character it would have
-// taken), so that the caller can name the line.
+// With stopped_at, on an error, before it passes on unchanged, it also
+// gives the place in the text where the read stopped (the next character
+// it would have taken), so that the caller can name the line.
 template <class Factory, class Element = typename Factory::product_type,
           class Traits = heirarchy_traits<Element>>
 std::unique_ptr<Element> read(std::string_view text, Factory& factory, std::size_t& stopped_at) {
@@ -386,6 +377,13 @@ std::unique_ptr<Element> read(std::string_view text, Factory& factory, std::size
     stopped_at = in.at;
     throw;
   }
+}
+
+template <class Factory, class Element = typename Factory::product_type,
+          class Traits = heirarchy_traits<Element>>
+std::unique_ptr<Element> read(std::string_view text, Factory& factory) {
+  std::size_t stopped_at = 0;
+  return read<Factory, Element, Traits>(text, factory, stopped_at);
 }
 
 }  // namespace xml

@@ -102,6 +102,17 @@ structure::node node_at(double x, double y) {
   return n;
 }
 
+// A steel material "steel" of a plate's steel but its shear allowable Fv.
+structure::material_steel steel_of_fv(double fv) {
+  structure::material_steel steel;
+  steel.set_id("steel");
+  steel.set_elastic_modulus(29e6);
+  steel.set_allowable_bending_stress(24000);
+  steel.set_allowable_tensile_stress(24000);
+  steel.set_Fv(fv);
+  return steel;
+}
+
 // The frame with its nodes in the reverse order, every member naming its
 // nodes anew: the same joist, listed from its right end.
 std::unique_ptr<structure::plane_frame> listed_from_the_right(const structure::plane_frame& frame) {
@@ -352,13 +363,7 @@ TEST(TemplateFrameFaults, SectionAndMaterialNumbersOutsideTheirRange) {
   // A steel's shear allowable.
   for (const bad& b : {bad{0, "0"}, bad{1e30, "1e+30"}}) {
     const auto frame = built_frame();
-    structure::material_steel steel;
-    steel.set_id("steel");
-    steel.set_elastic_modulus(29e6);
-    steel.set_allowable_bending_stress(24000);
-    steel.set_allowable_tensile_stress(24000);
-    steel.set_Fv(b.value);
-    frame->add_material(steel);
+    frame->add_material(steel_of_fv(b.value));
     EXPECT_EQ(read_error(*frame), what + " gives the material \"steel\" the Fv " + b.text +
                                       ", which is not a number from 1 to 1e+09");
   }
@@ -525,13 +530,7 @@ TEST(TemplateFrameFaults, ANumberTheFileDoesNotGiveIsNamedAsMissing) {
   std::string steel_text = frame_text;
   {
     const auto frame = built_frame();
-    structure::material_steel steel;
-    steel.set_id("steel");
-    steel.set_elastic_modulus(29e6);
-    steel.set_allowable_bending_stress(24000);
-    steel.set_allowable_tensile_stress(24000);
-    steel.set_Fv(14400);
-    frame->add_material(steel);
+    frame->add_material(steel_of_fv(14400));
     steel_text = printed(*frame);
   }
   const std::string splice_text = printed(*built_frame("J1626"));
