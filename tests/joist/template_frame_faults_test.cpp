@@ -36,6 +36,8 @@
 #include "joist/register_spec_types.h"
 #include "joist/template_reader.h"
 #include "joist_fixture.h"
+#include "joist/load_standard.h"
+#include "stdplus/to_string.h"
 #include "stdplus/xml/printer.h"
 
 namespace {
@@ -440,24 +442,22 @@ TEST(TemplateFrameFaults, PlateNumbersOutsideTheirRange) {
     bool zero_is_none = false;  // 0 is taken: the checks read it as none
   };
   const row rows[] = {
-      {"J1620", "V_LRAA", truss(&P::set_V_LRAA), 1, 1e9, "1 to 1e+09", the_plate},
-      {"J1620", "V_LRAE", truss(&P::set_V_LRAE), 1, 1e9, "1 to 1e+09", the_plate},
-      {"J1620", "V_LREA", truss(&P::set_V_LREA), 1, 1e9, "1 to 1e+09", the_plate},
-      {"J1620", "V_LREE", truss(&P::set_V_LREE), 1, 1e9, "1 to 1e+09", the_plate},
-      {"J1620", "chord_embedment_area", truss(&P::set_chord_embedment_area), 0.01, 1e4, "0.01 to 10000", the_plate},
-      {"J1620", "shear_length", truss(&P::set_shear_length), 0.01, 1000, "0.01 to 1000", the_plate, true},
-      {"J1620", "shear_value", truss(&P::set_shear_value), 1, 1e9, "1 to 1e+09", the_plate},
-      {"J1620", "tension_value", truss(&P::set_tension_value), 1, 1e9, "1 to 1e+09", the_plate},
-      {"J1620", "width", truss(&B::set_width), 0.01, 1000, "0.01 to 1000", the_plate},
-      {"J1620", "height", truss(&B::set_height), 0.01, 1000, "0.01 to 1000", the_plate},
-      {"J1620", "embedment_area", member(&structure::member_plate::set_embedment_area), 0.01, 1e4, "0.01 to 10000",
+      {"J1620", "V_LRAA", truss(&P::set_V_LRAA), 1, 1e4, "1 to 10000", the_plate},
+      {"J1620", "V_LRAE", truss(&P::set_V_LRAE), 1, 1e4, "1 to 10000", the_plate},
+      {"J1620", "V_LREA", truss(&P::set_V_LREA), 1, 1e4, "1 to 10000", the_plate},
+      {"J1620", "V_LREE", truss(&P::set_V_LREE), 1, 1e4, "1 to 10000", the_plate},
+      {"J1620", "chord_embedment_area", truss(&P::set_chord_embedment_area), 0.01, 1000, "0.01 to 1000", the_plate},
+      {"J1620", "shear_length", truss(&P::set_shear_length), 0.01, 100, "0.01 to 100", the_plate, true},
+      {"J1620", "shear_value", truss(&P::set_shear_value), 1, 1e4, "1 to 10000", the_plate},
+      {"J1620", "tension_value", truss(&P::set_tension_value), 1, 1e4, "1 to 10000", the_plate},
+      {"J1620", "width", truss(&B::set_width), 0.01, 100, "0.01 to 100", the_plate},
+      {"J1620", "height", truss(&B::set_height), 0.01, 100, "0.01 to 100", the_plate},
+      {"J1620", "embedment_area", member(&structure::member_plate::set_embedment_area), 0.01, 1000, "0.01 to 1000",
        the_member_plate},
-      {"J1620", "shear_length", member(&structure::member_plate::set_shear_length), 0.01, 1000, "0.01 to 1000",
-       the_member_plate, true},
-      {"J1626", "length", splice(&SB::set_length), 0.01, 1000, "0.01 to 1000", the_splice_plate},
-      {"J1626", "width", splice(&SB::set_width), 0.01, 1000, "0.01 to 1000", the_splice_plate},
-      {"J1626", "allowable_tension", splice(&S::set_allowable_tension), 1, 1e9, "1 to 1e+09", the_splice_plate},
-      {"J1626", "vlaa", splice(&S::set_vlaa), 1, 1e9, "1 to 1e+09", the_splice_plate},
+      {"J1626", "length", splice(&SB::set_length), 0.01, 100, "0.01 to 100", the_splice_plate},
+      {"J1626", "width", splice(&SB::set_width), 0.01, 100, "0.01 to 100", the_splice_plate},
+      {"J1626", "allowable_tension", splice(&S::set_allowable_tension), 1, 1e4, "1 to 10000", the_splice_plate},
+      {"J1626", "vlaa", splice(&S::set_vlaa), 1, 1e4, "1 to 10000", the_splice_plate},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(std::string(r.frame) + " " + r.owner + " " + r.attribute);
@@ -478,6 +478,38 @@ TEST(TemplateFrameFaults, PlateNumbersOutsideTheirRange) {
       r.set(*frame, value);
       EXPECT_EQ(read_error(*frame), "no exception") << value;
     }
+    // Half as much again as the range's upper end is past any plate.
+    const auto frame = built_frame(r.frame);
+    r.set(*frame, r.high * 1.5);
+    EXPECT_EQ(read_error(*frame), what + " gives " + r.owner + " the " + r.attribute + " " +
+                                      stdplus::to_string(r.high * 1.5) +
+                                      (r.zero_is_none ? ", which is neither 0 nor a number from "
+                                                      : ", which is not a number from ") +
+                                      r.range);
+  }
+
+  // A heavy plate of real metal: 12" x 10", 60 square inches in the chord,
+  // shear 1,650 and tension 2,600 lb/in, its web's embedment 30 square
+  // inches.
+  {
+    const auto frame = built_frame("J1620");
+    structure::plate_tpi95& plate = first_plate(*frame);
+    plate.set_width(12);
+    plate.set_height(10);
+    plate.set_left(-6);
+    plate.set_top(-8.5);
+    plate.set_chord_embedment_area(60);
+    plate.set_shear_length(12);
+    plate.set_shear_value(1650);
+    plate.set_tension_value(2600);
+    web_member_plate(*frame).set_embedment_area(30);
+    EXPECT_EQ(read_error(*frame), "no exception");
+  }
+  // A member plate's shear length is read by no check: any value is taken.
+  for (const bad& b : bad_values) {
+    const auto frame = built_frame("J1620");
+    web_member_plate(*frame).set_shear_length(b.value);
+    EXPECT_EQ(read_error(*frame), "no exception") << b.text;
   }
 
   // The placement of the plate from its node, the gusset's bonus and the
@@ -490,9 +522,9 @@ TEST(TemplateFrameFaults, PlateNumbersOutsideTheirRange) {
     bad outside[2];
   };
   const placed others[] = {
-      {"left", truss(&B::set_left), -1000, 1000, "-1000 to 1000", {{-1e30, "-1e+30"}, {1e30, "1e+30"}}},
-      {"top", truss(&B::set_top), -1000, 1000, "-1000 to 1000", {{-1001, "-1001"}, {1e30, "1e+30"}}},
-      {"gusset_bonus", truss(&P::set_gusset_bonus), 0, 1e6, "0 to 1e+06", {{-1, "-1"}, {1e30, "1e+30"}}},
+      {"left", truss(&B::set_left), -100, 100, "-100 to 100", {{-1e30, "-1e+30"}, {1e30, "1e+30"}}},
+      {"top", truss(&B::set_top), -100, 100, "-100 to 100", {{-101, "-101"}, {1e30, "1e+30"}}},
+      {"gusset_bonus", truss(&P::set_gusset_bonus), 0, 1e4, "0 to 10000", {{-1, "-1"}, {1e30, "1e+30"}}},
   };
   for (const placed& p : others) {
     SCOPED_TRACE(p.attribute);
@@ -509,13 +541,62 @@ TEST(TemplateFrameFaults, PlateNumbersOutsideTheirRange) {
     }
   }
   // 106 lb a nail is added to the member plate's capacity.
-  for (const std::uint32_t nails : {0u, 1000u, 1001u, 4294967295u}) {
+  for (const std::uint32_t nails : {0u, 100u, 101u, 4294967295u}) {
     const auto frame = built_frame("J1620");
     web_member_plate(*frame).set_nails(nails);
-    EXPECT_EQ(read_error(*frame), nails <= 1000 ? "no exception"
-                                                : what + " gives " + the_member_plate + " the nails " +
-                                                      std::to_string(nails) + ", which is not a number from 0 to 1000");
+    EXPECT_EQ(read_error(*frame), nails <= 100 ? "no exception"
+                                               : what + " gives " + the_member_plate + " the nails " +
+                                                     std::to_string(nails) + ", which is not a number from 0 to 100");
   }
+}
+
+// Each member plate of a truss plate grips a member that ends at the
+// plate's node, one member plate a member: one that names no member, names
+// a member twice or one elsewhere would take a member's plate checks away
+// (J1620's web 27 at node 2 re-pointed at chord 5 dropped its web embedment
+// failures) or stop the analysis at an internal check. Each is refused
+// naming the plate by its node and place among the node's member plates,
+// the attribute and the member. At node 2 the member plates grip end post
+// 0, chords 4 and 5 and web 27, in this order.
+TEST(TemplateFrameFaults, EachMemberPlateGripsAMemberAtItsNodeOnce) {
+  const std::string fourth = " gives the 4th member plate of the truss plate at node 2 (x = 12.75\", y = 0) ";
+  struct row {
+    std::uint32_t member_id;
+    std::string error;
+  };
+  const row rows[] = {
+      {5, fourth + "the member_id 5, whose member has its member plate at the node already (the 3rd); a truss "
+                   "plate grips a member with one member plate"},
+      {0, fourth + "the member_id 0, whose member has its member plate at the node already (the 1st); a truss "
+                   "plate grips a member with one member plate"},
+      {44, fourth + "the member_id 44, member 44 (node 20 to node 21), which does not end at the node"},
+      {47, fourth + "the member_id 47, which names no member: the frame's members are 0 to 46"},
+      {4294967295u, fourth + "the member_id 4294967295, which names no member: the frame's members are 0 to 46"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.member_id);
+    const auto frame = built_frame();
+    web_member_plate(*frame).set_member_id(r.member_id);
+    EXPECT_EQ(read_error(*frame), what + r.error);
+  }
+  // Without its member_id.
+  std::string text = printed(*built_frame());
+  const std::size_t node = text.find("index=\"2\"", text.find("<node\n"));
+  const std::size_t id = text.find(" member_id=\"27\"", node);
+  text.erase(text.rfind('\n', id), text.find('\n', id) - text.rfind('\n', id));
+  EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(text, what); }),
+            what + fourth + "no member_id; a member plate names the member it grips, one that ends at the plate's node");
+}
+
+// An archive whose member plate names a member past the frame's was read,
+// and its analysis stopped at an internal check; it is refused as it is
+// opened, naming the plate.
+TEST(TemplateFrameFaults, AnArchivesMemberPlatePastTheMembersIsRefusedByName) {
+  const auto frame = built_frame();
+  web_member_plate(*frame).set_member_id(47);
+  EXPECT_EQ(error_text([&] { brindlast::read_joist(archive_of(*frame), true); }),
+            "The joist file's template gives the 4th member plate of the truss plate at node 2 (x = 12.75\", y = 0) "
+            "the member_id 47, which names no member: the frame's members are 0 to 46");
 }
 
 // A number that the checks take and that the file does not give is named
@@ -572,26 +653,26 @@ TEST(TemplateFrameFaults, ANumberTheFileDoesNotGiveIsNamedAsMissing) {
       {&frame_text, at_section, "width", missing(section, "width", "0.01 to 1000")},
       {&frame_text, at_section, "height", missing(section, "height", "0.01 to 1000")},
       {&frame_text, {"<member\n", "index=\"4\""}, "in_span_increment", ""},
-      {&frame_text, at_plate, "width", missing(plate, "width", "0.01 to 1000")},
-      {&frame_text, at_plate, "height", missing(plate, "height", "0.01 to 1000")},
-      {&frame_text, at_plate, "left", missing(plate, "left", "-1000 to 1000")},
-      {&frame_text, at_plate, "top", missing(plate, "top", "-1000 to 1000")},
-      {&frame_text, at_plate, "V_LRAA", missing(plate, "V_LRAA", "1 to 1e+09")},
-      {&frame_text, at_plate, "V_LRAE", missing(plate, "V_LRAE", "1 to 1e+09")},
-      {&frame_text, at_plate, "V_LREA", missing(plate, "V_LREA", "1 to 1e+09")},
-      {&frame_text, at_plate, "V_LREE", missing(plate, "V_LREE", "1 to 1e+09")},
-      {&frame_text, at_plate, "chord_embedment_area", missing(plate, "chord_embedment_area", "0.01 to 10000")},
-      {&frame_text, at_plate, "shear_value", missing(plate, "shear_value", "1 to 1e+09")},
-      {&frame_text, at_plate, "tension_value", missing(plate, "tension_value", "1 to 1e+09")},
+      {&frame_text, at_plate, "width", missing(plate, "width", "0.01 to 100")},
+      {&frame_text, at_plate, "height", missing(plate, "height", "0.01 to 100")},
+      {&frame_text, at_plate, "left", missing(plate, "left", "-100 to 100")},
+      {&frame_text, at_plate, "top", missing(plate, "top", "-100 to 100")},
+      {&frame_text, at_plate, "V_LRAA", missing(plate, "V_LRAA", "1 to 10000")},
+      {&frame_text, at_plate, "V_LRAE", missing(plate, "V_LRAE", "1 to 10000")},
+      {&frame_text, at_plate, "V_LREA", missing(plate, "V_LREA", "1 to 10000")},
+      {&frame_text, at_plate, "V_LREE", missing(plate, "V_LREE", "1 to 10000")},
+      {&frame_text, at_plate, "chord_embedment_area", missing(plate, "chord_embedment_area", "0.01 to 1000")},
+      {&frame_text, at_plate, "shear_value", missing(plate, "shear_value", "1 to 10000")},
+      {&frame_text, at_plate, "tension_value", missing(plate, "tension_value", "1 to 10000")},
       {&frame_text, at_plate, "shear_length", ""},
       {&frame_text, at_plate, "gusset_bonus", ""},
-      {&frame_text, at_member_plate, "embedment_area", missing(member_plate, "embedment_area", "0.01 to 10000")},
+      {&frame_text, at_member_plate, "embedment_area", missing(member_plate, "embedment_area", "0.01 to 1000")},
       {&frame_text, at_member_plate, "shear_length", ""},
       {&frame_text, at_member_plate, "nails", ""},
-      {&splice_text, at_splice, "length", missing(splice, "length", "0.01 to 1000")},
-      {&splice_text, at_splice, "width", missing(splice, "width", "0.01 to 1000")},
-      {&splice_text, at_splice, "allowable_tension", missing(splice, "allowable_tension", "1 to 1e+09")},
-      {&splice_text, at_splice, "vlaa", missing(splice, "vlaa", "1 to 1e+09")},
+      {&splice_text, at_splice, "length", missing(splice, "length", "0.01 to 100")},
+      {&splice_text, at_splice, "width", missing(splice, "width", "0.01 to 100")},
+      {&splice_text, at_splice, "allowable_tension", missing(splice, "allowable_tension", "1 to 10000")},
+      {&splice_text, at_splice, "vlaa", missing(splice, "vlaa", "1 to 10000")},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.attribute);
@@ -641,7 +722,7 @@ TEST_F(TemplateFrameFaultsNamed, AnArchivesPlateNumberIsRefusedByName) {
   first_plate(*frame).set_V_LRAA(1e30);
   EXPECT_EQ(error_text([&] { brindlast::read_joist(archive_of(*frame), true); }),
             "The joist file's template gives the truss plate at node 2 (x = 12.75\", y = 0) the V_LRAA 1e+30, which "
-            "is not a number from 1 to 1e+09");
+            "is not a number from 1 to 10000");
 }
 
 // A frame with any one plate number at an end of its range, the others as
@@ -663,26 +744,26 @@ TEST_F(TemplateFrameFaultsNamed, APlateNumberAtAnEndOfItsRangeSolves) {
     return [set](structure::plane_frame& f, double value) { (first_splice_plate(f).*set)(value); };
   };
   const row rows[] = {
-      {"V_LRAA", "J1620", truss(&P::set_V_LRAA), 1, 1e9},
-      {"V_LREA", "J1620", truss(&P::set_V_LREA), 1, 1e9},
-      {"V_LREE", "J1620", truss(&P::set_V_LREE), 1, 1e9},
-      {"chord_embedment_area", "J1620", truss(&P::set_chord_embedment_area), 0.01, 1e4},
-      {"shear_length", "J1620", truss(&P::set_shear_length), 0.01, 1000},
-      {"shear_value", "J1620", truss(&P::set_shear_value), 1, 1e9},
-      {"tension_value", "J1620", truss(&P::set_tension_value), 1, 1e9},
-      {"width", "J1620", truss(&structure::plate::set_width), 0.01, 1000},
-      {"left", "J1620", truss(&structure::plate::set_left), -1000, 1000},
-      {"gusset_bonus", "J1620", truss(&P::set_gusset_bonus), 0, 1e6},
+      {"V_LRAA", "J1620", truss(&P::set_V_LRAA), 1, 1e4},
+      {"V_LREA", "J1620", truss(&P::set_V_LREA), 1, 1e4},
+      {"V_LREE", "J1620", truss(&P::set_V_LREE), 1, 1e4},
+      {"chord_embedment_area", "J1620", truss(&P::set_chord_embedment_area), 0.01, 1000},
+      {"shear_length", "J1620", truss(&P::set_shear_length), 0.01, 100},
+      {"shear_value", "J1620", truss(&P::set_shear_value), 1, 1e4},
+      {"tension_value", "J1620", truss(&P::set_tension_value), 1, 1e4},
+      {"width", "J1620", truss(&structure::plate::set_width), 0.01, 100},
+      {"left", "J1620", truss(&structure::plate::set_left), -100, 100},
+      {"gusset_bonus", "J1620", truss(&P::set_gusset_bonus), 0, 1e4},
       {"embedment_area", "J1620",
-       [](structure::plane_frame& f, double value) { web_member_plate(f).set_embedment_area(value); }, 0.01, 1e4},
+       [](structure::plane_frame& f, double value) { web_member_plate(f).set_embedment_area(value); }, 0.01, 1000},
       {"nails", "J1620",
        [](structure::plane_frame& f, double value) {
          web_member_plate(f).set_nails(static_cast<std::uint32_t>(value));
        },
-       0, 1000},
-      {"splice width", "J1626", splice(&structure::splice_plate::set_width), 0.01, 1000},
-      {"splice length", "J1626", splice(&structure::splice_plate::set_length), 0.01, 1000},
-      {"allowable_tension", "J1626", splice(&structure::splice_plate_tpi95::set_allowable_tension), 1, 1e9},
+       0, 100},
+      {"splice width", "J1626", splice(&structure::splice_plate::set_width), 0.01, 100},
+      {"splice length", "J1626", splice(&structure::splice_plate::set_length), 0.01, 100},
+      {"allowable_tension", "J1626", splice(&structure::splice_plate_tpi95::set_allowable_tension), 1, 1e4},
   };
   const joist_fixture::template_folder_copy folder;
   for (const row& r : rows) {
@@ -714,3 +795,63 @@ TEST_F(TemplateFrameFaultsNamed, APlateNumberAtAnEndOfItsRangeSolves) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every pass of the joist solved: its failures and every plate's ratios,
+// one line each.
+std::string analysed(brindlast::brindlast& joist) {
+  std::ostringstream out;
+  for (const auto& pass : joist.passes()) {
+    const auto solved = joist_fixture::solve(*pass);
+    const structure::system& s = *solved->system();
+    for (auto f = s.failures_begin(); f != s.failures_end(); ++f) out << (*f)->message() << "\n";
+    for (auto n = s.nodes_begin(); n != s.nodes_end(); ++n)
+      if (const auto* plate = dynamic_cast<const structure::plate_tpi95*>(n->plate())) {
+        out << n->index() << ": " << plate->output_chord_embedment_ratio() << " " << plate->output_shear_ratio()
+            << " " << plate->output_tension_ratio();
+        for (auto mp = plate->member_plates_begin(); mp != plate->member_plates_end(); ++mp)
+          if ((*mp)->output_force_ratio() != 0)
+            out << " " << (*mp)->member_id() << "=" << (*mp)->output_force_ratio();
+        out << "\n";
+      }
+  }
+  return out.str();
+}
+
+}  // namespace
+
+// The plate checks read no member plate of a chord or an end post but to
+// skip it: such a plate's numbers are never a reason to refuse the frame,
+// which analyses as the frame without the plate (a web's member plate of
+// 0 would switch its checks off and stays refused). J1620's node 2 holds
+// member plates of end post 0, chord 4, chord 5 and web 27.
+TEST_F(TemplateFrameFaultsNamed, AMemberPlateTheChecksSkipIsTakenAndAnalysedAsWithoutIt) {
+  const joist_fixture::template_folder_copy folder;
+  const auto analysis_of = [&](const structure::plane_frame& frame) {
+    folder.write("J1620.frame", printed(frame));
+    auto joist = joist_fixture::make_new_joist("16\"", "20'");
+    auto& load = dynamic_cast<brindlast::load_standard&>(**joist->loads().begin());
+    load.set_top_live(160);
+    const std::string error = error_text([&] { joist->regenerate(folder.path()); });
+    return error == "no exception" ? analysed(*joist) : error;
+  };
+  for (const std::uint32_t member : {0u, 4u, 5u}) {
+    SCOPED_TRACE(member);
+    auto without = built_frame();
+    first_plate(*without).remove_member_plate(member);
+    const std::string expected = analysis_of(*without);
+    ASSERT_NE(expected.find("Plate "), std::string::npos) << expected;
+    for (const double area : {0.0, -1.0, 1e30}) {
+      auto frame = built_frame();
+      (*first_plate(*frame).find_member_plate(member))->set_embedment_area(area);
+      (*first_plate(*frame).find_member_plate(member))->set_nails(4294967295u);
+      EXPECT_EQ(read_error(*frame), "no exception") << area;
+      EXPECT_EQ(analysis_of(*frame), expected) << area;
+    }
+  }
+  auto frame = built_frame();
+  web_member_plate(*frame).set_embedment_area(0);
+  EXPECT_EQ(read_error(*frame), what + " gives the member plate of member 27 at node 2 (x = 12.75\", y = 0) the "
+                                       "embedment_area 0, which is not a number from 0.01 to 1000");
+}
