@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -109,6 +111,126 @@ TEST(TemplateMessages, ADamagedTemplateLineIsNamedByTheFilesLine) {
     const std::string begins = "Could not read file \"" + path + "\": The joist file's template cannot be read at ";
     EXPECT_EQ(error.substr(0, begins.size()), begins);
     EXPECT_NE(error.find(r.named), std::string::npos) << error;
+  }
+}
+
+// The printed J1620 frame (a 16" joist 20' long), one attribute a line.
+std::string printed_j1620() {
+  const auto frame = brindlast::brindlast::load_frame(std::string(BRINDLAST_TEMPLATE_DIR) + "/J1620.frame",
+                                                      brindlast::source_file);
+  std::ostringstream out;
+  stdplus::xml::print(*frame, out, true);
+  return out.str();
+}
+
+// The text with the attribute line that follows the markers, one after the
+// other, replaced by the line given (erased where it is empty).
+std::string with_line(std::string text, std::initializer_list<const char*> markers, const std::string& attribute,
+                      const std::string& line) {
+  std::size_t at = 0;
+  for (const char* marker : markers) at = text.find(marker, at);
+  const std::size_t begin = text.rfind('\n', text.find(" " + attribute + "=\"", at)) + 1;
+  const std::size_t end = text.find('\n', begin);
+  return line.empty() ? text.erase(begin, end + 1 - begin) : text.replace(begin, end - begin, line);
+}
+
+// The joist file of a 16" joist 20' long whose archive holds the template
+// text, with the file's line that gives the template's line holding the
+// marked text.
+struct archive_file {
+  std::string text;
+  std::size_t line = 0;
+  std::string line_text;
+};
+archive_file archive_of(const std::string& frame_text, const std::string& marked) {
+  archive_file file;
+  file.text = "[General]\r\nDepth=16\"\r\nSpan=20'\r\n\r\n[Template]\r\n";
+  std::size_t line = 5, count = 0;
+  std::istringstream in(frame_text);
+  for (std::string l; std::getline(in, l); ++count) {
+    const std::string key_line = std::to_string(count) + "=" + l;
+    file.text += key_line + "\r\n";
+    ++line;
+    if (file.line == 0 && l.find(marked) != std::string::npos) {
+      file.line = line;
+      file.line_text = key_line;
+    }
+  }
+  file.text += "LinesCount=" + std::to_string(count) + "\r\n";
+  return file;
+}
+
+// An archive's template line whose value opens with one quote and closes
+// with the other is named at the file's line that gives it, not at the
+// template's last line, where the reader ran out of text looking for the
+// quote that closes it.
+TEST(TemplateMessages, AMismatchedQuoteIsNamedAtItsAttributesLine) {
+  brindlast::register_spec_types();
+  const test_support::temp_folder folder("template_messages");
+  const std::string text = with_line(printed_j1620(), {"<node\n", "index=\"2\""}, "x", "   x='12.75\"");
+  const archive_file file = archive_of(text, "x='12.75\"");
+  ASSERT_NE(file.line, 0u);
+  const std::string path = folder.write("quote.jaf", file.text);
+  EXPECT_EQ(error_text([&] { brindlast::open_joist(path); }),
+            "Could not read file \"" + path + "\": The joist file's template cannot be read at line " +
+                std::to_string(file.line) + " \"" + file.line_text + "\": XML Error(Line - " +
+                std::to_string(file.line - 5) + "): Unexpected end of input");
+}
+
+// A member whose material_id or cross_section_id names nothing of the
+// template was read, and the analysis stopped at it naming no file, line
+// or member (Could not find cross-section "<2x4" in structure.): it is
+// refused as the frame is read, naming the file, the line that gives the
+// id (the member's tag where it gives none) and the member. An archive's
+// template by the file's line; a template folder's file by its own line,
+// with what to do.
+TEST(TemplateMessages, AMemberNamingNoSectionOrMaterialIsRefusedAtItsLine) {
+  brindlast::register_spec_types();
+  const std::string frame = printed_j1620();
+  const std::initializer_list<const char*> member_3 = {"<member\n", "<member\n", "<member\n", "<member\n"};
+  struct row {
+    std::string text;
+    const char* marked;  // the text of the line named
+    std::string error;
+  };
+  const row rows[] = {
+      {with_line(frame, member_3, "cross_section_id", "   cross_section_id=\"<2x4\""), "cross_section_id=\"<2x4\"",
+       "the cross_section_id \"<2x4\" of member 3 names no cross section of the template"},
+      {with_line(frame, member_3, "material_id", "   material_id=\"webb\""), "material_id=\"webb\"",
+       "the material_id \"webb\" of member 3 names no material of the template"},
+      {with_line(frame, member_3, "cross_section_id", ""), "<member",
+       "member 3 names no cross section (no cross_section_id)"},
+  };
+  const test_support::temp_folder archives("template_messages");
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.error);
+    // The member's tag: the fourth "<member" line.
+    const std::string marked = r.marked;
+    archive_file file;
+    if (marked == "<member") {
+      file = archive_of(r.text, "index=\"3\"");
+      std::size_t at = 0;
+      for (int i = 0; i < 4; ++i) at = file.text.find("=  <member\r\n", at + 1);
+      const std::size_t begin = file.text.rfind('\n', at) + 1;
+      file.line_text = file.text.substr(begin, file.text.find('\r', begin) - begin);
+      file.line = static_cast<std::size_t>(std::count(file.text.begin(), file.text.begin() + begin, '\n')) + 1;
+    } else {
+      file = archive_of(r.text, marked);
+    }
+    ASSERT_NE(file.line, 0u);
+    const std::string path = archives.write("ids.jaf", file.text);
+    EXPECT_EQ(error_text([&] { brindlast::open_joist(path); }),
+              "Could not read file \"" + path + "\": The joist file's template cannot be read at line " +
+                  std::to_string(file.line) + " \"" + file.line_text + "\": " + r.error);
+
+    const joist_fixture::settings_guard settings;
+    const joist_fixture::template_folder_copy folder;
+    const std::string template_file = folder.write("J1620.frame", r.text);
+    auto joist = joist_fixture::make_new_joist("16\"", "20'");
+    const std::string line_text = file.line_text.substr(file.line_text.find('=') + 1);
+    EXPECT_EQ(error_text([&] { joist->regenerate(folder.path()); }),
+              "The template file \"" + template_file + "\" cannot be read at line " + std::to_string(file.line - 5) +
+                  " \"" + line_text + "\": " + r.error + "\n" + std::string(brindlast::template_folder_remedy));
   }
 }
 
