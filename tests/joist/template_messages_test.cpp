@@ -187,7 +187,7 @@ TEST(TemplateMessages, AMismatchedQuoteIsNamedAtItsAttributesLine) {
 TEST(TemplateMessages, AMemberNamingNoSectionOrMaterialIsRefusedAtItsLine) {
   brindlast::register_spec_types();
   const std::string frame = printed_j1620();
-  const std::initializer_list<const char*> member_3 = {"<member\n", "<member\n", "<member\n", "<member\n"};
+  const std::initializer_list<const char*> member_3 = {"<member\n", "index=\"3\""};
   struct row {
     std::string text;
     const char* marked;  // the text of the line named
@@ -312,11 +312,12 @@ TEST(TemplateMessages, AFolderFrameThatTripsAnInternalCheckIsNamed) {
   EXPECT_NO_THROW(joist->analyze());
 }
 
-// So does one that trips an internal check while the joist is regenerated,
-// before anything is analysed: the truss plate of the bottom chord node at
-// 3' grips, besides its own members, the frame's last member (at the far
-// end of the joist), and a plywood gusset over the node nails every member
-// its plate grips. The same joist from the built-in templates regenerates.
+// A frame whose truss plate of the bottom chord node at 3' grips, besides
+// its own members, the frame's last member (at the far end of the joist)
+// tripped an internal check while the joist was regenerated, where a
+// plywood gusset over the node nails every member its plate grips: it is
+// refused as it is read, naming the member plate, its node and the member.
+// The same joist from the built-in templates regenerates.
 TEST(TemplateMessages, AFolderFrameThatTripsAnInternalCheckWhileRegeneratedIsNamed) {
   const joist_fixture::template_folder_copy folder;
   const std::string file = folder.path("J1612.frame");
@@ -340,8 +341,10 @@ TEST(TemplateMessages, AFolderFrameThatTripsAnInternalCheckWhileRegeneratedIsNam
   gusset->set_to("4'");
   joist->add_advanced(std::move(gusset));
   const std::string error = error_text([&] { joist->regenerate(folder.path()); });
-  EXPECT_EQ(error, "The template file \"" + file + "\" is broken: Runtime failure: (false) Location:joist/gusset(262):\n" +
-                       std::string(brindlast::template_folder_remedy));
+  EXPECT_EQ(error, "The template file \"" + file + "\" gives the 1st member plate of the truss plate at node 5 (x = 36\", "
+                   "y = 0) the member_id " + std::to_string(far.index()) + ", member " + std::to_string(far.index()) +
+                   " (node " + std::to_string(far.from()) + " to node " + std::to_string(far.to()) +
+                   "), which does not end at the node\n" + std::string(brindlast::template_folder_remedy));
   EXPECT_TRUE(joist->passes().empty());
 
   EXPECT_NO_THROW(joist->regenerate(""));
