@@ -76,12 +76,9 @@ void tpi_plate_checks::check_web(member_plate& the_member_plate, const edition& 
 
   const member& the_member = m_system->member_at(the_member_plate.member_id());
   const std::string& category = the_member.category();
-  if (category == "chord") return;
+  if (!plate_checks_read(category)) return;
   const bool is_post = category == "post";
-  if (!is_post) {
-    if (category.find("web") == std::string::npos) return;
-    m_web_at_plate = true;
-  }
+  if (!is_post) m_web_at_plate = true;
 
   const std::uint32_t node_index = m_node->index();
   bool at_start;

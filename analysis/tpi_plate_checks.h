@@ -18,9 +18,19 @@
 // stdplus::runtime_check_failure "Error analyzing plate: member 44 does not
 // frame into node 5".
 
+#include <string>
+
 #include "analysis/structure_property.h"
 
 namespace structure {
+
+// Whether the checks read a member plate of a member of the category: a
+// post's, and a web's (a category that holds "web" and is not exactly
+// "chord"). Of any other member plate they read nothing (it adds nothing
+// to the plate's sums), and of any member plate with no embedment area.
+inline bool plate_checks_read(const std::string& category) {
+  return category != "chord" && (category == "post" || category.find("web") != std::string::npos);
+}
 
 class system;
 class node;

@@ -1,9 +1,10 @@
 #include "joist/frame_fault.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <limits>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "analysis/structure_plates.h"
 #include "analysis/structure_post_processor_in_span.h"
 #include "analysis/structure_system.h"
+#include "analysis/tpi_plate_checks.h"
 #include "joist/brindlast.h"
 #include "joist/place_rule.h"
 #include "stdplus/to_string.h"
@@ -144,6 +146,108 @@ struct number {
   }
 };
 
+// One number of an element kind that the analysis reads, in a table of
+// the kind's numbers, with the range it must lie in and how it is read.
+// The table is read both ways: the reader marks each number with mark
+// (set to NaN) before the file's attributes are read, and the fault below
+// names a number still marked as not given and judges every other against
+// its range. A number without mark need not be given: its default is none
+// (a shear length, a gusset bonus, nails) or a real value (a wood's Kbe).
+template <class Element>
+struct number_field {
+  const char* attribute;
+  double (*value)(const Element&);
+  void (*mark)(Element&, double);
+  frame_number_range range;
+  reading kind = reading::plain;
+};
+
+// A number that the file must give, and one it may leave out.
+#define FRAME_NUMBER(element, name, range, ...)                                       \
+  number_field<element> {                                                               \
+    #name, [](const element& e) -> double { return e.name(); },                      \
+        [](element& e, double v) { e.set_##name(v); }, range __VA_OPT__(, ) __VA_ARGS__ \
+  }
+#define FRAME_NUMBER_OPTIONAL(element, name, range, kind) \
+  number_field<element> { #name, [](const element& e) -> double { return e.name(); }, nullptr, range, kind }
+
+using section_type = structure::basic_cross_section;
+using material_type = structure::basic_material;
+using wood_type = structure::basic_material_wood;
+using steel_type = structure::material_steel;
+using truss_plate_type = structure::plate_tpi95;
+using member_plate_type = structure::member_plate;
+using splice_plate_type = structure::splice_plate_tpi95;
+
+const number_field<section_type> section_numbers[] = {
+    FRAME_NUMBER(section_type, area_cross_section, section_area_range),
+    FRAME_NUMBER(section_type, moment_of_inertia_z, section_inertia_range),
+    FRAME_NUMBER(section_type, sx, section_inertia_range),
+    FRAME_NUMBER(section_type, width, section_size_range),
+    FRAME_NUMBER(section_type, height, section_size_range),
+};
+
+const number_field<material_type> material_numbers[] = {
+    FRAME_NUMBER(material_type, elastic_modulus, modulus_range),
+    FRAME_NUMBER(material_type, allowable_bending_stress, allowable_stress_range),
+    FRAME_NUMBER(material_type, allowable_tensile_stress, allowable_stress_range),
+};
+
+// A wood's Kbe defaults to 0.439, that of sawn lumber.
+const number_field<wood_type> wood_numbers[] = {
+    FRAME_NUMBER(wood_type, allowable_compression_parallel_to_grain, allowable_stress_range),
+    FRAME_NUMBER(wood_type, allowable_compression_perpendicular_to_grain, allowable_stress_range),
+    FRAME_NUMBER(wood_type, allowable_shear_parallel_to_grain, allowable_stress_range),
+    FRAME_NUMBER_OPTIONAL(wood_type, Kbe, stability_coefficient_range, reading::plain),
+    FRAME_NUMBER(wood_type, Emin, modulus_range),
+};
+
+const number_field<steel_type> steel_numbers[] = {
+    FRAME_NUMBER(steel_type, Fv, allowable_stress_range),
+};
+
+// The check's results (output_) are not read: a solve resets or writes them.
+const number_field<truss_plate_type> truss_plate_numbers[] = {
+    FRAME_NUMBER(truss_plate_type, width, plate_size_range),
+    FRAME_NUMBER(truss_plate_type, height, plate_size_range),
+    FRAME_NUMBER(truss_plate_type, left, plate_offset_range),
+    FRAME_NUMBER(truss_plate_type, top, plate_offset_range),
+    FRAME_NUMBER(truss_plate_type, V_LRAA, plate_value_range),
+    FRAME_NUMBER(truss_plate_type, V_LRAE, plate_value_range),
+    FRAME_NUMBER(truss_plate_type, V_LREA, plate_value_range),
+    FRAME_NUMBER(truss_plate_type, V_LREE, plate_value_range),
+    FRAME_NUMBER(truss_plate_type, chord_embedment_area, plate_area_range),
+    FRAME_NUMBER_OPTIONAL(truss_plate_type, shear_length, plate_size_range, reading::zero_is_none),
+    FRAME_NUMBER(truss_plate_type, shear_value, plate_value_range),
+    FRAME_NUMBER(truss_plate_type, tension_value, plate_value_range),
+    FRAME_NUMBER_OPTIONAL(truss_plate_type, gusset_bonus, gusset_bonus_range, reading::plain),
+};
+
+// Of a member plate the checks read its embedment area and nails, and
+// only where they read the plate at all (structure::plate_checks_read);
+// its shear length nowhere.
+const number_field<member_plate_type> member_plate_numbers[] = {
+    FRAME_NUMBER(member_plate_type, embedment_area, plate_area_range),
+    FRAME_NUMBER_OPTIONAL(member_plate_type, nails, nails_range, reading::count),
+};
+
+const number_field<splice_plate_type> splice_plate_numbers[] = {
+    FRAME_NUMBER(splice_plate_type, length, plate_size_range),
+    FRAME_NUMBER(splice_plate_type, width, plate_size_range),
+    FRAME_NUMBER(splice_plate_type, allowable_tension, plate_value_range),
+    FRAME_NUMBER(splice_plate_type, vlaa, plate_value_range),
+};
+
+#undef FRAME_NUMBER
+#undef FRAME_NUMBER_OPTIONAL
+
+template <class Element, std::size_t N>
+void mark_not_given(const number_field<Element> (&fields)[N], Element& e) {
+  constexpr double not_given = std::numeric_limits<double>::quiet_NaN();
+  for (const number_field<Element>& f : fields)
+    if (f.mark) f.mark(e, not_given);
+}
+
 // A value out of its range, to six significant digits, or exactly where
 // those would round it into the range (1000000001 is no 1e+09); a count
 // whole.
@@ -155,138 +259,129 @@ std::string value_text(const number& n) {
   return shown.in_range() ? exact_text(n.value) : text;
 }
 
-// The fault of the first number out of its range; element names the
-// element ("the cross section \"2x4\""), read only when there is one.
-template <class Element>
-std::string numbers_fault(std::initializer_list<number> numbers, Element&& element) {
-  for (const number& n : numbers)
+// The fault of the element's first number of the table that the file does
+// not give or, with ranges, that lies out of its range; name names the
+// element ("the cross section \"2x4\""), called only when there is one.
+template <class Element, std::size_t N, class Name>
+std::string numbers_fault(const number_field<Element> (&fields)[N], const Element& e, Name&& name,
+                          bool ranges = true) {
+  for (const number_field<Element>& f : fields) {
+    const number n{f.attribute, f.value(e), f.range, f.kind};
     if (std::isnan(n.value))
-      return "gives " + element() + " no " + n.attribute + "; it must be a number from " +
+      return "gives " + name() + " no " + n.attribute + "; it must be a number from " +
              stdplus::to_string(n.range.low) + " to " + stdplus::to_string(n.range.high);
-    else if (!n.in_range())
-      return "gives " + element() + " the " + n.attribute + " " + value_text(n) +
+    if (ranges && !n.in_range())
+      return "gives " + name() + " the " + n.attribute + " " + value_text(n) +
              (n.kind == reading::zero_is_none ? ", which is neither 0 nor a number from "
                                               : ", which is not a number from ") +
              stdplus::to_string(n.range.low) + " to " + stdplus::to_string(n.range.high);
+  }
   return "";
 }
 
 std::string section_fault(const structure::basic_cross_section& s) {
-  return numbers_fault({{"area_cross_section", s.area_cross_section(), section_area_range},
-                        {"moment_of_inertia_z", s.moment_of_inertia_z(), section_inertia_range},
-                        {"sx", s.sx(), section_inertia_range},
-                        {"width", s.width(), section_size_range},
-                        {"height", s.height(), section_size_range}},
-                       [&] { return "the cross section \"" + s.id() + "\""; });
+  return numbers_fault(section_numbers, s, [&] { return "the cross section \"" + s.id() + "\""; });
 }
 
 std::string material_fault(const structure::basic_material& m) {
   const auto element = [&] { return "the material \"" + m.id() + "\""; };
-  std::string fault =
-      numbers_fault({{"elastic_modulus", m.elastic_modulus(), modulus_range},
-                     {"allowable_bending_stress", m.allowable_bending_stress(), allowable_stress_range},
-                     {"allowable_tensile_stress", m.allowable_tensile_stress(), allowable_stress_range}},
-                    element);
+  std::string fault = numbers_fault(material_numbers, m, element);
   if (!fault.empty()) return fault;
   if (const auto* wood = dynamic_cast<const structure::basic_material_wood*>(&m))
-    return numbers_fault(
-        {{"allowable_compression_parallel_to_grain", wood->allowable_compression_parallel_to_grain(),
-          allowable_stress_range},
-         {"allowable_compression_perpendicular_to_grain", wood->allowable_compression_perpendicular_to_grain(),
-          allowable_stress_range},
-         {"allowable_shear_parallel_to_grain", wood->allowable_shear_parallel_to_grain(), allowable_stress_range},
-         {"Kbe", wood->Kbe(), stability_coefficient_range},
-         {"Emin", wood->Emin(), modulus_range}},
-        element);
+    return numbers_fault(wood_numbers, *wood, element);
   if (const auto* steel = dynamic_cast<const structure::material_steel*>(&m))
-    return numbers_fault({{"Fv", steel->Fv(), allowable_stress_range}}, element);
+    return numbers_fault(steel_numbers, *steel, element);
+  return "";
+}
+
+// 1st, 2nd, 3rd, 4th, ..., 11th, 12th, 13th, ..., 21st.
+std::string ordinal(std::size_t n) {
+  const std::size_t tens = n % 100;
+  const char* suffix = tens >= 11 && tens <= 13 ? "th"
+                       : n % 10 == 1            ? "st"
+                       : n % 10 == 2            ? "nd"
+                       : n % 10 == 3            ? "rd"
+                                                : "th";
+  return std::to_string(n) + suffix;
+}
+
+// The fault of the member that the plate's k-th member plate (from 0)
+// names: none given, none of the frame, one that does not end at the
+// node, or one that an earlier member plate of the plate grips already.
+std::string member_id_fault(const structure::system& frame, const structure::node& n,
+                            const structure::plate_tpi95& plate, std::size_t k, bool given) {
+  const auto member_plate = [&] {
+    return "gives the " + ordinal(k + 1) + " member plate of the truss plate at " + node_text(n) + " ";
+  };
+  if (!given)
+    return member_plate() + "no member_id; a member plate names the member it grips, one that ends at the "
+                            "plate's node";
+  const std::uint32_t id = (*(plate.member_plates_begin() + static_cast<std::ptrdiff_t>(k)))->member_id();
+  const std::string named = "the member_id " + std::to_string(id);
+  if (id >= frame.members_count())
+    return member_plate() + named + ", which names no member: the frame's members are " +
+           (frame.members_count() == 0 ? std::string("none")
+                                       : "0 to " + std::to_string(frame.members_count() - 1));
+  const structure::member& m = frame.member_at(id);
+  if (m.from() != n.index() && m.to() != n.index())
+    return member_plate() + named + ", member " + std::to_string(id) + " (node " + std::to_string(m.from()) +
+           " to node " + std::to_string(m.to()) + "), which does not end at the node";
+  for (std::size_t j = 0; j < k; ++j)
+    if ((*(plate.member_plates_begin() + static_cast<std::ptrdiff_t>(j)))->member_id() == id)
+      return member_plate() + named + ", whose member has its member plate at the node already (the " +
+             ordinal(j + 1) + "); a truss plate grips a member with one member plate";
   return "";
 }
 
 // The numbers of the node's truss plate, of its member plates and of its
-// splice plate. The check's results (output_ and debug_) are not read: a
-// solve resets or writes them.
-std::string plate_fault(const structure::node& n) {
+// splice plate.
+std::string plate_fault(const structure::system& frame, const structure::node& n,
+                        const std::vector<member_plate_place>& without_member_id) {
   const auto at_node = [&] { return "at " + node_text(n); };
   if (const auto* plate = dynamic_cast<const structure::plate_tpi95*>(n.plate())) {
-    std::string fault = numbers_fault({{"width", plate->width(), plate_size_range},
-                                       {"height", plate->height(), plate_size_range},
-                                       {"left", plate->left(), plate_offset_range},
-                                       {"top", plate->top(), plate_offset_range},
-                                       {"V_LRAA", plate->V_LRAA(), plate_value_range},
-                                       {"V_LRAE", plate->V_LRAE(), plate_value_range},
-                                       {"V_LREA", plate->V_LREA(), plate_value_range},
-                                       {"V_LREE", plate->V_LREE(), plate_value_range},
-                                       {"chord_embedment_area", plate->chord_embedment_area(), plate_area_range},
-                                       {"shear_length", plate->shear_length(), plate_size_range, reading::zero_is_none},
-                                       {"shear_value", plate->shear_value(), plate_value_range},
-                                       {"tension_value", plate->tension_value(), plate_value_range},
-                                       {"gusset_bonus", plate->gusset_bonus(), gusset_bonus_range}},
-                                      [&] { return "the truss plate " + at_node(); });
+    std::string fault = numbers_fault(truss_plate_numbers, *plate, [&] { return "the truss plate " + at_node(); });
     if (!fault.empty()) return fault;
-    for (auto mp = plate->member_plates_begin(); mp != plate->member_plates_end(); ++mp) {
+    std::size_t k = 0;
+    for (auto mp = plate->member_plates_begin(); mp != plate->member_plates_end(); ++mp, ++k) {
+      const bool given = std::find(without_member_id.begin(), without_member_id.end(),
+                                   member_plate_place{n.index(), k}) == without_member_id.end();
+      fault = member_id_fault(frame, n, *plate, k, given);
+      if (!fault.empty()) return fault;
       const structure::member_plate& member_plate = **mp;
+      // A member plate that the checks skip is judged for what the file
+      // leaves out only: its numbers are read by nothing.
+      const bool read = structure::plate_checks_read(frame.member_at(member_plate.member_id()).category());
       fault = numbers_fault(
-          {{"embedment_area", member_plate.embedment_area(), plate_area_range},
-           {"shear_length", member_plate.shear_length(), plate_size_range, reading::zero_is_none},
-           {"nails", static_cast<double>(member_plate.nails()), nails_range, reading::count}},
-          [&] { return "the member plate of member " + std::to_string(member_plate.member_id()) + " " + at_node(); });
+          member_plate_numbers, member_plate,
+          [&] { return "the member plate of member " + std::to_string(member_plate.member_id()) + " " + at_node(); },
+          read);
       if (!fault.empty()) return fault;
     }
   }
   if (const auto* splice = dynamic_cast<const structure::splice_plate_tpi95*>(n.splice_plate()))
-    return numbers_fault({{"length", splice->length(), plate_size_range},
-                          {"width", splice->width(), plate_size_range},
-                          {"allowable_tension", splice->allowable_tension(), plate_value_range},
-                          {"vlaa", splice->vlaa(), plate_value_range}},
-                         [&] { return "the splice plate " + at_node(); });
+    return numbers_fault(splice_plate_numbers, *splice, [&] { return "the splice plate " + at_node(); });
   return "";
 }
 
 }  // namespace
 
 void mark_numbers_to_give(structure::element& element) {
-  // The numbers that the faults above read, but those whose 0 is none and
-  // those whose default is a real value (a member's in-span increment of
-  // 1", a wood's Kbe of 0.439, that of sawn lumber).
-  constexpr double not_given = std::numeric_limits<double>::quiet_NaN();
   if (auto* member_plate = dynamic_cast<structure::member_plate*>(&element)) {
-    member_plate->set_embedment_area(not_given);
+    mark_not_given(member_plate_numbers, *member_plate);
   } else if (auto* plate = dynamic_cast<structure::plate_tpi95*>(&element)) {
-    for (const auto set : {&structure::plate::set_width, &structure::plate::set_height, &structure::plate::set_left,
-                           &structure::plate::set_top})
-      (plate->*set)(not_given);
-    for (const auto set : {&structure::plate_tpi95::set_V_LRAA, &structure::plate_tpi95::set_V_LRAE,
-                           &structure::plate_tpi95::set_V_LREA, &structure::plate_tpi95::set_V_LREE,
-                           &structure::plate_tpi95::set_chord_embedment_area, &structure::plate_tpi95::set_shear_value,
-                           &structure::plate_tpi95::set_tension_value})
-      (plate->*set)(not_given);
+    mark_not_given(truss_plate_numbers, *plate);
   } else if (auto* splice = dynamic_cast<structure::splice_plate_tpi95*>(&element)) {
-    splice->set_length(not_given);
-    splice->set_width(not_given);
-    splice->set_allowable_tension(not_given);
-    splice->set_vlaa(not_given);
+    mark_not_given(splice_plate_numbers, *splice);
   } else if (auto* section = dynamic_cast<structure::basic_cross_section*>(&element)) {
-    for (const auto set : {&structure::basic_cross_section::set_area_cross_section,
-                           &structure::basic_cross_section::set_moment_of_inertia_z,
-                           &structure::basic_cross_section::set_sx, &structure::basic_cross_section::set_width,
-                           &structure::basic_cross_section::set_height})
-      (section->*set)(not_given);
+    mark_not_given(section_numbers, *section);
   } else if (auto* material = dynamic_cast<structure::basic_material*>(&element)) {
-    material->set_elastic_modulus(not_given);
-    material->set_allowable_bending_stress(not_given);
-    material->set_allowable_tensile_stress(not_given);
-    if (auto* wood = dynamic_cast<structure::basic_material_wood*>(material))
-      for (const auto set : {&structure::basic_material_wood::set_allowable_compression_parallel_to_grain,
-                             &structure::basic_material_wood::set_allowable_compression_perpendicular_to_grain,
-                             &structure::basic_material_wood::set_allowable_shear_parallel_to_grain,
-                             &structure::basic_material_wood::set_Emin})
-        (wood->*set)(not_given);
-    if (auto* steel = dynamic_cast<structure::material_steel*>(material)) steel->set_Fv(not_given);
+    mark_not_given(material_numbers, *material);
+    if (auto* wood = dynamic_cast<structure::basic_material_wood*>(material)) mark_not_given(wood_numbers, *wood);
+    if (auto* steel = dynamic_cast<structure::material_steel*>(material)) mark_not_given(steel_numbers, *steel);
   }
 }
 
-std::string frame_fault(const structure::system& frame) {
+std::string frame_fault(const structure::system& frame, const std::vector<member_plate_place>& without_member_id) {
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m)
     if (std::string fault = member_fault(*m); !fault.empty()) return fault;
   if (std::string fault = node_fault(frame); !fault.empty()) return fault;
@@ -295,7 +390,7 @@ std::string frame_fault(const structure::system& frame) {
   for (auto m = frame.materials_begin(); m != frame.materials_end(); ++m)
     if (std::string fault = material_fault(*m->second); !fault.empty()) return fault;
   for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n)
-    if (std::string fault = plate_fault(*n); !fault.empty()) return fault;
+    if (std::string fault = plate_fault(frame, *n, without_member_id); !fault.empty()) return fault;
   return "";
 }
 

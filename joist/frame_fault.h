@@ -16,7 +16,10 @@
 // plate's teeth of 1e30 psi drop its failures; one of 0 width divides by
 // 0). A template is refused for them as it is read.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace structure {
 class element;
@@ -39,25 +42,38 @@ inline constexpr frame_number_range section_size_range{0.01, 1000};         // w
 inline constexpr frame_number_range modulus_range{1000, 1e9};               // elastic_modulus, Emin
 inline constexpr frame_number_range allowable_stress_range{1, 1e9};         // the allowable stresses
 inline constexpr frame_number_range stability_coefficient_range{0.001, 1000};  // Kbe
+// The plates' ranges are those of real metal connector plates, with a
+// margin that keeps every built-in template and heavy plates (a 12" x 10"
+// plate with 60 square inches in the chord, shear 1,650 and tension 2,600
+// pounds per inch): wider ones let a file switch a plate's failures off
+// (teeth of 1e9 psi drop them as surely as 1e30 did).
 // A truss plate's teeth values V_LRAA, V_LRAE, V_LREA and V_LREE (psi), its
 // steel's shear_value and tension_value (pounds per inch), a splice
 // plate's allowable_tension (pounds per inch) and vlaa (psi). The built-in
 // templates' lie from 180 to 1520.
-inline constexpr frame_number_range plate_value_range{1, 1e9};
+inline constexpr frame_number_range plate_value_range{1, 1e4};
 // A truss plate's chord_embedment_area, a member plate's embedment_area
 // (1.25 to 17.5 square inches in the built-in templates).
-inline constexpr frame_number_range plate_area_range{0.01, 1e4};
-// A truss plate's width, height and shear_length, a member plate's
-// shear_length, a splice plate's length and width (1" to 8"). A shear
-// length of 0 is none: the check takes the plate's width.
-inline constexpr frame_number_range plate_size_range{0.01, 1000};
+inline constexpr frame_number_range plate_area_range{0.01, 1000};
+// A truss plate's width, height and shear_length, a splice plate's length
+// and width (1" to 8"). A shear length of 0 is none: the check takes the
+// plate's width.
+inline constexpr frame_number_range plate_size_range{0.01, 100};
 // A truss plate's left and top, its edges from its node (-6.5" to -0.5").
-inline constexpr frame_number_range plate_offset_range{-1000, 1000};
+inline constexpr frame_number_range plate_offset_range{-100, 100};
 // A truss plate's gusset_bonus (none in the built-in templates; the
 // gusset gives 318), and a member plate's nails (106 pounds each; none in
 // the built-in templates, the gusset gives up to 8).
-inline constexpr frame_number_range gusset_bonus_range{0, 1e6};
-inline constexpr frame_number_range nails_range{0, 1000};
+inline constexpr frame_number_range gusset_bonus_range{0, 1e4};
+inline constexpr frame_number_range nails_range{0, 100};
+
+// A member plate by its place: the index of its node and its place among
+// the member plates of that node's truss plate, from 0.
+struct member_plate_place {
+  std::uint32_t node;
+  std::size_t member_plate;
+  bool operator==(const member_plate_place&) const = default;
+};
 
 // The first fault of the frame, as the end of a sentence that names it
 // ("The template file \"...\" " before it); empty when there is none. Every
@@ -86,9 +102,15 @@ inline constexpr frame_number_range nails_range{0, 1000};
 //   gives the material "web" the allowable_tensile_stress -1e+30, which is
 //   not a number from 1 to 1e+09
 //   gives the truss plate at node 2 (x = 12.75", y = 0) the V_LRAA 1e+30,
-//   which is not a number from 1 to 1e+09
+//   which is not a number from 1 to 10000
+//   gives the 4th member plate of the truss plate at node 2 (x = 12.75",
+//   y = 0) the member_id 5, whose member has its member plate at the node
+//   already (the 3rd); a truss plate grips a member with one member plate
+//   (also: no member_id, the place of the member plate given in
+//   without_member_id; a member_id past the frame's members; one whose
+//   member does not end at the node)
 //   gives the member plate of member 27 at node 2 (x = 12.75", y = 0) the
-//   shear_length -1, which is neither 0 nor a number from 0.01 to 1000
+//   embedment_area 0, which is not a number from 0.01 to 1000
 //   gives the material "web" no Emin; it must be a number from 1000 to
 //   1e+09 (the number marked as not given: mark_numbers_to_give)
 // The in-span increment's limit is the in-span check's own
@@ -102,11 +124,17 @@ inline constexpr frame_number_range nails_range{0, 1000};
 // allowable_compression_parallel_to_grain,
 // allowable_compression_perpendicular_to_grain,
 // allowable_shear_parallel_to_grain, Kbe and Emin, a steel's Fv; node by
-// node, every number of its truss plate (but the check's results), of that
-// plate's member plates (embedment_area, shear_length, nails) and of its
-// splice plate (length, width, allowable_tension, vlaa). (A plane frame
-// takes no shear modulus nor the moments of inertia about x and y.)
-std::string frame_fault(const structure::system& frame);
+// node, every number of its truss plate (but the check's results), the
+// member each of that plate's member plates names, the embedment_area and
+// nails of those the plate checks read (a web's or a post's,
+// structure::plate_checks_read; of any other only a number left out is a
+// fault, and a member plate's shear_length no check reads), and the numbers
+// of its splice plate (length, width, allowable_tension, vlaa). (A plane
+// frame takes no shear modulus nor the moments of inertia about x and y.)
+// Each kind's numbers, their ranges and those the file must give are one
+// table, which mark_numbers_to_give reads too.
+std::string frame_fault(const structure::system& frame,
+                        const std::vector<member_plate_place>& without_member_id = {});
 
 // Marks every number of the element that frame_fault reads and that the
 // file must give as not given (NaN), where the element's own default would

@@ -201,6 +201,9 @@ class reader_element {
 
   void read_element_name() {
     if (!detail::is_letter(peek_in_element())) fail("Expected Identifier");
+    // A factory that names places is told where the element's "<" stands.
+    if constexpr (requires(Factory& f, std::size_t place) { f.element_at(place); })
+      m_factory->element_at(m_in->at - 1);
     m_name = read_identifier();
     // A tag cut short by the end of the input is not looked up.
     peek_in_element();
@@ -223,10 +226,15 @@ class reader_element {
       take();
       m_state = nullptr;
     } else if (detail::is_letter(c)) {
+      const std::size_t place = m_in->at;
       std::pair<std::string, std::string> attribute = read_attribute();
       // A factory that keeps count is told of every attribute, to refuse a
-      // document with more than it takes before it is read further.
-      if constexpr (requires(Factory& f) { f.attribute_read(); }) m_factory->attribute_read();
+      // document with more than it takes before it is read further; one
+      // that asks is told its name and where it stands.
+      if constexpr (requires(Factory& f, std::string_view name, std::size_t at) { f.attribute_read(name, at); })
+        m_factory->attribute_read(attribute.first, place);
+      else if constexpr (requires(Factory& f) { f.attribute_read(); })
+        m_factory->attribute_read();
       typename Traits::property_setting_visitor setter(std::move(attribute.first), std::move(attribute.second));
       m_element->accept(setter);
     } else {
@@ -235,6 +243,7 @@ class reader_element {
   }
 
   std::pair<std::string, std::string> read_attribute() {
+    const std::size_t from = m_in->at;
     std::pair<std::string, std::string> attribute;
     attribute.first = read_identifier();
     while (detail::is_eq_blank(peek_in_element())) take();
@@ -252,10 +261,11 @@ class reader_element {
     }
     take();
     // The value up to the closing quote, which is taken too. A value cut
-    // short by the end of the input is never handed on.
+    // short by the end of the input is never handed on: the read stops at
+    // the attribute, whose quote is the fault, not at the end of the text.
     const std::size_t close = m_in->text.find(static_cast<char>(quote), m_in->at);
     if (close == std::string_view::npos) {
-      m_in->at = m_in->text.size();
+      m_in->at = from;
       fail("Unexpected end of input");
     }
     attribute.second = detail::unescaped(m_in->text.substr(m_in->at, close - m_in->at));
