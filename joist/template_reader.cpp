@@ -99,9 +99,14 @@ class member_locating_factory {
   }
   void element_at(std::size_t place) { m_element = place; }
   void attribute_read(std::string_view name, std::size_t place) {
-    if (m_in_member && name == m_attribute) m_place = place;
+    if (m_in_member && name == m_attribute) {
+      m_place = place;
+      m_found = true;
+    }
   }
   std::size_t place() const { return m_place; }
+  // Whether the member gives the attribute.
+  bool found() const { return m_found; }
 
  private:
   std::uint32_t m_member;
@@ -110,6 +115,7 @@ class member_locating_factory {
   bool m_in_member = false;
   std::size_t m_element = 0;
   std::size_t m_place = 0;
+  bool m_found = false;
 };
 
 // Whether a member from the first node to the second runs against the
@@ -145,7 +151,7 @@ void check_member_references(const structure::plane_frame& frame, std::string_vi
       const auto [line, line_text] = line_at(text, locate.place());
       const std::string member = "member " + std::to_string(m->index());
       throw template_text_error(what, line, line_text,
-                                id.empty() ? member + " names no " + kind + " (no " + std::string(attribute) + ")"
+                                !locate.found() ? member + " names no " + kind + " (no " + std::string(attribute) + ")"
                                            : "the " + std::string(attribute) + " \"" + stdplus::excerpt(id) +
                                                  "\" of " + member + " names no " + kind + " of the template");
     };

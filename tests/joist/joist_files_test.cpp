@@ -453,8 +453,36 @@ TEST_F(JoistFiles, WhatASetterFactoryOrItemRaisesEndsTheRead) {
 // A template of 12 lines or more: a frame with two nodes and the member
 // between them (a frame's every node is an end of its members), of no
 // material or section.
+// A wood of the built templates' numbers and their 2x4.
+structure::material_wood small_frame_wood() {
+  structure::material_wood wood;
+  wood.set_id("wood");
+  wood.set_elastic_modulus(1.7e6);
+  wood.set_allowable_bending_stress(2500);
+  wood.set_allowable_tensile_stress(1300);
+  wood.set_allowable_compression_parallel_to_grain(1850);
+  wood.set_allowable_compression_perpendicular_to_grain(565);
+  wood.set_allowable_shear_parallel_to_grain(175);
+  wood.set_Emin(620000);
+  return wood;
+}
+
+structure::cross_section_rectangle small_frame_section() {
+  structure::cross_section_rectangle section;
+  section.set_id("2x4");
+  section.set_width(3.5);
+  section.set_height(1.5);
+  section.set_area_cross_section(5.25);
+  section.set_moment_of_inertia_z(0.984375);
+  section.set_sx(1.3125);
+  return section;
+}
+
+// Two nodes and a member of wood, a 2x4, between them.
 structure::plane_frame small_frame() {
   structure::plane_frame frame;
+  frame.add_material(small_frame_wood());
+  frame.add_cross_section(small_frame_section());
   structure::node node;
   node.set_x(1.5);
   frame.add_node(node);
@@ -464,6 +492,8 @@ structure::plane_frame small_frame() {
   structure::member member;
   member.set_from(0);
   member.set_to(1);
+  member.set_material_id("wood");
+  member.set_cross_section_id("2x4");
   frame.add_member(member);
   return frame;
 }
@@ -549,10 +579,9 @@ TEST_F(JoistFiles, ArchiveTemplateFaults) {
   EXPECT_EQ(joist->file_name(), "");
 }
 
-// A template that reads but is no frame the model can use (a truss plate
-// that grips a member the frame does not have) fails one of the model's
-// internal checks; for a joist from an archive the error says that the
-// file's template is at fault.
+// A template whose truss plate grips a member the frame does not have is
+// refused as the archive is read, naming the member plate; other errors of
+// an archived joist pass unchanged.
 TEST_F(JoistFiles, ArchiveTemplateThatTheModelRefuses) {
   // The template's own restraints hold it (a pin and a roller), so the
   // solve is reached: its member, a 2x4 of wood, carries nothing, and the
@@ -560,26 +589,6 @@ TEST_F(JoistFiles, ArchiveTemplateThatTheModelRefuses) {
   structure::plane_frame frame = small_frame();
   frame.node_at(0).set_restrain_x(true);
   frame.node_at(0).set_restrain_y(true);
-  structure::material_wood wood;
-  wood.set_id("wood");
-  wood.set_elastic_modulus(1.7e6);
-  wood.set_allowable_bending_stress(2500);
-  wood.set_allowable_tensile_stress(1300);
-  wood.set_allowable_compression_parallel_to_grain(1850);
-  wood.set_allowable_compression_perpendicular_to_grain(565);
-  wood.set_allowable_shear_parallel_to_grain(175);
-  wood.set_Emin(620000);
-  frame.add_material(wood);
-  structure::cross_section_rectangle section;
-  section.set_id("2x4");
-  section.set_width(3.5);
-  section.set_height(1.5);
-  section.set_area_cross_section(5.25);
-  section.set_moment_of_inertia_z(0.984375);
-  section.set_sx(1.3125);
-  frame.add_cross_section(section);
-  frame.member_at(0).set_material_id("wood");
-  frame.member_at(0).set_cross_section_id("2x4");
   // A plate of the built templates' numbers that grips a member the frame
   // does not have.
   structure::member_plate grip;
@@ -601,13 +610,16 @@ TEST_F(JoistFiles, ArchiveTemplateThatTheModelRefuses) {
   plate.add_member_plate(grip);
   frame.node_at(1).set_plate(plate);
   const std::vector<std::string> lines = lines_of(printed(frame));
-  const auto joist = read_joist(archive_document(lines, std::to_string(lines.size())), true);
-  joist->regenerate("");
-  const std::string error = error_text([&] { joist->analyze(); });
-  EXPECT_EQ(error.rfind("The joist file's template is broken: Runtime failure: ", 0), 0u) << error;
-  EXPECT_NE(error.find("Location:analysis/structure_system"), std::string::npos) << error;
+  // It was read, and its analysis stopped at an internal check of the
+  // model; it is refused as it is read, naming the member plate.
+  EXPECT_EQ(error_text([&] { read_joist(archive_document(lines, std::to_string(lines.size())), true); }),
+            "The joist file's template gives the 1st member plate of the truss plate at node 1 (x = 24.25\", y = 0) "
+            "the member_id 3, which names no member: the frame's members are 0 to 0");
 
-  // Other errors of such a joist pass unchanged, naming their item.
+  // Other errors of an archived joist pass unchanged, naming their item.
+  (*dynamic_cast<structure::plate_tpi95&>(*frame.node_at(1).plate()).member_plates_begin())->set_member_id(0);
+  const std::vector<std::string> gripping = lines_of(printed(frame));
+  const auto joist = read_joist(archive_document(gripping, std::to_string(gripping.size())), true);
   auto load = std::make_unique<brindlast::load_concentrated>();
   load->set_position("six feet");
   joist->add_load(std::move(load));
