@@ -71,19 +71,28 @@ class TemplateLimits : public ::testing::Test {
 
 TEST_F(TemplateLimits, MoreNodesMembersElementsOrAttributesThanAnyJoistAreRefusedByName) {
   const std::string node = "<node/>";
-  const std::string member = "<member from=\"0\" to=\"1\"/>";
-  const std::string two_nodes = "<node/><node x=\"1\"/>";
+  // The wood and the 2x4 that every member names (14 attributes, 2
+  // elements).
+  const std::string wood_and_section =
+      "<material_wood id=\"w\" elastic_modulus=\"1.7e6\" allowable_bending_stress=\"2500\" "
+      "allowable_tensile_stress=\"1300\" allowable_compression_parallel_to_grain=\"1850\" "
+      "allowable_compression_perpendicular_to_grain=\"565\" allowable_shear_parallel_to_grain=\"175\" "
+      "Emin=\"620000\"/><cross_section id=\"s\" area_cross_section=\"5.25\" moment_of_inertia_z=\"0.984375\" "
+      "sx=\"1.3125\" width=\"3.5\" height=\"1.5\"/>";
+  const std::string ids = " material_id=\"w\" cross_section_id=\"s\"";
+  const std::string member = "<member from=\"0\" to=\"1\"" + ids + "/>";
+  const std::string two_nodes = wood_and_section + "<node/><node x=\"1\"/>";
   const std::string material = "<material_wood id=\"m\"/>";
   // A frame that opens holds no node that no member uses: the nodes at the
   // limit 1" apart, each joined to the next.
-  std::string nodes_in_a_row;
+  std::string nodes_in_a_row = wood_and_section;
   for (unsigned i = 0; i < brindlast::max_template_nodes; ++i)
     nodes_in_a_row += "<node x=\"" + std::to_string(i) + "\"/>";
   for (unsigned i = 0; i + 1 < brindlast::max_template_nodes; ++i)
-    nodes_in_a_row += "<member from=\"" + std::to_string(i) + "\" to=\"" + std::to_string(i + 1) + "\"/>";
+    nodes_in_a_row += "<member from=\"" + std::to_string(i) + "\" to=\"" + std::to_string(i + 1) + "\"" + ids + "/>";
   // A member between two nodes, with in-span points up to a count.
   const auto member_with_points = [&](std::size_t points) {
-    return two_nodes + "<member from=\"0\" to=\"1\">" + repeated("<in_span/>", points) + "</member>";
+    return two_nodes + "<member from=\"0\" to=\"1\"" + ids + ">" + repeated("<in_span/>", points) + "</member>";
   };
   struct row {
     const char* what;
@@ -98,13 +107,15 @@ TEST_F(TemplateLimits, MoreNodesMembersElementsOrAttributesThanAnyJoistAreRefuse
       {"a member more", two_nodes + repeated(member, brindlast::max_template_members + 1),
        lead + "members than any joist (over 10000)"},
       // With the frame's own element, the limit of elements in all.
-      {"elements at the limit", member_with_points(brindlast::max_template_elements - 4), ""},
+      {"elements at the limit", member_with_points(brindlast::max_template_elements - 6), ""},
       {"an element more", repeated(material, brindlast::max_template_elements),
        lead + "elements than any joist's template (over 100000)"},
       // One node that gives its x again and again (the later value stands,
       // but each is read and set): the attributes in all have a limit.
       {"attributes at the limit",
-       "<node" + repeated(" x=\"0\"", brindlast::max_template_attributes - 3) + "/><node x=\"1\"/>" + member, ""},
+       wood_and_section + "<node" + repeated(" x=\"0\"", brindlast::max_template_attributes - 19) +
+           "/><node x=\"1\"/>" + member,
+       ""},
       {"an attribute more", "<node" + repeated(" x=\"0\"", brindlast::max_template_attributes + 1) + "/>",
        lead + "attributes than any joist's template (over 250000)"},
       // 4.5 million nodes on one line (58.5 MB): refused at the 10,001st.
@@ -246,9 +257,9 @@ TEST_F(SavedArchives, AFileLargerThanAnyJoistFileIsNotSaved) {
                             " bytes long, larger than any joist file can be"));
 }
 
-// A member plate takes eleven lines of an archive: its tag, its nine
-// attributes, a line each, and its end tag. Plates up to the reader's limit
-// of attributes save, and the file opens again; one plate more is refused
+// A joint load takes eight lines of an archive: its tag, its six
+// attributes, a line each, and its end tag. Loads up to the reader's limit
+// of attributes save, and the file opens again; one load more is refused
 // before anything is replaced. (A template within that limit prints fewer
 // lines and elements than the reader takes: 250,000 attributes and two
 // lines for each of at most 100,000 elements.)
@@ -259,17 +270,16 @@ TEST_F(SavedArchives, ATemplateOfMoreAttributesThanAnArchiveTakesIsNotSaved) {
   while (plated != frame().nodes_end() && plated->plate() == nullptr) ++plated;
   ASSERT_NE(plated, frame().nodes_end());
   structure::node& node = *plated;
-  const unsigned long long plates_to_fill = (brindlast::max_template_attributes - base_attributes) / 9;
-  // Member plates as a template's: embedded in their member.
-  structure::member_plate member_plate;
-  member_plate.set_embedment_area(1.25);
-  for (unsigned long long i = 0; i < plates_to_fill; ++i) node.plate()->add_member_plate(member_plate);
-  EXPECT_EQ(template_lines(), base_lines + 11 * plates_to_fill);
-  EXPECT_EQ(template_attributes(), base_attributes + 9 * plates_to_fill);
+  const unsigned long long loads_to_fill = (brindlast::max_template_attributes - base_attributes) / 6;
+  // (A member plate a member: a node's plate cannot take them.)
+  structure::load_joint load;
+  for (unsigned long long i = 0; i < loads_to_fill; ++i) node.add_load(load);
+  EXPECT_EQ(template_lines(), base_lines + 8 * loads_to_fill);
+  EXPECT_EQ(template_attributes(), base_attributes + 6 * loads_to_fill);
   ASSERT_EQ(save(), "");
   EXPECT_NO_THROW(brindlast::open_joist(m_folder.path("saved.jaf")));
 
-  node.plate()->add_member_plate(member_plate);
+  node.add_load(load);
   m_joist->set_file_name("before.jaf");
   EXPECT_EQ(save(), refused("its template has more attributes than any joist's template (over 250000)"));
 }

@@ -133,12 +133,15 @@ TEST(TemplateSelection, TemplateFolderIsReadInsteadOfTheResources) {
   const template_folder_copy folder;
   // A folder template that differs from the built-in one shows which was
   // read: the 10' x 12" stock's four corners, a member along each chord.
-  std::string corners = "<plane_frame>\n";
+  // The built-in wood and section of the top chord come first.
+  std::ifstream file(folder.path("J1210.frame"), std::ios::binary);
+  const std::string built((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string corners = built.substr(0, built.find("  <node"));
   for (const char* place : {"x=\"0\"\n   y=\"0\"", "x=\"0\"\n   y=\"10.375\"", "x=\"120\"\n   y=\"0\"",
                             "x=\"120\"\n   y=\"10.375\""})
     corners += std::string("  <node\n   ") + place + ">\n  </node>\n";
   for (const char* ends : {"from=\"0\"\n   to=\"2\"", "from=\"1\"\n   to=\"3\""})
-    corners += std::string("  <member\n   ") + ends + ">\n  </member>\n";
+    corners += std::string("  <member\n   ") + ends + "\n   material_id=\"top_chord\"\n   cross_section_id=\"2x4\">\n  </member>\n";
   folder.write("J1210.frame", corners + "</plane_frame>\n");
   auto joist = make_joist("12\"", "10'");
   frame_ptr frame;
