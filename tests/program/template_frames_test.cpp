@@ -254,15 +254,15 @@ TEST_F(TemplateFrames, APlateNumberTheChecksCannotTakeIsRefusedByName) {
     const char* range;
   };
   const row plate_rows[] = {
-      {"V_LRAA", [](structure::plane_frame& f, double v) { first_plate(f).set_V_LRAA(v); }, "1 to 1e+09"},
-      {"V_LREA", [](structure::plane_frame& f, double v) { first_plate(f).set_V_LREA(v); }, "1 to 1e+09"},
-      {"V_LREE", [](structure::plane_frame& f, double v) { first_plate(f).set_V_LREE(v); }, "1 to 1e+09"},
+      {"V_LRAA", [](structure::plane_frame& f, double v) { first_plate(f).set_V_LRAA(v); }, "1 to 10000"},
+      {"V_LREA", [](structure::plane_frame& f, double v) { first_plate(f).set_V_LREA(v); }, "1 to 10000"},
+      {"V_LREE", [](structure::plane_frame& f, double v) { first_plate(f).set_V_LREE(v); }, "1 to 10000"},
       {"chord_embedment_area", [](structure::plane_frame& f, double v) { first_plate(f).set_chord_embedment_area(v); },
-       "0.01 to 10000"},
-      {"shear_value", [](structure::plane_frame& f, double v) { first_plate(f).set_shear_value(v); }, "1 to 1e+09"},
+       "0.01 to 1000"},
+      {"shear_value", [](structure::plane_frame& f, double v) { first_plate(f).set_shear_value(v); }, "1 to 10000"},
       {"tension_value", [](structure::plane_frame& f, double v) { first_plate(f).set_tension_value(v); },
-       "1 to 1e+09"},
-      {"width", [](structure::plane_frame& f, double v) { first_plate(f).set_width(v); }, "0.01 to 1000"},
+       "1 to 10000"},
+      {"width", [](structure::plane_frame& f, double v) { first_plate(f).set_width(v); }, "0.01 to 100"},
   };
   struct value {
     double number;
@@ -291,7 +291,7 @@ TEST_F(TemplateFrames, APlateNumberTheChecksCannotTakeIsRefusedByName) {
     auto frame = built_frame();
     first_plate(*frame).set_V_LRAA(-1e30);
     put_frame(*frame);
-    refused(heavy, "gives the truss plate " + at_node_2 + " the V_LRAA -1e+30, which is not a number from 1 to 1e+09");
+    refused(heavy, "gives the truss plate " + at_node_2 + " the V_LRAA -1e+30, which is not a number from 1 to 10000");
   }
   for (const value& v : values) {
     SCOPED_TRACE(std::string("embedment_area ") + v.text);
@@ -299,7 +299,7 @@ TEST_F(TemplateFrames, APlateNumberTheChecksCannotTakeIsRefusedByName) {
     (*first_plate(*frame).find_member_plate(27))->set_embedment_area(v.number);
     put_frame(*frame);
     refused(heavy, "gives the member plate of member 27 " + at_node_2 + " the embedment_area " + v.text +
-                       ", which is not a number from 0.01 to 10000");
+                       ", which is not a number from 0.01 to 1000");
   }
 
   // The splice plate of J1626's top chord node at 2'.
@@ -323,7 +323,7 @@ TEST_F(TemplateFrames, APlateNumberTheChecksCannotTakeIsRefusedByName) {
          dynamic_cast<structure::splice_plate_tpi95&>(*f.node_at(4).splice_plate()).set_allowable_tension(v);
        }},
   };
-  const std::string range[] = {"0.01 to 1000", "1 to 1e+09"};
+  const std::string range[] = {"0.01 to 100", "1 to 10000"};
   for (std::size_t i = 0; i < 2; ++i) {
     for (const value& v : values) {
       SCOPED_TRACE(std::string(splice_rows[i].attribute) + " " + v.text);
@@ -466,7 +466,8 @@ TEST_F(TemplateFrames, AMissingNumberIsNamedAsMissing) {
 
 // A truss plate that grips a member not at its node (the plate of the
 // bottom chord node at 3' gripping a web at the far end) is the template
-// file's fault, named with what to do.
+// file's fault, refused as the frame is read, naming the member plate, its
+// node, the attribute and the member, with what to do.
 TEST_F(TemplateFrames, APlateThatGripsAMemberNotAtItsNodeIsTheFilesFault) {
   use_template_folder();
   auto frame = built_frame();
@@ -484,9 +485,12 @@ TEST_F(TemplateFrames, APlateThatGripsAMemberNotAtItsNodeIsTheFilesFault) {
 
   const run_result refused = analyze(write("end_load.jdf", sample_with_end_load()));
   EXPECT_EQ(refused.status, 0);
+  const std::string member = std::to_string(web->index());
   EXPECT_EQ(refused.err, "BrindlastSelector: The template file \"" + frame_file() +
-                             "\" is broken: Error analyzing plate: member " + std::to_string(web->index()) +
-                             " does not frame into node " + std::to_string(node->index()) + remedy + "\n");
+                             "\" gives the 1st member plate of the truss plate at node " +
+                             std::to_string(node->index()) + " (x = 36\", y = 0) the member_id " + member +
+                             ", member " + member + " (node " + std::to_string(web->from()) + " to node " +
+                             std::to_string(web->to()) + "), which does not end at the node" + remedy + "\n");
   EXPECT_FALSE(refused.analysed);
 }
 

@@ -139,6 +139,14 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
     else
       at = after;
   }
+  // The member plates grip members by their place among the members,
+  // which the removal shifts: they go too.
+  for (std::size_t at = without_chords.find("\n      <member_plate\r"); at != std::string::npos;
+       at = without_chords.find("\n      <member_plate\r", at)) {
+    const std::size_t end = without_chords.find("\n      </member_plate>", at + 1);
+    ASSERT_NE(end, std::string::npos);
+    without_chords.erase(at, without_chords.find('\n', end + 1) - at);
+  }
   ASSERT_EQ(without_chords.find("category=\"chord\""), std::string::npos);
   ASSERT_NE(without_chords.find("category=\"weba\""), std::string::npos);
   // The built J1620.frame with its first end post made a post (a member
