@@ -312,7 +312,13 @@ bool has_joist_section(const stdplus::ini_mem& document) {
 
 }  // namespace
 
-stdplus::ini_mem joist_file_document(std::string_view bytes, const std::string& file_name) {
+std::string_view joist_file_content(std::string_view bytes) {
+  const std::size_t end = bytes.find_last_not_of('\x1A');
+  return bytes.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
+stdplus::ini_mem joist_file_document(std::string_view file_bytes, const std::string& file_name) {
+  const std::string_view bytes = joist_file_content(file_bytes);
   stdplus::ini_mem document;
   bool passed_over = false;
   document.read(bytes, [&passed_over](const stdplus::ini_line& line) {

@@ -99,7 +99,11 @@ const std::vector<std::string>& template_keys_read();
 // items and template lines; false for any other key.
 bool decimal_key(std::string_view key, unsigned long long& number);
 
-// The document of a joist file's bytes, every line of which the joist
+// The bytes of a joist file without the Ctrl-Z (one or more) that old
+// editors left at its very end; a Ctrl-Z anywhere else is part of the file.
+std::string_view joist_file_content(std::string_view bytes);
+
+// The document of a joist file's bytes (joist_file_content), every line of which the joist
 // reads. An empty file (or one of blank lines) is the empty document.
 // Raises std::runtime_error
 //   The file "<name>" is not a joist file

@@ -348,12 +348,14 @@ std::unique_ptr<brindlast> open_joist(const std::string& file_name) {
   return read_joist_bytes(joist_file_bytes(file_name), file_name);
 }
 
-std::unique_ptr<brindlast> read_joist_bytes(std::string_view bytes, const std::string& file_name,
+std::unique_ptr<brindlast> read_joist_bytes(std::string_view file_bytes, const std::string& file_name,
                                             bool with_template) {
+  const std::string_view bytes = joist_file_content(file_bytes);
   return read_named(joist_file_document(bytes, file_name), bytes, with_template, file_name);
 }
 
-std::unique_ptr<brindlast> read_joist_bytes(std::string_view bytes, const std::string& file_name) {
+std::unique_ptr<brindlast> read_joist_bytes(std::string_view file_bytes, const std::string& file_name) {
+  const std::string_view bytes = joist_file_content(file_bytes);
   const stdplus::ini_mem document = joist_file_document(bytes, file_name);
   return read_named(document, bytes, is_archive(document), file_name);
 }
