@@ -137,18 +137,23 @@ class advanced_concentrated_live_load::scan {
 };
 
 std::unique_ptr<load_cll> advanced_concentrated_live_load::scan::patch(long double x) const {
+  return patch_at(x, m_side, m_span, m_pressure);
+}
+
+std::unique_ptr<load_cll> advanced_concentrated_live_load::patch_at(long double x, long double side,
+                                                                    long double span, long double pressure) {
   auto load = std::make_unique<load_cll>();
   // On a joist shorter than the patch the patch reaches past an end: only
   // the part over the joist loads it, at the patch's own intensity (a load
   // laid over a shorter stretch than typed would carry its whole weight
   // there).
   const long double from = std::max(x, 0.0L);
-  const long double to = std::min(x + m_side, m_span);
+  const long double to = std::min(x + side, span);
   load->set_from((stdplus::format("%0.2f") % from).str());
   load->set_to((stdplus::format("%0.2f") % to).str());
   // The pass of the scan admits dead loads alone, so the patch is one.
   load->set_live_magnitude(0);
-  load->set_pressure(m_pressure);
+  load->set_pressure(pressure);
   load->set_pounds_per_linear_foot(false);
   return load;
 }

@@ -17,6 +17,7 @@
 // the patch covers the position to the position plus its side length.
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "joist/advanced_spec.h"
@@ -24,6 +25,8 @@
 #include "stdplus/silent.h"
 
 namespace brindlast {
+
+class load_cll;
 
 // The quiet end of adding a second scan.
 class single_advanced_concentrated_live_load : public stdplus::silent {};
@@ -112,6 +115,12 @@ class advanced_concentrated_live_load : public advanced_spec {
   // A side length beyond its limits (input_limits.h) raises
   // checked_application_length's error.
   positions plan(long double span) const;
+  // The patch laid at x (inches from the left end) with its side length
+  // and pressure (psf) on a joist of the span: only the part over the
+  // joist, at the patch's own intensity, its ends to a hundredth of an
+  // inch.
+  static std::unique_ptr<load_cll> patch_at(long double x, long double side, long double span,
+                                            long double pressure);
   // Clears the failure of the last scan, unless a scan is under way.
   void on_regenerate() override;
   // Stage 6 of the passes of dead and live loads: the report note with the

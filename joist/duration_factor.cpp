@@ -15,7 +15,7 @@ long double duration_factor_of(const std::string& cd_text) {
     // A text that does not begin with a number reads as 0: the text is
     // what is wrong, and is named.
     if (!has_leading_number(cd_text))
-      throw std::runtime_error(field_error_text("Cd", cd_text, "is not a number"));
+      throw field_error("Cd", cd_text, "is not a number");
     throw std::runtime_error("Cd values must be greater than zero.");
   }
   // The passes that apply Cd divide the loads by it: a tiny one would make

@@ -32,12 +32,11 @@ void check_patch_pressure(std::string_view field, const std::string& text, long 
   const long double pressure = weight / (feet * feet);
   if (-largest_load_magnitude <= pressure && pressure <= largest_load_magnitude) return;
   const bool above = !(pressure < 0);
-  throw std::runtime_error(
-      field_error_text(field, text,
-                       (stdplus::format("puts %s lbs at %.0f psf, %s %s") % stdplus::to_string(weight) %
-                        pressure % (above ? "more than" : "less than") %
-                        limit_text(above ? largest_load_magnitude : -largest_load_magnitude))
-                           .str()));
+  throw field_error(field, text,
+                    (stdplus::format("puts %s lbs at %.0f psf, %s %s") % stdplus::to_string(weight) % pressure %
+                     (above ? "more than" : "less than") %
+                     limit_text(above ? largest_load_magnitude : -largest_load_magnitude))
+                        .str());
 }
 
 }  // namespace brindlast

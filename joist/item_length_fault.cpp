@@ -49,7 +49,7 @@ std::optional<file_place> place_in_file(const brindlast& joist, std::string_view
   // given twice is read as the later.
   std::map<unsigned long long, std::size_t> lines;
   std::map<std::string, std::string, std::less<>> kinds;
-  stdplus::ini_lines(bytes, [&](const stdplus::ini_line& line) {
+  stdplus::ini_lines(joist_file_content(bytes), [&](const stdplus::ini_line& line) {
     if (line.kind != stdplus::ini_line_kind::key) return;
     if (line.section == list) {
       kinds[std::string(line.key)] = std::string(line.text.substr(line.text.find('=') + 1));

@@ -312,7 +312,13 @@ bool has_joist_section(const stdplus::ini_mem& document) {
 
 }  // namespace
 
-stdplus::ini_mem joist_file_document(std::string_view bytes, const std::string& file_name) {
+std::string_view joist_file_content(std::string_view bytes) {
+  const std::size_t end = bytes.find_last_not_of('\x1A');
+  return bytes.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
+stdplus::ini_mem joist_file_document(std::string_view file_bytes, const std::string& file_name) {
+  const std::string_view bytes = joist_file_content(file_bytes);
   stdplus::ini_mem document;
   bool passed_over = false;
   document.read(bytes, [&passed_over](const stdplus::ini_line& line) {
@@ -329,35 +335,47 @@ stdplus::ini_mem joist_file_document(std::string_view bytes, const std::string& 
   if (!passed_over && reads.reads_all()) return document;
   // The first line that is not read, found by reading the bytes again. A
   // list decides which of its items' sections are read: where the first
-  // such line is of an item's section and a line of that list is not read
-  // either (an index damaged), that line is named, wherever the list stands.
+  // such line is of a list or of an item's section and a line of that list
+  // is not read, the list's line is named, wherever the list stands. A
+  // list's line damaged on its own (passed over, or of a key that is no
+  // index) is named before the lines of the indexes that the damage leaves
+  // uncounted, which the byte order may put before it: "11=0" stands
+  // before "5 0".
   struct refused {
     std::size_t number = 0;
     std::string text;
     std::string why;
   };
   refused first;
-  std::string first_list;  // the list whose item's section holds the first line
+  std::string first_list;  // the list of the first line, or of its item's section
   refused in_list[std::size(lists)];
+  refused damaged[std::size(lists)];
   stdplus::ini_lines(bytes, [&](const stdplus::ini_line& line) {
     std::string why = reads.why_not_read(line);
     if (why.empty()) return;
     const auto list = std::find(std::begin(lists), std::end(lists), line.section);
     if (list != std::end(lists)) {
-      refused& named = in_list[static_cast<std::size_t>(list - std::begin(lists))];
-      if (named.number == 0) named = {line.number, std::string(line.text), why};
+      const auto l = static_cast<std::size_t>(list - std::begin(lists));
+      unsigned long long index = 0;
+      const bool own = line.kind != stdplus::ini_line_kind::key || !decimal_key(line.key, index);
+      if (in_list[l].number == 0) in_list[l] = {line.number, std::string(line.text), why};
+      if (own && damaged[l].number == 0) damaged[l] = {line.number, std::string(line.text), why};
     }
     if (first.number != 0) return;
     first = {line.number, std::string(line.text), std::move(why)};
-    const std::size_t slash = line.section.find('/');
-    if (slash != std::string_view::npos && is_list(line.section.substr(0, slash)))
-      first_list = line.section.substr(0, slash);
+    const std::string_view section = line.section.substr(0, line.section.find('/'));
+    if (is_list(section)) first_list = section;
   });
   if (first.number == 0)
     throw std::runtime_error("Could not read file \"" + file_name + "\": a section or key of it is not read.");
   const refused* named = &first;
-  for (std::size_t l = 0; l < std::size(lists); ++l)
-    if (lists[l] == first_list && in_list[l].number != 0) named = &in_list[l];
+  for (std::size_t l = 0; l < std::size(lists); ++l) {
+    if (lists[l] != first_list) continue;
+    if (damaged[l].number != 0)
+      named = &damaged[l];
+    else if (in_list[l].number != 0)
+      named = &in_list[l];
+  }
   throw std::runtime_error("Could not read file \"" + file_name + "\": line " + std::to_string(named->number) +
                            " \"" + stdplus::excerpt(named->text) + "\" is not read: " + named->why);
 }

@@ -99,7 +99,11 @@ const std::vector<std::string>& template_keys_read();
 // items and template lines; false for any other key.
 bool decimal_key(std::string_view key, unsigned long long& number);
 
-// The document of a joist file's bytes, every line of which the joist
+// The bytes of a joist file without the Ctrl-Z (one or more) that old
+// editors left at its very end; a Ctrl-Z anywhere else is part of the file.
+std::string_view joist_file_content(std::string_view bytes);
+
+// The document of a joist file's bytes (joist_file_content), every line of which the joist
 // reads. An empty file (or one of blank lines) is the empty document.
 // Raises std::runtime_error
 //   The file "<name>" is not a joist file
@@ -109,9 +113,11 @@ bool decimal_key(std::string_view key, unsigned long long& number);
 // (joist_file_reads::why_not_read):
 //   Could not read file "<name>": line 14 "[Loads] " is not read: each
 //   line of a joist file is ...
-// The first such line of the file is named; where that line is of an
-// item's section and a line of the item's list is not read either (an
-// index damaged), the list's line is named, wherever the list stands. A
+// The first such line of the file is named; where that line is of a list
+// or of an item's section and a line of the list is not read either (an
+// index damaged), the list's line is named, wherever the list stands: the
+// first that is damaged on its own (passed over, or a key that is no
+// index), else the first of an index the list does not count. A
 // character that shows nothing is shown in the line quoted
 // (stdplus/excerpt.h: \0, ^Z).
 stdplus::ini_mem joist_file_document(std::string_view bytes, const std::string& file_name);

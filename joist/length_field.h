@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "joist/number_field.h"
 #include "stdplus/length.h"
 
 namespace brindlast {
@@ -16,15 +17,9 @@ namespace brindlast {
 //   <field> "<text>" is not a length
 // It keeps the field and the whole text, so that the item of the joist that
 // gave them can be named (item_length_fault.h).
-class not_a_length_error : public stdplus::invalid_length_specification {
+class not_a_length_error : public stdplus::invalid_length_specification, public field_fault {
  public:
   not_a_length_error(std::string_view field, const std::string& text);
-  const std::string& field() const { return m_field; }
-  const std::string& text() const { return m_text; }
-
- private:
-  std::string m_field;
-  std::string m_text;
 };
 not_a_length_error not_a_length(std::string_view field, const std::string& text);
 

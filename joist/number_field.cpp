@@ -16,7 +16,7 @@ namespace brindlast {
 namespace {
 
 [[noreturn]] void refuse(std::string_view field, std::string_view text, std::string_view what) {
-  throw std::runtime_error(field_error_text(field, text, what));
+  throw field_error(field, text, what);
 }
 
 // The text without the blanks and tabs around it.

@@ -8,6 +8,7 @@
 //   LiveMagnitude "5,000" is not a number
 
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,31 @@ namespace brindlast {
 // The text of an error about a named input:
 //   <field> "<text, cut to a readable length>" <what>
 std::string field_error_text(std::string_view field, std::string_view text, std::string_view what);
+
+// What an error about a named input names: the input and its whole text,
+// so that the reader of a file can name the line that gave the text.
+class field_fault {
+ public:
+  const std::string& field() const { return m_field; }
+  const std::string& text() const { return m_text; }
+
+ protected:
+  field_fault(std::string_view field, std::string_view text) : m_field(field), m_text(text) {}
+  field_fault(const field_fault&) = default;
+  field_fault& operator=(const field_fault&) = default;
+  virtual ~field_fault() = default;
+
+ private:
+  std::string m_field;
+  std::string m_text;
+};
+
+// The error of field_error_text, with its input and text.
+class field_error : public std::runtime_error, public field_fault {
+ public:
+  field_error(std::string_view field, std::string_view text, std::string_view what)
+      : std::runtime_error(field_error_text(field, text, what)), field_fault(field, text) {}
+};
 
 // The length of the decimal number at the start of the text: an optional
 // sign, digits with an optional decimal point (a digit at least), then an

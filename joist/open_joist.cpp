@@ -1,6 +1,7 @@
 #include "joist/open_joist.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <initializer_list>
@@ -40,6 +41,14 @@ std::string item_section(std::string_view list, std::size_t index) {
   return name.append("/").append(std::to_string(index));
 }
 
+// An error about a named input, prefixed with where it was met; it keeps
+// the input and its text.
+class prefixed_field_error : public std::runtime_error, public field_fault {
+ public:
+  prefixed_field_error(const std::string& text, const field_fault& fault)
+      : std::runtime_error(text), field_fault(fault) {}
+};
+
 // An error met in the step, prefixed with where it was met.
 template <class Step>
 auto with_prefix(const std::string& prefix, Step step) {
@@ -48,8 +57,61 @@ auto with_prefix(const std::string& prefix, Step step) {
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception& e) {
+    if (const auto* fault = dynamic_cast<const field_fault*>(&e)) throw prefixed_field_error(prefix + e.what(), *fault);
     throw std::runtime_error(prefix + e.what());
   }
+}
+
+// Where the reader is in the document: the general section, a list, an
+// item's section (with the item's kind) or the template.
+struct read_place {
+  std::string section;
+  std::string kind;
+};
+
+std::unique_ptr<brindlast> read_joist_at(const stdplus::ini_mem& document, bool with_template, read_place& place);
+
+// A key's name folded as the messages and the keys write it apart: "Cd"
+// and "Cd_Text", "Scan Increment" and "scan_increment" fold alike at
+// their start.
+std::string folded(std::string_view name) {
+  std::string text;
+  for (const char c : name)
+    if (c != ' ' && c != '_') text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The line of the bytes that gives the input's text in the section, as an
+// editor counts lines (0 for none): the key of the input's name, else one
+// whose name begins with it (the duration factor "Cd" under Cd_Text); the
+// later where a key is given twice, the one read.
+std::size_t line_of_field(std::string_view bytes, std::string_view section, const field_fault& fault) {
+  const std::string field = folded(fault.field());
+  std::size_t exact = 0;
+  std::size_t related = 0;
+  stdplus::ini_lines(bytes, [&](const stdplus::ini_line& line) {
+    if (line.kind != stdplus::ini_line_kind::key || line.section != section) return;
+    if (line.text.substr(line.text.find('=') + 1) != fault.text()) return;
+    if (line.key == fault.field()) exact = line.number;
+    const std::string key = folded(line.key);
+    if (key.compare(0, field.size(), field) == 0) related = line.number;
+  });
+  return exact != 0 ? exact : related;
+}
+
+// The error about a named input met at the place, naming its section (an
+// item's with its kind), the input, its text and the file's line:
+//   [Loads/0] (Standard Loads) TopLive "4O" is not a number: line 21
+//   [General] Depth "sixteen" is not a length: line 2
+std::string placed_text(const read_place& place, const std::string& error, const field_fault& fault,
+                        std::string_view bytes) {
+  std::string where = "[" + place.section + "] ";
+  std::string text = error;
+  if (text.compare(0, where.size(), where) == 0) text.erase(0, where.size());
+  if (!place.kind.empty()) where += "(" + place.kind + ") ";
+  const std::size_t line = line_of_field(bytes, place.section, fault);
+  if (line != 0) text += ": line " + std::to_string(line);
+  return where + text;
 }
 
 // An error met in a section, prefixed with the section's name so that the
@@ -78,11 +140,12 @@ std::string kinds_text(const Factory& factory, Create create) {
 //   [Supports] 0 "7" is no kind of support; the kinds are 0 (Simple), ...
 template <class Factory, class Create, class Add>
 void read_list(const stdplus::ini_mem& document, std::string_view list, std::string_view noun,
-               const Factory& factory, Create create, Add add) {
+               const Factory& factory, Create create, Add add, read_place& place) {
   std::vector<std::string> keys;
   section_keys(document, list, keys);
   const std::string list_name(list);
   for (std::size_t i = 0; i < keys.size(); ++i) {
+    place = {list_name, {}};
     auto item = in_section(list, [&] {
       const std::string key = std::to_string(i);
       const auto type_id = static_cast<int>(read_whole_key(document, list_name, key, -1, INT_MIN, INT_MAX));
@@ -96,6 +159,7 @@ void read_list(const stdplus::ini_mem& document, std::string_view list, std::str
       return create(type_id);
     });
     const std::string section = item_section(list, i);
+    place = {section, item->name()};
     in_section(section, [&] { item->read(document, section); });
     add(std::move(item));
   }
@@ -257,10 +321,17 @@ std::string joist_file_bytes(const std::string& file_name) {
 std::unique_ptr<brindlast> read_named(const stdplus::ini_mem& document, std::string_view bytes,
                                       bool with_template, const std::string& file_name) {
   std::unique_ptr<brindlast> joist = with_prefix("Could not read file \"" + file_name + "\": ", [&] {
+    read_place place;
     try {
-      return read_joist(document, with_template);
+      return read_joist_at(document, with_template, place);
     } catch (const template_line_error& e) {
       throw std::runtime_error(e.file_line_text(bytes));
+    } catch (const std::exception& e) {
+      // A named input of the general section, a list or an item is named
+      // with its line; the template names its own places.
+      const auto* fault = dynamic_cast<const field_fault*>(&e);
+      if (!fault || place.section.empty() || place.section == template_section) throw;
+      throw std::runtime_error(placed_text(place, e.what(), *fault, bytes));
     }
   });
   joist->set_file_name(file_name);
@@ -277,12 +348,14 @@ std::unique_ptr<brindlast> open_joist(const std::string& file_name) {
   return read_joist_bytes(joist_file_bytes(file_name), file_name);
 }
 
-std::unique_ptr<brindlast> read_joist_bytes(std::string_view bytes, const std::string& file_name,
+std::unique_ptr<brindlast> read_joist_bytes(std::string_view file_bytes, const std::string& file_name,
                                             bool with_template) {
+  const std::string_view bytes = joist_file_content(file_bytes);
   return read_named(joist_file_document(bytes, file_name), bytes, with_template, file_name);
 }
 
-std::unique_ptr<brindlast> read_joist_bytes(std::string_view bytes, const std::string& file_name) {
+std::unique_ptr<brindlast> read_joist_bytes(std::string_view file_bytes, const std::string& file_name) {
+  const std::string_view bytes = joist_file_content(file_bytes);
   const stdplus::ini_mem document = joist_file_document(bytes, file_name);
   return read_named(document, bytes, is_archive(document), file_name);
 }
@@ -328,18 +401,27 @@ void read_general(const stdplus::ini_mem& document, brindlast& joist) {
 }
 
 std::unique_ptr<brindlast> read_joist(const stdplus::ini_mem& document, bool with_template) {
+  read_place place;
+  return read_joist_at(document, with_template, place);
+}
+
+namespace {
+
+// read_joist, noting where it reads.
+std::unique_ptr<brindlast> read_joist_at(const stdplus::ini_mem& document, bool with_template, read_place& place) {
   auto joist = std::make_unique<brindlast>();
+  place = {std::string(format::general), {}};
   read_general(document, *joist);
 
   brindlast& target = *joist;
   read_list(
       document, format::supports, "support", SupportSpecFactory(),
       [](int id) { return CreateSupportSpec(SupportSpecFactory(), id); },
-      [&](auto item) { target.add_support(std::move(item)); });
+      [&](auto item) { target.add_support(std::move(item)); }, place);
   read_list(
       document, format::loads, "load", LoadSpecFactory(),
       [](int id) { return CreateLoadSpec(LoadSpecFactory(), id); },
-      [&](auto item) { target.add_load(std::move(item)); });
+      [&](auto item) { target.add_load(std::move(item)); }, place);
   read_list(
       document, format::advanced, "modification", AdvancedSpecFactory(),
       [](int id) { return CreateAdvancedSpec(AdvancedSpecFactory(), id); },
@@ -353,11 +435,15 @@ std::unique_ptr<brindlast> read_joist(const stdplus::ini_mem& document, bool wit
           throw std::runtime_error("\"" + kind +
                                    "\" is listed twice in [Advanced]; a joist holds it only once");
         }
-      });
+      },
+      place);
 
+  place = {template_section, {}};
   if (with_template) read_template(document, *joist);
   return joist;
 }
+
+}  // namespace
 
 unsigned long long template_line_count(const stdplus::ini_mem& document) {
   return in_section(template_section, [&] {

@@ -30,7 +30,12 @@ class brindlast;
 // file can be"). The file is read whole or refused: what
 // joist_file_document raises for its bytes (joist_file_reads.h: a file
 // that is no joist file, a line that the joist does not read, named by its
-// number and text) and what read_joist raises pass on.
+// number and text) and what read_joist raises pass on; a number or length
+// of the general section, a list or an item that the joist cannot take is
+// named with its section, the item's kind and the file's line:
+//   [Loads/0] (Standard Loads) TopLive "4O" is not a number: line 21
+// The Ctrl-Z that old editors left at a file's very end is no part of it
+// (joist_file_content).
 std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_template);
 
 // The same for a file of the kind its content shows: an archive when it

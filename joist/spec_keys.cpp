@@ -25,7 +25,7 @@ bool read_zero_or_one(const stdplus::ini_mem& document, const std::string& secti
   try {
     return whole_number_field(key, *text, 0, 1) == 1;
   } catch (const std::runtime_error&) {
-    throw std::runtime_error(field_error_text(key, *text, "is not 0 or 1"));
+    throw field_error(key, *text, "is not 0 or 1");
   }
 }
 

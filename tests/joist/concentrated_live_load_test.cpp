@@ -140,6 +140,33 @@ TEST(ConcentratedLiveLoad, TextsOrderAndRegistration) {
   EXPECT_EQ(spec->description(), "Magnitude: 1234.6 lbs Application Length: 3' Scan Increment: 2\"");
 }
 
+// The patch laid past the left end, past the right end, past both (a joist
+// shorter than the patch) and within the joist: only the part over the
+// joist, at the patch's pressure, as a dead load in psf.
+TEST(ConcentratedLiveLoad, APatchPastAnEndLoadsOnlyThePartOverTheJoist) {
+  const joist_fixture::settings_guard settings;
+  struct row {
+    long double x, side, span;
+    const char* from;
+    const char* to;
+  };
+  const row rows[] = {
+      {57, 30, 144, "57.00", "87.00"},
+      {-10, 30, 144, "0.00", "20.00"},
+      {130, 30, 144, "130.00", "144.00"},
+      {-5, 30, 20, "0.00", "20.00"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::to_string(static_cast<double>(r.x)) + " on " + std::to_string(static_cast<double>(r.span)));
+    const auto patch = advanced_concentrated_live_load::patch_at(r.x, r.side, r.span, 320);
+    EXPECT_EQ(patch->from(), r.from);
+    EXPECT_EQ(patch->to(), r.to);
+    EXPECT_EQ(patch->dead_magnitude(), 320);
+    EXPECT_EQ(patch->live_magnitude(), 0);
+    EXPECT_FALSE(patch->pounds_per_linear_foot());
+  }
+}
+
 TEST(ConcentratedLiveLoad, PatchShowsItsOwnTextsAndCopiesAsAUniformLoad) {
   const joist_fixture::settings_guard settings;
   brindlast::load_cll patch;

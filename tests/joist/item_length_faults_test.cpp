@@ -85,12 +85,34 @@ TEST_F(ItemLengthFaults, TheItemAndItsLineAreNamed) {
       {"[Advanced]\r\n0=11\r\n1=3\r\n\r\n[Advanced/1]\r\nFrom=abc\r\nTo=4'\r\n\r\n" + general +
            "[Loads]\r\n0=0\r\n\r\n" + standard_load + "[Supports]\r\n0=0\r\n\r\n" + simple_support,
        "From=", "[Advanced/1] (Double Member) From \"abc\" is not a length"},
+      // The file gives the missing member first, the joist holds the double
+      // member first: the double member's own number and line are named,
+      // not those of the file's item at the joist's number, another kind
+      // that gives the same text.
+      {"[Advanced]\r\n0=4\r\n1=3\r\n\r\n[Advanced/0]\r\nFrom=abc\r\nTo=4'\r\n\r\n"
+       "[Advanced/1]\r\nFrom=abc\r\nTo=5'\r\n\r\n" +
+           general + "[Loads]\r\n0=0\r\n\r\n" + standard_load + "[Supports]\r\n0=0\r\n\r\n" + simple_support,
+       "From=abc\r\nTo=5'", "[Advanced/1] (Double Member) From \"abc\" is not a length"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.fault);
     EXPECT_EQ(refusal(r.text), r.fault + ": line " + std::to_string(line_of(r.text, r.line_start)) +
                                    " of the file \"" + path() + "\"");
   }
+}
+
+// A length of the scan that is no length is met when the analysis plans
+// the scan: named with the scan and its line, its key written
+// scan_increment for the field Scan Increment.
+TEST_F(ItemLengthFaults, AScanLengthThatIsNoLengthIsNamedWithItsLine) {
+  const std::string text = general + "[Loads]\r\n0=0\r\n\r\n" + standard_load + "[Supports]\r\n0=0\r\n\r\n" +
+                           simple_support + "[Advanced]\r\n0=11\r\n\r\n[Advanced/0]\r\nmagnitude=300\r\n" +
+                           "scan_increment=abc\r\n\r\n";
+  auto joist = brindlast::open_joist(m_folder.write("floor.jdf", text));
+  joist->regenerate("");
+  EXPECT_EQ(error_text([&] { joist->analyze(); }),
+            "[Advanced/0] (Concentrated Live Load) Scan Increment \"abc\" is not a length: line " +
+                std::to_string(line_of(text, "scan_increment=")) + " of the file \"" + path() + "\"");
 }
 
 // A joist made in the window has no file: its item is named alone. The

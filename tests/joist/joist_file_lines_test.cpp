@@ -365,12 +365,12 @@ TEST_F(JoistFileLines, EveryDamagedTemplateLineIsRefused) {
 }
 
 // A character that shows nothing is shown in the line quoted: a Ctrl-Z
-// that an old editor left at the end of the file, a zero byte in a key.
+// followed by a line end, a zero byte in a key.
 TEST_F(JoistFileLines, TheLineQuotedShowsWhatShowsNothing) {
   const std::string sample = sample_at_160_psf();
   const std::size_t after_last = lines_of(sample).size() + 1;
-  EXPECT_EQ(refusal(sample + "\x1A"), "Could not read file \"" + path() + "\": line " + std::to_string(after_last) +
-                                           " \"^Z\" is not read: " + passed_over);
+  EXPECT_EQ(refusal(sample + "\x1A\r\n"), "Could not read file \"" + path() + "\": line " +
+                                               std::to_string(after_last) + " \"^Z\" is not read: " + passed_over);
   std::string zero = sample;
   zero.replace(zero.find("TopLive=160"), 3, std::string("T\0p", 3));
   const std::string error = refusal(zero);
@@ -378,6 +378,39 @@ TEST_F(JoistFileLines, TheLineQuotedShowsWhatShowsNothing) {
                        "TopLive, TopDead, BottomLive and BottomDead."),
             std::string::npos)
       << error;
+}
+
+// Old editors left a Ctrl-Z at the end of a file: a file that ends in
+// one, or in several, or whose last line ends in one without a line end,
+// reads as the file without them. A Ctrl-Z anywhere else is refused naming
+// its line: on a line of its own before the last line end, or before the
+// first section line.
+TEST_F(JoistFileLines, ACtrlZAtTheEndIsTheFileWithoutIt) {
+  const std::string sample = sample_at_160_psf();
+  ASSERT_EQ(sample.back(), '\n');
+  const std::string unended = sample.substr(0, sample.size() - 1);  // "SquashRight=0" last
+  const auto saved = [&](const std::string& bytes) {
+    m_folder.write("floor.jdf", bytes);
+    const std::string again = m_folder.path("again.jdf");
+    brindlast::save_joist(again, *open_joist(path()), false);
+    return temp_folder::read_file(again);
+  };
+  const std::string as_sample = saved(sample);
+  for (const std::string& bytes : {sample + "\x1A", sample + "\x1A\x1A", unended + "\x1A"}) {
+    SCOPED_TRACE(stdplus::excerpt(bytes.substr(bytes.size() - 16)));
+    EXPECT_EQ(saved(bytes), as_sample);
+    m_folder.write("floor.jdf", bytes);
+    EXPECT_EQ(open_joist(path(), false)->supports_count(), 1);
+    EXPECT_EQ(open_joist(path(), false)->file_name(), path());
+  }
+
+  const std::size_t lines = lines_of(sample).size();
+  EXPECT_EQ(refusal(sample + "\x1A\n"), refused_line(lines + 1, "\x1A") + passed_over);
+  EXPECT_EQ(refusal(sample + "\x1A\n\x1A"), refused_line(lines + 1, "\x1A") + passed_over);
+  EXPECT_EQ(refusal("\x1A\n" + sample), refused_line(1, "\x1A") + passed_over);
+  EXPECT_EQ(refusal(unended + "\x1A\n"),
+            "Could not read file \"" + path() + "\": [Supports/0] (Simple Supports) SquashRight \"0^Z\" is not 0 or "
+            "1: line " + std::to_string(lines));
 }
 
 // A list decides which item sections are read: a line of the list that is
@@ -412,6 +445,92 @@ TEST_F(JoistFileLines, ADamagedListIndexIsNamedAtItsLine) {
     // The list before its items, as the program writes it, and after them.
     EXPECT_EQ(reason(general + list + items, 3 + 1 + r.line, r.damaged), r.why);
     EXPECT_EQ(reason(general + items + list, 3 + 13 + 1 + r.line, r.damaged), r.why);
+  }
+}
+
+// A list of 11 or more items is written with "10=" and "11=" before "2=":
+// an index line damaged further down leaves the list short, and the lines
+// of the indexes it no longer counts ("11=0", [Loads/11]) stand before the
+// damaged one. The damaged line itself is named, the first of two, with the
+// list before its items and after them.
+TEST_F(JoistFileLines, ADamagedIndexOfALongListIsNamedAtItsLine) {
+  const std::string general = "[General]\r\nSpan=12'\r\n\r\n";
+  std::vector<std::string> keys;
+  for (int i = 0; i < 12; ++i) keys.push_back(std::to_string(i));
+  std::sort(keys.begin(), keys.end());  // 0, 1, 10, 11, 2, ...
+  std::string items;
+  for (const std::string& key : keys) items += "[Loads/" + key + "]\r\nTopLive=40\r\n\r\n";
+  const auto list = [&](const std::vector<std::string>& damaged) {
+    std::string text = "[Loads]\r\n";
+    for (const std::string& key : keys) {
+      const std::string line = key + "=0";
+      const auto at = std::find(damaged.begin(), damaged.end(), key + " 0");
+      text += (at != damaged.end() ? *at : line) + "\r\n";
+    }
+    return text + "\r\n";
+  };
+  const auto line_number = [](const std::string& text, const std::string& line) {
+    const std::vector<std::string> lines = lines_of(text);
+    return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin()) + 1;
+  };
+  struct row {
+    std::vector<std::string> damaged;  // the index lines that lost their "="
+    std::string named;
+  };
+  const row rows[] = {
+      {{"5 0"}, "5 0"},
+      {{"5 0", "7 0"}, "5 0"},
+      {{"2 0", "9 0"}, "2 0"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.named + " of " + std::to_string(r.damaged.size()));
+    for (const std::string& text : {general + list(r.damaged) + items, general + items + list(r.damaged)})
+      EXPECT_EQ(reason(text, line_number(text, r.named), r.named), passed_over);
+  }
+}
+
+// A number or length that the joist cannot take is named with its section
+// (an item's with its kind), key, text and the file's line, the later line
+// where a key is given twice: a general length, a general number, an
+// item's number, flag and bearing, a list's entry, and a duration factor
+// given under Cd_Text.
+TEST_F(JoistFileLines, ANumberOrLengthRefusedIsNamedWithItsLine) {
+  const std::string sample = sample_at_160_psf();
+  const std::string point_load = "[Loads/1]\nCd_Text=x\nLiveMagnitude=100\nPosition=10'\n\n";
+  struct row {
+    std::string from;
+    std::string to;
+    std::string line;  // the line named
+    std::string error;
+  };
+  const row rows[] = {
+      {"TopLive=160", "TopLive=4O", "TopLive=4O", "[Loads/0] (Standard Loads) TopLive \"4O\" is not a number"},
+      {"Depth=16\"", "Depth=sixteen", "Depth=sixteen", "[General] Depth \"sixteen\" is not a length"},
+      {"Span=20'", "Span=--20'", "Span=--20'", "[General] Span \"--20'\" is not a length"},
+      {"Quantity=12", "Quantity=12 joists", "Quantity=12 joists",
+       "[General] Quantity \"12 joists\" is not a whole number"},
+      {"Orientation=0", "Orientation=1e308", "Orientation=1e308",
+       "[General] Orientation \"1e308\" is more than 2147483647"},
+      {"SquashLeft=0", "SquashLeft=2", "SquashLeft=2", "[Supports/0] (Simple Supports) SquashLeft \"2\" is not 0 or 1"},
+      {"Bearing=3.5\"", "Bearing=-3.5\"", "Bearing=-3.5\"",
+       "[Supports/0] (Simple Supports) Bearing \"-3.5\"\" is less than 0\""},
+      {"[Loads]\n0=0", "[Loads]\n0=standard", "0=standard", "[Loads] 0 \"standard\" is not a whole number"},
+      {"TopLive=160", "TopLive=160\nTopLive=4O", "TopLive=4O",
+       "[Loads/0] (Standard Loads) TopLive \"4O\" is not a number"},
+      {"[Loads]\n0=0\n", "[Loads]\n0=0\n1=3\n\n" + point_load, "Cd_Text=x",
+       "[Loads/1] (concentrated) Cd \"x\" is not a number"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.to);
+    std::string text = sample;
+    const std::size_t at = text.find(r.from);
+    ASSERT_NE(at, std::string::npos) << r.from;
+    text.replace(at, r.from.size(), r.to);
+    const std::vector<std::string> lines = lines_of(text);
+    const auto line = std::find(lines.begin(), lines.end(), r.line);
+    ASSERT_NE(line, lines.end());
+    EXPECT_EQ(refusal(text), "Could not read file \"" + path() + "\": " + r.error + ": line " +
+                                 std::to_string(line - lines.begin() + 1));
   }
 }
 

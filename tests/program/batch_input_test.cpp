@@ -120,36 +120,42 @@ TEST_F(BatchInput, AFileThatDoesNotReadNamesTheKeyAndLeavesNoLog) {
     std::string error;  // after: Could not read file "<file>":
   };
   const row rows[] = {
-      {with_line("TopLive", "5,000"), "[Loads/0] TopLive \"5,000\" is not a number"},
-      {with_line("TopLive", "abc"), "[Loads/0] TopLive \"abc\" is not a number"},
-      {with_line("TopLive", "NaN"), "[Loads/0] TopLive \"NaN\" is not a number"},
-      {with_line("TopLive", "inf"), "[Loads/0] TopLive \"inf\" is not a finite number"},
-      {with_line("TopLive", "1e309"), "[Loads/0] TopLive \"1e309\" is not a finite number"},
-      {with_line("TopLive", "1e308"), "[Loads/0] TopLive \"1e308\" is more than 1000000"},
-      {with_line("TopDead", "-1e308"), "[Loads/0] TopDead \"-1e308\" is less than -1000000"},
-      {with_line("Spacing", "1e308"), "Spacing \"1e308\" is more than 120\""},
-      {with_line("Orientation", "1e308"), "Orientation \"1e308\" is more than 2147483647"},
-      {with_line("Depth", "1e308"), "Depth \"1e308\" is more than 120\""},
-      {with_line("Depth", "-0"), "Depth \"-0\" is less than 1\""},
-      {with_line("Quantity", "12 joists"), "Quantity \"12 joists\" is not a whole number"},
+      {with_line("TopLive", "5,000"), "[Loads/0] (Standard Loads) TopLive \"5,000\" is not a number: line 14"},
+      {with_line("TopLive", "abc"), "[Loads/0] (Standard Loads) TopLive \"abc\" is not a number: line 14"},
+      {with_line("TopLive", "NaN"), "[Loads/0] (Standard Loads) TopLive \"NaN\" is not a number: line 14"},
+      {with_line("TopLive", "inf"), "[Loads/0] (Standard Loads) TopLive \"inf\" is not a finite number: line 14"},
+      {with_line("TopLive", "1e309"),
+       "[Loads/0] (Standard Loads) TopLive \"1e309\" is not a finite number: line 14"},
+      {with_line("TopLive", "1e308"), "[Loads/0] (Standard Loads) TopLive \"1e308\" is more than 1000000: line 14"},
+      {with_line("TopDead", "-1e308"),
+       "[Loads/0] (Standard Loads) TopDead \"-1e308\" is less than -1000000: line 13"},
+      {with_line("Spacing", "1e308"), "[General] Spacing \"1e308\" is more than 120\": line 5"},
+      {with_line("Orientation", "1e308"), "[General] Orientation \"1e308\" is more than 2147483647: line 3"},
+      {with_line("Depth", "1e308"), "[General] Depth \"1e308\" is more than 120\": line 2"},
+      {with_line("Depth", "-0"), "[General] Depth \"-0\" is less than 1\": line 2"},
+      {with_line("Quantity", "12 joists"), "[General] Quantity \"12 joists\" is not a whole number: line 4"},
       {joist_text + "[Advanced]\r\n0=2\r\n1=2\r\n\r\n",
        "\"Flip Joist\" is listed twice in [Advanced]; a joist holds it only once"},
       // Below the dialog's minimum the deflection check would be off.
-      {with_advanced(10, "dl_denominator=0\r\n"), "[Advanced/0] dl_denominator \"0\" is less than 240"},
+      {with_advanced(10, "dl_denominator=0\r\n"),
+       "[Advanced/0] (Change Deflection Criteria) dl_denominator \"0\" is less than 240: line 23"},
       {with_advanced(10, "application=3\r\ndl_denominator=1e-300\r\n"),
-       "[Advanced/0] dl_denominator \"1e-300\" is less than 120"},
+       "[Advanced/0] (Change Deflection Criteria) dl_denominator \"1e-300\" is less than 120: line 24"},
       // An application is one of the list, not a custom one by default.
-      {with_advanced(10, "application=7\r\n"), "[Advanced/0] application \"7\" is more than 4"},
+      {with_advanced(10, "application=7\r\n"),
+       "[Advanced/0] (Change Deflection Criteria) application \"7\" is more than 4: line 23"},
       // A negative bearing would be taken as none.
-      {joist_text + "[Supports/0]\r\nBearing=-3.5\"\r\n", "[Supports/0] Bearing \"-3.5\"\" is less than 0\""},
+      {joist_text + "[Supports/0]\r\nBearing=-3.5\"\r\n",
+       "[Supports/0] (Simple Supports) Bearing \"-3.5\"\" is less than 0\": line 20"},
       // A length takes one sign.
-      {with_line("Span", "--20'"), "Span \"--20'\" is not a length"},
-      {with_line("Spacing", "+-16"), "Spacing \"+-16\" is not a length"},
+      {with_line("Span", "--20'"), "[General] Span \"--20'\" is not a length: line 6"},
+      {with_line("Spacing", "+-16"), "[General] Spacing \"+-16\" is not a length: line 5"},
       // The scan's patch has limits of its own.
       {with_advanced(11, "application_length=1e-160\r\n"),
-       "[Advanced/0] application_length \"1e-160\" is less than 1\""},
+       "[Advanced/0] (Concentrated Live Load) application_length \"1e-160\" is less than 1\": line 23"},
       {with_advanced(11, "application_length=1\"\r\nmagnitude=7000\r\n"),
-       "[Advanced/0] application_length \"1\"\" puts 7000 lbs at 1008000 psf, more than 1000000"},
+       "[Advanced/0] (Concentrated Live Load) application_length \"1\"\" puts 7000 lbs at 1008000 psf, more than "
+       "1000000: line 23"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.error);
@@ -217,7 +223,7 @@ TEST_F(BatchInput, WhatIsWrongWithTheSpanOrACdIsSaid) {
        "needs (10' or 12'); change the span or remove the full trim."},
       {std::string(joist_text).replace(joist_text.find(loads), loads.size(), point_load) +
            "[Loads/1]\r\nLiveMagnitude=100\r\nPosition=10'\r\nCd_Text=x\r\n",
-       "Could not read file \"<file>\": [Loads/1] Cd \"x\" is not a number"},
+       "Could not read file \"<file>\": [Loads/1] (concentrated) Cd \"x\" is not a number: line 23"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.error);

@@ -209,7 +209,8 @@ TEST_F(WholeJoistFiles, AnArchiveWithADamagedTemplateLineIsRefused) {
 // What shows nothing is shown in the refusal through the program too, and
 // the message goes on after it: a zero byte in a support's bearing, which
 // the reader keeps as text and the joist refuses as no length, naming the
-// support and its line; a Ctrl-Z at the end of the file.
+// support and its line; a Ctrl-Z on a line of its own. A Ctrl-Z at the
+// very end of the file, which old editors left there, is no part of it.
 TEST_F(WholeJoistFiles, AZeroByteOrCtrlZIsShownAndTheMessageGoesOn) {
   const std::string sample = sample_with_live_load("160");
   std::string zero = sample;
@@ -226,8 +227,14 @@ TEST_F(WholeJoistFiles, AZeroByteOrCtrlZIsShownAndTheMessageGoesOn) {
   EXPECT_EQ(r.err, "BrindlastSelector: [Supports/0] (Simple Supports) Bearing \"3.5\\0x\"\" is not a length: line " +
                        std::to_string(line) + " of the file \"" + file + "\"\n");
 
-  const std::string ctrl_z = write("ctrl_z.jdf", sample + "\x1A");
+  const std::string ctrl_z = write("ctrl_z.jdf", sample + "\x1A\r\n");
   EXPECT_EQ(refused(ctrl_z, lines.size() + 1, "^Z"), passed_over);
+
+  const std::string at_end = write("at_end.jdf", sample + "\x1A");
+  const run_result whole = analyze(at_end);
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.err, "");
+  EXPECT_EQ(whole.glue, glue_failure_lines(160, 14, 175));
 }
 
 }  // namespace
