@@ -60,11 +60,12 @@ TEST(GivenTexts, EachByteFrom80To9FShowsItsWindows1252Character) {
   QString all_shown;
   for (int i = 0; i < 32; ++i) {
     const std::string byte(1, static_cast<char>(0x80 + i));
-    EXPECT_EQ(vcl::to_QString_as_given(byte), QString(QChar(windows_1252[i]))) << "byte " << std::hex << 0x80 + i;
+    EXPECT_EQ(vcl::to_QString_as_given(byte).toStdString(), QString(QChar(windows_1252[i])).toStdString())
+        << "byte " << std::hex << 0x80 + i;
     all += byte;
     all_shown += QChar(windows_1252[i]);
   }
-  EXPECT_EQ(vcl::to_QString_as_given(all), all_shown);
+  EXPECT_EQ(vcl::to_QString_as_given(all).toStdString(), all_shown.toStdString());
   // Around them, the bytes are their Latin-1 characters.
   EXPECT_EQ(vcl::to_QString_as_given("\x7F\xA0\xFF\xE9"), QStringLiteral("\u007F\u00A0\u00FF\u00E9"));
 }
@@ -169,7 +170,7 @@ TEST(GivenTexts, AFilledLongTextShowsItsStart) {
   vcl::show_given_text(&edit, text);
   EXPECT_EQ(edit.cursorPosition(), 0);
   // The first character shows at the field's left, where the cursor stands.
-  EXPECT_LT(edit.cursorRect().left(), 10);
+  EXPECT_LT(edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);
 }
 
 }  // namespace

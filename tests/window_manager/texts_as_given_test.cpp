@@ -111,7 +111,7 @@ TEST_F(TextsAsGiven, OpenedAndSavedNothingEditedKeepsTheBytes) {
   EXPECT_EQ(window->editDescription->text().toStdString(), description_70);
   // Longer than its field, the Description shows its start.
   EXPECT_EQ(window->editDescription->cursorPosition(), 0);
-  EXPECT_LT(window->editDescription->cursorRect().left(), 10);
+  EXPECT_LT(window->editDescription->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);
   EXPECT_EQ(joist().project(), project_1252);
   EXPECT_EQ(joist().description(), description_70);
   EXPECT_EQ(caption(), "Brindlast Selector [" + file + "]");
