@@ -175,6 +175,11 @@ TEST_F(TextsAsGiven, AWindows1252DescriptionIsKeptAndAnEditOfTheSameLengthSaved)
   save_with_ctrl_s();
   EXPECT_EQ(value_of(file, "Description"), description_1252);
   EXPECT_EQ(value_of(file, "Project"), "Lot 12");
+  // A character typed and taken out again leaves it as the file gave it.
+  type_at_end(window->editDescription, QStringLiteral("s"));
+  QTest::keyClick(window->editDescription, Qt::Key_Backspace);
+  save_with_ctrl_s();
+  EXPECT_EQ(value_of(file, "Description"), description_1252);
 
   // The 2 selected and a 3 typed over it.
   window->editProject->setFocus();
