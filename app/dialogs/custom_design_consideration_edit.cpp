@@ -13,6 +13,6 @@ bool edit_custom_design_consideration(brindlast::custom_design_consideration& sp
   const std::optional<QString> text = vcl::input_query(QStringLiteral("Custom Design Consideration"),
                                                        QStringLiteral("Design Consideration:"), shown);
   if (!text) return false;
-  if (*text != shown) spec.set_message(text->toStdString());
+  spec.set_message(vcl::text_to_store(spec.message(), shown, *text));
   return true;
 }

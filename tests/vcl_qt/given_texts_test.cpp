@@ -2,8 +2,8 @@
 // every respect, else each byte as its Windows-1252 character. A field's
 // limit on typing holds for what the user types, pastes or drops, as the
 // platform's edit limit does, never for a text set in code; and a field
-// filled from a file's text gives back its bytes until it shows something
-// else.
+// filled from a file's text shows its start and gives back its bytes until
+// it shows something else.
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,38 @@ TEST(GivenTexts, BytesThatAreNotUtf8ShowAsWindows1252) {
       {"a surrogate", "\xED\xA0\x80", QStringLiteral("\u00ED\u00A0\u20AC")},
       {"a sequence cut short", "\xE2\x80", QStringLiteral("\u00E2\u20AC")},
       {"above U+10FFFF", "\xF4\x90\x80\x80", QStringLiteral("\u00F4\u0090\u20AC\u20AC")},
+      // The last code point there is, and the last of three bytes, are UTF-8.
+      {"U+10FFFF", "a\xF4\x8F\xBF\xBF", QStringLiteral("a") + QString::fromUcs4(U"\U0010FFFF", 1)},
+      {"U+FFFF", "\xEF\xBF\xBF", QString(QChar(0xFFFF))},
+      // Overlong forms whose lead byte may begin a sequence of their length.
+      {"a slash in three bytes", "\xE0\x80\xAF", QStringLiteral("\u00E0\u20AC\u00AF")},
+      {"a slash in four bytes", "\xF0\x80\x80\xAF", QStringLiteral("\u00F0\u20AC\u20AC\u00AF")},
+      {"U+07FF in three bytes", "\xE0\x9F\xBF", QStringLiteral("\u00E0\u0178\u00BF")},
   };
   for (const row& r : rows) EXPECT_EQ(vcl::to_QString_as_given(r.bytes), r.shown) << r.why;
+}
+
+// Bytes 80 to 9F are where Windows-1252 differs from Latin-1: each shows as
+// its own character, and the five it leaves undefined as the control
+// character of their number. Alone, and all in one text.
+TEST(GivenTexts, EachByteFrom80To9FShowsItsWindows1252Character) {
+  const char16_t windows_1252[32] = {
+      u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+      u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
+      u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+      u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178'};
+  std::string all;
+  QString all_shown;
+  for (int i = 0; i < 32; ++i) {
+    const std::string byte(1, static_cast<char>(0x80 + i));
+    EXPECT_EQ(vcl::to_QString_as_given(byte).toStdString(), QString(QChar(windows_1252[i])).toStdString())
+        << "byte " << std::hex << 0x80 + i;
+    all += byte;
+    all_shown += QChar(windows_1252[i]);
+  }
+  EXPECT_EQ(vcl::to_QString_as_given(all).toStdString(), all_shown.toStdString());
+  // Around them, the bytes are their Latin-1 characters.
+  EXPECT_EQ(vcl::to_QString_as_given("\x7F\xA0\xFF\xE9"), QStringLiteral("\u007F\u00A0\u00FF\u00E9"));
 }
 
 TEST(GivenTexts, TheLimitHoldsForTypingNotForATextSetInCode) {
@@ -98,6 +128,49 @@ TEST(GivenTexts, AFilledFieldGivesBackItsBytesUntilItShowsSomethingElse) {
   QLineEdit plain;
   plain.setText(QStringLiteral("\u00E9"));
   EXPECT_EQ(vcl::text_to_store(&plain), "\xC3\xA9");
+
+  // One character typed over a selected one keeps the length, not the text.
+  vcl::show_given_text(&edit, "Lot 12");
+  edit.setSelection(5, 1);
+  QTest::keyClicks(&edit, QStringLiteral("3"));
+  EXPECT_EQ(edit.text(), "Lot 13");
+  EXPECT_EQ(vcl::text_to_store(&edit), "Lot 13");
+}
+
+// The rule a text field and the input box share: the bytes given while
+// what shows is what they were shown as, else what shows, as UTF-8.
+TEST(GivenTexts, TheBytesStandWhileTheTextShowsAsGiven) {
+  struct row {
+    const char* why;
+    std::string given;
+    QString given_as;
+    QString shown;
+    std::string stored;
+  };
+  const QString e_acute = QStringLiteral("r\u00E9sidence");
+  const row rows[] = {
+      {"Windows-1252 left as shown", "r\xE9sidence", e_acute, e_acute, "r\xE9sidence"},
+      {"a length shown in the field's own way", "0'0\"", QStringLiteral("0"), QStringLiteral("0"), "0'0\""},
+      {"edited", "r\xE9sidence", e_acute, e_acute + QStringLiteral("s"), "r\xC3\xA9sidences"},
+      {"of the same length", "Lot 12", QStringLiteral("Lot 12"), QStringLiteral("Lot 13"), "Lot 13"},
+      {"emptied", "Lot 12", QStringLiteral("Lot 12"), QString(), ""},
+      {"nothing given", "", QString(), QStringLiteral("\u2013"), "\xE2\x80\x93"},
+  };
+  for (const row& r : rows) EXPECT_EQ(vcl::text_to_store(r.given, r.given_as, r.shown), r.stored) << r.why;
+}
+
+// A text longer than its field shows from its start, as the platform's
+// edit shows a text set in it, not scrolled to its end.
+TEST(GivenTexts, AFilledLongTextShowsItsStart) {
+  QLineEdit edit;
+  edit.setFixedWidth(80);
+  edit.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+  const std::string text = "Living room floor over the garage, doubled under the bearing wall 8'6\"";
+  vcl::show_given_text(&edit, text);
+  EXPECT_EQ(edit.cursorPosition(), 0);
+  // The first character shows at the field's left, where the cursor stands.
+  EXPECT_LT(edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The General page's texts under a window manager, driven as a designer
 // drives the window: a joist file opened with Ctrl+O and saved with Ctrl+S,
 // nothing edited, keeps its Project and Description byte for byte: a
-// Description longer than the field's 55 characters is not cut, and a
-// Project written on an older system in Windows-1252 shows its characters
-// (not replacement characters) and is saved as its own bytes. What the
-// designer types still stops at 55 characters, and a field the designer
-// edits is saved as the window shows it. A floor position that is no length
-// stops nothing and is saved as the file gave it. Writes
+// Description longer than the field's 55 characters is not cut and shows
+// its start, and a Project or Description written on an older system in
+// Windows-1252 shows its characters (not replacement characters) and is
+// saved as its own bytes. What the designer types still stops at 55
+// characters, and a field the designer edits is saved as the window shows
+// it, also when the edit keeps its length. A floor position that is no
+// length stops nothing and is saved as the file gave it; an empty one
+// shows normal. Writes
 // review/general_page_texts.png and review/floor_position_no_length.png.
 
 #include <gtest/gtest.h>
@@ -107,6 +109,9 @@ TEST_F(TextsAsGiven, OpenedAndSavedNothingEditedKeepsTheBytes) {
   open_with_ctrl_o(file);
   EXPECT_EQ(window->editProject->text().toStdString(), project_shown.toStdString());
   EXPECT_EQ(window->editDescription->text().toStdString(), description_70);
+  // Longer than its field, the Description shows its start.
+  EXPECT_EQ(window->editDescription->cursorPosition(), 0);
+  EXPECT_LT(window->editDescription->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);
   EXPECT_EQ(joist().project(), project_1252);
   EXPECT_EQ(joist().description(), description_70);
   EXPECT_EQ(caption(), "Brindlast Selector [" + file + "]");
@@ -154,6 +159,36 @@ TEST_F(TextsAsGiven, TypingStopsAt55AndAnEditedFieldIsSavedAsShown) {
   save_with_ctrl_s();
   EXPECT_EQ(value_of(file, "Project"), (project_shown + " B").toStdString());
   EXPECT_EQ(value_of(file, "Description"), std::string(55, 'y'));
+}
+
+// A Description written in Windows-1252 is kept as the Project is; a
+// character typed over a selected one leaves the length as it was and is
+// saved as the window shows it.
+TEST_F(TextsAsGiven, AWindows1252DescriptionIsKeptAndAnEditOfTheSameLengthSaved) {
+  // Windows-1252: 91 and 92 are the curly single quotes, e9 e acute, 97
+  // the em dash.
+  const std::string description_1252 = "Caf\xE9 \x91" "deck\x92 \x97 over the garage";
+  const std::string file = joist_file("Lot 12", description_1252);
+  open_with_ctrl_o(file);
+  EXPECT_EQ(window->editDescription->text().toStdString(),
+            "Caf\xC3\xA9 \xE2\x80\x98" "deck\xE2\x80\x99 \xE2\x80\x94 over the garage");
+  save_with_ctrl_s();
+  EXPECT_EQ(value_of(file, "Description"), description_1252);
+  EXPECT_EQ(value_of(file, "Project"), "Lot 12");
+  // A character typed and taken out again leaves it as the file gave it.
+  type_at_end(window->editDescription, QStringLiteral("s"));
+  QTest::keyClick(window->editDescription, Qt::Key_Backspace);
+  save_with_ctrl_s();
+  EXPECT_EQ(value_of(file, "Description"), description_1252);
+
+  // The 2 selected and a 3 typed over it.
+  window->editProject->setFocus();
+  window->editProject->setSelection(5, 1);
+  QTest::keyClicks(window->editProject, QStringLiteral("3"));
+  EXPECT_EQ(window->editProject->text().toStdString(), "Lot 13");
+  save_with_ctrl_s();
+  EXPECT_EQ(value_of(file, "Project"), "Lot 13");
+  EXPECT_EQ(value_of(file, "Description"), description_1252);
 }
 
 // The floor position is a text the joist keeps unparsed: one that is no
@@ -217,4 +252,23 @@ TEST_F(TextsAsGiven, AFloorPositionThatIsNoLengthStopsNothing) {
   EXPECT_EQ(value_of(file, "FloorY"), floor_y);
 }
 
+// A floor position the file leaves empty (or blank) is no fault: its field
+// shows normal, without a note, and the text is saved as given.
+TEST_F(TextsAsGiven, AnEmptyFloorPositionShowsNormal) {
+  window->spcFloorPosition->setVisible(true);
+  window->pnlFloorPosition->setVisible(true);
+  const std::string file = joist_file("Lake house", "Kitchen", "", "  ");
+  open_with_ctrl_o(file);
+  EXPECT_EQ(error_texts(dialogs), std::vector<std::string>{});
+  for (vex_bcb::TVexLengthEdit* field : {window->editFloorX, window->editFloorY}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    EXPECT_TRUE(normal(field));
+    EXPECT_EQ(field->toolTip().toStdString(), "");
+  }
+  save_with_ctrl_s();
+  EXPECT_EQ(value_of(file, "FloorX"), "");
+  EXPECT_EQ(value_of(file, "FloorY"), "  ");
+}
+
 }  // namespace
+

@@ -28,14 +28,15 @@ void remember_given_text(QLineEdit* edit, const std::string& bytes) {
   edit->setProperty(given_shown, edit->text());
 }
 
-bool shows_given_text(const QLineEdit* edit) {
-  const QVariant shown = edit->property(given_shown);
-  return shown.isValid() && shown.toString() == edit->text();
+std::string text_to_store(const std::string& given, const QString& given_as, const QString& shown) {
+  return shown == given_as ? given : shown.toStdString();
 }
 
 std::string text_to_store(const QLineEdit* edit) {
-  if (shows_given_text(edit)) return edit->property(given_bytes).toByteArray().toStdString();
-  return edit->text().toStdString();
+  const QVariant given_as = edit->property(given_shown);
+  // A field never filled from a file's text gives what it shows.
+  if (!given_as.isValid()) return edit->text().toStdString();
+  return text_to_store(edit->property(given_bytes).toByteArray().toStdString(), given_as.toString(), edit->text());
 }
 
 }  // namespace vcl

@@ -11,6 +11,7 @@
 #include <string>
 
 class QLineEdit;
+class QString;
 
 namespace vcl {
 
@@ -23,8 +24,10 @@ void remember_given_text(QLineEdit* edit, const std::string& bytes);
 // The text to write back: the bytes remembered while the edit shows what
 // it showed them as; else what it shows, as UTF-8.
 std::string text_to_store(const QLineEdit* edit);
-// Whether the edit still shows the text it was given as it showed it.
-bool shows_given_text(const QLineEdit* edit);
+// The rule itself, for a text shown elsewhere (an input box): the bytes
+// given while the text shown is what they were shown as (given_as); else
+// the text shown, as UTF-8.
+std::string text_to_store(const std::string& given, const QString& given_as, const QString& shown);
 
 }  // namespace vcl
 
