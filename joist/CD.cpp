@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "joist/edit_hooks.h"
-#include "joist/number_field.h"
 #include "joist/single_instance.h"
 #include "joist/spec_keys.h"
 #include "stdplus/ini_mem.h"
@@ -28,7 +27,7 @@ void CD::read(const stdplus::ini_mem& document, const std::string& section) {
 }
 
 void CD::write(stdplus::ini_mem& document, const std::string& section) const {
-  document.set(section, "Cd", number_text(m_cd));
+  stdplus::ini_write(document, section, "Cd", m_cd);
 }
 
 void register_CD() {

@@ -10,7 +10,6 @@
 
 #include <array>
 
-#include "app/dialogs/kept_number.h"
 #include "app/dialogs/spec_edit_dialog.h"
 
 class QComboBox;
@@ -56,7 +55,6 @@ class TformAdvancedDeflectionCriteria : public spec_edit_dialog {
   std::size_t slot(const vex_bcb::TVexSpinCombo* spin) const;
 
   brindlast::advanced_deflection_criteria* m_spec;
-  kept_numbers m_kept;
   bool m_filling = false;
   bool m_constructing = false;
   // Per spin combo (DL, L, T): follows its minimum.

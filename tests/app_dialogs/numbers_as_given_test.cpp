@@ -13,6 +13,7 @@
 
 #include "app/dialogs/TformLoadConcentratedEdit.h"
 #include "app/dialogs/TformLoadUniformEdit.h"
+#include "app/forms/TListView.h"
 #include "app/forms/frmAdvancedConcentratedLiveLoad.h"
 #include "common/modal_user.h"
 #include "dialog_fixture.h"
@@ -67,22 +68,22 @@ TEST_F(NumbersAsGiven, AFileOpenedEachDialogLeftWithOkAndSavedKeepsEveryLine) {
   // magnitudes of seven digits, the deflection criteria's denominators, a
   // duration factor, a scan's magnitude and one ply.
   const std::vector<std::vector<std::string>> files{
-      {"[Advanced]", "0=1", "1=9", "2=10", "3=11", "", "[Advanced/0]", "Plies=1", "",
-       "[Advanced/1]", "Cd=1.0123456789", "", "[Advanced/2]", "application=0", "dl_denominator=240.5",
-       "l_denominator=360.9", "t_denominator=0", "", "[Advanced/3]", "application_length=2\"",
-       "magnitude=1116.959", "only_snapshot_position=0", "scan_increment=6\"", "snapshot_position=-1", "",
+      {"[Advanced]", "0=1", "1=10", "2=11", "3=9", "", "[Advanced/0]", "Plies=1", "", "[Advanced/1]",
+       "application=0", "dl_denominator=240.5", "l_denominator=360.9", "t_denominator=0", "",
+       "[Advanced/2]", "application_length=2\"", "magnitude=1116.959", "only_snapshot_position=0",
+       "scan_increment=6\"", "snapshot_position=-1", "", "[Advanced/3]", "Cd=1.0123456789", "",
        "[General]", "Depth=12\"", "Description=", "FloorX=0", "FloorY=0", "LeftTrim=0", "Orientation=45.75",
-       "Project=", "Quantity=3000000000", "RightTrim=0", "Spacing=16\"", "Span=13'", "", "[Loads]", "0=1",
+       "Project=", "Quantity=3000000000", "RightTrim=0", "Spacing=16\"", "Span=12'", "", "[Loads]", "0=1",
        "1=2", "2=3", "", "[Loads/0]", "Cd_Text=1.0", "Chord=1", "DeadMagnitude=10.0000001", "End=0",
-       "From=0", "HorizontalDeadMagnitude=0", "HorizontalLiveMagnitude=0", "LiveMagnitude=1116.959",
-       "PoundsPerLinearFoot=0", "To=13'", "", "[Loads/1]", "Chord=1", "End=0", "EndDeadMagnitude=0",
-       "EndLiveMagnitude=12.3456789", "From=0", "PoundsPerLinearFoot=0", "StartDeadMagnitude=0",
-       "StartLiveMagnitude=40.0000004", "To=13'", "", "[Loads/2]", "Cd_Text=1.0", "Chord=1",
+       "From=0", "HorizontalDeadMagnitude=0", "HorizontalLiveMagnitude=0", "HorizontalXLoad=0", "LiveMagnitude=1116.959",
+       "PoundsPerLinearFoot=0", "To=12'", "", "[Loads/1]", "Chord=1", "End=0", "EndDeadMagnitude=0",
+       "EndLiveMagnitude=12.3456789", "From=0", "HorizontalXLoad=0", "PoundsPerLinearFoot=0", "StartDeadMagnitude=0",
+       "StartLiveMagnitude=40.0000004", "To=12'", "", "[Loads/2]", "Cd_Text=1.0", "Chord=1",
        "CoupleDeadMagnitude=0", "CoupleLiveMagnitude=0", "DeadMagnitude=0", "End=0",
-       "HorizontalDeadMagnitude=0", "HorizontalLiveMagnitude=0", "LiveMagnitude=1116.959", "Point=1",
+       "HorizontalDeadMagnitude=0", "HorizontalLiveMagnitude=0", "HorizontalXLoad=0", "LiveMagnitude=1116.959", "Point=1",
        "Position=6'", ""},
       {"[General]", "Depth=12\"", "Description=", "FloorX=0", "FloorY=0", "LeftTrim=0", "Orientation=-90",
-       "Project=", "Quantity=7", "RightTrim=0", "Spacing=16\"", "Span=13'", ""},
+       "Project=", "Quantity=7", "RightTrim=0", "Spacing=16\"", "Span=12'", ""},
   };
   for (const auto& lines : files) {
     const std::string given = file_text(lines);
@@ -106,7 +107,7 @@ TEST_F(NumbersAsGiven, AnEditedFieldIsSavedAsShown) {
   const std::string file = folder.write(
       "edited.jdf", file_text({"[Advanced]", "0=10", "", "[Advanced/0]", "application=0", "dl_denominator=240.5",
                                "l_denominator=360.9", "t_denominator=0", "", "[General]", "Orientation=45.75",
-                               "Quantity=3000000000", "Spacing=16\"", "Span=13'", ""}));
+                               "Quantity=3000000000", "Spacing=16\"", "Span=12'", ""}));
   window->LoadJoistFile(AnsiString(file), false);
   // What the spin boxes can show: the nearest whole number they hold.
   EXPECT_EQ(window->spinFloorOrientation->text(), "45");
@@ -206,14 +207,14 @@ TEST_F(NumbersAsGiven, AConcentratedLoadsDeadLoadBesideAnotherCdIsKept) {
 // span fails; the load's dialog left with OK leaves it failing.
 TEST_F(NumbersAsGiven, ASampleThatFailsStillFailsAfterTheLoadsDialog) {
   std::string text = test_support::temp_folder::read_file(BRINDLAST_SAMPLE_JOIST);
-  const std::string loads = "[Loads]\r\n0=0\r\n";
+  const std::string loads = "[Loads]\n0=0\n";
   const auto at = text.find(loads);
   ASSERT_NE(at, std::string::npos);
-  text.replace(at, loads.size(), "[Loads]\r\n0=0\r\n1=1\r\n");
-  text += "\r\n[Loads/1]\r\nCd_Text=1.15 Snow Load\r\nDeadMagnitude=150\r\nFrom=0\r\nLiveMagnitude=0\r\nTo=20'\r\n";
+  text.replace(at, loads.size(), "[Loads]\n0=0\n1=1\n");
+  text += "\n[Loads/1]\nCd_Text=1.15 Snow Load\nDeadMagnitude=150\nFrom=0\nLiveMagnitude=0\nTo=20'\n";
   const std::string file = folder.write("sample_snow.jdf", text);
   window->LoadJoistFile(AnsiString(file), false);
-  window->actJoistAnalyzeExecute(window.get());
+  joist().analyze();
   ASSERT_FALSE(joist().no_failures());
 
   test_support::modal_user user([](QDialog& dialog) {
@@ -223,7 +224,7 @@ TEST_F(NumbersAsGiven, ASampleThatFailsStillFailsAfterTheLoadsDialog) {
   window->actLoadProperties->trigger();
   window->actJoistSave->trigger();
   EXPECT_EQ(keys_of(test_support::temp_folder::read_file(file)).at("[Loads/1] DeadMagnitude"), "150");
-  window->actJoistAnalyzeExecute(window.get());
+  joist().analyze();
   EXPECT_FALSE(joist().no_failures());
 }
 
