@@ -51,10 +51,14 @@ TformLoadLinearlyVariableEdit::TformLoadLinearlyVariableEdit(brindlast::load_lin
 void TformLoadLinearlyVariableEdit::AlignedButton2Click() {
   const std::string from = vcl::text_to_store(editFrom);
   const std::string to = vcl::text_to_store(editTo);
-  const long double start_live = m_kept.value(editFromLiveMagnitude, read_magnitude(editFromLiveMagnitude->text(), "Live Load From"));
-  const long double end_live = m_kept.value(editToLiveMagnitude, read_magnitude(editToLiveMagnitude->text(), "Live Load To"));
-  const long double start_dead = m_kept.value(editFromDeadMagnitude, read_magnitude(editFromDeadMagnitude->text(), "Dead Load From"));
-  const long double end_dead = m_kept.value(editToDeadMagnitude, read_magnitude(editToDeadMagnitude->text(), "Dead Load To"));
+  // A box left as it was filled gives the spec's own number back.
+  const auto read = [this](QLineEdit* box, const char* field) {
+    return m_kept.value(box, read_magnitude(box->text(), field));
+  };
+  const long double start_live = read(editFromLiveMagnitude, "Live Load From");
+  const long double end_live = read(editToLiveMagnitude, "Live Load To");
+  const long double start_dead = read(editFromDeadMagnitude, "Dead Load From");
+  const long double end_dead = read(editToDeadMagnitude, "Dead Load To");
   write_positions(*m_spec, from, to);
   m_spec->set_start_live_magnitude(start_live);
   m_spec->set_end_live_magnitude(end_live);
