@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "joist/edit_hooks.h"
+#include "joist/number_field.h"
 #include "joist/single_instance.h"
 #include "joist/spec_keys.h"
 #include "stdplus/ini_mem.h"
@@ -27,7 +28,7 @@ void CD::read(const stdplus::ini_mem& document, const std::string& section) {
 }
 
 void CD::write(stdplus::ini_mem& document, const std::string& section) const {
-  stdplus::ini_write(document, section, "Cd", m_cd);
+  document.set(section, "Cd", number_text(m_cd));
 }
 
 void register_CD() {

@@ -148,9 +148,9 @@ void advanced_deflection_criteria::read(const stdplus::ini_mem& document,
 
 void advanced_deflection_criteria::write(stdplus::ini_mem& document,
                                          const std::string& section) const {
-  stdplus::ini_write(document, section, "dl_denominator", static_cast<double>(m_dl_denominator));
-  stdplus::ini_write(document, section, "t_denominator", static_cast<double>(m_t_denominator));
-  stdplus::ini_write(document, section, "l_denominator", static_cast<double>(m_l_denominator));
+  document.set(section, "dl_denominator", extended_number_text(m_dl_denominator));
+  document.set(section, "t_denominator", extended_number_text(m_t_denominator));
+  document.set(section, "l_denominator", extended_number_text(m_l_denominator));
   stdplus::ini_write(document, section, "application", m_application);
 }
 

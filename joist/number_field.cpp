@@ -66,6 +66,19 @@ long double parse_number(std::string_view field, std::string_view text) {
   return value;
 }
 
+// Six significant digits when they read back as the value, else the
+// shortest text that does.
+template <class Real>
+std::string round_trip_text(Real value) {
+  const std::string six = stdplus::to_string(value);
+  Real read = 0;
+  const auto [end, error] = std::from_chars(six.data(), six.data() + six.size(), read);
+  if (error == std::errc() && end == six.data() + six.size() && read == value) return six;
+  char digits[64];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  return std::string(digits, result.ptr);
+}
+
 }  // namespace
 
 std::size_t decimal_number_length(std::string_view t) {
@@ -102,6 +115,10 @@ long double number_field(std::string_view field, std::string_view text) {
 long double extended_number_field(std::string_view field, std::string_view text) {
   return parse_number<long double>(field, text);
 }
+
+std::string number_text(long double value) { return round_trip_text(static_cast<double>(value)); }
+
+std::string extended_number_text(long double value) { return round_trip_text(value); }
 
 long long whole_number_field(std::string_view field, std::string_view text, long long low,
                              long long high) {

@@ -59,6 +59,16 @@ long double number_field(std::string_view field, std::string_view text);
 // The same, read to the precision of a long double rather than of a double.
 long double extended_number_field(std::string_view field, std::string_view text);
 
+// A number as the joist files write it: six significant digits in the
+// form a stream writes a double by default (0.1492, 1.7e+06) when they read
+// back (number_field) as the same number, else the shortest text that does,
+// so that a number read from a file is written back unchanged and a file
+// the program wrote is written again byte for byte.
+std::string number_text(long double value);
+// The same for a number read to the precision of a long double
+// (extended_number_field).
+std::string extended_number_text(long double value);
+
 // A whole number (an optional sign and digits, blanks and tabs around it)
 // from low to high. Raises std::runtime_error
 //   <field> "<text>" is not a whole number

@@ -11,6 +11,7 @@
 #include "analysis/structure_plane_frame.h"
 #include "joist/brindlast.h"
 #include "joist/brindlast_description_file_format.h"
+#include "joist/number_field.h"
 #include "joist/open_joist.h"
 #include "joist/template_element_count.h"
 #include "stdplus/file_replace.h"
@@ -135,7 +136,7 @@ written_template fill_document(stdplus::ini_mem& document, const brindlast& jois
   document.set(format::general, format::right_trim, joist.right_trim_text());
   document.set(format::general, format::floor_x, joist.floor_x());
   document.set(format::general, format::floor_y, joist.floor_y());
-  document.set(format::general, format::orientation, stdplus::to_string(joist.orientation()));
+  document.set(format::general, format::orientation, extended_number_text(joist.orientation()));
   refuse_line_breaks(document, format::general);
 
   for (int i = 0; i < joist.supports_count(); ++i)

@@ -89,7 +89,7 @@ void write_from_to_keys(stdplus::ini_mem& document, const std::string& section,
 
 void write_number_key(stdplus::ini_mem& document, const std::string& section,
                       const std::string& key, long double value) {
-  stdplus::ini_write(document, section, key, static_cast<double>(value));
+  document.set(section, key, number_text(value));
 }
 
 void write_flag_key(stdplus::ini_mem& document, const std::string& section, const std::string& key,

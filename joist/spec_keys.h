@@ -53,7 +53,7 @@ std::string read_cd_text_key(const stdplus::ini_mem& document, const std::string
 void read_from_to_keys(const stdplus::ini_mem& document, const std::string& section,
                        std::string& from, std::string& to);
 
-// The value as a double in the default stream format ("12.3457").
+// The value as a double, as number_text writes it ("12.5", "1116.959").
 void write_number_key(stdplus::ini_mem& document, const std::string& section,
                       const std::string& key, long double value);
 // "1" or "0".

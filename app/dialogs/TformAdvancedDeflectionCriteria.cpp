@@ -101,6 +101,10 @@ TformAdvancedDeflectionCriteria::TformAdvancedDeflectionCriteria(
   editDLCriteria->SetValue(truncated(m_spec->dl_denominator()));
   editLCriteria->SetValue(truncated(m_spec->l_denominator()));
   editTCriteria->SetValue(truncated(m_spec->t_denominator()));
+  // Each shows the whole number; left as it is, it gives the spec's own.
+  m_kept.keep(editDLCriteria, m_spec->dl_denominator());
+  m_kept.keep(editLCriteria, m_spec->l_denominator());
+  m_kept.keep(editTCriteria, m_spec->t_denominator());
   const QSignalBlocker quiet(cbApplication);
   cbApplication->setCurrentIndex(m_spec->application());
   cbApplicationChange();
@@ -162,9 +166,9 @@ bool TformAdvancedDeflectionCriteria::Validate() {
 void TformAdvancedDeflectionCriteria::btnOkClick() {
   // A silent refusal: the dialog stays open.
   if (!Validate()) throw EAbort("");
-  m_spec->set_l_denominator(editLCriteria->GetValue());
-  m_spec->set_dl_denominator(editDLCriteria->GetValue());
-  m_spec->set_t_denominator(editTCriteria->GetValue());
+  m_spec->set_l_denominator(m_kept.value(editLCriteria, editLCriteria->GetValue()));
+  m_spec->set_dl_denominator(m_kept.value(editDLCriteria, editDLCriteria->GetValue()));
+  m_spec->set_t_denominator(m_kept.value(editTCriteria, editTCriteria->GetValue()));
   m_spec->set_application(cbApplication->currentIndex());
 }
 

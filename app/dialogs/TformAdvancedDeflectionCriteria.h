@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "app/dialogs/kept_number.h"
 #include "app/dialogs/spec_edit_dialog.h"
 
 class QComboBox;
@@ -55,6 +56,7 @@ class TformAdvancedDeflectionCriteria : public spec_edit_dialog {
   std::size_t slot(const vex_bcb::TVexSpinCombo* spin) const;
 
   brindlast::advanced_deflection_criteria* m_spec;
+  kept_numbers m_kept;
   bool m_filling = false;
   bool m_constructing = false;
   // Per spin combo (DL, L, T): follows its minimum.

@@ -21,10 +21,14 @@ TformAdvancedMultiplePlyEdit::TformAdvancedMultiplePlyEdit(brindlast::multiple_p
   m_rows->addStretch();
   add_buttons(AlignedButton2, "AlignedButton2", AlignedButton1, "AlignedButton1",
               [this] { AlignedButton2Click(); });
-  spinPlies->SetValue(static_cast<int>(m_spec->plies()));
+  // The nearest number of plies the spin edit takes; left as it is, the
+  // spec keeps its own (one ply, or more than three, from a file).
+  spinPlies->SetValue(nearest_whole(m_spec->plies()));
+  m_kept.keep(spinPlies, m_spec->plies());
 }
 
 void TformAdvancedMultiplePlyEdit::AlignedButton2Click() {
+  if (m_kept.shows_kept(spinPlies)) return;
   m_spec->set_plies(static_cast<unsigned>(spinPlies->CheckValue(spinPlies->GetValue())));
 }
 

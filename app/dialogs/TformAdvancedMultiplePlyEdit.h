@@ -3,6 +3,7 @@
 
 // "Multiple Ply Settings": the number of plies, 2 or 3.
 
+#include "app/dialogs/kept_number.h"
 #include "app/dialogs/spec_edit_dialog.h"
 
 class QLabel;
@@ -29,6 +30,7 @@ class TformAdvancedMultiplePlyEdit : public spec_edit_dialog {
 
  private:
   brindlast::multiple_ply* m_spec;
+  kept_numbers m_kept;
 };
 
 bool edit_multiple_ply(brindlast::multiple_ply& spec);

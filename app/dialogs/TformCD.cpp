@@ -61,10 +61,11 @@ TformCD::TformCD(brindlast::CD* spec)
   m_rows->addStretch();
   add_buttons(btnOk, "btnOk", btnCancel, "btnCancel", [this] { btnOkClick(); });
   editCD->setEditText(QString::number(m_spec->cd(), 'g', 15));
+  m_kept.keep(editCD, editCD->currentText(), m_spec->cd());
 }
 
 void TformCD::btnOkClick() {
-  long double factor = leading_factor(editCD->currentText());
+  long double factor = m_kept.value(editCD, editCD->currentText(), leading_factor(editCD->currentText()));
   if (factor <= 0) throw std::runtime_error("Cd values must be greater than zero.");
   if (factor > 2.0L) {
     vcl::message_box(QStringLiteral("CD cannot be higher than 2.0. It has been automatically reset to 1.0."),

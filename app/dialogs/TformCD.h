@@ -6,6 +6,7 @@
 // warning resets it to 1.0, and a text without a number or a factor of 0 or
 // below is refused.
 
+#include "app/dialogs/kept_number.h"
 #include "app/dialogs/spec_edit_dialog.h"
 
 class QComboBox;
@@ -31,6 +32,7 @@ class TformCD : public spec_edit_dialog {
 
  private:
   brindlast::CD* m_spec;
+  kept_numbers m_kept;
 };
 
 bool edit_CD(brindlast::CD& spec);

@@ -10,6 +10,7 @@
 #include "app/dialogs/cd_choices.h"
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/input_rules.h"
+#include "app/dialogs/kept_number.h"
 #include "app/dialogs/load_dialog_parts.h"
 #include "app/dialogs/main_window_link.h"
 #include "app/dialogs/tab_icons.h"
@@ -77,12 +78,12 @@ TformLoadConcentratedEdit::TformLoadConcentratedEdit(brindlast::load_concentrate
 
   editLength->SetGivenLengthSpec(m_spec->position());
   editLengthChange();
-  editLiveMagnitude->setText(magnitude_text(m_spec->live_magnitude()));
-  editDeadMagnitude->setText(magnitude_text(m_spec->dead_magnitude()));
-  editHorzLiveMagnitude->setText(magnitude_text(m_spec->horizontal_live_magnitude()));
-  editHorzDeadMagnitude->setText(magnitude_text(m_spec->horizontal_dead_magnitude()));
-  editCoupleLiveMagnitude->setText(magnitude_text(m_spec->couple_live_magnitude()));
-  editCoupleDeadMagnitude->setText(magnitude_text(m_spec->couple_dead_magnitude()));
+  show_magnitude(editLiveMagnitude, m_spec->live_magnitude(), m_kept);
+  show_magnitude(editDeadMagnitude, m_spec->dead_magnitude(), m_kept);
+  show_magnitude(editHorzLiveMagnitude, m_spec->horizontal_live_magnitude(), m_kept);
+  show_magnitude(editHorzDeadMagnitude, m_spec->horizontal_dead_magnitude(), m_kept);
+  show_magnitude(editCoupleLiveMagnitude, m_spec->couple_live_magnitude(), m_kept);
+  show_magnitude(editCoupleDeadMagnitude, m_spec->couple_dead_magnitude(), m_kept);
   fill_cd_box(cboCd, m_spec->cd_text(), m_spec->cd(), vcl::to_QString_as_given(m_spec->cd_text()));
   vcl::remember_given_text(cboCd->lineEdit(), m_spec->cd_text());
   if (m_spec->live_magnitude() != 0 || m_spec->dead_magnitude() != 0)
@@ -142,18 +143,16 @@ void TformLoadConcentratedEdit::btnOkClick() {
   const std::string position = vcl::text_to_store(editLength);
   // Each box named as labelled: "Load" rather than "Live Load" with a Cd
   // other than 1.
-  const long double live =
-      read_magnitude(editLiveMagnitude->text(), magnitude_field(tabsLoadSet, tabVerticalLoad, lblVertLiveLoad));
-  const long double dead =
-      read_magnitude(editDeadMagnitude->text(), magnitude_field(tabsLoadSet, tabVerticalLoad, lblDeadMagnitude));
-  const long double horizontal_live = read_magnitude(
-      editHorzLiveMagnitude->text(), magnitude_field(tabsLoadSet, tabHorizontalLoad, lblHorzLiveLoad));
-  const long double horizontal_dead = read_magnitude(
-      editHorzDeadMagnitude->text(), magnitude_field(tabsLoadSet, tabHorizontalLoad, lblHorzDeadMagnitude));
-  const long double couple_live = read_magnitude(
-      editCoupleLiveMagnitude->text(), magnitude_field(tabsLoadSet, tabCoupleLoad, lblCoupleLiveLoad));
-  const long double couple_dead = read_magnitude(
-      editCoupleDeadMagnitude->text(), magnitude_field(tabsLoadSet, tabCoupleLoad, lblCoupleDeadMagnitude));
+  // A box left as it was filled gives the spec's own number back.
+  const auto read = [this](QLineEdit* box, QWidget* page, QLabel* label) {
+    return m_kept.value(box, read_magnitude(box->text(), magnitude_field(tabsLoadSet, page, label)));
+  };
+  const long double live = read(editLiveMagnitude, tabVerticalLoad, lblVertLiveLoad);
+  const long double dead = read(editDeadMagnitude, tabVerticalLoad, lblDeadMagnitude);
+  const long double horizontal_live = read(editHorzLiveMagnitude, tabHorizontalLoad, lblHorzLiveLoad);
+  const long double horizontal_dead = read(editHorzDeadMagnitude, tabHorizontalLoad, lblHorzDeadMagnitude);
+  const long double couple_live = read(editCoupleLiveMagnitude, tabCoupleLoad, lblCoupleLiveLoad);
+  const long double couple_dead = read(editCoupleDeadMagnitude, tabCoupleLoad, lblCoupleDeadMagnitude);
   std::string cd_text = vcl::text_to_store(cboCd->lineEdit());
   // Locked by a dead load, the box shows a Cd of 1 in words of its own: an
   // item whose Cd is 1 keeps its own text.

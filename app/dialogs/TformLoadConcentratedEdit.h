@@ -7,6 +7,7 @@
 // changed only while the load has no dead part; the Couple page shows when
 // the load has a couple or the advanced load commands are on.
 
+#include "app/dialogs/kept_number.h"
 #include "app/dialogs/spec_edit_dialog.h"
 
 class QComboBox;
@@ -65,6 +66,7 @@ class TformLoadConcentratedEdit : public spec_edit_dialog {
 
  private:
   brindlast::load_concentrated* m_spec;
+  kept_numbers m_kept;
 };
 
 bool edit_load_concentrated(brindlast::load_concentrated& spec);

@@ -8,6 +8,7 @@
 
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/input_rules.h"
+#include "app/dialogs/kept_number.h"
 #include "joist/load_linearly_variable.h"
 #include "vcl/qt/given_text.h"
 #include "vex_bcb/TAlignedButton.h"
@@ -40,20 +41,24 @@ TformLoadLinearlyVariableEdit::TformLoadLinearlyVariableEdit(brindlast::load_lin
               [this] { AlignedButton2Click(); });
 
   fill_positions(*m_spec, AlignedButton2);
-  editFromLiveMagnitude->setText(magnitude_text(m_spec->start_live_magnitude()));
-  editToLiveMagnitude->setText(magnitude_text(m_spec->end_live_magnitude()));
-  editFromDeadMagnitude->setText(magnitude_text(m_spec->start_dead_magnitude()));
-  editToDeadMagnitude->setText(magnitude_text(m_spec->end_dead_magnitude()));
+  show_magnitude(editFromLiveMagnitude, m_spec->start_live_magnitude(), m_kept);
+  show_magnitude(editToLiveMagnitude, m_spec->end_live_magnitude(), m_kept);
+  show_magnitude(editFromDeadMagnitude, m_spec->start_dead_magnitude(), m_kept);
+  show_magnitude(editToDeadMagnitude, m_spec->end_dead_magnitude(), m_kept);
   fill_choices(*m_spec, m_spec->pounds_per_linear_foot());
 }
 
 void TformLoadLinearlyVariableEdit::AlignedButton2Click() {
   const std::string from = vcl::text_to_store(editFrom);
   const std::string to = vcl::text_to_store(editTo);
-  const long double start_live = read_magnitude(editFromLiveMagnitude->text(), "Live Load From");
-  const long double end_live = read_magnitude(editToLiveMagnitude->text(), "Live Load To");
-  const long double start_dead = read_magnitude(editFromDeadMagnitude->text(), "Dead Load From");
-  const long double end_dead = read_magnitude(editToDeadMagnitude->text(), "Dead Load To");
+  // A box left as it was filled gives the spec's own number back.
+  const auto read = [this](QLineEdit* box, const char* field) {
+    return m_kept.value(box, read_magnitude(box->text(), field));
+  };
+  const long double start_live = read(editFromLiveMagnitude, "Live Load From");
+  const long double end_live = read(editToLiveMagnitude, "Live Load To");
+  const long double start_dead = read(editFromDeadMagnitude, "Dead Load From");
+  const long double end_dead = read(editToDeadMagnitude, "Dead Load To");
   write_positions(*m_spec, from, to);
   m_spec->set_start_live_magnitude(start_live);
   m_spec->set_end_live_magnitude(end_live);

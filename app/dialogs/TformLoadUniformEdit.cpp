@@ -10,6 +10,7 @@
 #include "app/dialogs/cd_choices.h"
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/input_rules.h"
+#include "app/dialogs/kept_number.h"
 #include "app/dialogs/load_dialog_parts.h"
 #include "app/dialogs/tab_icons.h"
 #include "joist/duration_factor.h"
@@ -52,10 +53,10 @@ TformLoadUniformEdit::TformLoadUniformEdit(brindlast::load_uniform* spec)
   on_user_edit(cboCd, [this] { cboCdChange(); });
 
   fill_positions(*m_spec, btnOk);
-  editLiveMagnitude->setText(magnitude_text(m_spec->live_magnitude()));
-  editDeadMagnitude->setText(magnitude_text(m_spec->dead_magnitude()));
-  editHorzLiveMagnitude->setText(magnitude_text(m_spec->horizontal_live_magnitude()));
-  editHorzDeadMagnitude->setText(magnitude_text(m_spec->horizontal_dead_magnitude()));
+  show_magnitude(editLiveMagnitude, m_spec->live_magnitude(), m_kept);
+  show_magnitude(editDeadMagnitude, m_spec->dead_magnitude(), m_kept);
+  show_magnitude(editHorzLiveMagnitude, m_spec->horizontal_live_magnitude(), m_kept);
+  show_magnitude(editHorzDeadMagnitude, m_spec->horizontal_dead_magnitude(), m_kept);
   changeMagnitudeEditor();
   fill_choices(*m_spec, m_spec->pounds_per_linear_foot());
   const bool horizontal_only =
@@ -64,7 +65,12 @@ TformLoadUniformEdit::TformLoadUniformEdit(brindlast::load_uniform* spec)
   tabsLoadSet->setCurrentWidget(horizontal_only ? tabHorizontalLoad : tabVerticalLoad);
   fill_cd_box(cboCd, m_spec->cd_text(), m_spec->cd(), magnitude_text(m_spec->cd()));
   vcl::remember_given_text(cboCd->lineEdit(), m_spec->cd_text());
-  cboCdChange();
+  // A Cd other than 1 takes the dead loads away when the designer chooses
+  // it: a load that a file gives with dead loads beside such a Cd is shown
+  // with them, as given.
+  const bool dead_given = m_spec->dead_magnitude() != 0 || m_spec->horizontal_dead_magnitude() != 0;
+  const cd_case given = apply_cd_cap(cboCd);
+  if (given != cd_case::capped) offer_dead_loads(given == cd_case::one || dead_given);
 }
 
 void TformLoadUniformEdit::changeMagnitudeEditor() {
@@ -75,7 +81,10 @@ void TformLoadUniformEdit::changeMagnitudeEditor() {
 void TformLoadUniformEdit::cboCdChange() {
   const cd_case rule = apply_cd_cap(cboCd);
   if (rule == cd_case::capped) return;
-  const bool one = rule == cd_case::one;
+  offer_dead_loads(rule == cd_case::one);
+}
+
+void TformLoadUniformEdit::offer_dead_loads(bool one) {
   offer_dead_load(editDeadMagnitude, lblDeadMagnitude, one);
   offer_dead_load(editHorzDeadMagnitude, lblHorzDeadMagnitude, one);
   const QString live = one ? QStringLiteral("Live Load") : QStringLiteral("Load");
@@ -87,15 +96,15 @@ void TformLoadUniformEdit::btnOkClick() {
   const std::string from = vcl::text_to_store(editFrom);
   const std::string to = vcl::text_to_store(editTo);
   // Each box named as labelled: "Load" rather than "Live Load" with a Cd
-  // other than 1.
-  const long double live =
-      read_magnitude(editLiveMagnitude->text(), magnitude_field(tabsLoadSet, tabVerticalLoad, lblLiveMagnitude));
-  const long double dead =
-      read_magnitude(editDeadMagnitude->text(), magnitude_field(tabsLoadSet, tabVerticalLoad, lblDeadMagnitude));
-  const long double horizontal_live = read_magnitude(
-      editHorzLiveMagnitude->text(), magnitude_field(tabsLoadSet, tabHorizontalLoad, lblHorzLiveMagnitude));
-  const long double horizontal_dead = read_magnitude(
-      editHorzDeadMagnitude->text(), magnitude_field(tabsLoadSet, tabHorizontalLoad, lblHorzDeadMagnitude));
+  // other than 1. A box left as it was filled gives the spec's own number
+  // back.
+  const auto read = [this](QLineEdit* box, QWidget* page, QLabel* label) {
+    return m_kept.value(box, read_magnitude(box->text(), magnitude_field(tabsLoadSet, page, label)));
+  };
+  const long double live = read(editLiveMagnitude, tabVerticalLoad, lblLiveMagnitude);
+  const long double dead = read(editDeadMagnitude, tabVerticalLoad, lblDeadMagnitude);
+  const long double horizontal_live = read(editHorzLiveMagnitude, tabHorizontalLoad, lblHorzLiveMagnitude);
+  const long double horizontal_dead = read(editHorzDeadMagnitude, tabHorizontalLoad, lblHorzDeadMagnitude);
   const std::string cd_text = vcl::text_to_store(cboCd->lineEdit());
   brindlast::duration_factor_of(cd_text);  // the check set_cd_text makes, before anything is written
   write_positions(*m_spec, from, to);

@@ -4,9 +4,11 @@
 // "Uniform Load Properties": From and To, end and chord, the unit, the
 // duration factor (Cd) and the vertical and horizontal live and dead
 // magnitudes on two tabs marked by whether they carry load. A Cd other than
-// 1 takes the dead loads away at once.
+// 1 that the designer chooses takes the dead loads away at once; a load
+// given with dead loads beside such a Cd opens showing them.
 
 #include "app/dialogs/continuous_load_dialog.h"
+#include "app/dialogs/kept_number.h"
 
 class QComboBox;
 class QLabel;
@@ -45,7 +47,12 @@ class TformLoadUniformEdit : public continuous_load_dialog {
   vex_bcb::TAlignedButton* btnCancel;
 
  private:
+  // The Cd change rule's second step: the dead loads offered (Cd 1) or
+  // taken away, and the live loads labelled to match.
+  void offer_dead_loads(bool one);
+
   brindlast::load_uniform* m_spec;
+  kept_numbers m_kept;
 };
 
 bool edit_load_uniform(brindlast::load_uniform& spec);

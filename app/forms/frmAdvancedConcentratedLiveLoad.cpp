@@ -123,6 +123,7 @@ TformAdvancedConcentratedLiveLoad::TformAdvancedConcentratedLiveLoad(brindlast::
   lengthScanIncrement->SetGivenLengthSpec(spec.scan_increment());
   lengthApplication->SetGivenLengthSpec(spec.application_length());
   spinMagnitude->SetValue(static_cast<int>(std::trunc(spec.magnitude())));
+  m_kept.keep(spinMagnitude, spec.magnitude());
   lengthSnapshotPosition->SetGivenLengthSpec(spec.snapshot_position());
   ckOnlyAtSnapshotPosition->setChecked(spec.only_snapshot_position());
   lengthStart->SetGivenLengthSpec(spec.scan_start());
@@ -162,7 +163,7 @@ void TformAdvancedConcentratedLiveLoad::check_lengths() {
     try {
       const std::string side = lengthApplication->GetLengthSpec().str();
       const long double inches = brindlast::checked_application_length("Application Length", side);
-      const long double weight = spinMagnitude->GetValue();
+      const long double weight = m_kept.value(spinMagnitude, spinMagnitude->GetValue());
       if (std::fabs(weight) <= brindlast::largest_load_magnitude)
         brindlast::check_patch_pressure("Application Length", side, inches, weight);
     } catch (const std::exception& e) {
@@ -202,7 +203,8 @@ void TformAdvancedConcentratedLiveLoad::write_lengths(brindlast::advanced_concen
 void TformAdvancedConcentratedLiveLoad::btnOkClick(QObject*) {
   // Only the magnitude can be refused (check_lengths holds the rest); it is
   // checked first, so that a refused value changes nothing.
-  const long double weight = brindlast::checked_magnitude("magnitude", spinMagnitude->GetValue());
+  const long double weight =
+      brindlast::checked_magnitude("magnitude", m_kept.value(spinMagnitude, spinMagnitude->GetValue()));
   const std::string side = lengthApplication->GetLengthSpec().str();
   brindlast::check_patch_pressure("Application Length", side,
                                   brindlast::checked_application_length("Application Length", side), weight);

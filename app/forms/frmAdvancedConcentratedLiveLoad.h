@@ -14,6 +14,8 @@
 
 #include <QDialog>
 
+#include "app/dialogs/kept_number.h"
+
 class QCheckBox;
 
 namespace brindlast {
@@ -56,6 +58,8 @@ class TformAdvancedConcentratedLiveLoad : public QDialog {
   void write_lengths(brindlast::advanced_concentrated_live_load& spec) const;
 
   brindlast::advanced_concentrated_live_load* m_spec;  // not owned
+  // The magnitude behind the spin combo, which shows whole pounds.
+  kept_numbers m_kept;
 };
 
 // Registers the dialog as the edit of the advanced kind 11.

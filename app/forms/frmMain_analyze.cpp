@@ -164,7 +164,7 @@ void TformMain::VexPrintPreviewDialogPrintPage(QObject*, vcl::Canvas* canvas, in
   if (m_programmatic_change) return;
   report_page_sources sources;
   sources.joist = m_joist.get();
-  sources.joist_count = spinJoistCount->GetValue();
+  sources.joist_count = shown_quantity();
   sources.initials = m_config->initials();
   sources.verbose_output = m_config->verbose_output();
   sources.exe_name = vcl::to_AnsiString(vcl::exe_name()).str();

@@ -190,7 +190,10 @@ void TformMain::fill_general_page() {
   vcl::show_given_text(editProject, m_joist->project());
   vcl::show_given_text(editDescription, m_joist->description());
   select_depth(*cboDepth, m_joist->depth_text());
-  spinJoistCount->SetValue(static_cast<int>(m_joist->quantity()));
+  // A quantity or an orientation that the spin boxes cannot show shows as
+  // the nearest they take; the joist keeps its own until the box is edited.
+  spinJoistCount->SetValue(nearest_whole(m_joist->quantity()));
+  m_kept_numbers.keep(spinJoistCount, m_joist->quantity());
   if (!m_joist->spacing_text().empty())
     cboSpacing->setEditText(vcl::to_QString(m_joist->spacing_text()));
   else
@@ -203,8 +206,8 @@ void TformMain::fill_general_page() {
   vcl::show_given_text(editFloorX, m_joist->floor_x());
   vcl::show_given_text(editFloorY, m_joist->floor_y());
   JudgeFloorPosition();
-  // The joist holds its orientation within the range of an int.
-  spinFloorOrientation->SetValue(static_cast<int>(std::trunc(m_joist->orientation())));
+  spinFloorOrientation->SetValue(nearest_whole(m_joist->orientation()));
+  m_kept_numbers.keep(spinFloorOrientation, m_joist->orientation());
 }
 
 QString TformMain::depth_not_offered_text() const {
@@ -302,6 +305,11 @@ void TformMain::ForgetPointedAt() {
   StatusPanel(5)->clear();
 }
 
+unsigned long long TformMain::shown_quantity() const {
+  return static_cast<unsigned long long>(
+      m_kept_numbers.value(spinJoistCount, static_cast<unsigned>(spinJoistCount->GetValue())));
+}
+
 void TformMain::UpdateJoistFromControls() {
   m_node_window->hide();
   m_member_window->hide();
@@ -309,7 +317,7 @@ void TformMain::UpdateJoistFromControls() {
   try {
     m_joist->set_floor_x(vcl::text_to_store(editFloorX));
     m_joist->set_floor_y(vcl::text_to_store(editFloorY));
-    m_joist->set_orientation(spinFloorOrientation->GetValue());
+    m_joist->set_orientation(m_kept_numbers.value(spinFloorOrientation, spinFloorOrientation->GetValue()));
     m_joist->set_span(editSpan->GetLengthSpec().str());
     m_joist->set_left_trim(editTrimLeft->GetLengthSpec().str());
     m_joist->set_right_trim(editTrimRight->GetLengthSpec().str());
@@ -320,7 +328,7 @@ void TformMain::UpdateJoistFromControls() {
       m_joist->set_quantity(1);
     } else {
       m_joist->set_spacing(vcl::to_AnsiString(cboSpacing->currentText()).str());
-      m_joist->set_quantity(static_cast<unsigned>(spinJoistCount->GetValue()));
+      m_joist->set_quantity(static_cast<unsigned>(shown_quantity()));
     }
     m_joist->regenerate(m_config->template_files());
 

@@ -48,8 +48,9 @@ using report_figure =
 struct report_page_sources {
   // The joist whose report is drawn; required.
   const brindlast::brindlast* joist = nullptr;
-  // "Qty": the joist count input.
-  int joist_count = 0;
+  // "Qty": the joist count input (the number behind it: a file's quantity
+  // may be beyond what the box shows).
+  unsigned long long joist_count = 0;
   // "By": the user's initials of the settings.
   std::string initials;
   // The settings' Verbose Output, for the composition on page 1.

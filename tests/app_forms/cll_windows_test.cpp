@@ -112,18 +112,25 @@ TEST_F(CllEditDialog, OkWritesEveryFieldBackAndCancelNone) {
   EXPECT_EQ(spec.application_length(), "2.5'");
   EXPECT_FALSE(spec.only_snapshot_position());
 
-  // The magnitude is stored as the whole pounds shown.
+  // The magnitude left as shown, in whole pounds, keeps the file's number.
   EXPECT_TRUE(edit(spec, [&](TformAdvancedConcentratedLiveLoad& d) {
     change_all(d);
     d.btnOk->click();
   }));
-  EXPECT_EQ(spec.magnitude(), 2500.0L);
+  EXPECT_EQ(spec.magnitude(), 2500.7L);
   EXPECT_EQ(spec.scan_increment(), "6\"");
   EXPECT_EQ(spec.application_length(), "2'");
   EXPECT_EQ(spec.snapshot_position(), "5'");
   EXPECT_TRUE(spec.only_snapshot_position());
   EXPECT_EQ(spec.scan_start(), "1'");
   EXPECT_EQ(spec.scan_stop(), "8'");
+
+  // Edited, it is stored as shown.
+  EXPECT_TRUE(edit(spec, [&](TformAdvancedConcentratedLiveLoad& d) {
+    d.spinMagnitude->SetValue(2400);
+    d.btnOk->click();
+  }));
+  EXPECT_EQ(spec.magnitude(), 2400.0L);
 }
 
 // A magnitude the scan refuses (beyond the loads a joist takes) is shown as

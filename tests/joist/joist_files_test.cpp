@@ -213,7 +213,7 @@ TEST_F(JoistFiles, ValuesKeepTheirText) {
   EXPECT_EQ(reopened->description(), "[not a section]");
   EXPECT_EQ(reopened->floor_x(), "3'");
   EXPECT_EQ(reopened->span_text(), "10'6\"");
-  EXPECT_EQ(static_cast<double>(reopened->orientation()), 0.1492);
+  EXPECT_EQ(reopened->orientation(), 0.14919982991499L);
 }
 
 // A value is one line of the file: a text with a line break would be cut

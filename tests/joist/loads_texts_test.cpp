@@ -252,7 +252,7 @@ TEST(LoadTexts, KeysAreWrittenAndReadBack) {
   standard.set_top_live(12.3456789);
   standard.write(document, "Loads/0");
   const stdplus::ini_mem::key_map standard_keys{
-      {"BottomDead", "5"}, {"BottomLive", "0"}, {"TopDead", "10"}, {"TopLive", "12.3457"}};
+      {"BottomDead", "5"}, {"BottomLive", "0"}, {"TopDead", "10"}, {"TopLive", "12.3456789"}};
   EXPECT_EQ(document.section("Loads/0"), standard_keys);
 
   brindlast::load_uniform uniform;
@@ -272,7 +272,7 @@ TEST(LoadTexts, KeysAreWrittenAndReadBack) {
                                                {"HorizontalDeadMagnitude", "-3"},
                                                {"HorizontalLiveMagnitude", "0"},
                                                {"HorizontalXLoad", "0"},
-                                               {"LiveMagnitude", "0.123457"},
+                                               {"LiveMagnitude", "0.1234567"},
                                                {"PoundsPerLinearFoot", "1"},
                                                {"To", "6'"}};
   EXPECT_EQ(document.section("Loads/1"), uniform_keys);
@@ -281,7 +281,7 @@ TEST(LoadTexts, KeysAreWrittenAndReadBack) {
   EXPECT_EQ(uniform_back.location_text(), uniform.location_text());
   EXPECT_EQ(uniform_back.cd(), 1.15L);
   // Read as a double, as the files have always been read.
-  EXPECT_EQ(uniform_back.live_magnitude(), static_cast<long double>(0.123457));
+  EXPECT_EQ(uniform_back.live_magnitude(), static_cast<long double>(0.1234567));
   EXPECT_EQ(uniform_back.magnitude_text(), uniform.magnitude_text());
 
   brindlast::load_linearly_variable linear;

@@ -285,7 +285,7 @@ TEST(NumberFields, FilesWrittenAtTheLimitsReadBackUnchanged) {
   auto standard = std::make_unique<brindlast::load_standard>();
   standard->set_top_live(1e6L);
   standard->set_top_dead(-1e6L);
-  standard->set_bottom_live(999999.7L);  // written with six digits: 1e+06
+  standard->set_bottom_live(999999.7L);  // six digits would make it 1e+06
   joist->add_load(std::move(standard));
   auto point = std::make_unique<brindlast::load_concentrated>();
   point->set_position("5'");
@@ -300,8 +300,8 @@ TEST(NumberFields, FilesWrittenAtTheLimitsReadBackUnchanged) {
 
   const std::string text = text_of(*joist, false);
   EXPECT_NE(text.find("\r\nQuantity=4294967295\r\n"), std::string::npos);
-  EXPECT_NE(text.find("\r\nOrientation=-2.14748e+09\r\n"), std::string::npos);
-  EXPECT_NE(text.find("\r\nBottomLive=1e+06\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nOrientation=-2147483648\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nBottomLive=999999.7\r\n"), std::string::npos);
   const auto reopened = read_joist(document_of(text), false);
   EXPECT_EQ(text_of(*reopened, false), text);
 }
