@@ -6,6 +6,7 @@
 // other than 1 keeps its dead load until the designer chooses a Cd.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <map>
 #include <string>
@@ -84,6 +85,11 @@ TEST_F(NumbersAsGiven, AFileOpenedEachDialogLeftWithOkAndSavedKeepsEveryLine) {
        "Point=1", "Position=6'", ""},
       {"[General]", "Depth=12\"", "Description=", "FloorX=0", "FloorY=0", "LeftTrim=0", "Orientation=-90",
        "Project=", "Quantity=7", "RightTrim=0", "Spacing=16\"", "Span=12'", ""},
+      // A floor whose T limit the file gives: the dialog shows 0 in its
+      // hidden T row, and the "T" pass is still checked at L/360.
+      {"[Advanced]", "0=10", "", "[Advanced/0]", "application=0", "dl_denominator=240", "l_denominator=360",
+       "t_denominator=360", "", "[General]", "Depth=12\"", "Description=", "FloorX=0", "FloorY=0", "LeftTrim=0",
+       "Orientation=0", "Project=", "Quantity=1", "RightTrim=0", "Spacing=16\"", "Span=12'", ""},
   };
   for (const auto& lines : files) {
     const std::string given = file_text(lines);
@@ -132,6 +138,35 @@ TEST_F(NumbersAsGiven, AnEditedFieldIsSavedAsShown) {
   EXPECT_EQ(saved.at("[Advanced/0] dl_denominator"), "240.5");
   EXPECT_EQ(saved.at("[General] Quantity"), "12");
   EXPECT_EQ(saved.at("[General] Orientation"), "30");
+  EXPECT_EQ(error_texts(), std::vector<std::string>{});
+}
+
+// A floor's T limit that a file gives is the designer's to change: the
+// application changed to a roof and back to a floor sets it to 0, as a
+// floor's T row does.
+TEST_F(NumbersAsGiven, AFloorsTLimitGoesOnlyWithAnApplicationChosen) {
+  const std::string file = folder.write(
+      "floor.jdf", file_text({"[Advanced]", "0=10", "", "[Advanced/0]", "application=0", "dl_denominator=240",
+                              "l_denominator=360", "t_denominator=360", "", "[General]", "Spacing=16\"",
+                              "Span=12'", ""}));
+  window->LoadJoistFile(AnsiString(file), false);
+  test_support::modal_user user([](QDialog& dialog) {
+    auto* application = dialog.findChild<QComboBox*>(QStringLiteral("cbApplication"));
+    auto* t = dialog.findChild<vex_bcb::TVexSpinCombo*>(QStringLiteral("editTCriteria"));
+    EXPECT_EQ(t->GetText(), "0");
+    application->setCurrentIndex(3);
+    EXPECT_EQ(t->GetText(), "180");
+    application->setCurrentIndex(0);
+    EXPECT_EQ(t->GetText(), "0");
+    dialog.findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
+  });
+  window->lvAdvanced->SetSelectedIndex(0);
+  window->actAdvancedProperties->trigger();
+  EXPECT_EQ(user.runs, 1);
+  window->actJoistSave->trigger();
+  const auto saved = keys_of(test_support::temp_folder::read_file(file));
+  EXPECT_EQ(saved.at("[Advanced/0] t_denominator"), "0");
+  EXPECT_EQ(saved.at("[Advanced/0] l_denominator"), "360");
   EXPECT_EQ(error_texts(), std::vector<std::string>{});
 }
 
