@@ -104,10 +104,12 @@ TformAdvancedDeflectionCriteria::TformAdvancedDeflectionCriteria(
   // Each shows the whole number; left as it is, it gives the spec's own.
   m_kept.keep(editDLCriteria, m_spec->dl_denominator());
   m_kept.keep(editLCriteria, m_spec->l_denominator());
-  m_kept.keep(editTCriteria, m_spec->t_denominator());
   const QSignalBlocker quiet(cbApplication);
   cbApplication->setCurrentIndex(m_spec->application());
   cbApplicationChange();
+  // A floor's hidden T row shows 0; the T limit a file gives (the "T" pass
+  // is checked by it) stays until the designer chooses an application.
+  m_kept.keep(editTCriteria, m_spec->t_denominator());
 }
 
 std::size_t TformAdvancedDeflectionCriteria::slot(const vex_bcb::TVexSpinCombo* spin) const {
@@ -128,6 +130,7 @@ void TformAdvancedDeflectionCriteria::cbApplicationChange() {
   // floor lists the usual L limits and has no T limit.
   const auto m = brindlast::advanced_deflection_criteria::minimum_denominators(application);
   const bool floor = application == brindlast::advanced_deflection_criteria::floor;
+  if (!m_constructing) m_kept.forget(editTCriteria);
   editLCriteria->SetMinValue(m.l);
   editLCriteria->SetStyle(floor ? csDropDown : csSimple);
   editTCriteria->SetMinValue(m.t);

@@ -26,6 +26,9 @@ class kept_numbers {
   // For a field of another kind, with the text it shows.
   void keep(const QObject* field, const QString& shown, long double value);
 
+  // Lets the field's number go: what the field shows is taken from now on.
+  void forget(const QObject* field) { m_kept.erase(field); }
+
   // Whether the field still shows what it showed when its number was kept.
   bool shows_kept(const QLineEdit* field) const;
   bool shows_kept(const vex_bcb::TVexSpinCombo* field) const;
