@@ -48,6 +48,11 @@ TEST_F(ReviewPictures, EveryDialog) {
   brindlast::load_uniform uniform;
   uniform.set_live_magnitude(40);
   uniform.set_dead_magnitude(10);
+  // A file's snow load with a dead load beside it: both show.
+  brindlast::load_uniform snow;
+  snow.set_live_magnitude(20);
+  snow.set_dead_magnitude(150);
+  snow.set_cd_text("1.15 Snow Load");
   brindlast::load_linearly_variable variable;
   brindlast::load_concentrated concentrated;
   concentrated.set_live_magnitude(300);
@@ -72,6 +77,11 @@ TEST_F(ReviewPictures, EveryDialog) {
         return d;
       },
       [&] { return std::make_unique<TformLoadUniformEdit>(&uniform); },
+      [&] {
+        auto d = std::make_unique<TformLoadUniformEdit>(&snow);
+        d->setObjectName(QStringLiteral("formLoadUniformEdit_dead_beside_snow"));
+        return d;
+      },
       [&] { return std::make_unique<TformLoadLinearlyVariableEdit>(&variable); },
       [&] { return std::make_unique<TformLoadConcentratedEdit>(&concentrated); },
       [&] { return std::make_unique<TformAdvancedDoubleMemberEdit>(&doubled); },
