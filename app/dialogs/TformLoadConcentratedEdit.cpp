@@ -142,10 +142,10 @@ void TformLoadConcentratedEdit::cboCdChange() {
 void TformLoadConcentratedEdit::btnOkClick() {
   const std::string position = vcl::text_to_store(editLength);
   // Each box named as labelled: "Load" rather than "Live Load" with a Cd
-  // other than 1.
-  // A box left as it was filled gives the spec's own number back.
+  // other than 1. A box left as it was filled gives the spec's own number
+  // back.
   const auto read = [this](QLineEdit* box, QWidget* page, QLabel* label) {
-    return m_kept.value(box, read_magnitude(box->text(), magnitude_field(tabsLoadSet, page, label)));
+    return box_magnitude(m_kept, box, tabsLoadSet, page, label);
   };
   const long double live = read(editLiveMagnitude, tabVerticalLoad, lblVertLiveLoad);
   const long double dead = read(editDeadMagnitude, tabVerticalLoad, lblDeadMagnitude);

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_controls.h"
+#include "app/dialogs/input_rules.h"
+#include "app/dialogs/kept_number.h"
 #include "joist/read_leading_number.h"
 
 QWidget* load_set_page(const char* name, QLabel* live_label, QLineEdit* live, QLabel* dead_label,
@@ -38,4 +40,9 @@ std::string magnitude_field(const QTabWidget* tabs, QWidget* page, const QLabel*
   const qsizetype unit = name.indexOf(QStringLiteral(" ("));
   if (unit >= 0) name.truncate(unit);
   return name.toStdString();
+}
+
+long double box_magnitude(const kept_numbers& kept, const QLineEdit* box, const QTabWidget* tabs, QWidget* page,
+                          const QLabel* label) {
+  return kept.value(box, read_magnitude(box->text(), magnitude_field(tabs, page, label)));
 }

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class kept_numbers;
 class QTabWidget;
 class QWidget;
 
@@ -29,5 +30,10 @@ bool carries_load(const QLineEdit* live, const QLineEdit* dead);
 // Live Load", with a Cd other than 1 "Vertical Load"; "Couple Live Load"
 // for "Live Load (ft*lb)").
 std::string magnitude_field(const QTabWidget* tabs, QWidget* page, const QLabel* label);
+
+// A magnitude box's number on OK: the spec's own while the box shows what
+// it was filled with, else what it shows, named in an error as labelled.
+long double box_magnitude(const kept_numbers& kept, const QLineEdit* box, const QTabWidget* tabs, QWidget* page,
+                          const QLabel* label);
 
 #endif
