@@ -71,6 +71,18 @@ struct read_place {
 
 std::unique_ptr<brindlast> read_joist_at(const stdplus::ini_mem& document, bool with_template, read_place& place);
 
+// Runs the step; an error met in it first notes where (where()), so that
+// only a refusal pays for naming the place.
+template <class Where, class Step>
+auto noting_place(read_place& place, Where where, Step step) {
+  try {
+    return step();
+  } catch (...) {
+    place = where();
+    throw;
+  }
+}
+
 // A key's name folded as the messages and the keys write it apart: "Cd"
 // and "Cd_Text", "Scan Increment" and "scan_increment" fold alike at
 // their start.
@@ -145,22 +157,23 @@ void read_list(const stdplus::ini_mem& document, std::string_view list, std::str
   section_keys(document, list, keys);
   const std::string list_name(list);
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    place = {list_name, {}};
-    auto item = in_section(list, [&] {
-      const std::string key = std::to_string(i);
-      const auto type_id = static_cast<int>(read_whole_key(document, list_name, key, -1, INT_MIN, INT_MAX));
-      if (!factory.has_creator(type_id)) {
-        if (!document.has_key(list_name, key))
-          throw std::runtime_error(key + " is missing: a list gives the kinds of its items under the keys 0, 1, "
-                                         "2 and on, one for each item");
-        throw std::runtime_error(field_error_text(key, document.get(list_name, key, ""), "is no kind of ") +
-                                 std::string(noun) + "; the kinds are " + kinds_text(factory, create) + ".");
-      }
-      return create(type_id);
+    auto item = noting_place(place, [&] { return read_place{list_name, {}}; }, [&] {
+      return in_section(list, [&] {
+        const std::string key = std::to_string(i);
+        const auto type_id = static_cast<int>(read_whole_key(document, list_name, key, -1, INT_MIN, INT_MAX));
+        if (!factory.has_creator(type_id)) {
+          if (!document.has_key(list_name, key))
+            throw std::runtime_error(key + " is missing: a list gives the kinds of its items under the keys 0, 1, "
+                                           "2 and on, one for each item");
+          throw std::runtime_error(field_error_text(key, document.get(list_name, key, ""), "is no kind of ") +
+                                   std::string(noun) + "; the kinds are " + kinds_text(factory, create) + ".");
+        }
+        return create(type_id);
+      });
     });
     const std::string section = item_section(list, i);
-    place = {section, item->name()};
-    in_section(section, [&] { item->read(document, section); });
+    noting_place(place, [&] { return read_place{section, item->name()}; },
+                 [&] { in_section(section, [&] { item->read(document, section); }); });
     add(std::move(item));
   }
 }
@@ -410,8 +423,8 @@ namespace {
 // read_joist, noting where it reads.
 std::unique_ptr<brindlast> read_joist_at(const stdplus::ini_mem& document, bool with_template, read_place& place) {
   auto joist = std::make_unique<brindlast>();
-  place = {std::string(format::general), {}};
-  read_general(document, *joist);
+  noting_place(place, [] { return read_place{std::string(format::general), {}}; },
+               [&] { read_general(document, *joist); });
 
   brindlast& target = *joist;
   read_list(
@@ -438,8 +451,8 @@ std::unique_ptr<brindlast> read_joist_at(const stdplus::ini_mem& document, bool 
       },
       place);
 
-  place = {template_section, {}};
-  if (with_template) read_template(document, *joist);
+  if (with_template)
+    noting_place(place, [] { return read_place{template_section, {}}; }, [&] { read_template(document, *joist); });
   return joist;
 }
 
