@@ -59,14 +59,50 @@ TEST_F(SupportDialogs, SimpleSupportOkWithFallbacks) {
   EXPECT_EQ(spec.m_bearing, "1.75\"");
 }
 
-// Opening a spec whose squash block needs more bearing raises the bearing
-// shown, not the spec.
-TEST_F(SupportDialogs, SquashBlockSpecOpensWithItsBearingRaised) {
-  brindlast::support_simple spec;
-  spec.set_squash_right(true);
-  TformSimpleSupportEdit dialog(&spec);
-  EXPECT_EQ(child<QComboBox>(dialog, "editBearing")->currentText(), "3.5\"");
-  EXPECT_EQ(spec.m_bearing, "1.75\"");
+// A squash block that a file gives beside a bearing below 3.5" (or none)
+// opens beside that bearing, and OK keeps it; checking the box is the
+// designer's move that raises the bearing.
+TEST_F(SupportDialogs, ASquashBlockOpensBesideItsBearingAsGiven) {
+  for (const char* bearing : {"1.75\"", ""}) {
+    SCOPED_TRACE(bearing);
+    brindlast::support_simple simple;
+    simple.m_bearing = bearing;
+    simple.set_squash_right(true);
+    {
+      TformSimpleSupportEdit dialog(&simple);
+      open(dialog);
+      EXPECT_EQ(dialog.editBearing->currentText().toStdString(), bearing);
+      EXPECT_TRUE(dialog.CheckBox2->isChecked());
+      ASSERT_TRUE(press(dialog, "AlignedButton2"));
+    }
+    // An empty bearing is stored as 1.75", as OK always stores it.
+    EXPECT_EQ(simple.m_bearing, "1.75\"");
+    EXPECT_TRUE(simple.squash_right());
+
+    brindlast::support_pin pin;
+    pin.set_position("0");
+    pin.set_bearing(bearing);
+    pin.set_squash(true);
+    {
+      TformSupportEdit dialog(&pin);
+      open(dialog);
+      EXPECT_EQ(dialog.editBearing->currentText().toStdString(), bearing);
+      ASSERT_TRUE(press(dialog, "AlignedButton2"));
+    }
+    EXPECT_EQ(pin.bearing(), "1.75\"");
+    EXPECT_TRUE(pin.squash());
+  }
+  {
+    brindlast::support_simple simple;
+    simple.m_bearing = "1.75\"";
+    TformSimpleSupportEdit dialog(&simple);
+    open(dialog);
+    dialog.CheckBox1->click();
+    EXPECT_EQ(dialog.editBearing->currentText(), "3.5\"");
+    ASSERT_TRUE(press(dialog, "AlignedButton2"));
+    EXPECT_EQ(simple.m_bearing, "3.5\"");
+  }
+  EXPECT_EQ(error_texts(), std::vector<std::string>{});
 }
 
 TEST_F(SupportDialogs, PositionedBearingSequences) {
