@@ -91,11 +91,12 @@ TEST_F(DeadLoadsBesideACd, OkWithNothingChangedKeepsEveryLineAndTheFailures) {
   std::vector<row> rows;
   for (const char* cd : {"0.9", "1.15 Snow Load"}) {
     for (const char* dead : {"DeadMagnitude=100", "HorizontalDeadMagnitude=100", "CoupleDeadMagnitude=100"})
-      rows.push_back({"3", {std::string("Cd_Text=") + cd, "Chord=1", dead, "End=0", "LiveMagnitude=500", "Point=1",
-                            "Position=10'"}});
+      rows.push_back(
+          {"3",
+           {std::string("Cd_Text=") + cd, "Chord=1", dead, "End=0", "LiveMagnitude=500", "Point=1", "Position=10'"}});
     for (const char* dead : {"DeadMagnitude=150", "HorizontalDeadMagnitude=20"})
-      rows.push_back({"1", {std::string("Cd_Text=") + cd, "Chord=1", dead, "End=0", "From=0", "LiveMagnitude=40",
-                            "To=20'"}});
+      rows.push_back(
+          {"1", {std::string("Cd_Text=") + cd, "Chord=1", dead, "End=0", "From=0", "LiveMagnitude=40", "To=20'"}});
   }
   for (const row& r : rows) {
     const std::string given_text = sample_with(r.kind, r.lines);

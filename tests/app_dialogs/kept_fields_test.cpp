@@ -14,8 +14,8 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/dialogs/TformAdvancedDeflectionCriteria.h"
@@ -28,7 +28,9 @@
 #include "joist/multiple_ply.h"
 #include "stdplus/ini_mem.h"
 #include "vcl/qt/Action.h"
+#include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
+#include "vex_bcb/TVerticalSpacer.h"
 #include "vex_bcb/TVexSpinCombo.h"
 #include "vex_bcb/TVexSpinEdit.h"
 
@@ -130,8 +132,8 @@ std::function<void(QWidget&)> wheel(const char* name, std::initializer_list<int>
     ASSERT_NE(box, nullptr);
     for (int notch : all) {
       const QPointF at(5, 5);
-      QWheelEvent event(at, box->mapToGlobal(at), QPoint(), QPoint(0, 120 * notch), Qt::NoButton,
-                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QWheelEvent event(at, box->mapToGlobal(at), QPoint(), QPoint(0, 120 * notch), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
       QApplication::sendEvent(box, &event);
     }
   };
@@ -181,13 +183,12 @@ std::vector<row> rows() {
     all.push_back({why, item("Advanced", kind, std::move(keys)), &TformMain::lvAdvanced,
                    &TformMain::actAdvancedProperties, std::move(move), std::string("[Advanced/0] ") + key, saved});
   };
-  advanced("five plies, down twice and up", "1", {"Plies=5"}, keys("spinPlies", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}),
-           "Plies", "3");
+  advanced("five plies, down twice and up", "1", {"Plies=5"},
+           keys("spinPlies", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}), "Plies", "3");
   advanced("one ply, up twice and down", "1", {"Plies=1"}, keys("spinPlies", {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}),
            "Plies", "2");
   const lines floor{"application=0", "dl_denominator=240.5", "l_denominator=360.9", "t_denominator=0"};
-  advanced("DL denominator", "10", floor, keys("editDLCriteria", {Qt::Key_Up, Qt::Key_Down}), "dl_denominator",
-           "240");
+  advanced("DL denominator", "10", floor, keys("editDLCriteria", {Qt::Key_Up, Qt::Key_Down}), "dl_denominator", "240");
   advanced("L denominator, a floor's list", "10", floor, keys("editLCriteria", {Qt::Key_Up, Qt::Key_Down}),
            "l_denominator", "360");
   advanced("T denominator of a roof", "10",
@@ -200,12 +201,13 @@ std::vector<row> rows() {
            "1.01234567890123");
   const lines scan{"application_length=2\"", "magnitude=1116.959", "only_snapshot_position=0", "scan_increment=6\"",
                    "snapshot_position=-1"};
-  advanced("scan's magnitude, chosen and typed back", "11", scan,
-           [](QWidget& form) {
-             choose("spinMagnitude", {"1000"})(form);
-             retype("spinMagnitude", "1", "1116")(form);
-           },
-           "magnitude", "1116");
+  advanced(
+      "scan's magnitude, chosen and typed back", "11", scan,
+      [](QWidget& form) {
+        choose("spinMagnitude", {"1000"})(form);
+        retype("spinMagnitude", "1", "1116")(form);
+      },
+      "magnitude", "1116");
   advanced("scan's magnitude, the wheel", "11",
            {"application_length=2\"", "magnitude=1000.5", "only_snapshot_position=0", "scan_increment=6\"",
             "snapshot_position=-1"},
@@ -223,7 +225,8 @@ std::vector<row> rows() {
       all.push_back({why, item("Loads", kind, keys), &TformMain::lvLoads, &TformMain::actLoadProperties,
                      retype(b.name, "1", QString::fromLatin1(b.shown)), std::string("[Loads/0] ") + b.key, b.shown});
   };
-  loads("standard load", "0", {"BottomDead=2.3456789", "BottomLive=12.3456789", "TopDead=10.0000001", "TopLive=1116.959"},
+  loads("standard load", "0",
+        {"BottomDead=2.3456789", "BottomLive=12.3456789", "TopDead=10.0000001", "TopLive=1116.959"},
         {{"editTopLive", "TopLive", "1116.96"},
          {"editTopDead", "TopDead", "10"},
          {"editBottomLive", "BottomLive", "12.3457"},
@@ -302,8 +305,7 @@ TEST_F(KeptFields, AFieldMovedAwayAndBackIsSavedAsItShows) {
 // the quantity as given, their arrows leading into their bounds; a number
 // that is not whole as its whole part; a floor's T limit in its hidden row.
 TEST_F(KeptFields, AFieldShowsWhatTheJoistHolds) {
-  for (const auto& [plies, shown, key, stepped] :
-       std::vector<std::tuple<unsigned, const char*, Qt::Key, const char*>>{
+  for (const auto& [plies, shown, key, stepped] : std::vector<std::tuple<unsigned, const char*, Qt::Key, const char*>>{
            {5, "5", Qt::Key_Down, "3"}, {1, "1", Qt::Key_Up, "2"}, {5, "5", Qt::Key_Up, "3"}}) {
     // A file's count, which the spec takes as it is.
     brindlast::multiple_ply spec;
@@ -312,6 +314,13 @@ TEST_F(KeptFields, AFieldShowsWhatTheJoistHolds) {
     spec.read(document, "Advanced/0");
     TformAdvancedMultiplePlyEdit dialog(&spec);
     open(dialog);
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(dialog.spinPlies->text().toStdString(), shown);
+    // The focus leaving the box for OK leaves the count as it shows.
+    dialog.spinPlies->setFocus();
+    ASSERT_TRUE(dialog.spinPlies->hasFocus());
+    dialog.AlignedButton2->setFocus();
     EXPECT_EQ(dialog.spinPlies->text().toStdString(), shown);
     ASSERT_TRUE(press(dialog, "AlignedButton2"));
     EXPECT_EQ(spec.plies(), plies) << "left as it is";
@@ -347,10 +356,13 @@ TEST_F(KeptFields, AFieldShowsWhatTheJoistHolds) {
     EXPECT_EQ(window->spinJoistCount->text().toStdString(), quantity);
     EXPECT_EQ(window->spinFloorOrientation->text().toStdString(), orientation);
     // The focus leaving the boxes leaves them as they are.
+    window->spcFloorPosition->setVisible(true);
+    window->pnlFloorPosition->setVisible(true);
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->spinFloorOrientation->setFocus();
+    ASSERT_TRUE(window->spinFloorOrientation->hasFocus());
     window->spinJoistCount->setFocus();
     window->editProject->setFocus();
     EXPECT_EQ(window->spinJoistCount->text().toStdString(), quantity);

@@ -1,9 +1,9 @@
 // A number that the window fills from a joist file is saved as the file
 // gave it while the designer leaves its field alone, whatever the field
-// shows of it (six digits of a magnitude, the whole number of a spin box,
-// the nearest a spin box can hold); a field the designer edits is saved as
-// it shows. A uniform load that a file gives with a dead load beside a Cd
-// other than 1 keeps its dead load until the designer chooses a Cd.
+// shows of it (six digits of a magnitude, the whole part in a spin box); a
+// field the designer edits is saved as it shows. A load that a file gives
+// with a dead load beside a Cd other than 1 keeps both until the designer
+// changes them.
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -139,19 +139,13 @@ TEST_F(NumbersAsGiven, AnEditedFieldIsSavedAsShown) {
   test_support::modal_user user([](QDialog& dialog) {
     auto* l = dialog.findChild<vex_bcb::TVexSpinCombo*>(QStringLiteral("editLCriteria"));
     EXPECT_EQ(l->GetText(), "360");
-    QLineEdit* typed = l->Edit() != nullptr ? l->Edit() : l->ComboBox()->lineEdit();
-    typed->selectAll();
-    QTest::keyClicks(typed, QStringLiteral("400"));
+    type(l, QStringLiteral("400"));
     dialog.findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
   });
   window->lvAdvanced->SetSelectedIndex(0);
   window->actAdvancedProperties->trigger();
-  for (QLineEdit* spin : {static_cast<QLineEdit*>(window->spinJoistCount), static_cast<QLineEdit*>(window->spinFloorOrientation)}) {
-    spin->selectAll();
-    QTest::keyClick(spin, Qt::Key_Delete);
-  }
-  QTest::keyClicks(window->spinJoistCount, QStringLiteral("12"));
-  QTest::keyClicks(window->spinFloorOrientation, QStringLiteral("30"));
+  type(window->spinJoistCount, QStringLiteral("12"));
+  type(window->spinFloorOrientation, QStringLiteral("30"));
   window->actJoistSave->trigger();
   const auto saved = keys_of(test_support::temp_folder::read_file(file));
   EXPECT_EQ(saved.at("[Advanced/0] l_denominator"), "400");

@@ -42,20 +42,32 @@ TEST_F(SupportDialogs, SimpleSupportBearingAndSquashBlocks) {
 
 TEST_F(SupportDialogs, SimpleSupportOkWithFallbacks) {
   brindlast::support_simple spec;
-  TformSimpleSupportEdit dialog(&spec);
-  open(dialog);
-  child<vex_bcb::TVexLengthEdit>(dialog, "editInset")->setText(QStringLiteral("14'1\""));
-  EXPECT_TRUE(red(child<QWidget>(dialog, "editInset")));
-  EXPECT_FALSE(enabled(dialog, "AlignedButton2"));
-  child<vex_bcb::TVexLengthEdit>(dialog, "editInset")->setText(QString());
-  EXPECT_FALSE(enabled(dialog, "AlignedButton2"));
-  // Each check sets OK from its own field: a valid bearing enables it again,
-  // and so an empty inset and bearing can reach OK.
-  type(child<QComboBox>(dialog, "editBearing"), QStringLiteral("2\""));
-  EXPECT_TRUE(enabled(dialog, "AlignedButton2"));
-  child<QComboBox>(dialog, "editBearing")->setEditText(QString());
-  ASSERT_TRUE(press(dialog, "AlignedButton2"));
+  {
+    TformSimpleSupportEdit dialog(&spec);
+    open(dialog);
+    type(child<vex_bcb::TVexLengthEdit>(dialog, "editInset"), QStringLiteral("14'1\""));
+    EXPECT_TRUE(red(child<QWidget>(dialog, "editInset")));
+    EXPECT_FALSE(enabled(dialog, "AlignedButton2"));
+    type(child<vex_bcb::TVexLengthEdit>(dialog, "editInset"), QString());
+    EXPECT_FALSE(enabled(dialog, "AlignedButton2"));
+    // Each check sets OK from its own field: a valid bearing enables it
+    // again, and so an empty inset can reach OK.
+    type(child<QComboBox>(dialog, "editBearing"), QStringLiteral("2\""));
+    EXPECT_TRUE(enabled(dialog, "AlignedButton2"));
+    ASSERT_TRUE(press(dialog, "AlignedButton2"));
+  }
   EXPECT_EQ(spec.m_inset, "0\"");
+  EXPECT_EQ(spec.m_bearing, "2\"");
+  {
+    // And a valid inset typed after an empty bearing.
+    TformSimpleSupportEdit dialog(&spec);
+    open(dialog);
+    type(child<QComboBox>(dialog, "editBearing"), QString());
+    EXPECT_FALSE(enabled(dialog, "AlignedButton2"));
+    type(child<vex_bcb::TVexLengthEdit>(dialog, "editInset"), QStringLiteral("1'"));
+    ASSERT_TRUE(press(dialog, "AlignedButton2"));
+  }
+  EXPECT_EQ(spec.m_inset, "1'");
   EXPECT_EQ(spec.m_bearing, "1.75\"");
 }
 
@@ -164,8 +176,8 @@ TEST_F(SupportDialogs, PositionedOkAndShownControls) {
   open(dialog);
   EXPECT_FALSE(child<QComboBox>(dialog, "cboChord")->isHidden());
   EXPECT_FALSE(child<QCheckBox>(dialog, "CheckBox1")->isHidden());
-  child<vex_bcb::TVexLengthEdit>(dialog, "editLength")->setText(QString());
-  child<QComboBox>(dialog, "editBearing")->setEditText(QString());
+  type(child<vex_bcb::TVexLengthEdit>(dialog, "editLength"), QString());
+  type(child<QComboBox>(dialog, "editBearing"), QString());
   pick(child<QComboBox>(dialog, "cboFrom"), 1);
   pick(child<QComboBox>(dialog, "cboChord"), 1);
   child<QAbstractButton>(dialog, "AlignedButton2")->setEnabled(true);  // as a later valid field would
@@ -183,13 +195,13 @@ TEST_F(SupportDialogs, CustomSupportStoresWhatItIsGiven) {
   open(dialog);
   EXPECT_FALSE(child<QComboBox>(dialog, "cboChord")->isHidden());
   EXPECT_TRUE(child<QCheckBox>(dialog, "ckVertical")->isChecked());
-  child<QComboBox>(dialog, "editBearing")->setEditText(QString());
+  type(child<QComboBox>(dialog, "editBearing"), QString());
   type(child<QComboBox>(dialog, "editBearing"), QStringLiteral("1\""));  // not checked
   EXPECT_TRUE(enabled(dialog, "AlignedButton2"));
-  child<QComboBox>(dialog, "editBearing")->setEditText(QString());
+  type(child<QComboBox>(dialog, "editBearing"), QString());
   child<QCheckBox>(dialog, "ckVertical")->setChecked(false);
   child<QCheckBox>(dialog, "ckRotation")->setChecked(true);
-  child<vex_bcb::TVexLengthEdit>(dialog, "editLength")->setText(QStringLiteral("3'"));
+  type(child<vex_bcb::TVexLengthEdit>(dialog, "editLength"), QStringLiteral("3'"));
   ASSERT_TRUE(press(dialog, "AlignedButton2"));
   EXPECT_EQ(spec.bearing(), "");
   EXPECT_EQ(spec.position(), "3'");
@@ -205,7 +217,7 @@ TEST_F(SupportDialogs, CancelEscapeAndCloseWriteNothing) {
     brindlast::support_pin spec;
     TformSupportEdit dialog(&spec);
     open(dialog);
-    child<vex_bcb::TVexLengthEdit>(dialog, "editLength")->setText(QStringLiteral("7'"));
+    type(child<vex_bcb::TVexLengthEdit>(dialog, "editLength"), QStringLiteral("7'"));
     if (how == 0) press(dialog, "AlignedButton1");
     if (how == 1) QTest::keyClick(&dialog, Qt::Key_Escape);
     if (how == 2) dialog.close();
