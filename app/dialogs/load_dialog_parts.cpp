@@ -2,12 +2,15 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/input_rules.h"
 #include "joist/read_leading_number.h"
+#include "vcl/Graphics.h"
+#include "vcl/qt/convert.h"
 #include "vcl/qt/given_value.h"
 
 QWidget* load_set_page(const char* name, QLabel* live_label, QLineEdit* live, QLabel* dead_label,
@@ -28,7 +31,10 @@ void offer_dead_load(QLineEdit* dead, QLabel* dead_label, bool offered) {
     dead->setText(QStringLiteral("0"));
     vcl::let_given_go(dead);
   }
-  dead->setReadOnly(false);
+  if (dead->isReadOnly()) {
+    dead->setReadOnly(false);
+    dead->setPalette(QPalette());
+  }
   dead->setEnabled(offered);
   dead->setVisible(offered);
   dead_label->setVisible(offered);
@@ -36,6 +42,10 @@ void offer_dead_load(QLineEdit* dead, QLabel* dead_label, bool offered) {
 
 void show_given_dead_load(QLineEdit* dead, QLabel* dead_label) {
   dead->setReadOnly(true);
+  // In the button face, as the platform shows a box that takes no typing.
+  QPalette face = dead->palette();
+  face.setColor(QPalette::Base, vcl::to_QColor(clBtnFace));
+  dead->setPalette(face);
   dead->setEnabled(true);
   dead->setVisible(true);
   dead_label->setVisible(true);

@@ -22,7 +22,8 @@ QWidget* load_set_page(const char* name, QLabel* live_label, QLineEdit* live, QL
 // let go), together with its label.
 void offer_dead_load(QLineEdit* dead, QLabel* dead_label, bool offered);
 // Shows a dead load that a file gives beside a Cd other than 1, with its
-// label, read-only: it stays as given while that Cd stands.
+// label, read-only in the button face: it stays as given while that Cd
+// stands.
 void show_given_dead_load(QLineEdit* dead, QLabel* dead_label);
 
 // The leading number of each text is not 0.

@@ -229,6 +229,7 @@ TEST_F(DeadLoadsBesideACd, AUniformLoadsGivenDeadLoadsCannotBeRaisedBesideItsCd)
         show_page_of(dialog.tabsLoadSet, dead);
         EXPECT_TRUE(dead->isVisible());
         EXPECT_TRUE(dead->isReadOnly());
+        EXPECT_FALSE(normal(dead)) << "in the button face";
         const QString given = dead->text();
         type(dead, QStringLiteral("200"));
         EXPECT_EQ(dead->text(), given);
@@ -268,6 +269,7 @@ TEST_F(DeadLoadsBesideACd, AUniformLoadsGivenDeadLoadsCannotBeRaisedBesideItsCd)
     open(dialog);
     pick(dialog.cboCd, QStringLiteral("1.0 Occupancy Live Load"));
     EXPECT_FALSE(dialog.editDeadMagnitude->isReadOnly());
+    EXPECT_TRUE(normal(dialog.editDeadMagnitude));
     EXPECT_TRUE(dialog.editDeadMagnitude->isEnabled());
     type(dialog.editDeadMagnitude, QStringLiteral("200"));
     ASSERT_TRUE(press(dialog, "btnOk"));
