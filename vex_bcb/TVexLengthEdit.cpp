@@ -7,7 +7,7 @@
 #include "stdplus/length.h"
 #include "vcl/SysUtils.h"
 #include "vcl/qt/convert.h"
-#include "vcl/qt/given_text.h"
+#include "vcl/qt/given_value.h"
 #include "vcl/qt/single_line.h"
 #include "vex_bcb/AnsiString_stream.h"
 
@@ -50,7 +50,7 @@ void TVexLengthEdit::SetLengthSpec(const AnsiString& spec) {
 
 void TVexLengthEdit::SetGivenLengthSpec(const std::string& spec) {
   SetLengthSpec(spec);
-  vcl::remember_given_text(this, spec);
+  vcl::give_text(this, spec);
 }
 
 }  // namespace vex_bcb

@@ -31,9 +31,8 @@ class TVexLengthEdit : public QLineEdit {
   // it was.
   void SetLengthSpec(const AnsiString& spec);
   // SetLengthSpec with a length text that a file gave, which the edit also
-  // remembers: vcl::text_to_store gives it back byte for byte while the
-  // edit still shows it as SetLengthSpec did (a zero written 0" shown as
-  // 0), what the edit shows once it has changed.
+  // holds (vcl/qt/given_value.h): vcl::text_to_store gives it back byte for
+  // byte (a zero written 0" shown as 0) until the user edits the text.
   void SetGivenLengthSpec(const std::string& spec);
 };
 

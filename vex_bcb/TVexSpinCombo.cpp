@@ -11,6 +11,7 @@
 #include "vcl/AnsiString.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
+#include "vcl/qt/given_value.h"
 #include "vcl/qt/key_char.h"
 #include "vex_bcb/Aligned.h"
 #include "vex_bcb/TVexSpinButton.h"
@@ -93,8 +94,10 @@ void TVexSpinCombo::attach(QWidget* inner) {
   inner->setVisible(true);
   inner->installEventFilter(this);
   if (inner == FEdit) {
+    connect(FEdit, &QLineEdit::textEdited, this, [this] { UserEdit(); });
     connect(FEdit, &QLineEdit::textChanged, this, guarded_slot([this] { EditChange(); }));
   } else {
+    connect(FComboBox, &QComboBox::activated, this, [this] { UserEdit(); });
     connect(FComboBox, &QComboBox::activated, this, guarded_slot([this] { EditChange(); }));
     watch_combo_edit();
   }
@@ -104,6 +107,7 @@ void TVexSpinCombo::attach(QWidget* inner) {
 void TVexSpinCombo::watch_combo_edit() {
   if (QLineEdit* edit = FComboBox->lineEdit()) {
     disconnect(edit, &QLineEdit::textEdited, this, nullptr);
+    connect(edit, &QLineEdit::textEdited, this, [this] { UserEdit(); });
     connect(edit, &QLineEdit::textEdited, this, guarded_slot([this] { EditChange(); }));
   }
 }
@@ -158,17 +162,23 @@ int TVexSpinCombo::CheckValue(int value) const {
 }
 
 void TVexSpinCombo::UpClick(QObject*) {
-  if (GetReadOnly())
+  if (GetReadOnly()) {
     vcl::beep();
-  else
-    SetValue(spin_rules::stepped(GetValue(), FIncrement));
+    return;
+  }
+  // Let go first: the change handler that the new value fires sees the
+  // user's value.
+  UserEdit();
+  SetValue(spin_rules::stepped(spin_rules::step_base(GetText(), GetValue()), FIncrement));
 }
 
 void TVexSpinCombo::DownClick(QObject*) {
-  if (GetReadOnly())
+  if (GetReadOnly()) {
     vcl::beep();
-  else
-    SetValue(spin_rules::stepped(GetValue(), -static_cast<long long>(FIncrement)));
+    return;
+  }
+  UserEdit();
+  SetValue(spin_rules::stepped(spin_rules::step_base(GetText(), GetValue()), -static_cast<long long>(FIncrement)));
 }
 
 TComboBoxStyle TVexSpinCombo::GetStyle() const {
@@ -259,6 +269,8 @@ void TVexSpinCombo::EditKeyPress(int& key) {
     vcl::beep();
   }
 }
+
+void TVexSpinCombo::UserEdit() { vcl::let_given_go(this); }
 
 void TVexSpinCombo::EditChange() {
   if (OnChange) OnChange(this);

@@ -9,7 +9,9 @@
 // always shows the edit. Value, Increment and the bounds work as in the
 // spin edit. OnChange fires whenever the inner control reports a change
 // (the edit for every change of its text, the combo box for the user's
-// typing and choosing only).
+// typing and choosing only). The user's typing, choosing (the wheel over
+// the list too) and arrows are the edit of a value that a file gave to the
+// spin combo (vcl/qt/given_value.h).
 
 #include <QFrame>
 #include <QStringList>
@@ -90,6 +92,8 @@ class TVexSpinCombo : public QFrame {
   void EditKeyDown(int& key, Qt::KeyboardModifiers shift);
   void EditKeyPress(int& key);
   void EditChange();
+  // The user's edit: a value given to the spin combo is let go.
+  void UserEdit();
 
   TVexSpinButton* FButton;
   QLineEdit* FEdit = nullptr;

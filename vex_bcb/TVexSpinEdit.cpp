@@ -10,6 +10,7 @@
 #include "vcl/AnsiString.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
+#include "vcl/qt/given_value.h"
 #include "vcl/qt/key_char.h"
 #include "vex_bcb/TVexSpinButton.h"
 #include "vex_bcb/spin_rules.h"
@@ -38,17 +39,23 @@ int TVexSpinEdit::CheckValue(int value) const {
 }
 
 void TVexSpinEdit::UpClick(QObject*) {
-  if (isReadOnly())
+  if (isReadOnly()) {
     vcl::beep();
-  else
-    SetValue(spin_rules::stepped(GetValue(), FIncrement));
+    return;
+  }
+  // Let go first: the change handler that the new value fires sees the
+  // user's value.
+  vcl::let_given_go(this);
+  SetValue(spin_rules::stepped(spin_rules::step_base(text(), GetValue()), FIncrement));
 }
 
 void TVexSpinEdit::DownClick(QObject*) {
-  if (isReadOnly())
+  if (isReadOnly()) {
     vcl::beep();
-  else
-    SetValue(spin_rules::stepped(GetValue(), -static_cast<long long>(FIncrement)));
+    return;
+  }
+  vcl::let_given_go(this);
+  SetValue(spin_rules::stepped(spin_rules::step_base(text(), GetValue()), -static_cast<long long>(FIncrement)));
 }
 
 bool TVexSpinEdit::IsValidChar(int key) const {
@@ -113,8 +120,9 @@ void TVexSpinEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void TVexSpinEdit::focusOutEvent(QFocusEvent* event) {
+  // A value that a file gave stays as it shows until the user edits it.
   const int value = GetValue();
-  if (CheckValue(value) != value) SetValue(value);
+  if (CheckValue(value) != value && !vcl::holds_given(this)) SetValue(value);
   QLineEdit::focusOutEvent(event);
 }
 

@@ -9,6 +9,10 @@
 // control characters (refused keys beep); EditorEnabled false stops typing,
 // cutting and pasting while the arrows still work. Enter is swallowed.
 // textChanged is the change event (it fires for the program's writes too).
+// The arrows are the user's edit of a value that a file gave
+// (vcl/qt/given_value.h), as typing is; such a value stands, also outside
+// the bounds, while the user leaves the edit alone, and the arrows step
+// from it into the bounds.
 
 #include <QLineEdit>
 #include <functional>
@@ -48,7 +52,8 @@ class TVexSpinEdit : public QLineEdit {
   // MinValueEnforced.
   int CheckValue(int value) const;
 
-  // One step up or down; on a read-only edit a beep and nothing else.
+  // One step up or down (from the nearest int where the text is a whole
+  // number beyond one); on a read-only edit a beep and nothing else.
   virtual void UpClick(QObject* sender);
   virtual void DownClick(QObject* sender);
   // Whether a typed character (as vcl::key_char gives it) is taken.

@@ -3,6 +3,7 @@
 
 // The value rules that the spin edit and the spin combo share.
 
+#include <QString>
 #include <algorithm>
 #include <climits>
 
@@ -20,6 +21,16 @@ inline int check_value(int value, int min, int max, bool min_enforced, bool max_
 // the negated increment of a down click, INT_MIN's included.
 inline int stepped(int value, long long step) {
   return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + step, INT_MIN, INT_MAX));
+}
+
+// The value an arrow steps from: value (the text as an int), except for a
+// text that is a whole number beyond an int (a count a file gave), which
+// steps from the nearest int.
+inline int step_base(const QString& text, int value) {
+  bool whole = false;
+  const qlonglong number = text.trimmed().toLongLong(&whole);
+  if (!whole || (number >= INT_MIN && number <= INT_MAX)) return value;
+  return number < 0 ? INT_MIN : INT_MAX;
 }
 
 // The characters an integer is typed with: digits, signs, the decimal point

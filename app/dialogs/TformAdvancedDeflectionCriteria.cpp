@@ -4,13 +4,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <cmath>
+#include <optional>
+#include <utility>
 
 #include "app/dialogs/dialog_controls.h"
+#include "app/dialogs/input_rules.h"
 #include "joist/advanced_deflection_criteria.h"
 #include "stdplus/state_manager.h"
 #include "vcl/Graphics.h"
 #include "vcl/SysUtils.h"
+#include "vcl/qt/given_value.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexSpinCombo.h"
@@ -47,10 +50,6 @@ vex_bcb::TGroupPanel* criteria_row(QLabel* caption, vex_bcb::TVexSpinCombo* spin
   layout->addWidget(new QLabel(QStringLiteral("L/")));
   layout->addWidget(spin);
   return row;
-}
-
-int truncated(long double denominator) {
-  return denominator < 0 ? 0 : static_cast<int>(std::trunc(denominator));
 }
 
 }  // namespace
@@ -98,18 +97,25 @@ TformAdvancedDeflectionCriteria::TformAdvancedDeflectionCriteria(
   connect(cbApplication, &QComboBox::currentIndexChanged, this,
           vex_bcb::guarded_slot([this] { cbApplicationChange(); }));
 
-  editDLCriteria->SetValue(truncated(m_spec->dl_denominator()));
-  editLCriteria->SetValue(truncated(m_spec->l_denominator()));
-  editTCriteria->SetValue(truncated(m_spec->t_denominator()));
-  // Each shows the whole number; left as it is, it gives the spec's own.
-  m_kept.keep(editDLCriteria, m_spec->dl_denominator());
-  m_kept.keep(editLCriteria, m_spec->l_denominator());
+  // Each shows its whole number and holds the spec's own. A floor's T
+  // limit that a file gives (the "T" pass is checked by it) shows in the
+  // hidden T row.
+  const std::pair<vex_bcb::TVexSpinCombo*, long double> denominators[] = {
+      {editDLCriteria, m_spec->dl_denominator()},
+      {editLCriteria, m_spec->l_denominator()},
+      {editTCriteria, m_spec->t_denominator()}};
+  for (const auto& [spin, denominator] : denominators) {
+    spin->SetText(whole_number_text(denominator));
+    vcl::give_number(spin, denominator);
+  }
   const QSignalBlocker quiet(cbApplication);
   cbApplication->setCurrentIndex(m_spec->application());
   cbApplicationChange();
-  // A floor's hidden T row shows 0; the T limit a file gives (the "T" pass
-  // is checked by it) stays until the designer chooses an application.
-  m_kept.keep(editTCriteria, m_spec->t_denominator());
+}
+
+void TformAdvancedDeflectionCriteria::set_by_rule(vex_bcb::TVexSpinCombo* spin, int value) {
+  spin->SetValue(value);
+  vcl::let_given_go(spin);
 }
 
 std::size_t TformAdvancedDeflectionCriteria::slot(const vex_bcb::TVexSpinCombo* spin) const {
@@ -130,22 +136,24 @@ void TformAdvancedDeflectionCriteria::cbApplicationChange() {
   // floor lists the usual L limits and has no T limit.
   const auto m = brindlast::advanced_deflection_criteria::minimum_denominators(application);
   const bool floor = application == brindlast::advanced_deflection_criteria::floor;
-  if (!m_constructing) m_kept.forget(editTCriteria);
   editLCriteria->SetMinValue(m.l);
   editLCriteria->SetStyle(floor ? csDropDown : csSimple);
   editTCriteria->SetMinValue(m.t);
-  if (floor) editTCriteria->SetValue(0);
+  // A floor chosen sets the T limit to 0; opening on a floor leaves the
+  // spec's own in the hidden row.
+  if (floor && !m_constructing) set_by_rule(editTCriteria, 0);
   editTCriteria->setEnabled(!floor);
   panelTEdit->setVisible(!floor);
   editDLCriteria->SetMinValue(m.dl);
 
   for (vex_bcb::TVexSpinCombo* spin : {editLCriteria, editTCriteria, editDLCriteria})
-    if (spin->GetValue() < spin->MinValue()) spin->SetValue(spin->MinValue());
+    if (spin->GetValue() < spin->MinValue()) set_by_rule(spin, spin->MinValue());
   for (vex_bcb::TVexSpinCombo* spin : {editDLCriteria, editLCriteria, editTCriteria}) {
+    // A floor's T limit follows its minimum, as its row's 0 would.
     if (m_constructing)
-      m_follows[slot(spin)] = spin->GetValue() == spin->MinValue();
+      m_follows[slot(spin)] = spin->GetValue() == spin->MinValue() || (floor && spin == editTCriteria);
     else if (m_follows[slot(spin)])
-      spin->SetValue(spin->MinValue());
+      set_by_rule(spin, spin->MinValue());
   }
 }
 
@@ -169,9 +177,15 @@ bool TformAdvancedDeflectionCriteria::Validate() {
 void TformAdvancedDeflectionCriteria::btnOkClick() {
   // A silent refusal: the dialog stays open.
   if (!Validate()) throw EAbort("");
-  m_spec->set_l_denominator(m_kept.value(editLCriteria, editLCriteria->GetValue()));
-  m_spec->set_dl_denominator(m_kept.value(editDLCriteria, editDLCriteria->GetValue()));
-  m_spec->set_t_denominator(m_kept.value(editTCriteria, editTCriteria->GetValue()));
+  // A denominator that neither the designer nor a rule changed gives the
+  // spec's own.
+  const auto value = [](const vex_bcb::TVexSpinCombo* spin) -> long double {
+    if (const std::optional<long double> given = vcl::given_number(spin)) return *given;
+    return spin->GetValue();
+  };
+  m_spec->set_l_denominator(value(editLCriteria));
+  m_spec->set_dl_denominator(value(editDLCriteria));
+  m_spec->set_t_denominator(value(editTCriteria));
   m_spec->set_application(cbApplication->currentIndex());
 }
 

@@ -6,11 +6,11 @@
 // application sets minimums; a denominator that still follows its minimum
 // moves with it when the application changes, one the user set stays
 // (raised to a higher minimum). OK is refused while a value is below its
-// minimum.
+// minimum. Each denominator shows its whole part; left alone, and not
+// changed by an application chosen, it gives the spec's own.
 
 #include <array>
 
-#include "app/dialogs/kept_number.h"
 #include "app/dialogs/spec_edit_dialog.h"
 
 class QComboBox;
@@ -54,9 +54,10 @@ class TformAdvancedDeflectionCriteria : public spec_edit_dialog {
 
  private:
   std::size_t slot(const vex_bcb::TVexSpinCombo* spin) const;
+  // The application rule's write: the value shown is what OK stores.
+  static void set_by_rule(vex_bcb::TVexSpinCombo* spin, int value);
 
   brindlast::advanced_deflection_criteria* m_spec;
-  kept_numbers m_kept;
   bool m_filling = false;
   bool m_constructing = false;
   // Per spin combo (DL, L, T): follows its minimum.

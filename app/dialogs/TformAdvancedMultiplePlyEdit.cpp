@@ -4,7 +4,9 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_controls.h"
+#include "app/dialogs/input_rules.h"
 #include "joist/multiple_ply.h"
+#include "vcl/qt/given_value.h"
 #include "vex_bcb/TVexSpinEdit.h"
 
 TformAdvancedMultiplePlyEdit::TformAdvancedMultiplePlyEdit(brindlast::multiple_ply* spec)
@@ -21,14 +23,15 @@ TformAdvancedMultiplePlyEdit::TformAdvancedMultiplePlyEdit(brindlast::multiple_p
   m_rows->addStretch();
   add_buttons(AlignedButton2, "AlignedButton2", AlignedButton1, "AlignedButton1",
               [this] { AlignedButton2Click(); });
-  // The nearest number of plies the spin edit takes; left as it is, the
-  // spec keeps its own (one ply, or more than three, from a file).
-  spinPlies->SetValue(nearest_whole(m_spec->plies()));
-  m_kept.keep(spinPlies, m_spec->plies());
+  // The spec's count as it is, one ply or more than three from a file too;
+  // the arrows and typing lead into 2 to 3.
+  spinPlies->setText(whole_number_text(m_spec->plies()));
+  vcl::give_number(spinPlies, m_spec->plies());
 }
 
 void TformAdvancedMultiplePlyEdit::AlignedButton2Click() {
-  if (m_kept.shows_kept(spinPlies)) return;
+  // Left as it opened, the spec keeps its own count.
+  if (vcl::holds_given(spinPlies)) return;
   m_spec->set_plies(static_cast<unsigned>(spinPlies->CheckValue(spinPlies->GetValue())));
 }
 

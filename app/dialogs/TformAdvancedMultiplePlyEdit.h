@@ -1,9 +1,9 @@
 #ifndef APP_DIALOGS_TFORMADVANCEDMULTIPLEPLYEDIT_H
 #define APP_DIALOGS_TFORMADVANCEDMULTIPLEPLYEDIT_H
 
-// "Multiple Ply Settings": the number of plies, 2 or 3.
+// "Multiple Ply Settings": the number of plies, 2 or 3. A count that a file
+// gives outside them shows as it is and stays until the designer edits it.
 
-#include "app/dialogs/kept_number.h"
 #include "app/dialogs/spec_edit_dialog.h"
 
 class QLabel;
@@ -30,7 +30,6 @@ class TformAdvancedMultiplePlyEdit : public spec_edit_dialog {
 
  private:
   brindlast::multiple_ply* m_spec;
-  kept_numbers m_kept;
 };
 
 bool edit_multiple_ply(brindlast::multiple_ply& spec);

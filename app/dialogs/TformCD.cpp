@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "vcl/Graphics.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
+#include "vcl/qt/given_value.h"
 #include "vcl/qt/single_line.h"
 #include "vex_bcb/TAlignedButton.h"
 
@@ -61,11 +63,12 @@ TformCD::TformCD(brindlast::CD* spec)
   m_rows->addStretch();
   add_buttons(btnOk, "btnOk", btnCancel, "btnCancel", [this] { btnOkClick(); });
   editCD->setEditText(QString::number(m_spec->cd(), 'g', 15));
-  m_kept.keep(editCD, editCD->currentText(), m_spec->cd());
+  vcl::give_number(editCD, m_spec->cd());
 }
 
 void TformCD::btnOkClick() {
-  long double factor = m_kept.value(editCD, editCD->currentText(), leading_factor(editCD->currentText()));
+  const std::optional<long double> given = vcl::given_number(editCD);
+  long double factor = given ? *given : leading_factor(editCD->currentText());
   if (factor <= 0) throw std::runtime_error("Cd values must be greater than zero.");
   if (factor > 2.0L) {
     vcl::message_box(QStringLiteral("CD cannot be higher than 2.0. It has been automatically reset to 1.0."),

@@ -4,9 +4,9 @@
 // "Edit CD": the duration factor recorded for the joist, picked from the
 // list of NDS factors or typed. Its leading number is stored; above 2.0 a
 // warning resets it to 1.0, and a text without a number or a factor of 0 or
-// below is refused.
+// below is refused. The factor shows to 15 digits; left as it opened, the
+// spec keeps its own.
 
-#include "app/dialogs/kept_number.h"
 #include "app/dialogs/spec_edit_dialog.h"
 
 class QComboBox;
@@ -32,7 +32,6 @@ class TformCD : public spec_edit_dialog {
 
  private:
   brindlast::CD* m_spec;
-  kept_numbers m_kept;
 };
 
 bool edit_CD(brindlast::CD& spec);

@@ -10,7 +10,6 @@
 #include "app/dialogs/cd_choices.h"
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/input_rules.h"
-#include "app/dialogs/kept_number.h"
 #include "app/dialogs/load_dialog_parts.h"
 #include "app/dialogs/main_window_link.h"
 #include "app/dialogs/tab_icons.h"
@@ -19,7 +18,7 @@
 #include "joist/load_concentrated.h"
 #include "joist/read_leading_number.h"
 #include "vcl/qt/convert.h"
-#include "vcl/qt/given_text.h"
+#include "vcl/qt/given_value.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
@@ -74,18 +73,28 @@ TformLoadConcentratedEdit::TformLoadConcentratedEdit(brindlast::load_concentrate
   for (QLineEdit* edit : {editLiveMagnitude, editDeadMagnitude, editHorzLiveMagnitude, editHorzDeadMagnitude,
                           editCoupleLiveMagnitude, editCoupleDeadMagnitude})
     connect(edit, &QLineEdit::textChanged, this, vex_bcb::guarded_slot([this] { changeMagnitudeEditor(); }));
-  on_user_edit(cboCd, [this] { cboCdChange(); });
+  // The designer's edit comes before the change it makes, so the lock sees
+  // it.
+  for (QLineEdit* dead : {editDeadMagnitude, editHorzDeadMagnitude, editCoupleDeadMagnitude})
+    connect(dead, &QLineEdit::textEdited, this, vex_bcb::guarded_slot([this, dead] { deadLoadEdited(dead); }));
+  on_user_edit(cboCd, [this] {
+    m_given_cd_stands = false;
+    cboCdChange();
+  });
 
   editLength->SetGivenLengthSpec(m_spec->position());
   editLengthChange();
-  show_magnitude(editLiveMagnitude, m_spec->live_magnitude(), m_kept);
-  show_magnitude(editDeadMagnitude, m_spec->dead_magnitude(), m_kept);
-  show_magnitude(editHorzLiveMagnitude, m_spec->horizontal_live_magnitude(), m_kept);
-  show_magnitude(editHorzDeadMagnitude, m_spec->horizontal_dead_magnitude(), m_kept);
-  show_magnitude(editCoupleLiveMagnitude, m_spec->couple_live_magnitude(), m_kept);
-  show_magnitude(editCoupleDeadMagnitude, m_spec->couple_dead_magnitude(), m_kept);
+  show_magnitude(editLiveMagnitude, m_spec->live_magnitude());
+  show_magnitude(editDeadMagnitude, m_spec->dead_magnitude());
+  show_magnitude(editHorzLiveMagnitude, m_spec->horizontal_live_magnitude());
+  show_magnitude(editHorzDeadMagnitude, m_spec->horizontal_dead_magnitude());
+  show_magnitude(editCoupleLiveMagnitude, m_spec->couple_live_magnitude());
+  show_magnitude(editCoupleDeadMagnitude, m_spec->couple_dead_magnitude());
   fill_cd_box(cboCd, m_spec->cd_text(), m_spec->cd(), vcl::to_QString_as_given(m_spec->cd_text()));
-  vcl::remember_given_text(cboCd->lineEdit(), m_spec->cd_text());
+  vcl::give_text(cboCd, m_spec->cd_text());
+  const bool dead_given = m_spec->dead_magnitude() != 0 || m_spec->horizontal_dead_magnitude() != 0 ||
+                          m_spec->couple_dead_magnitude() != 0;
+  m_given_cd_stands = dead_given && m_spec->cd() != 1;
   if (m_spec->live_magnitude() != 0 || m_spec->dead_magnitude() != 0)
     tabsLoadSet->setCurrentWidget(tabVerticalLoad);
   else if (m_spec->horizontal_live_magnitude() != 0 || m_spec->horizontal_dead_magnitude() != 0)
@@ -99,7 +108,11 @@ TformLoadConcentratedEdit::TformLoadConcentratedEdit(brindlast::load_concentrate
   radPoint->setChecked(m_spec->point());
   cboFrom->setCurrentIndex(static_cast<int>(m_spec->end()));
   cboChord->setCurrentIndex(static_cast<int>(m_spec->chord()));
-  cboCdChange();
+  // A Cd given beside dead loads shows them, as given.
+  if (m_given_cd_stands)
+    offer_dead_loads(true);
+  else
+    cboCdChange();
 }
 
 void TformLoadConcentratedEdit::showEvent(QShowEvent* event) {
@@ -119,18 +132,31 @@ void TformLoadConcentratedEdit::changeMagnitudeEditor() {
   mark_tab(tabsLoadSet, tabVerticalLoad, 0, carries_load(editLiveMagnitude, editDeadMagnitude));
   mark_tab(tabsLoadSet, tabHorizontalLoad, 2, carries_load(editHorzLiveMagnitude, editHorzDeadMagnitude));
   mark_tab(tabsLoadSet, tabCoupleLoad, 4, carries_load(editCoupleLiveMagnitude, editCoupleDeadMagnitude));
-  // The Cd lock: a dead load keeps the Cd at 1.
+  // The Cd lock: a dead load keeps the Cd at 1. A Cd that a file gives
+  // beside its dead loads stays in the locked box until the designer's move
+  // lets it go.
   bool no_dead = true;
   for (const QLineEdit* dead : {editDeadMagnitude, editHorzDeadMagnitude, editCoupleDeadMagnitude})
     if (read_leading_number(dead->text().toStdString()) != 0) no_dead = false;
   cboCd->setEnabled(no_dead);
-  if (!no_dead) cboCd->setEditText(QStringLiteral("1.0 (Remove Dead Loads to Change)"));
+  if (!no_dead && !m_given_cd_stands) {
+    cboCd->setEditText(QStringLiteral("1.0 (Remove Dead Loads to Change)"));
+    vcl::let_given_go(cboCd);
+  }
+}
+
+void TformLoadConcentratedEdit::deadLoadEdited(const QLineEdit* dead) {
+  // A dead load added or changed: the lock takes the Cd over.
+  if (read_leading_number(dead->text().toStdString()) != 0) m_given_cd_stands = false;
 }
 
 void TformLoadConcentratedEdit::cboCdChange() {
   const cd_case rule = apply_cd_cap(cboCd);
   if (rule == cd_case::capped) return;
-  const bool one = rule == cd_case::one;
+  offer_dead_loads(rule == cd_case::one);
+}
+
+void TformLoadConcentratedEdit::offer_dead_loads(bool one) {
   offer_dead_load(editDeadMagnitude, lblDeadMagnitude, one);
   offer_dead_load(editHorzDeadMagnitude, lblHorzDeadMagnitude, one);
   offer_dead_load(editCoupleDeadMagnitude, lblCoupleDeadMagnitude, one);
@@ -142,10 +168,10 @@ void TformLoadConcentratedEdit::cboCdChange() {
 void TformLoadConcentratedEdit::btnOkClick() {
   const std::string position = vcl::text_to_store(editLength);
   // Each box named as labelled: "Load" rather than "Live Load" with a Cd
-  // other than 1. A box left as it was filled gives the spec's own number
-  // back.
+  // other than 1. A box the designer has not edited gives the spec's own
+  // number back.
   const auto read = [this](QLineEdit* box, QWidget* page, QLabel* label) {
-    return box_magnitude(m_kept, box, tabsLoadSet, page, label);
+    return box_magnitude(box, tabsLoadSet, page, label);
   };
   const long double live = read(editLiveMagnitude, tabVerticalLoad, lblVertLiveLoad);
   const long double dead = read(editDeadMagnitude, tabVerticalLoad, lblDeadMagnitude);
@@ -153,7 +179,8 @@ void TformLoadConcentratedEdit::btnOkClick() {
   const long double horizontal_dead = read(editHorzDeadMagnitude, tabHorizontalLoad, lblHorzDeadMagnitude);
   const long double couple_live = read(editCoupleLiveMagnitude, tabCoupleLoad, lblCoupleLiveLoad);
   const long double couple_dead = read(editCoupleDeadMagnitude, tabCoupleLoad, lblCoupleDeadMagnitude);
-  std::string cd_text = vcl::text_to_store(cboCd->lineEdit());
+  // A Cd given beside a dead load stays as given until the designer's move.
+  std::string cd_text = vcl::text_to_store(cboCd);
   // Locked by a dead load, the box shows a Cd of 1 in words of its own: an
   // item whose Cd is 1 keeps its own text.
   if (!cboCd->isEnabled() && m_spec->cd() == 1) cd_text = m_spec->cd_text();

@@ -4,10 +4,11 @@
 // "Concentrated Load Properties": the position, end and chord, point or
 // distributed, the duration factor (Cd) and the vertical, horizontal and
 // couple live and dead magnitudes on three marked tabs. The Cd can be
-// changed only while the load has no dead part; the Couple page shows when
-// the load has a couple or the advanced load commands are on.
+// changed only while the load has no dead part, and a dead load typed holds
+// it at 1; a load that a file gives with a dead load beside another Cd
+// opens with both, its Cd locked as given. The Couple page shows when the
+// load has a couple or the advanced load commands are on.
 
-#include "app/dialogs/kept_number.h"
 #include "app/dialogs/spec_edit_dialog.h"
 
 class QComboBox;
@@ -30,6 +31,8 @@ class TformLoadConcentratedEdit : public spec_edit_dialog {
 
   void editLengthChange();
   void changeMagnitudeEditor();
+  // The designer's edit of a dead-load box.
+  void deadLoadEdited(const QLineEdit* dead);
   void cboCdChange();
   void FormShow();
   void btnOkClick();
@@ -65,8 +68,15 @@ class TformLoadConcentratedEdit : public spec_edit_dialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The Cd change rule's second step: the dead loads offered (Cd 1) or
+  // taken away, and the live loads labelled to match.
+  void offer_dead_loads(bool one);
+
   brindlast::load_concentrated* m_spec;
-  kept_numbers m_kept;
+  // The Cd that a file gives beside a dead load other than at 1 stands,
+  // shown in the locked box, until the designer adds or changes a dead
+  // load or changes the Cd.
+  bool m_given_cd_stands = false;
 };
 
 bool edit_load_concentrated(brindlast::load_concentrated& spec);

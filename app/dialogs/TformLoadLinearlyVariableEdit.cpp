@@ -8,9 +8,8 @@
 
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/input_rules.h"
-#include "app/dialogs/kept_number.h"
 #include "joist/load_linearly_variable.h"
-#include "vcl/qt/given_text.h"
+#include "vcl/qt/given_value.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
@@ -41,20 +40,18 @@ TformLoadLinearlyVariableEdit::TformLoadLinearlyVariableEdit(brindlast::load_lin
               [this] { AlignedButton2Click(); });
 
   fill_positions(*m_spec, AlignedButton2);
-  show_magnitude(editFromLiveMagnitude, m_spec->start_live_magnitude(), m_kept);
-  show_magnitude(editToLiveMagnitude, m_spec->end_live_magnitude(), m_kept);
-  show_magnitude(editFromDeadMagnitude, m_spec->start_dead_magnitude(), m_kept);
-  show_magnitude(editToDeadMagnitude, m_spec->end_dead_magnitude(), m_kept);
+  show_magnitude(editFromLiveMagnitude, m_spec->start_live_magnitude());
+  show_magnitude(editToLiveMagnitude, m_spec->end_live_magnitude());
+  show_magnitude(editFromDeadMagnitude, m_spec->start_dead_magnitude());
+  show_magnitude(editToDeadMagnitude, m_spec->end_dead_magnitude());
   fill_choices(*m_spec, m_spec->pounds_per_linear_foot());
 }
 
 void TformLoadLinearlyVariableEdit::AlignedButton2Click() {
   const std::string from = vcl::text_to_store(editFrom);
   const std::string to = vcl::text_to_store(editTo);
-  // A box left as it was filled gives the spec's own number back.
-  const auto read = [this](QLineEdit* box, const char* field) {
-    return m_kept.value(box, read_magnitude(box->text(), field));
-  };
+  // A box the designer has not edited gives the spec's own number back.
+  const auto read = [](QLineEdit* box, const char* field) { return box_magnitude(box, field); };
   const long double start_live = read(editFromLiveMagnitude, "Live Load From");
   const long double end_live = read(editToLiveMagnitude, "Live Load To");
   const long double start_dead = read(editFromDeadMagnitude, "Dead Load From");

@@ -6,7 +6,6 @@
 // end (To column). It has no duration factor.
 
 #include "app/dialogs/continuous_load_dialog.h"
-#include "app/dialogs/kept_number.h"
 
 class QComboBox;
 class QLabel;
@@ -40,7 +39,6 @@ class TformLoadLinearlyVariableEdit : public continuous_load_dialog {
 
  private:
   brindlast::load_linearly_variable* m_spec;
-  kept_numbers m_kept;
 };
 
 bool edit_load_linearly_variable(brindlast::load_linearly_variable& spec);

@@ -10,12 +10,11 @@
 #include "app/dialogs/cd_choices.h"
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/input_rules.h"
-#include "app/dialogs/kept_number.h"
 #include "app/dialogs/load_dialog_parts.h"
 #include "app/dialogs/tab_icons.h"
 #include "joist/duration_factor.h"
 #include "joist/load_uniform.h"
-#include "vcl/qt/given_text.h"
+#include "vcl/qt/given_value.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
@@ -53,10 +52,10 @@ TformLoadUniformEdit::TformLoadUniformEdit(brindlast::load_uniform* spec)
   on_user_edit(cboCd, [this] { cboCdChange(); });
 
   fill_positions(*m_spec, btnOk);
-  show_magnitude(editLiveMagnitude, m_spec->live_magnitude(), m_kept);
-  show_magnitude(editDeadMagnitude, m_spec->dead_magnitude(), m_kept);
-  show_magnitude(editHorzLiveMagnitude, m_spec->horizontal_live_magnitude(), m_kept);
-  show_magnitude(editHorzDeadMagnitude, m_spec->horizontal_dead_magnitude(), m_kept);
+  show_magnitude(editLiveMagnitude, m_spec->live_magnitude());
+  show_magnitude(editDeadMagnitude, m_spec->dead_magnitude());
+  show_magnitude(editHorzLiveMagnitude, m_spec->horizontal_live_magnitude());
+  show_magnitude(editHorzDeadMagnitude, m_spec->horizontal_dead_magnitude());
   changeMagnitudeEditor();
   fill_choices(*m_spec, m_spec->pounds_per_linear_foot());
   const bool horizontal_only =
@@ -64,13 +63,22 @@ TformLoadUniformEdit::TformLoadUniformEdit(brindlast::load_uniform* spec)
       (m_spec->horizontal_live_magnitude() != 0 || m_spec->horizontal_dead_magnitude() != 0);
   tabsLoadSet->setCurrentWidget(horizontal_only ? tabHorizontalLoad : tabVerticalLoad);
   fill_cd_box(cboCd, m_spec->cd_text(), m_spec->cd(), magnitude_text(m_spec->cd()));
-  vcl::remember_given_text(cboCd->lineEdit(), m_spec->cd_text());
+  vcl::give_text(cboCd, m_spec->cd_text());
   // A Cd other than 1 takes the dead loads away when the designer chooses
-  // it: a load that a file gives with dead loads beside such a Cd is shown
-  // with them, as given.
+  // it. A load that a file gives with dead loads beside such a Cd shows
+  // them as given, read-only while that Cd stands, so that none is typed
+  // beside it; the Cd chosen decides from then on.
   const bool dead_given = m_spec->dead_magnitude() != 0 || m_spec->horizontal_dead_magnitude() != 0;
   const cd_case given = apply_cd_cap(cboCd);
-  if (given != cd_case::capped) offer_dead_loads(given == cd_case::one || dead_given);
+  if (given == cd_case::capped) return;
+  if (given == cd_case::other && dead_given) {
+    show_given_dead_load(editDeadMagnitude, lblDeadMagnitude);
+    show_given_dead_load(editHorzDeadMagnitude, lblHorzDeadMagnitude);
+    lblLiveMagnitude->setText(QStringLiteral("Live Load"));
+    lblHorzLiveMagnitude->setText(QStringLiteral("Live Load"));
+  } else {
+    offer_dead_loads(given == cd_case::one);
+  }
 }
 
 void TformLoadUniformEdit::changeMagnitudeEditor() {
@@ -96,16 +104,16 @@ void TformLoadUniformEdit::btnOkClick() {
   const std::string from = vcl::text_to_store(editFrom);
   const std::string to = vcl::text_to_store(editTo);
   // Each box named as labelled: "Load" rather than "Live Load" with a Cd
-  // other than 1. A box left as it was filled gives the spec's own number
-  // back.
+  // other than 1. A box the designer has not edited gives the spec's own
+  // number back.
   const auto read = [this](QLineEdit* box, QWidget* page, QLabel* label) {
-    return box_magnitude(m_kept, box, tabsLoadSet, page, label);
+    return box_magnitude(box, tabsLoadSet, page, label);
   };
   const long double live = read(editLiveMagnitude, tabVerticalLoad, lblLiveMagnitude);
   const long double dead = read(editDeadMagnitude, tabVerticalLoad, lblDeadMagnitude);
   const long double horizontal_live = read(editHorzLiveMagnitude, tabHorizontalLoad, lblHorzLiveMagnitude);
   const long double horizontal_dead = read(editHorzDeadMagnitude, tabHorizontalLoad, lblHorzDeadMagnitude);
-  const std::string cd_text = vcl::text_to_store(cboCd->lineEdit());
+  const std::string cd_text = vcl::text_to_store(cboCd);
   brindlast::duration_factor_of(cd_text);  // the check set_cd_text makes, before anything is written
   write_positions(*m_spec, from, to);
   m_spec->set_live_magnitude(live);

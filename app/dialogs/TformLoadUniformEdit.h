@@ -5,10 +5,10 @@
 // duration factor (Cd) and the vertical and horizontal live and dead
 // magnitudes on two tabs marked by whether they carry load. A Cd other than
 // 1 that the designer chooses takes the dead loads away at once; a load
-// given with dead loads beside such a Cd opens showing them.
+// given with dead loads beside such a Cd opens showing them, read-only
+// while that Cd stands.
 
 #include "app/dialogs/continuous_load_dialog.h"
-#include "app/dialogs/kept_number.h"
 
 class QComboBox;
 class QLabel;
@@ -52,7 +52,6 @@ class TformLoadUniformEdit : public continuous_load_dialog {
   void offer_dead_loads(bool one);
 
   brindlast::load_uniform* m_spec;
-  kept_numbers m_kept;
 };
 
 bool edit_load_uniform(brindlast::load_uniform& spec);

@@ -181,18 +181,18 @@ QLineEdit* TformLoadsStandardEdit::load_edit(int which) const {
 }
 
 void TformLoadsStandardEdit::btnOkClick() {
-  const long double top_live = read_magnitude(editTopLive->text(), load_names[0]);
-  const long double top_dead = read_magnitude(editTopDead->text(), load_names[1]);
-  const long double bottom_live = read_magnitude(editBottomLive->text(), load_names[2]);
-  const long double bottom_dead = read_magnitude(editBottomDead->text(), load_names[3]);
+  // A box the designer has not edited since the dialog wrote it gives the
+  // exact value behind it rather than the shown rounding: the spec's own,
+  // or after a search the value searched, whose rounding may lie beyond the
+  // largest value that passed.
+  const long double top_live = box_magnitude(editTopLive, load_names[0]);
+  const long double top_dead = box_magnitude(editTopDead, load_names[1]);
+  const long double bottom_live = box_magnitude(editBottomLive, load_names[2]);
+  const long double bottom_dead = box_magnitude(editBottomDead, load_names[3]);
   m_spec->set_top_live(top_live);
   m_spec->set_top_dead(top_dead);
   m_spec->set_bottom_live(bottom_live);
   m_spec->set_bottom_dead(bottom_dead);
-  for (int which = 0; which < 4; ++which) {
-    const shown_value& shown = m_shown[static_cast<std::size_t>(which)];
-    if (load_edit(which)->text() == shown.text) set_load_value(which, shown.value);
-  }
 }
 
 bool TformLoadsStandardEdit::analyze_once() {
@@ -271,12 +271,7 @@ std::optional<std::string> TformLoadsStandardEdit::search(int which, int steps) 
   return brindlast::maximize_load(load_value(which), steps, calls);
 }
 
-void TformLoadsStandardEdit::show_load(int which) {
-  shown_value& shown = m_shown[static_cast<std::size_t>(which)];
-  shown.value = load_value(which);
-  shown.text = magnitude_text(shown.value);
-  load_edit(which)->setText(shown.text);
-}
+void TformLoadsStandardEdit::show_load(int which) { show_magnitude(load_edit(which), load_value(which)); }
 
 void TformLoadsStandardEdit::reject() {
   if (m_searching) return;

@@ -80,7 +80,8 @@ class TformLoadsStandardEdit : public spec_edit_dialog {
   long double load_value(int which) const;
   void set_load_value(int which, long double value);
   QLineEdit* load_edit(int which) const;
-  // Writes the spec's value of the load into its box and remembers it.
+  // Writes the spec's value of the load into its box, which holds the
+  // value until the designer edits it (vcl/qt/given_value.h).
   void show_load(int which);
   // The bisection on the load (brindlast::maximize_load) with the buttons
   // off, the progress bar and a repaint at every step. When every step
@@ -105,15 +106,6 @@ class TformLoadsStandardEdit : public spec_edit_dialog {
   // Holds the values when the load is no longer found in the joist, so that
   // the dialog never writes into a destroyed load.
   std::unique_ptr<brindlast::load_standard> m_detached;
-  // The text the dialog itself last wrote into each load's box, and the
-  // exact value behind it. While a box still shows that text, OK stores the
-  // exact value rather than the shown rounding of it: after a search the
-  // rounding may lie beyond the largest value that passed.
-  struct shown_value {
-    QString text;
-    long double value = 0;
-  };
-  std::array<shown_value, 4> m_shown;
   std::array<long double, 4> m_opening_values{};
   bool m_searched = false;
   bool m_searching = false;

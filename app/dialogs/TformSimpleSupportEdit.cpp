@@ -1,6 +1,7 @@
 #include "app/dialogs/TformSimpleSupportEdit.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +12,7 @@
 #include "app/dialogs/input_rules.h"
 #include "joist/support_simple.h"
 #include "vcl/qt/convert.h"
-#include "vcl/qt/given_text.h"
+#include "vcl/qt/given_value.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
@@ -41,9 +42,15 @@ TformSimpleSupportEdit::TformSimpleSupportEdit(brindlast::support_simple* spec)
 
   editInset->SetGivenLengthSpec(m_spec->m_inset);
   editInsetChange();
-  vcl::show_given_text(editBearing->lineEdit(), m_spec->m_bearing);
-  CheckBox1->setChecked(m_spec->squash_left());
-  CheckBox2->setChecked(m_spec->squash_right());
+  vcl::show_given_text(editBearing, m_spec->m_bearing);
+  {
+    // The squash blocks as given, beside the bearing as given: the rule
+    // that raises the bearing acts on the designer's click.
+    const QSignalBlocker quiet_left(CheckBox1);
+    const QSignalBlocker quiet_right(CheckBox2);
+    CheckBox1->setChecked(m_spec->squash_left());
+    CheckBox2->setChecked(m_spec->squash_right());
+  }
   editInset->setFocus();
 }
 
@@ -77,7 +84,7 @@ void TformSimpleSupportEdit::squash_click(bool now_checked) {
 }
 
 void TformSimpleSupportEdit::AlignedButton2Click() {
-  std::string bearing = vcl::text_to_store(editBearing->lineEdit());
+  std::string bearing = vcl::text_to_store(editBearing);
   if (bearing.empty()) bearing = "1.75\"";
   std::string inset = vcl::text_to_store(editInset);
   if (inset.empty()) inset = "0\"";

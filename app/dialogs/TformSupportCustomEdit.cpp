@@ -11,7 +11,7 @@
 #include "app/dialogs/input_rules.h"
 #include "joist/support_custom.h"
 #include "vcl/qt/convert.h"
-#include "vcl/qt/given_text.h"
+#include "vcl/qt/given_value.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
@@ -64,7 +64,7 @@ TformSupportCustomEdit::TformSupportCustomEdit(brindlast::support_custom* spec)
 
   editLength->SetGivenLengthSpec(m_spec->position());
   editLengthChange();
-  vcl::show_given_text(editBearing->lineEdit(), m_spec->bearing());
+  vcl::show_given_text(editBearing, m_spec->bearing());
   cboFrom->setCurrentIndex(static_cast<int>(m_spec->end()));
   cboChord->setCurrentIndex(static_cast<int>(m_spec->chord()));
   ckHorizontal->setChecked(m_spec->fix_horizontal());
@@ -92,7 +92,7 @@ void TformSupportCustomEdit::check_inputs() {
 
 void TformSupportCustomEdit::AlignedButton2Click() {
   const std::string position = vcl::text_to_store(editLength);
-  const std::string bearing = vcl::text_to_store(editBearing->lineEdit());
+  const std::string bearing = vcl::text_to_store(editBearing);
   m_spec->set_position(position);
   m_spec->set_bearing(bearing);
   m_spec->set_end(static_cast<brindlast::end_type>(cboFrom->currentIndex()));

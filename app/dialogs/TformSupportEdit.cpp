@@ -1,6 +1,7 @@
 #include "app/dialogs/TformSupportEdit.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +14,7 @@
 #include "config/config.h"
 #include "joist/support_positioned.h"
 #include "vcl/qt/convert.h"
-#include "vcl/qt/given_text.h"
+#include "vcl/qt/given_value.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
@@ -44,13 +45,18 @@ TformSupportEdit::TformSupportEdit(brindlast::support_positioned* spec)
 
   editLength->SetGivenLengthSpec(m_spec->position());
   editLengthChange();
-  vcl::show_given_text(editBearing->lineEdit(), m_spec->bearing());
+  vcl::show_given_text(editBearing, m_spec->bearing());
   cboFrom->setCurrentIndex(static_cast<int>(m_spec->end()));
   cboChord->setCurrentIndex(static_cast<int>(m_spec->chord()));
   // A hidden chord choice still carries the spec's chord back.
   cboChord->setVisible(current_settings().allow_top_chord_supports());
   CheckBox1->setVisible(m_spec->squash_allowed());
-  CheckBox1->setChecked(m_spec->squash());
+  {
+    // The squash block as given, beside the bearing as given: the rule that
+    // raises the bearing acts on the designer's click.
+    const QSignalBlocker quiet(CheckBox1);
+    CheckBox1->setChecked(m_spec->squash());
+  }
   editLength->setFocus();
 }
 
@@ -82,7 +88,7 @@ void TformSupportEdit::CheckBox1Click() {
 }
 
 void TformSupportEdit::AlignedButton2Click() {
-  std::string bearing = vcl::text_to_store(editBearing->lineEdit());
+  std::string bearing = vcl::text_to_store(editBearing);
   if (bearing.empty()) bearing = "1.75\"";
   std::string position = vcl::text_to_store(editLength);
   if (position.empty()) position = "0\"";

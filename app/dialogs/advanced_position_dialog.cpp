@@ -6,7 +6,7 @@
 
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/input_rules.h"
-#include "vcl/qt/given_text.h"
+#include "vcl/qt/given_value.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
 

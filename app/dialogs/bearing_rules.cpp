@@ -5,6 +5,7 @@
 
 #include "app/dialogs/input_rules.h"
 #include "stdplus/length.h"
+#include "vcl/qt/given_value.h"
 
 std::optional<long double> bearing_inches(const QString& text) {
   try {
@@ -24,6 +25,7 @@ void check_bearing(QComboBox* bearing, bool squash, QAbstractButton* ok) {
 
 void raise_to_squash_bearing(QComboBox* bearing, QAbstractButton* ok) {
   bearing->setEditText(QStringLiteral("3.5\""));
+  vcl::let_given_go(bearing);
   show_valid(bearing, true);
   ok->setEnabled(true);
 }

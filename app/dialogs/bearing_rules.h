@@ -20,7 +20,7 @@ std::optional<long double> bearing_inches(const QString& text);
 // setting OK: empty, unreadable or too short is invalid.
 void check_bearing(QComboBox* bearing, bool squash, QAbstractButton* ok);
 
-// Gives the box 3.5", white, and enables OK.
+// Gives the box 3.5" (what OK then stores), white, and enables OK.
 void raise_to_squash_bearing(QComboBox* bearing, QAbstractButton* ok);
 
 #endif

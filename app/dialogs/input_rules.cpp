@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QWidget>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -16,6 +18,7 @@
 #include "stdplus/length.h"
 #include "vcl/Graphics.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/given_value.h"
 #include "vex_bcb/AnsiString_stream.h"
 #include "vex_bcb/TVexLengthEdit.h"
 
@@ -101,6 +104,21 @@ QString magnitude_text(long double value) {
   return vcl::to_QString(stream.str());
 }
 
+void show_magnitude(QLineEdit* box, long double value) {
+  box->setText(magnitude_text(value));
+  vcl::give_number(box, value);
+}
+
+QString whole_number_text(long double value) {
+  if (!std::isfinite(value)) return QStringLiteral("0");
+  const long double whole = std::trunc(value);
+  // Written whole, never in an exponent's form; no "-0".
+  if (whole == 0) return QStringLiteral("0");
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0Lf", whole);
+  return QString::fromLatin1(text);
+}
+
 not_a_number::not_a_number(std::string_view field, const QString& text)
     : boost::bad_lexical_cast(typeid(std::string), typeid(long double)), m_message(field) {
   if (text.trimmed().isEmpty())
@@ -122,4 +140,9 @@ long double read_magnitude(const QString& text, std::string_view field) {
   in >> value;
   if (in.fail() || in.peek() != std::char_traits<char>::eof()) throw not_a_number(field, text);
   return brindlast::checked_magnitude(field, number, value);
+}
+
+long double box_magnitude(const QLineEdit* box, std::string_view field) {
+  if (const std::optional<long double> given = vcl::given_number(box)) return *given;
+  return read_magnitude(box->text(), field);
 }

@@ -60,6 +60,14 @@ void check_position_pair(vex_bcb::TVexLengthEdit* field, vex_bcb::TVexLengthEdit
 // A magnitude as the dialogs show it: general notation with at most six
 // significant digits (40, 12.5, 1.23457e+06).
 QString magnitude_text(long double value);
+// Shows a magnitude in its box and gives the box the number behind the
+// text (vcl/qt/given_value.h).
+void show_magnitude(QLineEdit* box, long double value);
+
+// A number in a field of whole numbers (a spin control): its whole part,
+// toward zero, written out in digits (45.75 as 45, -90.5 as -90,
+// 3000000000 as it is); what is not a number as 0.
+QString whole_number_text(long double value);
 
 // A number typed into the named field that does not read as one. Its text
 // names the field, so that the user knows which input to mend:
@@ -80,5 +88,8 @@ class not_a_number : public boost::bad_lexical_cast {
 // beyond its limits (joist/input_limits.h):
 //   <field> "<text>" is more than 1000000
 long double read_magnitude(const QString& text, std::string_view field);
+// A magnitude box's number on OK: the number given to the box while it
+// holds it, else its text read as read_magnitude reads it.
+long double box_magnitude(const QLineEdit* box, std::string_view field);
 
 #endif

@@ -2,13 +2,16 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/input_rules.h"
-#include "app/dialogs/kept_number.h"
 #include "joist/read_leading_number.h"
+#include "vcl/Graphics.h"
+#include "vcl/qt/convert.h"
+#include "vcl/qt/given_value.h"
 
 QWidget* load_set_page(const char* name, QLabel* live_label, QLineEdit* live, QLabel* dead_label,
                        QLineEdit* dead) {
@@ -24,10 +27,28 @@ QWidget* load_set_page(const char* name, QLabel* live_label, QLineEdit* live, QL
 }
 
 void offer_dead_load(QLineEdit* dead, QLabel* dead_label, bool offered) {
-  if (!offered) dead->setText(QStringLiteral("0"));
+  if (!offered) {
+    dead->setText(QStringLiteral("0"));
+    vcl::let_given_go(dead);
+  }
+  if (dead->isReadOnly()) {
+    dead->setReadOnly(false);
+    dead->setPalette(QPalette());
+  }
   dead->setEnabled(offered);
   dead->setVisible(offered);
   dead_label->setVisible(offered);
+}
+
+void show_given_dead_load(QLineEdit* dead, QLabel* dead_label) {
+  dead->setReadOnly(true);
+  // In the button face, as the platform shows a box that takes no typing.
+  QPalette face = dead->palette();
+  face.setColor(QPalette::Base, vcl::to_QColor(clBtnFace));
+  dead->setPalette(face);
+  dead->setEnabled(true);
+  dead->setVisible(true);
+  dead_label->setVisible(true);
 }
 
 bool carries_load(const QLineEdit* live, const QLineEdit* dead) {
@@ -42,7 +63,6 @@ std::string magnitude_field(const QTabWidget* tabs, QWidget* page, const QLabel*
   return name.toStdString();
 }
 
-long double box_magnitude(const kept_numbers& kept, const QLineEdit* box, const QTabWidget* tabs, QWidget* page,
-                          const QLabel* label) {
-  return kept.value(box, read_magnitude(box->text(), magnitude_field(tabs, page, label)));
+long double box_magnitude(const QLineEdit* box, const QTabWidget* tabs, QWidget* page, const QLabel* label) {
+  return box_magnitude(box, magnitude_field(tabs, page, label));
 }

@@ -10,7 +10,6 @@
 
 class QLabel;
 class QLineEdit;
-class kept_numbers;
 class QTabWidget;
 class QWidget;
 
@@ -18,9 +17,14 @@ class QWidget;
 QWidget* load_set_page(const char* name, QLabel* live_label, QLineEdit* live, QLabel* dead_label,
                        QLineEdit* dead);
 
-// Offers (Cd 1) or takes away (any other Cd) a dead load: enabled and shown,
-// or disabled, "0" and hidden, together with its label.
+// Offers (Cd 1) or takes away (any other Cd) a dead load: enabled, editable
+// and shown, or disabled, "0" and hidden (the number a file gave the box
+// let go), together with its label.
 void offer_dead_load(QLineEdit* dead, QLabel* dead_label, bool offered);
+// Shows a dead load that a file gives beside a Cd other than 1, with its
+// label, read-only in the button face: it stays as given while that Cd
+// stands.
+void show_given_dead_load(QLineEdit* dead, QLabel* dead_label);
 
 // The leading number of each text is not 0.
 bool carries_load(const QLineEdit* live, const QLineEdit* dead);
@@ -31,9 +35,8 @@ bool carries_load(const QLineEdit* live, const QLineEdit* dead);
 // for "Live Load (ft*lb)").
 std::string magnitude_field(const QTabWidget* tabs, QWidget* page, const QLabel* label);
 
-// A magnitude box's number on OK: the spec's own while the box shows what
-// it was filled with, else what it shows, named in an error as labelled.
-long double box_magnitude(const kept_numbers& kept, const QLineEdit* box, const QTabWidget* tabs, QWidget* page,
-                          const QLabel* label);
+// A magnitude box's number on OK (box_magnitude of input_rules.h), named
+// in an error as labelled.
+long double box_magnitude(const QLineEdit* box, const QTabWidget* tabs, QWidget* page, const QLabel* label);
 
 #endif

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "app/dialogs/input_rules.h"
 #include "app/dialogs/main_window_link.h"
@@ -17,7 +18,7 @@
 #include "joist/input_limits.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
-#include "vcl/qt/given_text.h"
+#include "vcl/qt/given_value.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVerticalSpacer.h"
@@ -122,8 +123,8 @@ TformAdvancedConcentratedLiveLoad::TformAdvancedConcentratedLiveLoad(brindlast::
 
   lengthScanIncrement->SetGivenLengthSpec(spec.scan_increment());
   lengthApplication->SetGivenLengthSpec(spec.application_length());
-  spinMagnitude->SetValue(static_cast<int>(std::trunc(spec.magnitude())));
-  m_kept.keep(spinMagnitude, spec.magnitude());
+  spinMagnitude->SetText(whole_number_text(spec.magnitude()));
+  vcl::give_number(spinMagnitude, spec.magnitude());
   lengthSnapshotPosition->SetGivenLengthSpec(spec.snapshot_position());
   ckOnlyAtSnapshotPosition->setChecked(spec.only_snapshot_position());
   lengthStart->SetGivenLengthSpec(spec.scan_start());
@@ -163,7 +164,7 @@ void TformAdvancedConcentratedLiveLoad::check_lengths() {
     try {
       const std::string side = lengthApplication->GetLengthSpec().str();
       const long double inches = brindlast::checked_application_length("Application Length", side);
-      const long double weight = m_kept.value(spinMagnitude, spinMagnitude->GetValue());
+      const long double weight = magnitude();
       if (std::fabs(weight) <= brindlast::largest_load_magnitude)
         brindlast::check_patch_pressure("Application Length", side, inches, weight);
     } catch (const std::exception& e) {
@@ -190,6 +191,11 @@ void TformAdvancedConcentratedLiveLoad::check_lengths() {
   btnOk->setEnabled(ok);
 }
 
+long double TformAdvancedConcentratedLiveLoad::magnitude() const {
+  if (const std::optional<long double> given = vcl::given_number(spinMagnitude)) return *given;
+  return spinMagnitude->GetValue();
+}
+
 void TformAdvancedConcentratedLiveLoad::write_lengths(brindlast::advanced_concentrated_live_load& spec) const {
   // Each as the spec gave it while the field still shows it so.
   spec.set_scan_increment(vcl::text_to_store(lengthScanIncrement));
@@ -204,7 +210,7 @@ void TformAdvancedConcentratedLiveLoad::btnOkClick(QObject*) {
   // Only the magnitude can be refused (check_lengths holds the rest); it is
   // checked first, so that a refused value changes nothing.
   const long double weight =
-      brindlast::checked_magnitude("magnitude", m_kept.value(spinMagnitude, spinMagnitude->GetValue()));
+      brindlast::checked_magnitude("magnitude", magnitude());
   const std::string side = lengthApplication->GetLengthSpec().str();
   brindlast::check_patch_pressure("Application Length", side,
                                   brindlast::checked_application_length("Application Length", side), weight);

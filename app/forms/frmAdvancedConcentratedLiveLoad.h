@@ -14,8 +14,6 @@
 
 #include <QDialog>
 
-#include "app/dialogs/kept_number.h"
-
 class QCheckBox;
 
 namespace brindlast {
@@ -57,9 +55,11 @@ class TformAdvancedConcentratedLiveLoad : public QDialog {
   // The lengths and the only-there switch as the dialog holds them.
   void write_lengths(brindlast::advanced_concentrated_live_load& spec) const;
 
+  // The magnitude behind the spin combo, which shows whole pounds: the
+  // spec's own until the designer edits it.
+  long double magnitude() const;
+
   brindlast::advanced_concentrated_live_load* m_spec;  // not owned
-  // The magnitude behind the spin combo, which shows whole pounds.
-  kept_numbers m_kept;
 };
 
 // Registers the dialog as the edit of the advanced kind 11.

@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/kept_number.h"
 #include "app/frame_painter.h"
 #include "app/report/report_store.h"
 #include "vcl/AnsiString.h"
@@ -405,8 +404,8 @@ class TformMain : public QMainWindow {
   void show_caption();
   // Fills the General page from the joist.
   void fill_general_page();
-  // The quantity behind the quantity box: the joist's own while the box
-  // shows what the page filled it with, else the box's value.
+  // The quantity behind the quantity box: the joist's own until the
+  // designer edits the box, then the box's value.
   unsigned long long shown_quantity() const;
   // When the depth box shows a depth of the joist's that is not one of the
   // depths offered, the warning that says so; else empty.
@@ -425,9 +424,6 @@ class TformMain : public QMainWindow {
   void install_opened(std::unique_ptr<brindlast::brindlast> joist);
 
   QLabel* m_status_panels[8] = {};
-  // The quantity and the floor orientation behind their spin boxes, which
-  // show whole numbers in an int's range (the orientation from 0).
-  kept_numbers m_kept_numbers;
   bool m_modified = false;
   // The user has agreed to close the window: no second question when the
   // application closes it.

@@ -6,7 +6,9 @@
 #include <QTabWidget>
 #include <cmath>
 #include <exception>
+#include <optional>
 
+#include "app/dialogs/input_rules.h"
 #include "app/forms/TListView.h"
 #include "app/forms/TPaintBox.h"
 #include "app/forms/fixed_text.h"
@@ -24,7 +26,7 @@
 #include "vcl/Graphics.h"
 #include "vcl/qt/Action.h"
 #include "vcl/qt/convert.h"
-#include "vcl/qt/given_text.h"
+#include "vcl/qt/given_value.h"
 #include "vex_bcb/TVexLengthEdit.h"
 #include "vex_bcb/TVexSpinEdit.h"
 
@@ -190,10 +192,11 @@ void TformMain::fill_general_page() {
   vcl::show_given_text(editProject, m_joist->project());
   vcl::show_given_text(editDescription, m_joist->description());
   select_depth(*cboDepth, m_joist->depth_text());
-  // A quantity or an orientation that the spin boxes cannot show shows as
-  // the nearest they take; the joist keeps its own until the box is edited.
-  spinJoistCount->SetValue(nearest_whole(m_joist->quantity()));
-  m_kept_numbers.keep(spinJoistCount, m_joist->quantity());
+  // The quantity and the orientation as the joist holds them, beyond the
+  // boxes' bounds too, the orientation as its whole part; the joist keeps
+  // its own until the designer edits the box.
+  spinJoistCount->setText(whole_number_text(m_joist->quantity()));
+  vcl::give_number(spinJoistCount, m_joist->quantity());
   if (!m_joist->spacing_text().empty())
     cboSpacing->setEditText(vcl::to_QString(m_joist->spacing_text()));
   else
@@ -206,8 +209,8 @@ void TformMain::fill_general_page() {
   vcl::show_given_text(editFloorX, m_joist->floor_x());
   vcl::show_given_text(editFloorY, m_joist->floor_y());
   JudgeFloorPosition();
-  spinFloorOrientation->SetValue(nearest_whole(m_joist->orientation()));
-  m_kept_numbers.keep(spinFloorOrientation, m_joist->orientation());
+  spinFloorOrientation->setText(whole_number_text(m_joist->orientation()));
+  vcl::give_number(spinFloorOrientation, m_joist->orientation());
 }
 
 QString TformMain::depth_not_offered_text() const {
@@ -306,8 +309,9 @@ void TformMain::ForgetPointedAt() {
 }
 
 unsigned long long TformMain::shown_quantity() const {
-  return static_cast<unsigned long long>(
-      m_kept_numbers.value(spinJoistCount, static_cast<unsigned>(spinJoistCount->GetValue())));
+  if (const std::optional<long double> given = vcl::given_number(spinJoistCount))
+    return static_cast<unsigned long long>(*given);
+  return static_cast<unsigned>(spinJoistCount->GetValue());
 }
 
 void TformMain::UpdateJoistFromControls() {
@@ -317,7 +321,8 @@ void TformMain::UpdateJoistFromControls() {
   try {
     m_joist->set_floor_x(vcl::text_to_store(editFloorX));
     m_joist->set_floor_y(vcl::text_to_store(editFloorY));
-    m_joist->set_orientation(m_kept_numbers.value(spinFloorOrientation, spinFloorOrientation->GetValue()));
+    const std::optional<long double> orientation = vcl::given_number(spinFloorOrientation);
+    m_joist->set_orientation(orientation ? *orientation : spinFloorOrientation->GetValue());
     m_joist->set_span(editSpan->GetLengthSpec().str());
     m_joist->set_left_trim(editTrimLeft->GetLengthSpec().str());
     m_joist->set_right_trim(editTrimRight->GetLengthSpec().str());

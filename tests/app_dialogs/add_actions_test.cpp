@@ -58,9 +58,9 @@ TEST_F(AddActions, EachOpensItsDialog) {
         if (accept) {
           for (const char* name : {"editFrom", "editTo"})
             if (auto* edit = dialog.findChild<vex_bcb::TVexLengthEdit*>(QString::fromLatin1(name)))
-              edit->setText(QStringLiteral("2'"));
+              type(edit, QStringLiteral("2'"));
           if (auto* to = dialog.findChild<vex_bcb::TVexLengthEdit*>(QStringLiteral("editTo")))
-            to->setText(QStringLiteral("4'"));
+            type(to, QStringLiteral("4'"));
           // A custom support must fix at least one direction.
           if (auto* vertical = dialog.findChild<QCheckBox*>(QStringLiteral("ckVertical")))
             vertical->setChecked(true);
@@ -94,8 +94,8 @@ TEST_F(AddActions, EmptyPositionsAreNotAdded) {
       std::string title;
       test_support::modal_user user([&](QDialog& dialog) {
         if (fill) {
-          dialog.findChild<vex_bcb::TVexLengthEdit*>(QStringLiteral("editFrom"))->setText(QStringLiteral("2'"));
-          dialog.findChild<vex_bcb::TVexLengthEdit*>(QStringLiteral("editTo"))->setText(QStringLiteral("4'"));
+          type(dialog.findChild<vex_bcb::TVexLengthEdit*>(QStringLiteral("editFrom")), QStringLiteral("2'"));
+          type(dialog.findChild<vex_bcb::TVexLengthEdit*>(QStringLiteral("editTo")), QStringLiteral("4'"));
         }
         title = dialog.windowTitle().toStdString();
         QTest::keyClick(&dialog, Qt::Key_Return);

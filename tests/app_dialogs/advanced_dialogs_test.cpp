@@ -48,8 +48,8 @@ TEST_F(AdvancedDialogs, GussetValidation) {
   TformAdvancedGussetEdit dialog(&spec);
   EXPECT_EQ(child<QLabel>(dialog, "lblMain")->text(), "Plywood Gusset Position [Min Length:24\"]");
   for (const row& r : rows) {
-    child<vex_bcb::TVexLengthEdit>(dialog, "editFrom")->setText(QString::fromLatin1(r.from));
-    child<vex_bcb::TVexLengthEdit>(dialog, "editTo")->setText(QString::fromLatin1(r.to));
+    type(child<vex_bcb::TVexLengthEdit>(dialog, "editFrom"), QString::fromLatin1(r.from));
+    type(child<vex_bcb::TVexLengthEdit>(dialog, "editTo"), QString::fromLatin1(r.to));
     EXPECT_EQ(normal(child<QWidget>(dialog, "editFrom")), r.from_valid) << r.from << " " << r.to;
     EXPECT_EQ(normal(child<QWidget>(dialog, "editTo")), r.to_valid) << r.from << " " << r.to;
     EXPECT_EQ(enabled(dialog, "btnOk"), r.ok) << r.from << " " << r.to;
@@ -60,8 +60,8 @@ TEST_F(AdvancedDialogs, GussetOkStoresThePositionsInOrder) {
   brindlast::gusset spec;
   TformAdvancedGussetEdit dialog(&spec);
   open(dialog);
-  child<vex_bcb::TVexLengthEdit>(dialog, "editFrom")->setText(QStringLiteral("30"));
-  child<vex_bcb::TVexLengthEdit>(dialog, "editTo")->setText(QStringLiteral("6"));
+  type(child<vex_bcb::TVexLengthEdit>(dialog, "editFrom"), QStringLiteral("30"));
+  type(child<vex_bcb::TVexLengthEdit>(dialog, "editTo"), QStringLiteral("6"));
   pick(child<QComboBox>(dialog, "cboEnd"), 1);
   ASSERT_TRUE(press(dialog, "btnOk"));
   EXPECT_EQ(spec.from(), "6");
@@ -87,8 +87,8 @@ TEST_F(AdvancedDialogs, PositionKindsStoreTextsAsTyped) {
     TformAdvancedDoubleMemberEdit dialog(&doubled);
     open(dialog);
     EXPECT_EQ(child<QLabel>(dialog, "lblMain")->text(), "Double Member Position");
-    child<vex_bcb::TVexLengthEdit>(dialog, "editFrom")->setText(QStringLiteral("99'"));
-    child<vex_bcb::TVexLengthEdit>(dialog, "editTo")->setText(QStringLiteral("2'"));
+    type(child<vex_bcb::TVexLengthEdit>(dialog, "editFrom"), QStringLiteral("99'"));
+    type(child<vex_bcb::TVexLengthEdit>(dialog, "editTo"), QStringLiteral("2'"));
     pick(child<QComboBox>(dialog, "cboChord"), 1);
     ASSERT_TRUE(press(dialog, "AlignedButton2"));
   }
@@ -148,8 +148,8 @@ TEST_F(AdvancedDialogs, PositionKindsRefuseUnreadablePositions) {
     EXPECT_FALSE(normal(child<QWidget>(*dialog, "editTo"))) << title;
     EXPECT_FALSE(enabled(*dialog, "AlignedButton2")) << title;
     for (const row& r : rows) {
-      child<vex_bcb::TVexLengthEdit>(*dialog, "editFrom")->setText(QString::fromLatin1(r.from));
-      child<vex_bcb::TVexLengthEdit>(*dialog, "editTo")->setText(QString::fromLatin1(r.to));
+      type(child<vex_bcb::TVexLengthEdit>(*dialog, "editFrom"), QString::fromLatin1(r.from));
+      type(child<vex_bcb::TVexLengthEdit>(*dialog, "editTo"), QString::fromLatin1(r.to));
       const std::string at = title + ": '" + r.from + "' '" + r.to + "'";
       EXPECT_EQ(normal(child<QWidget>(*dialog, "editFrom")), r.from_valid) << at;
       EXPECT_EQ(normal(child<QWidget>(*dialog, "editTo")), r.to_valid) << at;
@@ -176,7 +176,7 @@ TEST_F(AdvancedDialogs, DurationFactor) {
     TformCD dialog(&spec);
     open(dialog);
     EXPECT_EQ(child<QComboBox>(dialog, "editCD")->currentText(), "1");
-    child<QComboBox>(dialog, "editCD")->setEditText(QString::fromLatin1(r.text));
+    type(child<QComboBox>(dialog, "editCD"), QString::fromLatin1(r.text));
     dialogs.boxes.clear();
     ASSERT_TRUE(press(dialog, "btnOk")) << r.text;
     EXPECT_DOUBLE_EQ(spec.cd(), r.stored) << r.text;
@@ -209,7 +209,7 @@ TEST_F(AdvancedDialogs, DurationFactorRefusals) {
     TformCD dialog(&spec);
     open(dialog);
     EXPECT_EQ(child<QComboBox>(dialog, "editCD")->currentText(), "1.15");
-    child<QComboBox>(dialog, "editCD")->setEditText(QString::fromLatin1(r.text));
+    type(child<QComboBox>(dialog, "editCD"), QString::fromLatin1(r.text));
     dialogs.boxes.clear();
     EXPECT_FALSE(press(dialog, "btnOk")) << r.text;
     EXPECT_TRUE(dialog.isVisible()) << r.text;
@@ -225,7 +225,7 @@ TEST_F(AdvancedDialogs, MultiplePly) {
     TformAdvancedMultiplePlyEdit dialog(&spec);
     open(dialog);
     EXPECT_EQ(child<QLineEdit>(dialog, "spinPlies")->text(), "2");
-    child<vex_bcb::TVexSpinEdit>(dialog, "spinPlies")->SetValue(3);
+    QTest::keyClick(child<vex_bcb::TVexSpinEdit>(dialog, "spinPlies"), Qt::Key_Up);
     ASSERT_TRUE(press(dialog, "AlignedButton2"));
   }
   EXPECT_EQ(spec.plies(), 3u);
@@ -233,7 +233,7 @@ TEST_F(AdvancedDialogs, MultiplePly) {
   for (const char* typed : {"7", "1", "x"}) {
     TformAdvancedMultiplePlyEdit dialog(&spec);
     open(dialog);
-    child<QLineEdit>(dialog, "spinPlies")->setText(QString::fromLatin1(typed));
+    type(child<QLineEdit>(dialog, "spinPlies"), QString::fromLatin1(typed));
     ASSERT_TRUE(press(dialog, "AlignedButton2")) << typed;
     EXPECT_EQ(spec.plies(), std::string(typed) == "7" ? 3u : 2u) << typed;
   }
@@ -275,20 +275,20 @@ TEST_F(AdvancedDialogs, DeflectionCriteriaFollowTheirMinimums) {
 
   // A value the user set stays; typed below the minimum it is red and OK
   // waits.
-  dialog.editLCriteria->SetText(QStringLiteral("600"));
+  type(dialog.editLCriteria, QStringLiteral("600"));
   emit dialog.editLCriteria->ComboBox()->activated(0);
   EXPECT_FALSE(dialog.follows_minimum(dialog.editLCriteria));
   pick(application, 3);
   expect(values(dialog), {120, 600, 180}, "user's L");
   pick(application, 0);
-  dialog.editLCriteria->SetText(QStringLiteral("100"));
+  type(dialog.editLCriteria, QStringLiteral("100"));
   dialog.SpinChange(dialog.editLCriteria);
   EXPECT_EQ(dialog.editLCriteria->GetColor(), clRed);
   EXPECT_FALSE(enabled(dialog, "btnOk"));
   child<QAbstractButton>(dialog, "btnOk")->setEnabled(true);
   EXPECT_FALSE(press(dialog, "btnOk"));  // validated again: stays open
   EXPECT_TRUE(dialog.isVisible());
-  dialog.editLCriteria->SetText(QStringLiteral("360"));
+  type(dialog.editLCriteria, QStringLiteral("360"));
   dialog.SpinChange(dialog.editLCriteria);
   EXPECT_EQ(dialog.editLCriteria->GetColor(), clWindow);
   pick(application, 1);

@@ -53,7 +53,7 @@ TEST_F(CdFieldNames, AnErrorNamesTheBoxAsLabelled) {
       // The label reads the name's last words, after the tab's caption.
       EXPECT_TRUE(name.ends_with(" " + child<QLabel>(*dialog, r.label)->text().section(" (", 0, 0).toStdString()));
       dialogs.boxes.clear();
-      child<QLineEdit>(*dialog, r.box)->setText(QStringLiteral("1,500"));
+      type(child<QLineEdit>(*dialog, r.box), QStringLiteral("1,500"));
       EXPECT_FALSE(press(*dialog, "btnOk"));
       ASSERT_EQ(dialogs.errors().size(), 1u);
       EXPECT_EQ(error_texts()[0], name + " \"1,500\" is not a number");

@@ -16,6 +16,7 @@
 #include "app/forms/spec_dialogs.h"
 #include "app_forms/main_window_fixture.h"
 #include "vex_bcb/TVexLengthEdit.h"
+#include "vex_bcb/TVexSpinCombo.h"
 
 namespace test_support {
 
@@ -41,13 +42,12 @@ class DialogTest : public MainWindowTest {
     static_cast<void>(QTest::qWaitForWindowExposed(&dialog));
   }
 
-  // Types into a line edit as the user would, after clearing it.
-  static void type(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-  }
+  // Types as the user would, after clearing the field.
+  using MainWindowTest::type;
   static void type(QComboBox* box, const QString& text) { type(box->lineEdit(), text); }
+  static void type(vex_bcb::TVexSpinCombo* spin, const QString& text) {
+    type(spin->Edit() != nullptr ? spin->Edit() : spin->ComboBox()->lineEdit(), text);
+  }
 
   // Picks an item of a combo box as the user would.
   static void pick(QComboBox* box, int index) {

@@ -115,7 +115,7 @@ TEST_F(LoadDialogs, CdWithoutANumberIsRefusedOnOk) {
   open(dialog);
   type(child<QComboBox>(dialog, "cboCd"), QStringLiteral("abc"));
   EXPECT_FALSE(shown(child<QLineEdit>(dialog, "editDeadMagnitude")));
-  child<QLineEdit>(dialog, "editLiveMagnitude")->setText(QStringLiteral("50"));
+  type(child<QLineEdit>(dialog, "editLiveMagnitude"), QStringLiteral("50"));
   EXPECT_FALSE(press(dialog, "btnOk"));
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(spec.live_magnitude(), 30);
@@ -158,9 +158,9 @@ TEST_F(LoadDialogs, UniformOpeningTabAndMarks) {
   brindlast::load_uniform spec;
   TformLoadUniformEdit dialog(&spec);
   auto* tabs = child<QTabWidget>(dialog, "tabsLoadSet");
-  child<QLineEdit>(dialog, "editLiveMagnitude")->setText(QStringLiteral("12"));
+  type(child<QLineEdit>(dialog, "editLiveMagnitude"), QStringLiteral("12"));
   EXPECT_EQ(tab_mark(tabs, dialog.tabVerticalLoad), 1);
-  child<QLineEdit>(dialog, "editLiveMagnitude")->setText(QStringLiteral("0"));
+  type(child<QLineEdit>(dialog, "editLiveMagnitude"), QStringLiteral("0"));
   EXPECT_EQ(tab_mark(tabs, dialog.tabVerticalLoad), 0);
 }
 
@@ -168,12 +168,12 @@ TEST_F(LoadDialogs, UniformOkStoresEveryField) {
   brindlast::load_uniform spec;
   TformLoadUniformEdit dialog(&spec);
   open(dialog);
-  child<vex_bcb::TVexLengthEdit>(dialog, "editFrom")->setText(QStringLiteral("2'"));
-  child<vex_bcb::TVexLengthEdit>(dialog, "editTo")->setText(QStringLiteral("10'"));
-  child<QLineEdit>(dialog, "editLiveMagnitude")->setText(QStringLiteral("40"));
-  child<QLineEdit>(dialog, "editDeadMagnitude")->setText(QStringLiteral("10"));
-  child<QLineEdit>(dialog, "editHorzLiveMagnitude")->setText(QStringLiteral("3"));
-  child<QLineEdit>(dialog, "editHorzDeadMagnitude")->setText(QStringLiteral("1.5"));
+  type(child<vex_bcb::TVexLengthEdit>(dialog, "editFrom"), QStringLiteral("2'"));
+  type(child<vex_bcb::TVexLengthEdit>(dialog, "editTo"), QStringLiteral("10'"));
+  type(child<QLineEdit>(dialog, "editLiveMagnitude"), QStringLiteral("40"));
+  type(child<QLineEdit>(dialog, "editDeadMagnitude"), QStringLiteral("10"));
+  type(child<QLineEdit>(dialog, "editHorzLiveMagnitude"), QStringLiteral("3"));
+  type(child<QLineEdit>(dialog, "editHorzDeadMagnitude"), QStringLiteral("1.5"));
   pick(child<QComboBox>(dialog, "cboFrom"), 1);
   pick(child<QComboBox>(dialog, "cboChord"), 0);
   child<QRadioButton>(dialog, "radPlf")->setChecked(true);
@@ -198,9 +198,9 @@ TEST_F(LoadDialogs, RejectedMagnitudeWritesNothing) {
   brindlast::load_uniform spec;
   TformLoadUniformEdit dialog(&spec);
   open(dialog);
-  child<vex_bcb::TVexLengthEdit>(dialog, "editFrom")->setText(QStringLiteral("2'"));
-  child<QLineEdit>(dialog, "editLiveMagnitude")->setText(QStringLiteral("40"));
-  child<QLineEdit>(dialog, "editHorzDeadMagnitude")->setText(QStringLiteral(" 1"));
+  type(child<vex_bcb::TVexLengthEdit>(dialog, "editFrom"), QStringLiteral("2'"));
+  type(child<QLineEdit>(dialog, "editLiveMagnitude"), QStringLiteral("40"));
+  type(child<QLineEdit>(dialog, "editHorzDeadMagnitude"), QStringLiteral(" 1"));
   EXPECT_FALSE(press(dialog, "btnOk"));
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(spec.from(), "0'");
@@ -275,7 +275,7 @@ TEST_F(LoadDialogs, RejectedMagnitudeNamesItsField) {
       }
       open(*dialog);
       dialogs.boxes.clear();
-      child<QLineEdit>(*dialog, r.box)->setText(QString::fromUtf8(typed));
+      type(child<QLineEdit>(*dialog, r.box), QString::fromUtf8(typed));
       EXPECT_FALSE(press(*dialog, ok));
       EXPECT_TRUE(dialog->isVisible());
       ASSERT_EQ(dialogs.errors().size(), 1u);
@@ -302,7 +302,7 @@ TEST_F(LoadDialogs, ConcentratedCdLock) {
   TformLoadConcentratedEdit dialog(&spec);
   open(dialog);
   auto* cd = child<QComboBox>(dialog, "cboCd");
-  child<QLineEdit>(dialog, "editDeadMagnitude")->setText(QStringLiteral("0"));
+  type(child<QLineEdit>(dialog, "editDeadMagnitude"), QStringLiteral("0"));
   EXPECT_TRUE(cd->isEnabled());
   pick(cd, wind);
   for (const char* dead : {"editDeadMagnitude", "editHorzDeadMagnitude", "editCoupleDeadMagnitude"})
@@ -321,7 +321,7 @@ TEST_F(LoadDialogs, ConcentratedRefusesCdZero) {
   brindlast::load_concentrated spec;
   TformLoadConcentratedEdit dialog(&spec);
   open(dialog);
-  child<QLineEdit>(dialog, "editLiveMagnitude")->setText(QStringLiteral("250"));
+  type(child<QLineEdit>(dialog, "editLiveMagnitude"), QStringLiteral("250"));
   type(child<QComboBox>(dialog, "cboCd"), QStringLiteral("0"));
   EXPECT_FALSE(press(dialog, "btnOk"));
   EXPECT_EQ(spec.live_magnitude(), 0);
@@ -363,10 +363,10 @@ TEST_F(LoadDialogs, ConcentratedOkStoresEveryField) {
   brindlast::load_concentrated spec;
   TformLoadConcentratedEdit dialog(&spec);
   open(dialog);
-  child<vex_bcb::TVexLengthEdit>(dialog, "editLength")->setText(QStringLiteral("6'6\""));
+  type(child<vex_bcb::TVexLengthEdit>(dialog, "editLength"), QStringLiteral("6'6\""));
   const char* const boxes[] = {"editLiveMagnitude",     "editDeadMagnitude",       "editHorzLiveMagnitude",
                                "editHorzDeadMagnitude", "editCoupleLiveMagnitude", "editCoupleDeadMagnitude"};
-  for (int i = 0; i < 6; ++i) child<QLineEdit>(dialog, boxes[i])->setText(QString::number(i + 1));
+  for (int i = 0; i < 6; ++i) type(child<QLineEdit>(dialog, boxes[i]), QString::number(i + 1));
   child<QRadioButton>(dialog, "radPoint")->setChecked(true);
   pick(child<QComboBox>(dialog, "cboFrom"), 1);
   ASSERT_TRUE(press(dialog, "btnOk"));
@@ -388,12 +388,12 @@ TEST_F(LoadDialogs, LinearlyVariableColumnsAndLabels) {
   brindlast::load_linearly_variable spec;
   TformLoadLinearlyVariableEdit dialog(&spec);
   open(dialog);
-  child<vex_bcb::TVexLengthEdit>(dialog, "editFrom")->setText(QStringLiteral("10'"));
-  child<vex_bcb::TVexLengthEdit>(dialog, "editTo")->setText(QStringLiteral("2'"));
-  child<QLineEdit>(dialog, "editFromLiveMagnitude")->setText(QStringLiteral("10"));
-  child<QLineEdit>(dialog, "editToLiveMagnitude")->setText(QStringLiteral("20"));
-  child<QLineEdit>(dialog, "editFromDeadMagnitude")->setText(QStringLiteral("3"));
-  child<QLineEdit>(dialog, "editToDeadMagnitude")->setText(QStringLiteral("4"));
+  type(child<vex_bcb::TVexLengthEdit>(dialog, "editFrom"), QStringLiteral("10'"));
+  type(child<vex_bcb::TVexLengthEdit>(dialog, "editTo"), QStringLiteral("2'"));
+  type(child<QLineEdit>(dialog, "editFromLiveMagnitude"), QStringLiteral("10"));
+  type(child<QLineEdit>(dialog, "editToLiveMagnitude"), QStringLiteral("20"));
+  type(child<QLineEdit>(dialog, "editFromDeadMagnitude"), QStringLiteral("3"));
+  type(child<QLineEdit>(dialog, "editToDeadMagnitude"), QStringLiteral("4"));
   child<QRadioButton>(dialog, "radPlf")->setChecked(true);
   EXPECT_EQ(child<QLabel>(dialog, "Label2")->text(), "Live Load (lbs/sq ft.)");
   EXPECT_EQ(child<QLabel>(dialog, "Label7")->text(), "Dead Load (lbs/sq ft.)");

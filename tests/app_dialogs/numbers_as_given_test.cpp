@@ -1,9 +1,9 @@
 // A number that the window fills from a joist file is saved as the file
 // gave it while the designer leaves its field alone, whatever the field
-// shows of it (six digits of a magnitude, the whole number of a spin box,
-// the nearest a spin box can hold); a field the designer edits is saved as
-// it shows. A uniform load that a file gives with a dead load beside a Cd
-// other than 1 keeps its dead load until the designer chooses a Cd.
+// shows of it (six digits of a magnitude, the whole part in a spin box); a
+// field the designer edits is saved as it shows. A load that a file gives
+// with a dead load beside a Cd other than 1 keeps both until the designer
+// changes them.
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -85,7 +85,21 @@ TEST_F(NumbersAsGiven, AFileOpenedEachDialogLeftWithOkAndSavedKeepsEveryLine) {
        "Point=1", "Position=6'", ""},
       {"[General]", "Depth=12\"", "Description=", "FloorX=0", "FloorY=0", "LeftTrim=0", "Orientation=-90",
        "Project=", "Quantity=7", "RightTrim=0", "Spacing=16\"", "Span=12'", ""},
-      // A floor whose T limit the file gives: the dialog shows 0 in its
+      // More digits than a double holds in the orientation (a long
+      // double), a duration factor of 17 digits, and seven-digit
+      // magnitudes in boxes of each kind: a couple's dead load, a linearly
+      // variable load's end dead load, a horizontal live load.
+      {"[Advanced]", "0=9", "", "[Advanced/0]", "Cd=1.0123456789012344", "", "[General]", "Depth=12\"",
+       "Description=", "FloorX=0", "FloorY=0", "LeftTrim=0", "Orientation=45.123456789012345677", "Project=",
+       "Quantity=7", "RightTrim=0", "Spacing=16\"", "Span=12'", "", "[Loads]", "0=3", "1=2", "2=1", "",
+       "[Loads/0]", "Cd_Text=1.0", "Chord=1", "CoupleDeadMagnitude=2.3456789", "CoupleLiveMagnitude=0",
+       "DeadMagnitude=0", "End=0", "HorizontalDeadMagnitude=0", "HorizontalLiveMagnitude=12.3456789",
+       "HorizontalXLoad=0", "LiveMagnitude=300", "Point=1", "Position=6'", "", "[Loads/1]", "Chord=1", "End=0",
+       "EndDeadMagnitude=2.3456789", "EndLiveMagnitude=0", "From=0", "HorizontalXLoad=0", "PoundsPerLinearFoot=0",
+       "StartDeadMagnitude=0", "StartLiveMagnitude=40", "To=12'", "", "[Loads/2]", "Cd_Text=1.0", "Chord=1",
+       "DeadMagnitude=0", "End=0", "From=0", "HorizontalDeadMagnitude=0", "HorizontalLiveMagnitude=12.3456789",
+       "HorizontalXLoad=0", "LiveMagnitude=0", "PoundsPerLinearFoot=0", "To=12'", ""},
+      // A floor whose T limit the file gives: the dialog shows it in its
       // hidden T row, and the "T" pass is still checked at L/360.
       {"[Advanced]", "0=10", "", "[Advanced/0]", "application=0", "dl_denominator=240", "l_denominator=360",
        "t_denominator=360", "", "[General]", "Depth=12\"", "Description=", "FloorX=0", "FloorY=0", "LeftTrim=0",
@@ -115,9 +129,9 @@ TEST_F(NumbersAsGiven, AnEditedFieldIsSavedAsShown) {
                                "l_denominator=360.9", "t_denominator=0", "", "[General]", "Orientation=45.75",
                                "Quantity=3000000000", "Spacing=16\"", "Span=12'", ""}));
   window->LoadJoistFile(AnsiString(file), false);
-  // What the spin boxes can show: the nearest whole number they hold.
+  // What the spin boxes show: the whole number, the quantity as given.
   EXPECT_EQ(window->spinFloorOrientation->text(), "45");
-  EXPECT_EQ(window->spinJoistCount->text(), "2147483647");
+  EXPECT_EQ(window->spinJoistCount->text(), "3000000000");
   window->UpdateJoistFromControls();
   EXPECT_EQ(joist().orientation(), 45.75L);
   EXPECT_EQ(joist().quantity(), 3000000000u);
@@ -125,13 +139,13 @@ TEST_F(NumbersAsGiven, AnEditedFieldIsSavedAsShown) {
   test_support::modal_user user([](QDialog& dialog) {
     auto* l = dialog.findChild<vex_bcb::TVexSpinCombo*>(QStringLiteral("editLCriteria"));
     EXPECT_EQ(l->GetText(), "360");
-    l->SetText(QStringLiteral("400"));
+    type(l, QStringLiteral("400"));
     dialog.findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
   });
   window->lvAdvanced->SetSelectedIndex(0);
   window->actAdvancedProperties->trigger();
-  window->spinJoistCount->setText(QStringLiteral("12"));
-  window->spinFloorOrientation->setText(QStringLiteral("30"));
+  type(window->spinJoistCount, QStringLiteral("12"));
+  type(window->spinFloorOrientation, QStringLiteral("30"));
   window->actJoistSave->trigger();
   const auto saved = keys_of(test_support::temp_folder::read_file(file));
   EXPECT_EQ(saved.at("[Advanced/0] l_denominator"), "400");
@@ -141,9 +155,9 @@ TEST_F(NumbersAsGiven, AnEditedFieldIsSavedAsShown) {
   EXPECT_EQ(error_texts(), std::vector<std::string>{});
 }
 
-// A floor's T limit that a file gives is the designer's to change: the
-// application changed to a roof and back to a floor sets it to 0, as a
-// floor's T row does.
+// A floor's T limit that a file gives shows in its hidden row and is the
+// designer's to change: the application changed to a roof and back to a
+// floor sets it to 0, as a floor's T row does.
 TEST_F(NumbersAsGiven, AFloorsTLimitGoesOnlyWithAnApplicationChosen) {
   const std::string file = folder.write(
       "floor.jdf", file_text({"[Advanced]", "0=10", "", "[Advanced/0]", "application=0", "dl_denominator=240",
@@ -153,7 +167,7 @@ TEST_F(NumbersAsGiven, AFloorsTLimitGoesOnlyWithAnApplicationChosen) {
   test_support::modal_user user([](QDialog& dialog) {
     auto* application = dialog.findChild<QComboBox*>(QStringLiteral("cbApplication"));
     auto* t = dialog.findChild<vex_bcb::TVexSpinCombo*>(QStringLiteral("editTCriteria"));
-    EXPECT_EQ(t->GetText(), "0");
+    EXPECT_EQ(t->GetText(), "360");
     application->setCurrentIndex(3);
     EXPECT_EQ(t->GetText(), "180");
     application->setCurrentIndex(0);
@@ -206,8 +220,8 @@ TEST_F(NumbersAsGiven, AUniformLoadsDeadLoadBesideAnotherCdIsKeptUntilACdIsChose
   EXPECT_EQ(error_texts(), std::vector<std::string>{});
 }
 
-// The concentrated load's dialog holds the Cd at 1.0 while a dead load is
-// there: OK keeps the dead load, with the Cd the box shows.
+// The concentrated load's dialog shows the Cd beside a given dead load,
+// locked while the dead load is there: OK keeps both.
 TEST_F(NumbersAsGiven, AConcentratedLoadsDeadLoadBesideAnotherCdIsKept) {
   brindlast::load_concentrated load;
   load.set_position("6'");
@@ -222,7 +236,7 @@ TEST_F(NumbersAsGiven, AConcentratedLoadsDeadLoadBesideAnotherCdIsKept) {
     ASSERT_TRUE(press(dialog, "btnOk"));
   }
   EXPECT_EQ(load.dead_magnitude(), 150);
-  EXPECT_EQ(load.cd(), 1);
+  EXPECT_EQ(load.cd_text(), "1.15 Snow Load");
   {
     // With the dead load taken away, a Cd picked hides the dead rows.
     TformLoadConcentratedEdit dialog(&load);

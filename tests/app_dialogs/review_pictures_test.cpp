@@ -35,6 +35,7 @@
 #include "joist/support_custom.h"
 #include "joist/support_pin.h"
 #include "joist/support_simple.h"
+#include "stdplus/ini_mem.h"
 
 namespace {
 
@@ -48,11 +49,25 @@ TEST_F(ReviewPictures, EveryDialog) {
   brindlast::load_uniform uniform;
   uniform.set_live_magnitude(40);
   uniform.set_dead_magnitude(10);
-  // A file's snow load with a dead load beside it: both show.
+  // A file's snow load with a dead load beside it: both show, the dead load
+  // read-only.
   brindlast::load_uniform snow;
-  snow.set_live_magnitude(20);
+  snow.set_live_magnitude(40);
   snow.set_dead_magnitude(150);
   snow.set_cd_text("1.15 Snow Load");
+  // A file's point load with a dead load beside a Cd of 0.9: its own Cd,
+  // locked.
+  brindlast::load_concentrated lighter;
+  lighter.set_position("10'");
+  lighter.set_live_magnitude(500);
+  lighter.set_dead_magnitude(100);
+  lighter.set_cd_text("0.9");
+  lighter.set_point(true);
+  // A file's five plies.
+  brindlast::multiple_ply five;
+  stdplus::ini_mem five_plies;
+  five_plies.read("[Advanced/0]\r\nPlies=5\r\n");
+  five.read(five_plies, "Advanced/0");
   brindlast::load_linearly_variable variable;
   brindlast::load_concentrated concentrated;
   concentrated.set_live_magnitude(300);
@@ -84,11 +99,21 @@ TEST_F(ReviewPictures, EveryDialog) {
       },
       [&] { return std::make_unique<TformLoadLinearlyVariableEdit>(&variable); },
       [&] { return std::make_unique<TformLoadConcentratedEdit>(&concentrated); },
+      [&] {
+        auto d = std::make_unique<TformLoadConcentratedEdit>(&lighter);
+        d->setObjectName(QStringLiteral("formLoadConcentratedEdit_dead_beside_cd_0.9"));
+        return d;
+      },
       [&] { return std::make_unique<TformAdvancedDoubleMemberEdit>(&doubled); },
       [&] { return std::make_unique<TformAdvancedMissingMemberEdit>(&missing); },
       [&] { return std::make_unique<TformAdvancedMissingWebEdit>(&web); },
       [&] { return std::make_unique<TformAdvancedGussetEdit>(&gusset); },
       [&] { return std::make_unique<TformAdvancedMultiplePlyEdit>(&plies); },
+      [&] {
+        auto d = std::make_unique<TformAdvancedMultiplePlyEdit>(&five);
+        d->setObjectName(QStringLiteral("formAdvancedMultiplePlyEdit_five_plies"));
+        return d;
+      },
       [&] { return std::make_unique<TformCD>(&cd); },
       [&] { return std::make_unique<TformAdvancedDeflectionCriteria>(&criteria); },
   };

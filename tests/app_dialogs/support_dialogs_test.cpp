@@ -42,31 +42,79 @@ TEST_F(SupportDialogs, SimpleSupportBearingAndSquashBlocks) {
 
 TEST_F(SupportDialogs, SimpleSupportOkWithFallbacks) {
   brindlast::support_simple spec;
-  TformSimpleSupportEdit dialog(&spec);
-  open(dialog);
-  child<vex_bcb::TVexLengthEdit>(dialog, "editInset")->setText(QStringLiteral("14'1\""));
-  EXPECT_TRUE(red(child<QWidget>(dialog, "editInset")));
-  EXPECT_FALSE(enabled(dialog, "AlignedButton2"));
-  child<vex_bcb::TVexLengthEdit>(dialog, "editInset")->setText(QString());
-  EXPECT_FALSE(enabled(dialog, "AlignedButton2"));
-  // Each check sets OK from its own field: a valid bearing enables it again,
-  // and so an empty inset and bearing can reach OK.
-  type(child<QComboBox>(dialog, "editBearing"), QStringLiteral("2\""));
-  EXPECT_TRUE(enabled(dialog, "AlignedButton2"));
-  child<QComboBox>(dialog, "editBearing")->setEditText(QString());
-  ASSERT_TRUE(press(dialog, "AlignedButton2"));
+  {
+    TformSimpleSupportEdit dialog(&spec);
+    open(dialog);
+    type(child<vex_bcb::TVexLengthEdit>(dialog, "editInset"), QStringLiteral("14'1\""));
+    EXPECT_TRUE(red(child<QWidget>(dialog, "editInset")));
+    EXPECT_FALSE(enabled(dialog, "AlignedButton2"));
+    type(child<vex_bcb::TVexLengthEdit>(dialog, "editInset"), QString());
+    EXPECT_FALSE(enabled(dialog, "AlignedButton2"));
+    // Each check sets OK from its own field: a valid bearing enables it
+    // again, and so an empty inset can reach OK.
+    type(child<QComboBox>(dialog, "editBearing"), QStringLiteral("2\""));
+    EXPECT_TRUE(enabled(dialog, "AlignedButton2"));
+    ASSERT_TRUE(press(dialog, "AlignedButton2"));
+  }
   EXPECT_EQ(spec.m_inset, "0\"");
+  EXPECT_EQ(spec.m_bearing, "2\"");
+  {
+    // And a valid inset typed after an empty bearing.
+    TformSimpleSupportEdit dialog(&spec);
+    open(dialog);
+    type(child<QComboBox>(dialog, "editBearing"), QString());
+    EXPECT_FALSE(enabled(dialog, "AlignedButton2"));
+    type(child<vex_bcb::TVexLengthEdit>(dialog, "editInset"), QStringLiteral("1'"));
+    ASSERT_TRUE(press(dialog, "AlignedButton2"));
+  }
+  EXPECT_EQ(spec.m_inset, "1'");
   EXPECT_EQ(spec.m_bearing, "1.75\"");
 }
 
-// Opening a spec whose squash block needs more bearing raises the bearing
-// shown, not the spec.
-TEST_F(SupportDialogs, SquashBlockSpecOpensWithItsBearingRaised) {
-  brindlast::support_simple spec;
-  spec.set_squash_right(true);
-  TformSimpleSupportEdit dialog(&spec);
-  EXPECT_EQ(child<QComboBox>(dialog, "editBearing")->currentText(), "3.5\"");
-  EXPECT_EQ(spec.m_bearing, "1.75\"");
+// A squash block that a file gives beside a bearing below 3.5" (or none)
+// opens beside that bearing, and OK keeps it; checking the box is the
+// designer's move that raises the bearing.
+TEST_F(SupportDialogs, ASquashBlockOpensBesideItsBearingAsGiven) {
+  for (const char* bearing : {"1.75\"", ""}) {
+    SCOPED_TRACE(bearing);
+    brindlast::support_simple simple;
+    simple.m_bearing = bearing;
+    simple.set_squash_right(true);
+    {
+      TformSimpleSupportEdit dialog(&simple);
+      open(dialog);
+      EXPECT_EQ(dialog.editBearing->currentText().toStdString(), bearing);
+      EXPECT_TRUE(dialog.CheckBox2->isChecked());
+      ASSERT_TRUE(press(dialog, "AlignedButton2"));
+    }
+    // An empty bearing is stored as 1.75", as OK always stores it.
+    EXPECT_EQ(simple.m_bearing, "1.75\"");
+    EXPECT_TRUE(simple.squash_right());
+
+    brindlast::support_pin pin;
+    pin.set_position("0");
+    pin.set_bearing(bearing);
+    pin.set_squash(true);
+    {
+      TformSupportEdit dialog(&pin);
+      open(dialog);
+      EXPECT_EQ(dialog.editBearing->currentText().toStdString(), bearing);
+      ASSERT_TRUE(press(dialog, "AlignedButton2"));
+    }
+    EXPECT_EQ(pin.bearing(), "1.75\"");
+    EXPECT_TRUE(pin.squash());
+  }
+  {
+    brindlast::support_simple simple;
+    simple.m_bearing = "1.75\"";
+    TformSimpleSupportEdit dialog(&simple);
+    open(dialog);
+    dialog.CheckBox1->click();
+    EXPECT_EQ(dialog.editBearing->currentText(), "3.5\"");
+    ASSERT_TRUE(press(dialog, "AlignedButton2"));
+    EXPECT_EQ(simple.m_bearing, "3.5\"");
+  }
+  EXPECT_EQ(error_texts(), std::vector<std::string>{});
 }
 
 TEST_F(SupportDialogs, PositionedBearingSequences) {
@@ -128,8 +176,8 @@ TEST_F(SupportDialogs, PositionedOkAndShownControls) {
   open(dialog);
   EXPECT_FALSE(child<QComboBox>(dialog, "cboChord")->isHidden());
   EXPECT_FALSE(child<QCheckBox>(dialog, "CheckBox1")->isHidden());
-  child<vex_bcb::TVexLengthEdit>(dialog, "editLength")->setText(QString());
-  child<QComboBox>(dialog, "editBearing")->setEditText(QString());
+  type(child<vex_bcb::TVexLengthEdit>(dialog, "editLength"), QString());
+  type(child<QComboBox>(dialog, "editBearing"), QString());
   pick(child<QComboBox>(dialog, "cboFrom"), 1);
   pick(child<QComboBox>(dialog, "cboChord"), 1);
   child<QAbstractButton>(dialog, "AlignedButton2")->setEnabled(true);  // as a later valid field would
@@ -147,13 +195,13 @@ TEST_F(SupportDialogs, CustomSupportStoresWhatItIsGiven) {
   open(dialog);
   EXPECT_FALSE(child<QComboBox>(dialog, "cboChord")->isHidden());
   EXPECT_TRUE(child<QCheckBox>(dialog, "ckVertical")->isChecked());
-  child<QComboBox>(dialog, "editBearing")->setEditText(QString());
+  type(child<QComboBox>(dialog, "editBearing"), QString());
   type(child<QComboBox>(dialog, "editBearing"), QStringLiteral("1\""));  // not checked
   EXPECT_TRUE(enabled(dialog, "AlignedButton2"));
-  child<QComboBox>(dialog, "editBearing")->setEditText(QString());
+  type(child<QComboBox>(dialog, "editBearing"), QString());
   child<QCheckBox>(dialog, "ckVertical")->setChecked(false);
   child<QCheckBox>(dialog, "ckRotation")->setChecked(true);
-  child<vex_bcb::TVexLengthEdit>(dialog, "editLength")->setText(QStringLiteral("3'"));
+  type(child<vex_bcb::TVexLengthEdit>(dialog, "editLength"), QStringLiteral("3'"));
   ASSERT_TRUE(press(dialog, "AlignedButton2"));
   EXPECT_EQ(spec.bearing(), "");
   EXPECT_EQ(spec.position(), "3'");
@@ -169,7 +217,7 @@ TEST_F(SupportDialogs, CancelEscapeAndCloseWriteNothing) {
     brindlast::support_pin spec;
     TformSupportEdit dialog(&spec);
     open(dialog);
-    child<vex_bcb::TVexLengthEdit>(dialog, "editLength")->setText(QStringLiteral("7'"));
+    type(child<vex_bcb::TVexLengthEdit>(dialog, "editLength"), QStringLiteral("7'"));
     if (how == 0) press(dialog, "AlignedButton1");
     if (how == 1) QTest::keyClick(&dialog, Qt::Key_Escape);
     if (how == 2) dialog.close();

@@ -26,6 +26,7 @@
 #include "joist/support_custom.h"
 #include "joist/support_pin.h"
 #include "joist/support_simple.h"
+#include "vcl/qt/dialogs.h"
 
 namespace {
 
@@ -159,11 +160,15 @@ std::vector<row> items() {
                      s.scan_stop()};
       }));
 
-  // Windows-1252: e9 is e acute. Answered through the input box.
+  // Windows-1252: e9 is e acute. Answered through the real input box.
   auto note = std::make_shared<brindlast::custom_design_consideration>();
   note->set_message("Check the r\xE9sidence's stair opening");
-  rows.push_back(advanced<brindlast::custom_design_consideration>("custom design consideration", nullptr, note,
-                                                                  [](const auto& s) { return texts{s.message()}; }));
+  rows.push_back({"custom design consideration", nullptr,
+                  [note] {
+                    const vcl::ScopedDialogHooks real_input_box({});
+                    return note->edit();
+                  },
+                  [note] { return texts{note->message()}; }});
   return rows;
 }
 
@@ -176,7 +181,10 @@ TEST_F(TextsAsGiven, EachItemsDialogLeftWithOkKeepsItsTexts) {
     test_support::modal_user user([&](QDialog& dialog) {
       for (QLineEdit* field : dialog.findChildren<QLineEdit*>())
         if (field->isVisible()) seen.push_back(field->text().toStdString());
-      if (r.ok) child<QAbstractButton>(dialog, r.ok)->click();
+      if (r.ok)
+        child<QAbstractButton>(dialog, r.ok)->click();
+      else
+        QTest::keyClick(dialog.findChild<QLineEdit*>(), Qt::Key_Return);
     });
     ASSERT_TRUE(r.edit()) << "OK did not close the dialog";
     EXPECT_EQ(r.read(), before);
@@ -214,14 +222,17 @@ TEST_F(TextsAsGiven, AnEditedTextIsSavedAsShown) {
   EXPECT_EQ(dashed.cd_text(), "1.25 \xE2\x80\x93 crew on the deck");
   EXPECT_EQ(dashed.cd(), 1.25L);
 
-  // A rule of the dialog that shows another value is what OK writes: a dead
-  // load locks a Cd of 1.15 at 1.0.
+  // A rule of the dialog that shows another value on the designer's move is
+  // what OK writes: a dead load typed locks a Cd of 1.15 at 1.0.
   brindlast::load_concentrated snow;
   snow.set_position("6'");
   snow.set_live_magnitude(300);
   snow.set_dead_magnitude(100);
   snow.set_cd_text("1.15");
-  test_support::modal_user ok([&](QDialog& dialog) { child<QAbstractButton>(dialog, "btnOk")->click(); });
+  test_support::modal_user ok([&](QDialog& dialog) {
+    type(child<QLineEdit>(dialog, "editDeadMagnitude"), QStringLiteral("120"));
+    child<QAbstractButton>(dialog, "btnOk")->click();
+  });
   ASSERT_TRUE(snow.edit(false, [] {}));
   EXPECT_EQ(snow.cd_text(), "1.0 (Remove Dead Loads to Change)");
   EXPECT_EQ(snow.cd(), 1.0L);

@@ -95,12 +95,12 @@ TEST_F(CllEditDialog, OkWritesEveryFieldBackAndCancelNone) {
   spec.set_magnitude(2500.7L);  // as a file may hold it
   auto change_all = [](TformAdvancedConcentratedLiveLoad& d) {
     EXPECT_EQ(d.spinMagnitude->GetValue(), 2500);
-    d.lengthScanIncrement->setText("6\"");
-    d.lengthApplication->setText("2'");
-    d.lengthSnapshotPosition->setText("5'");
+    type(d.lengthScanIncrement, "6\"");
+    type(d.lengthApplication, "2'");
+    type(d.lengthSnapshotPosition, "5'");
     d.ckOnlyAtSnapshotPosition->setChecked(true);
-    d.lengthStart->setText("1'");
-    d.lengthStop->setText("8'");
+    type(d.lengthStart, "1'");
+    type(d.lengthStop, "8'");
   };
 
   EXPECT_FALSE(edit(spec, [&](TformAdvancedConcentratedLiveLoad& d) {
@@ -127,7 +127,7 @@ TEST_F(CllEditDialog, OkWritesEveryFieldBackAndCancelNone) {
 
   // Edited, it is stored as shown.
   EXPECT_TRUE(edit(spec, [&](TformAdvancedConcentratedLiveLoad& d) {
-    d.spinMagnitude->SetValue(2400);
+    type(d.spinMagnitude->ComboBox()->lineEdit(), QStringLiteral("2400"));
     d.btnOk->click();
   }));
   EXPECT_EQ(spec.magnitude(), 2400.0L);
@@ -139,8 +139,8 @@ TEST_F(CllEditDialog, OkWritesEveryFieldBackAndCancelNone) {
 TEST_F(CllEditDialog, AMagnitudeTheScanRefusesWritesNothingAndKeepsTheDialogOpen) {
   advanced_concentrated_live_load spec;
   EXPECT_FALSE(edit(spec, [&](TformAdvancedConcentratedLiveLoad& d) {
-    d.lengthScanIncrement->setText("6\"");
-    d.spinMagnitude->SetValue(2000000);
+    type(d.lengthScanIncrement, "6\"");
+    type(d.spinMagnitude->ComboBox()->lineEdit(), QStringLiteral("2000000"));
     d.btnOk->click();
     EXPECT_TRUE(d.isVisible());
     d.btnCancel->click();
@@ -178,7 +178,7 @@ TEST_F(CllEditDialog, LengthsTheScanCannotUseKeepOkOff) {
                                                               : row.position;
       advanced_concentrated_live_load spec;
       const bool accepted = edit(spec, [&](D& d) {
-        (d.*field)->setText(QString::fromLatin1(text));
+        type(d.*field, QString::fromLatin1(text));
         const std::string at = (d.*field)->objectName().toStdString() + " '" + text + "'";
         EXPECT_EQ(normal(d.*field), readable) << at;
         EXPECT_EQ(red(d.*field), !readable) << at;
@@ -219,7 +219,7 @@ TEST_F(CllEditDialog, AnApplicationLengthBeyondItsLimitsKeepsOkOff) {
     const bool accepted = !*r.reason;
     advanced_concentrated_live_load spec;
     const bool ok = edit(spec, [&](TformAdvancedConcentratedLiveLoad& d) {
-      d.spinMagnitude->SetValue(r.magnitude);
+      type(d.spinMagnitude->ComboBox()->lineEdit(), QString::number(r.magnitude));
       type_and_expect(d, d.lengthApplication, r.side, r.reason);
     });
     EXPECT_EQ(ok, accepted);
@@ -230,7 +230,7 @@ TEST_F(CllEditDialog, AnApplicationLengthBeyondItsLimitsKeepsOkOff) {
   // again lets OK through.
   advanced_concentrated_live_load spec;
   EXPECT_TRUE(edit(spec, [](TformAdvancedConcentratedLiveLoad& d) {
-    d.lengthApplication->setText(QStringLiteral("1\""));
+    type(d.lengthApplication, QStringLiteral("1\""));
     EXPECT_TRUE(d.btnOk->isEnabled());
     // Typed, as a user changes it.
     const auto type_magnitude = [&d](const char* text) {
@@ -283,8 +283,8 @@ TEST_F(CllEditDialog, AnIncrementTheScanWouldRefuseKeepsOkOff) {
     advanced_concentrated_live_load spec;
     const bool ok = edit(spec, [&](TformAdvancedConcentratedLiveLoad& d) {
       d.ckOnlyAtSnapshotPosition->setChecked(r.only_snapshot);
-      d.lengthStart->setText(QString::fromLatin1(r.start));
-      d.lengthStop->setText(QString::fromLatin1(r.stop));
+      type(d.lengthStart, QString::fromLatin1(r.start));
+      type(d.lengthStop, QString::fromLatin1(r.stop));
       type_and_expect(d, d.lengthScanIncrement, r.increment, r.reason);
     });
     EXPECT_EQ(ok, accepted);
@@ -295,7 +295,7 @@ TEST_F(CllEditDialog, AnIncrementTheScanWouldRefuseKeepsOkOff) {
   // positions.
   advanced_concentrated_live_load shown;
   edit(shown, [](TformAdvancedConcentratedLiveLoad& d) {
-    d.lengthScanIncrement->setText(QStringLiteral("0.001"));
+    type(d.lengthScanIncrement, QStringLiteral("0.001"));
     const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
     QDir().mkpath(dir);
     EXPECT_TRUE(d.grab().save(dir + QStringLiteral("/cll_dialog_refused_increment.png")));
@@ -306,7 +306,7 @@ TEST_F(CllEditDialog, AnIncrementTheScanWouldRefuseKeepsOkOff) {
   advanced_concentrated_live_load spec;
   edit(spec, [](TformAdvancedConcentratedLiveLoad& d) {
     d.ckOnlyAtSnapshotPosition->setChecked(true);
-    d.lengthScanIncrement->setText(QStringLiteral("1e-30"));
+    type(d.lengthScanIncrement, QStringLiteral("1e-30"));
     EXPECT_TRUE(d.btnOk->isEnabled());
     d.ckOnlyAtSnapshotPosition->setChecked(false);
     EXPECT_TRUE(red(d.lengthScanIncrement));

@@ -203,7 +203,7 @@ TEST_F(Files, OpeningAFileThatCannotBeReadKeepsTheJoist) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[General]\r\nSpan=14'\r\n[Template]\r\nLine0=<not a frame\r\n");
   }
-  window->editProject->setText("Kept");
+  type(window->editProject, "Kept");
   window->actOptionDisplayNodeOutputs->trigger();
   const brindlast::brindlast* before = window->m_joist.get();
   window->ShowStatusMessage("");

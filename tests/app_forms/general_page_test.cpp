@@ -57,7 +57,7 @@ TEST_F(MainWindow, TheNewCommandOpensNoDialog) {
   brindlast::set_load_edit_hook(0, [&](brindlast::load_spec&, bool, std::function<void()>) {
     return ++dialogs_opened, false;
   });
-  window->editProject->setText("Old");
+  type(window->editProject, "Old");
   window->actJoistNew->trigger();
   EXPECT_EQ(dialogs_opened, 0);
   EXPECT_EQ(joist().supports_count(), 1);
@@ -132,7 +132,7 @@ TEST_F(MainWindow, ATrimSetsTheOtherTrim) {
 }
 
 TEST_F(MainWindow, NoneSpacingStandsAlone) {
-  window->spinJoistCount->SetValue(5);
+  type(window->spinJoistCount, "5");
   window->cboSpacing->setCurrentIndex(0);
   emit window->cboSpacing->activated(0);
   EXPECT_EQ(joist().spacing_text(), "12\"");
@@ -152,7 +152,7 @@ TEST_F(MainWindow, NoneSpacingStandsAlone) {
 }
 
 TEST_F(MainWindow, QuantityWaitsForTheNextRebuild) {
-  window->spinJoistCount->SetValue(7);
+  type(window->spinJoistCount, "7");
   EXPECT_EQ(joist().quantity(), 3u);
   window->UpdateJoistFromControls();
   EXPECT_EQ(joist().quantity(), 7u);
@@ -194,8 +194,8 @@ TEST_F(MainWindow, DepthChoosesTheTemplate) {
 }
 
 TEST_F(MainWindow, ProjectAndDescriptionGoStraightIntoTheJoist) {
-  window->editProject->setText("Lake House");
-  window->editDescription->setText("Floor 2");
+  type(window->editProject, "Lake House");
+  type(window->editDescription, "Floor 2");
   EXPECT_EQ(joist().project(), "Lake House");
   EXPECT_EQ(joist().description(), "Floor 2");
 }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTest>
 #include <QWindow>
 #include <functional>
 #include <initializer_list>
@@ -82,6 +83,14 @@ class MainWindowTest : public ::testing::Test {
     return window->windowHandle()->title().toStdString();
   }
   QString panel(int index) const { return window->StatusPanel(index)->text(); }
+
+  // Types into a line edit as the user would, over its whole text (the
+  // empty text clears it).
+  static void type(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
 
   static QColor base(const QWidget* control) { return control->palette().color(QPalette::Base); }
   static bool red(const QWidget* control) { return base(control) == QColor(255, 0, 0); }

@@ -135,7 +135,7 @@ TEST_F(OpenedFileInput, ADepthThatIsNotOfferedIsNamedKeptAndSaved) {
 TEST_F(OpenedFileInput, AModificationListedTwiceIsRefusedByName) {
   const std::string file =
       folder.write("flipped.jdf", "[General]\r\nSpan=14'\r\n[Advanced]\r\n0=2\r\n1=2\r\n");
-  window->editProject->setText("Kept");
+  type(window->editProject, "Kept");
   const brindlast::brindlast* before = window->m_joist.get();
   {
     auto user = choose(file);

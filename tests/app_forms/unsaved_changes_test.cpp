@@ -74,7 +74,7 @@ class AskToSave : public UnsavedChanges {
     QFile::remove(QString::fromStdString(work));
     brindlast::save_joist(work, joist(), false);
     window->LoadJoistFile(AnsiString(work), false);
-    if (r.changed) window->editProject->setText("Changed");
+    if (r.changed) type(window->editProject, "Changed");
     dialogs.boxes.clear();
     dialogs.box_answers = {r.answer};
   }
@@ -162,7 +162,7 @@ TEST_F(AskToSave, CloseBox) {
 TEST_F(UnsavedChanges, ExitDuringAnAnalysisAsksWhenItHasEnded) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  window->editProject->setText("Changed");
+  type(window->editProject, "Changed");
   std::size_t asked_while_busy = 0;
   test_support::modal_user preview([&](QDialog& dialog) {
     window->actApplicationExitExecute(window->actApplicationExit);
@@ -182,7 +182,7 @@ TEST_F(UnsavedChanges, ExitDuringAnAnalysisAsksWhenItHasEnded) {
 // A joist never saved asks for a name; cancelling that dialog, or a save
 // that fails, cancels the command too.
 TEST_F(UnsavedChanges, ASaveThatIsCancelledOrFailsCancelsTheCommand) {
-  window->editProject->setText("Changed");
+  type(window->editProject, "Changed");
   const brindlast::brindlast* before = window->m_joist.get();
   dialogs.box_answers = {MsgResult::Save};
   {
@@ -226,7 +226,7 @@ TEST_F(UnsavedChanges, ASaveThatTheTemplateRefusesSaysTheJoistWasNotSaved) {
   EXPECT_EQ(dialogs.errors()[0].toStdString(), "T" + why.substr(1));
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  window->editProject->setText("Changed");
+  type(window->editProject, "Changed");
   ASSERT_TRUE(window->Modified());
 
   const std::string saved_as = folder.path("saved_as.jdf");
@@ -283,9 +283,9 @@ TEST_F(UnsavedChanges, WhatCountsAsAChange) {
     bool change;
   };
   const row rows[] = {
-      {"project", [](TformMain& w) { w.editProject->setText("P"); }, true},
-      {"description", [](TformMain& w) { w.editDescription->setText("D"); }, true},
-      {"quantity", [](TformMain& w) { w.spinJoistCount->SetValue(5); }, true},
+      {"project", [](TformMain& w) { type(w.editProject, "P"); }, true},
+      {"description", [](TformMain& w) { type(w.editDescription, "D"); }, true},
+      {"quantity", [](TformMain& w) { type(w.spinJoistCount, "5"); }, true},
       {"depth", [](TformMain& w) { QTest::keyClick(w.cboDepth, Qt::Key_Down); }, true},
       {"spacing", [](TformMain& w) { QTest::keyClick(w.cboSpacing, Qt::Key_Down); }, true},
       {"span", [](TformMain& w) { w.editSpan->setText("11'"); }, true},
@@ -337,15 +337,15 @@ TEST_F(UnsavedChanges, WhatCountsAsAChange) {
   // text of Qt's placeholder shows as it stands.
   const std::string file = folder.path("plan [*].jdf");
   joist().set_file_name(file);
-  window->editProject->setText("Saved");
+  type(window->editProject, "Saved");
   EXPECT_EQ(caption(), "Brindlast Selector [" + file + "*]");
   window->actJoistSave->trigger();
   EXPECT_FALSE(window->Modified());
   EXPECT_EQ(caption(), "Brindlast Selector [" + file + "]");
-  window->editProject->setText("Again");
+  type(window->editProject, "Again");
   window->LoadJoistFile(AnsiString(file), false);
   EXPECT_FALSE(window->Modified());
-  window->editProject->setText("Again");
+  type(window->editProject, "Again");
   dialogs.box_answers = {MsgResult::Discard};
   window->actJoistNew->trigger();
   EXPECT_FALSE(window->Modified());
@@ -358,7 +358,7 @@ TEST_F(UnsavedChanges, AReadOnlyJoistNeverAsks) {
   window->LoadJoistFile(AnsiString(archive));
   ASSERT_TRUE(joist().embedded_template());
   // The floor inputs stay enabled for an archive.
-  window->editFloorX->setText("3'");
+  type(window->editFloorX, "3'");
   EXPECT_FALSE(window->Modified());
   EXPECT_EQ(caption(), "Brindlast Selector [" + archive + "]");
   window->actJoistNew->trigger();
@@ -427,7 +427,7 @@ TEST_F(UnsavedChanges, ReviewPictures) {
   const std::string file = folder.path("floor 2.jdf");
   brindlast::save_joist(file, joist(), false);
   window->LoadJoistFile(AnsiString(file), false);
-  window->editProject->setText("Changed");
+  type(window->editProject, "Changed");
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   QTest::qWait(20);

@@ -89,7 +89,7 @@ TEST_F(WindowStacking, BoxesAndDialogsOpenAboveTheResultWindows) {
   const row rows[] = {
       {"the question whether to save changes",
        [](TformMain& w) {
-         w.editProject->setText("Changed");
+         type(w.editProject, "Changed");
          w.actJoistNew->trigger();
        },
        [](const QDialog& d) {

@@ -5,8 +5,11 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "common/dialog_recorder.h"
+#include "vcl/qt/given_value.h"
 #include "vcl/Graphics.h"
 #include "vex_bcb/TTimerSpeedButton.h"
 #include "vex_bcb/TVexSpinButton.h"
@@ -162,6 +165,47 @@ TEST_F(spin_combo, TypingIsLimitedAndRefusedKeysBeep) {
   EXPECT_FALSE(combo->IsValidChar('5'));
   EXPECT_FALSE(combo->IsValidChar(8));
   EXPECT_TRUE(combo->IsValidChar(3));
+}
+
+// A value that a file gave the spin combo stands until the user's edit:
+// typing, choosing, the arrows, in either style; never the program's
+// writes.
+TEST_F(spin_combo, AGivenValueStandsUntilTheUsersEdit) {
+  combo->SetItems({"100", "200"});
+  struct row {
+    const char* why;
+    TComboBoxStyle style;
+    std::function<void()> move;
+    bool holds;
+  };
+  const row rows[] = {
+      {"the program's writes", csDropDown,
+       [this] {
+         combo->SetValue(7);
+         combo->SetText("100");
+       },
+       true},
+      {"typed", csDropDown, [this] { QTest::keyClicks(combo->ComboBox(), "7"); }, false},
+      {"chosen", csDropDown, [this] { emit combo->ComboBox()->activated(0); }, false},
+      {"an arrow", csDropDown, [this] { QTest::keyClick(inner(), Qt::Key_Up); }, false},
+      {"the program's writes, simple", csSimple, [this] { combo->SetValue(7); }, true},
+      {"typed, simple", csSimple, [this] { QTest::keyClicks(combo->Edit(), "7"); }, false},
+      {"an arrow button, simple", csSimple,
+       [this] { QTest::mouseClick(combo->Button()->DownButton(), Qt::LeftButton); }, false},
+  };
+  for (const row& r : rows) {
+    combo->SetStyle(r.style);
+    combo->SetText("100");
+    vcl::give_number(combo, 100.5L);
+    r.move();
+    EXPECT_EQ(vcl::holds_given(combo), r.holds) << r.why;
+    EXPECT_EQ(vcl::given_number(combo), r.holds ? std::optional<long double>(100.5L) : std::nullopt) << r.why;
+  }
+  // A change of style keeps what the spin combo holds.
+  combo->SetStyle(csDropDown);
+  vcl::give_number(combo, 100.5L);
+  combo->SetStyle(csSimple);
+  EXPECT_TRUE(vcl::holds_given(combo));
 }
 
 TEST_F(spin_combo, ChangeEventsFollowTheInnerControl) {

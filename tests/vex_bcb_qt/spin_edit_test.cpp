@@ -7,10 +7,13 @@
 #include <QTest>
 #include <QWidget>
 #include <climits>
+#include <functional>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
 #include "common/dialog_recorder.h"
+#include "vcl/qt/given_value.h"
 #include "vex_bcb/TTimerSpeedButton.h"
 #include "vex_bcb/TVexSpinButton.h"
 #include "vex_bcb/TVexSpinEdit.h"
@@ -147,6 +150,48 @@ TEST_F(spin_form, StepsStopAtTheIntegerRange) {
     r.up ? spin->UpClick(spin) : spin->DownClick(spin);
     EXPECT_EQ(spin->GetValue(), r.expected) << r.value << (r.up ? " up " : " down ") << r.increment;
   }
+}
+
+// A value that a file gave stands, outside the bounds too, until the
+// user's edit: the focus leaving keeps it, the arrows and the keys step
+// from it into the bounds (from the nearest int for a whole number beyond
+// one), typing lets it go alike.
+TEST_F(spin_form, AGivenValueStandsUntilTheUsersEdit) {
+  spin->SetMinValue(2);
+  spin->SetMaxValue(3);
+  spin->SetMinValueEnforced(true);
+  spin->SetMaxValueEnforced(true);
+  struct row {
+    const char* given;
+    std::function<void()> move;
+    const char* shown;
+    bool holds;
+  };
+  const row rows[] = {
+      {"5", [] {}, "5", true},
+      {"5", [this] { QTest::keyClick(spin, Qt::Key_Down); }, "3", false},
+      {"1", [this] { QTest::mouseClick(spin->Button()->UpButton(), Qt::LeftButton); }, "2", false},
+      {"5", [this] { QTest::mouseClick(spin->Button()->UpButton(), Qt::LeftButton); }, "3", false},
+      {"3", [this] { QTest::keyClicks(spin, "3"); }, "3", false},
+  };
+  for (const row& r : rows) {
+    spin->setFocus();
+    spin->setText(r.given);
+    vcl::give_number(spin, 7.5L);
+    r.move();
+    other->setFocus();
+    EXPECT_EQ(spin->text().toStdString(), r.shown) << r.given;
+    EXPECT_EQ(vcl::holds_given(spin), r.holds) << r.given;
+  }
+
+  spin->SetMaxValueEnforced(false);
+  spin->setText("3000000000");
+  QTest::keyClick(spin, Qt::Key_Down);
+  EXPECT_EQ(spin->GetValue(), INT_MAX - 1);
+  spin->setText("-3000000000");
+  spin->SetMinValue(INT_MIN);
+  QTest::keyClick(spin, Qt::Key_Up);
+  EXPECT_EQ(spin->GetValue(), INT_MIN + 1);
 }
 
 TEST_F(spin_form, TypingIsLimitedAndRefusedKeysBeep) {

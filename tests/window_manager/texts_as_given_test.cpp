@@ -6,10 +6,10 @@
 // Windows-1252 shows its characters (not replacement characters) and is
 // saved as its own bytes. What the designer types still stops at 55
 // characters, and a field the designer edits is saved as the window shows
-// it, also when the edit keeps its length. A floor position that is no
-// length stops nothing and is saved as the file gave it; an empty one
-// shows normal. Writes
-// review/general_page_texts.png and review/floor_position_no_length.png.
+// it, also when the edit keeps its length or is taken back. A floor
+// position that is no length stops nothing and is saved as the file gave
+// it; an empty one shows normal. Writes review/general_page_texts.png and
+// review/floor_position_no_length.png.
 
 #include <gtest/gtest.h>
 
@@ -175,13 +175,8 @@ TEST_F(TextsAsGiven, AWindows1252DescriptionIsKeptAndAnEditOfTheSameLengthSaved)
   save_with_ctrl_s();
   EXPECT_EQ(value_of(file, "Description"), description_1252);
   EXPECT_EQ(value_of(file, "Project"), "Lot 12");
-  // A character typed and taken out again leaves it as the file gave it.
-  type_at_end(window->editDescription, QStringLiteral("s"));
-  QTest::keyClick(window->editDescription, Qt::Key_Backspace);
-  save_with_ctrl_s();
-  EXPECT_EQ(value_of(file, "Description"), description_1252);
-
-  // The 2 selected and a 3 typed over it.
+  // The 2 selected and a 3 typed over it; the description, untouched,
+  // stays as the file gave it.
   window->editProject->setFocus();
   window->editProject->setSelection(5, 1);
   QTest::keyClicks(window->editProject, QStringLiteral("3"));
@@ -189,6 +184,13 @@ TEST_F(TextsAsGiven, AWindows1252DescriptionIsKeptAndAnEditOfTheSameLengthSaved)
   save_with_ctrl_s();
   EXPECT_EQ(value_of(file, "Project"), "Lot 13");
   EXPECT_EQ(value_of(file, "Description"), description_1252);
+
+  // A character typed and taken out again is the designer's edit: the
+  // description is saved as the window shows it.
+  type_at_end(window->editDescription, QStringLiteral("s"));
+  QTest::keyClick(window->editDescription, Qt::Key_Backspace);
+  save_with_ctrl_s();
+  EXPECT_EQ(value_of(file, "Description"), "Caf\xC3\xA9 \xE2\x80\x98" "deck\xE2\x80\x99 \xE2\x80\x94 over the garage");
 }
 
 // The floor position is a text the joist keeps unparsed: one that is no

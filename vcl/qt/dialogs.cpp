@@ -16,6 +16,8 @@
 
 #include "stdplus/scope_exit.h"
 #include "vcl/qt/Application.h"
+#include "vcl/qt/convert.h"
+#include "vcl/qt/given_value.h"
 #include "vcl/qt/single_line.h"
 
 namespace vcl {
@@ -178,18 +180,47 @@ QString input_box(const QString& caption, const QString& prompt, const QString& 
   return input_query(caption, prompt, value).value_or(value);
 }
 
+namespace {
+
+// Makes the dialog the input box: caption, prompt and one line of text
+// showing value. Its edit, where it has one.
+QLineEdit* prepare_input_box(QInputDialog& dialog, const QString& caption, const QString& prompt,
+                             const QString& value) {
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(prompt);
+  dialog.setInputMode(QInputDialog::TextInput);
+  auto* edit = dialog.findChild<QLineEdit*>();
+  // The answer is one line: a pasted line break becomes a blank.
+  if (edit != nullptr) keep_single_line(edit);
+  dialog.setTextValue(value);
+  return edit;
+}
+
+}  // namespace
+
 std::optional<QString> input_query(const QString& caption, const QString& prompt, const QString& value) {
   if (hooks().input_box) return hooks().input_box(caption, prompt, value);
   if (modal_run_unseen()) return std::nullopt;
   QInputDialog dialog(owner_window());
-  dialog.setWindowTitle(caption);
-  dialog.setLabelText(prompt);
-  dialog.setInputMode(QInputDialog::TextInput);
-  // The answer is one line: a pasted line break becomes a blank.
-  if (auto* edit = dialog.findChild<QLineEdit*>()) keep_single_line(edit);
-  dialog.setTextValue(value);
+  prepare_input_box(dialog, caption, prompt, value);
   if (exec_modal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
+}
+
+std::optional<std::string> input_query_given(const QString& caption, const QString& prompt,
+                                             const std::string& given) {
+  const QString shown = to_QString_as_given(given);
+  if (hooks().input_box) {
+    const std::optional<QString> answer = hooks().input_box(caption, prompt, shown);
+    if (!answer) return std::nullopt;
+    return answer->toStdString();
+  }
+  if (modal_run_unseen()) return std::nullopt;
+  QInputDialog dialog(owner_window());
+  QLineEdit* edit = prepare_input_box(dialog, caption, prompt, shown);
+  if (edit != nullptr) give_text(edit, given);
+  if (exec_modal(dialog) != QDialog::Accepted) return std::nullopt;
+  return edit != nullptr ? text_to_store(edit) : dialog.textValue().toStdString();
 }
 
 void show_message(const QString& text) { message_box(text, application_title(), MsgButtons::Ok, MsgIcon::None); }

@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QDialog;
 class QMessageBox;
@@ -52,6 +53,12 @@ std::unique_ptr<QMessageBox> make_message_box(const QString& text, const QString
 QString input_box(const QString& caption, const QString& prompt, const QString& value);
 // The same box, telling Cancel apart: the text entered, nullopt for Cancel.
 std::optional<QString> input_query(const QString& caption, const QString& prompt, const QString& value);
+// The same box for a text that a file gave (given_value.h): it shows the
+// bytes, and answers them as given while the user leaves the text alone,
+// else what the text then is, as UTF-8; nullopt for Cancel. An input hook
+// answers as the user who typed its answer.
+std::optional<std::string> input_query_given(const QString& caption, const QString& prompt,
+                                             const std::string& given);
 // A message box with the application's title and an OK button.
 void show_message(const QString& text);
 // The platform's default sound.

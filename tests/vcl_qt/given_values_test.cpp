@@ -2,17 +2,24 @@
 // every respect, else each byte as its Windows-1252 character. A field's
 // limit on typing holds for what the user types, pastes or drops, as the
 // platform's edit limit does, never for a text set in code; and a field
-// filled from a file's text shows its start and gives back its bytes until
-// it shows something else.
+// filled from a file's text shows its start and gives back its bytes (or
+// the number behind it) until the designer's first edit of it.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "vcl/qt/convert.h"
-#include "vcl/qt/given_text.h"
+#include "vcl/qt/given_value.h"
 #include "vcl/qt/single_line.h"
 
 namespace {
@@ -104,59 +111,108 @@ TEST(GivenTexts, TheLimitHoldsForTypingNotForATextSetInCode) {
   EXPECT_EQ(edit.text(), "a b c");
 }
 
-TEST(GivenTexts, AFilledFieldGivesBackItsBytesUntilItShowsSomethingElse) {
-  QLineEdit edit;
-  vcl::keep_single_line(&edit);
-  vcl::show_given_text(&edit, "r\xE9sidence \x96 deck");
-  EXPECT_EQ(edit.text(), QStringLiteral("r\u00E9sidence \u2013 deck"));
-  EXPECT_EQ(vcl::text_to_store(&edit), "r\xE9sidence \x96 deck");
-  edit.end(false);
-  QTest::keyClick(&edit, Qt::Key_Backspace);
-  EXPECT_EQ(vcl::text_to_store(&edit), "r\xC3\xA9sidence \xE2\x80\x93 dec");
-  QTest::keyClicks(&edit, QStringLiteral("k"));
-  EXPECT_EQ(vcl::text_to_store(&edit), "r\xE9sidence \x96 deck") << "shown as filled again";
-
-  // A text shown in the form's own way (a length's zero as 0) is
-  // remembered as the bytes given.
-  edit.setText(QStringLiteral("0"));
-  vcl::remember_given_text(&edit, "0'0\"");
-  EXPECT_EQ(vcl::text_to_store(&edit), "0'0\"");
-  edit.setText(QStringLiteral("6\""));
-  EXPECT_EQ(vcl::text_to_store(&edit), "6\"");
-
-  // A field never filled gives what it shows.
-  QLineEdit plain;
-  plain.setText(QStringLiteral("\u00E9"));
-  EXPECT_EQ(vcl::text_to_store(&plain), "\xC3\xA9");
-
-  // One character typed over a selected one keeps the length, not the text.
-  vcl::show_given_text(&edit, "Lot 12");
-  edit.setSelection(5, 1);
-  QTest::keyClicks(&edit, QStringLiteral("3"));
-  EXPECT_EQ(edit.text(), "Lot 13");
-  EXPECT_EQ(vcl::text_to_store(&edit), "Lot 13");
-}
-
-// The rule a text field and the input box share: the bytes given while
-// what shows is what they were shown as, else what shows, as UTF-8.
-TEST(GivenTexts, TheBytesStandWhileTheTextShowsAsGiven) {
+// A field's given value stands until the designer's first edit of the
+// field, whatever the field then shows: each move lets it go, a write of
+// the program never does.
+TEST(GivenTexts, TheValueStandsUntilTheDesignersFirstEdit) {
   struct row {
     const char* why;
-    std::string given;
-    QString given_as;
-    QString shown;
-    std::string stored;
+    std::function<void(QLineEdit&)> move;
+    bool holds;
   };
-  const QString e_acute = QStringLiteral("r\u00E9sidence");
+  const auto keys = [](QString typed) {
+    return [typed](QLineEdit& edit) {
+      edit.end(false);
+      QTest::keyClick(&edit, Qt::Key_Backspace);
+      QTest::keyClicks(&edit, typed);
+    };
+  };
   const row rows[] = {
-      {"Windows-1252 left as shown", "r\xE9sidence", e_acute, e_acute, "r\xE9sidence"},
-      {"a length shown in the field's own way", "0'0\"", QStringLiteral("0"), QStringLiteral("0"), "0'0\""},
-      {"edited", "r\xE9sidence", e_acute, e_acute + QStringLiteral("s"), "r\xC3\xA9sidences"},
-      {"of the same length", "Lot 12", QStringLiteral("Lot 12"), QStringLiteral("Lot 13"), "Lot 13"},
-      {"emptied", "Lot 12", QStringLiteral("Lot 12"), QString(), ""},
-      {"nothing given", "", QString(), QStringLiteral("\u2013"), "\xE2\x80\x93"},
+      {"nothing", [](QLineEdit&) {}, true},
+      {"the program's text, the same and another",
+       [](QLineEdit& edit) {
+         edit.setText(QStringLiteral("Lot 13"));
+         edit.setText(QStringLiteral("Lot 12"));
+       },
+       true},
+      {"typed away and back", keys(QStringLiteral("2")), false},
+      {"pasted",
+       [](QLineEdit& edit) {
+         QGuiApplication::clipboard()->setText(QStringLiteral("Lot 12"));
+         edit.selectAll();
+         QTest::keySequence(&edit, QKeySequence::Paste);
+       },
+       false},
+      {"cut and undone",
+       [](QLineEdit& edit) {
+         edit.selectAll();
+         QTest::keySequence(&edit, QKeySequence::Cut);
+         QTest::keySequence(&edit, QKeySequence::Undo);
+       },
+       false},
+      {"a form's rule", [](QLineEdit& edit) { vcl::let_given_go(&edit); }, false},
   };
-  for (const row& r : rows) EXPECT_EQ(vcl::text_to_store(r.given, r.given_as, r.shown), r.stored) << r.why;
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    QLineEdit edit;
+    vcl::show_given_text(&edit, "Lot 12 r\xE9sidence");
+    edit.setText(QStringLiteral("Lot 12"));
+    vcl::give_number(&edit, 12.25L);
+    r.move(edit);
+    EXPECT_EQ(edit.text(), "Lot 12");
+    EXPECT_EQ(vcl::holds_given(&edit), r.holds);
+    EXPECT_EQ(vcl::text_to_store(&edit), r.holds ? "Lot 12 r\xE9sidence" : "Lot 12");
+    EXPECT_EQ(vcl::given_number(&edit), r.holds ? std::optional<long double>(12.25L) : std::nullopt);
+  }
+}
+
+TEST(GivenTexts, AComboBoxHoldsItsValueUntilAChoiceOrTyping) {
+  const auto box_with = [](QComboBox& box) {
+    box.setEditable(true);
+    box.addItems({QStringLiteral("1.0 Occupancy Live Load"), QStringLiteral("1.15 Snow Load")});
+    box.setCurrentIndex(0);
+    vcl::give_text(&box, "1.00");
+  };
+  {
+    QComboBox box;
+    box_with(box);
+    box.setCurrentIndex(1);
+    box.setCurrentIndex(0);
+    EXPECT_EQ(vcl::text_to_store(&box), "1.00") << "the program's choice";
+    box.setCurrentIndex(0);
+    emit box.activated(0);
+    EXPECT_EQ(vcl::text_to_store(&box), "1.0 Occupancy Live Load") << "the same item chosen";
+  }
+  {
+    QComboBox box;
+    box_with(box);
+    const QPointF at(5, 5);
+    QWheelEvent down(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&box, &down);
+    EXPECT_EQ(vcl::text_to_store(&box), "1.15 Snow Load") << "the wheel";
+  }
+  {
+    QComboBox box;
+    box_with(box);
+    box.lineEdit()->end(false);
+    QTest::keyClick(box.lineEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("d"));
+    EXPECT_EQ(vcl::text_to_store(&box), "1.0 Occupancy Live Load") << "typed back";
+  }
+  {
+    // Given anew, it holds again.
+    QLineEdit edit;
+    vcl::give_text(&edit, "0'0\"");
+    QTest::keyClicks(&edit, QStringLiteral("1"));
+    vcl::give_text(&edit, "1\"");
+    EXPECT_EQ(vcl::text_to_store(&edit), "1\"");
+    // A field never given gives what it shows.
+    QLineEdit plain;
+    plain.setText(QStringLiteral("\u00E9"));
+    EXPECT_FALSE(vcl::holds_given(&plain));
+    EXPECT_EQ(vcl::text_to_store(&plain), "\xC3\xA9");
+    EXPECT_EQ(vcl::given_number(&plain), std::nullopt);
+  }
 }
 
 // A text longer than its field shows from its start, as the platform's

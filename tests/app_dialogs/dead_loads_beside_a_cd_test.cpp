@@ -1,0 +1,282 @@
+// A dialog's rules act on the designer's moves, never on opening. A load
+// that a file gives with a dead load beside a Cd other than 1 opens showing
+// both, and OK with nothing changed keeps every line of it, so that the
+// joist analyses as before: the concentrated load's Cd box shows the load's
+// own Cd (locked while the dead loads are there) and takes the lock's 1.0
+// only after the designer adds or changes a dead load; the uniform load's
+// dead loads show read-only, so none can be raised beside that Cd.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/dialogs/TformLoadConcentratedEdit.h"
+#include "app/dialogs/TformLoadUniformEdit.h"
+#include "app/forms/TListView.h"
+#include "common/modal_user.h"
+#include "dialog_fixture.h"
+#include "joist/load_concentrated.h"
+#include "joist/load_uniform.h"
+#include "stdplus/ini_mem.h"
+#include "vcl/qt/Action.h"
+
+namespace {
+
+const QString lock_text = QStringLiteral("1.0 (Remove Dead Loads to Change)");
+
+// Brings the tab page that holds the box to the front, as the designer
+// would before typing into it.
+void show_page_of(QTabWidget* tabs, const QWidget* box) {
+  for (int i = 0; i < tabs->count(); ++i)
+    if (tabs->widget(i)->isAncestorOf(box)) tabs->setCurrentIndex(i);
+}
+
+// Every key of every section of a file's text.
+std::map<std::string, std::string> keys_of(const std::string& text) {
+  stdplus::ini_mem document;
+  document.read(text);
+  std::map<std::string, std::string> keys;
+  for (const auto& [section, values] : document.sections())
+    for (const auto& [key, value] : values) keys["[" + section + "] " + key] = value;
+  return keys;
+}
+
+class DeadLoadsBesideACd : public test_support::DialogTest {
+ protected:
+  // The README's sample with one more load, of the kind (its number in a
+  // file) and with the lines given.
+  std::string sample_with(const char* kind, const std::vector<std::string>& lines) const {
+    std::string text = test_support::temp_folder::read_file(BRINDLAST_SAMPLE_JOIST);
+    const std::string loads = "[Loads]\n0=0\n";
+    const auto at = text.find(loads);
+    EXPECT_NE(at, std::string::npos);
+    text.replace(at, loads.size(), loads + "1=" + kind + "\n");
+    text += "\n[Loads/1]\n";
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+  }
+
+  // The failure log of the file as a batch run (-analyze) writes it: the
+  // file opened in the window, analysed and its failures written.
+  std::string failure_log(const std::string& file) {
+    window->LoadJoistFile(AnsiString(file), false);
+    joist().analyze();
+    const std::string log = folder.path("BrindlastSelector.failure.log");
+    EXPECT_TRUE(joist().write_failures(log));
+    return test_support::temp_folder::read_file(log);
+  }
+
+  // The load's Properties, its dialog left with OK as it opened.
+  void ok_the_load() {
+    test_support::modal_user user([](QDialog& dialog) { child<QAbstractButton>(dialog, "btnOk")->click(); });
+    window->lvLoads->SetSelectedIndex(1);
+    window->actLoadProperties->trigger();
+    EXPECT_EQ(user.runs, 1);
+  }
+};
+
+// Both dialogs, a Cd below and above 1, each kind of dead load: opened,
+// left with OK and saved, the file keeps every line, and its analysis
+// fails where it failed (the sample with a point load at mid-span beside a
+// Cd of 0.9 fails at two plates).
+TEST_F(DeadLoadsBesideACd, OkWithNothingChangedKeepsEveryLineAndTheFailures) {
+  struct row {
+    const char* kind;
+    std::vector<std::string> lines;
+  };
+  std::vector<row> rows;
+  for (const char* cd : {"0.9", "1.15 Snow Load"}) {
+    for (const char* dead : {"DeadMagnitude=100", "HorizontalDeadMagnitude=100", "CoupleDeadMagnitude=100"})
+      rows.push_back(
+          {"3",
+           {std::string("Cd_Text=") + cd, "Chord=1", dead, "End=0", "LiveMagnitude=500", "Point=1", "Position=10'"}});
+    for (const char* dead : {"DeadMagnitude=150", "HorizontalDeadMagnitude=20"})
+      rows.push_back(
+          {"1", {std::string("Cd_Text=") + cd, "Chord=1", dead, "End=0", "From=0", "LiveMagnitude=40", "To=20'"}});
+  }
+  for (const row& r : rows) {
+    const std::string given_text = sample_with(r.kind, r.lines);
+    SCOPED_TRACE(given_text.substr(given_text.find("[Loads/1]")));
+    const std::string file = folder.write("dead_beside_cd.jdf", given_text);
+    const std::string failures = failure_log(file);
+    if (r.lines[0] == "Cd_Text=0.9" && r.lines[2] == "DeadMagnitude=100") {
+      EXPECT_NE(failures.find("Plate 8: Web Embedment Ratio = 1.02"), std::string::npos) << failures;
+      EXPECT_NE(failures.find("Plate 16: Web Embedment Ratio = 1.02"), std::string::npos) << failures;
+    }
+    // The file as a save without the dialog writes it.
+    window->actJoistSave->trigger();
+    const std::string given = test_support::temp_folder::read_file(file);
+    for (const auto& [key, value] : keys_of(given_text)) EXPECT_EQ(keys_of(given)[key], value) << key;
+
+    ok_the_load();
+    window->actJoistSave->trigger();
+    const std::string saved = test_support::temp_folder::read_file(file);
+    EXPECT_EQ(keys_of(saved), keys_of(given));
+    EXPECT_EQ(failure_log(file), failures);
+  }
+  EXPECT_EQ(error_texts(), std::vector<std::string>{});
+}
+
+// The concentrated load's Cd box shows the load's own Cd, locked while the
+// dead loads are there; an edit of a live load leaves it. The lock's 1.0
+// comes with the designer's edit of a dead load that leaves one; every
+// dead load taken away frees the box, showing what it showed.
+TEST_F(DeadLoadsBesideACd, TheConcentratedLoadsCdLocksAtOneOnlyWhenADeadLoadIsTyped) {
+  struct row {
+    const char* why;
+    const char* dead_box;
+    QString shown;
+  };
+  const row rows[] = {
+      {"vertical, 0.9", "editDeadMagnitude", QStringLiteral("0.9")},
+      {"horizontal, snow", "editHorzDeadMagnitude", QStringLiteral("1.15 Snow Load")},
+      {"couple, snow", "editCoupleDeadMagnitude", QStringLiteral("1.15 Snow Load")},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    brindlast::load_concentrated load;
+    load.set_position("6'");
+    load.set_live_magnitude(500);
+    const std::string cd_text = r.shown == QStringLiteral("0.9") ? "0.9" : "1.15 Snow Load";
+    load.set_cd_text(cd_text);
+    const std::string box(r.dead_box);
+    if (box == "editDeadMagnitude") load.set_dead_magnitude(100);
+    if (box == "editHorzDeadMagnitude") load.set_horizontal_dead_magnitude(100);
+    if (box == "editCoupleDeadMagnitude") load.set_couple_dead_magnitude(100);
+    {
+      TformLoadConcentratedEdit dialog(&load);
+      open(dialog);
+      EXPECT_EQ(dialog.cboCd->currentText().toStdString(), r.shown.toStdString());
+      EXPECT_FALSE(dialog.cboCd->isEnabled());
+      auto* dead = child<QLineEdit>(dialog, r.dead_box);
+      EXPECT_FALSE(dead->isHidden());
+      EXPECT_EQ(dead->text(), "100");
+      EXPECT_EQ(dialog.lblVertLiveLoad->text(), "Live Load");
+      type(dialog.editLiveMagnitude, QStringLiteral("600"));
+      EXPECT_EQ(dialog.cboCd->currentText().toStdString(), r.shown.toStdString());
+      ASSERT_TRUE(press(dialog, "btnOk"));
+    }
+    EXPECT_EQ(load.cd_text(), cd_text);
+    EXPECT_EQ(load.live_magnitude(), 600);
+    EXPECT_EQ(load.dead_magnitude() + load.horizontal_dead_magnitude() + load.couple_dead_magnitude(), 100);
+    {
+      // Every dead load taken away: the box is free again, with the Cd it
+      // showed.
+      TformLoadConcentratedEdit dialog(&load);
+      open(dialog);
+      show_page_of(dialog.tabsLoadSet, child<QLineEdit>(dialog, r.dead_box));
+      type(child<QLineEdit>(dialog, r.dead_box), QStringLiteral("0"));
+      EXPECT_TRUE(dialog.cboCd->isEnabled());
+      EXPECT_EQ(dialog.cboCd->currentText().toStdString(), r.shown.toStdString());
+      // A dead load typed again: the lock holds the Cd at 1.0.
+      type(child<QLineEdit>(dialog, r.dead_box), QStringLiteral("120"));
+      EXPECT_FALSE(dialog.cboCd->isEnabled());
+      EXPECT_EQ(dialog.cboCd->currentText().toStdString(), lock_text.toStdString());
+      ASSERT_TRUE(press(dialog, "btnOk"));
+    }
+    EXPECT_EQ(load.cd(), 1);
+    EXPECT_EQ(load.cd_text(), lock_text.toStdString());
+    EXPECT_EQ(load.dead_magnitude() + load.horizontal_dead_magnitude() + load.couple_dead_magnitude(), 120);
+  }
+  {
+    // A load given with Cd 1 and a dead load shows the lock and keeps its
+    // own Cd text.
+    brindlast::load_concentrated load;
+    load.set_position("6'");
+    load.set_live_magnitude(500);
+    load.set_dead_magnitude(100);
+    load.set_cd_text("1.00");
+    TformLoadConcentratedEdit dialog(&load);
+    open(dialog);
+    EXPECT_FALSE(dialog.cboCd->isEnabled());
+    EXPECT_EQ(dialog.cboCd->currentText().toStdString(), lock_text.toStdString());
+    ASSERT_TRUE(press(dialog, "btnOk"));
+    EXPECT_EQ(load.cd_text(), "1.00");
+  }
+  EXPECT_EQ(error_texts(), std::vector<std::string>{});
+}
+
+// The uniform load's dead loads that a file gives beside a Cd other than 1
+// show read-only: typed over, they stay as given. Cd 1 chosen makes them
+// editable; another Cd chosen takes them away.
+TEST_F(DeadLoadsBesideACd, AUniformLoadsGivenDeadLoadsCannotBeRaisedBesideItsCd) {
+  struct row {
+    const char* why;
+    long double dead;
+    long double horizontal_dead;
+  };
+  const row rows[] = {
+      {"vertical", 150, 0},
+      {"horizontal alone", 0, 20},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    brindlast::load_uniform load;
+    load.set_from("0");
+    load.set_to("13'");
+    load.set_live_magnitude(40);
+    load.set_dead_magnitude(r.dead);
+    load.set_horizontal_dead_magnitude(r.horizontal_dead);
+    load.set_cd_text("1.15 Snow Load");
+    {
+      TformLoadUniformEdit dialog(&load);
+      open(dialog);
+      for (QLineEdit* dead : {dialog.editDeadMagnitude, dialog.editHorzDeadMagnitude}) {
+        show_page_of(dialog.tabsLoadSet, dead);
+        EXPECT_TRUE(dead->isVisible());
+        EXPECT_TRUE(dead->isReadOnly());
+        EXPECT_FALSE(normal(dead)) << "in the button face";
+        const QString given = dead->text();
+        type(dead, QStringLiteral("200"));
+        EXPECT_EQ(dead->text(), given);
+      }
+      EXPECT_FALSE(dialog.lblDeadMagnitude->isHidden());
+      EXPECT_FALSE(dialog.lblHorzDeadMagnitude->isHidden());
+      EXPECT_EQ(dialog.lblLiveMagnitude->text(), "Live Load");
+      EXPECT_EQ(dialog.lblHorzLiveMagnitude->text(), "Live Load");
+      EXPECT_EQ(dialog.cboCd->currentText(), "1.15 Snow Load");
+      ASSERT_TRUE(press(dialog, "btnOk"));
+    }
+    EXPECT_EQ(load.dead_magnitude(), r.dead);
+    EXPECT_EQ(load.horizontal_dead_magnitude(), r.horizontal_dead);
+    EXPECT_EQ(load.cd_text(), "1.15 Snow Load");
+    {
+      // Another Cd other than 1 takes them away.
+      TformLoadUniformEdit dialog(&load);
+      open(dialog);
+      pick(dialog.cboCd, QStringLiteral("1.25 Construction Load"));
+      EXPECT_TRUE(dialog.editDeadMagnitude->isHidden());
+      EXPECT_TRUE(dialog.editHorzDeadMagnitude->isHidden());
+      EXPECT_EQ(dialog.lblLiveMagnitude->text(), "Load");
+      ASSERT_TRUE(press(dialog, "btnOk"));
+    }
+    EXPECT_EQ(load.dead_magnitude(), 0);
+    EXPECT_EQ(load.horizontal_dead_magnitude(), 0);
+  }
+  {
+    // Cd 1 chosen makes them the designer's to type.
+    brindlast::load_uniform load;
+    load.set_from("0");
+    load.set_to("13'");
+    load.set_live_magnitude(40);
+    load.set_dead_magnitude(150);
+    load.set_cd_text("1.15 Snow Load");
+    TformLoadUniformEdit dialog(&load);
+    open(dialog);
+    pick(dialog.cboCd, QStringLiteral("1.0 Occupancy Live Load"));
+    EXPECT_FALSE(dialog.editDeadMagnitude->isReadOnly());
+    EXPECT_TRUE(normal(dialog.editDeadMagnitude));
+    EXPECT_TRUE(dialog.editDeadMagnitude->isEnabled());
+    type(dialog.editDeadMagnitude, QStringLiteral("200"));
+    ASSERT_TRUE(press(dialog, "btnOk"));
+    EXPECT_EQ(load.dead_magnitude(), 200);
+    EXPECT_EQ(load.cd(), 1);
+  }
+  EXPECT_EQ(error_texts(), std::vector<std::string>{});
+}
+
+}  // namespace
