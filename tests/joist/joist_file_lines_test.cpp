@@ -413,6 +413,75 @@ TEST_F(JoistFileLines, ACtrlZAtTheEndIsTheFileWithoutIt) {
             "1: line " + std::to_string(lines));
 }
 
+// A number refused on the last line, which has no line end, followed by
+// the Ctrl-Z (or several) that old editors left at the very end, is named
+// at that line, as without them: the line is read without the Ctrl-Z.
+TEST_F(JoistFileLines, ARefusedNumberOnAnUnendedLastLineBeforeACtrlZIsNamedAtItsLine) {
+  const std::string sample = sample_at_160_psf();
+  // The sample with its standard load last: [Loads/0] moved to the end,
+  // its TopLive last.
+  const std::string load = "[Loads/0]\nBottomDead=5\nBottomLive=0\nTopDead=10\nTopLive=160\n\n";
+  std::string load_last = sample;
+  ASSERT_NE(load_last.find(load), std::string::npos);
+  load_last.erase(load_last.find(load), load.size());
+  load_last += "\n" + load.substr(0, load.size() - 2);
+  ASSERT_EQ(load_last.substr(load_last.size() - 11), "TopLive=160");
+  const std::size_t last = lines_of(load_last).size();
+  struct row {
+    std::string from;
+    std::string to;
+    std::string error;
+  };
+  const row rows[] = {
+      {"TopLive=160", "TopLive=4O", "[Loads/0] (Standard Loads) TopLive \"4O\" is not a number"},
+      {"TopLive=160", "TopLive=1e308", "[Loads/0] (Standard Loads) TopLive \"1e308\" is more than 1000000"},
+      {"SquashRight=0\n", "SquashRight=2", "[Supports/0] (Simple Supports) SquashRight \"2\" is not 0 or 1"},
+  };
+  for (const row& r : rows) {
+    std::string text = r.from == "TopLive=160" ? load_last : sample;
+    ASSERT_EQ(text.compare(text.size() - r.from.size(), r.from.size(), r.from), 0) << r.from;
+    text.replace(text.size() - r.from.size(), r.from.size(), r.to);
+    const std::string named = "Could not read file \"" + path() + "\": " + r.error + ": line " +
+                              std::to_string(r.from == "TopLive=160" ? last : lines_of(sample).size());
+    for (const std::string ctrl_z : {"", "\x1A", "\x1A\x1A\x1A"}) {
+      SCOPED_TRACE(stdplus::excerpt(r.to + ctrl_z));
+      EXPECT_EQ(refusal(text + ctrl_z), named);
+    }
+  }
+}
+
+// A key of a list that is no index, "5O" (the letter O) for "5", is named
+// at its line: in a short list, before its items and after them, and in a
+// long list where another index line lost its "=" further down (the list
+// then counts one item less, and "11=0", which stands before "5O=0", is
+// beyond it): the line that is damaged on its own is named, the first.
+TEST_F(JoistFileLines, AListKeyThatIsNoIndexIsNamedAtItsLine) {
+  const std::string general = "[General]\r\nSpan=12'\r\n\r\n";
+  const std::string items =
+      "[Loads/0]\r\nTopLive=40\r\n\r\n[Loads/1]\r\nTopLive=40\r\n\r\n[Loads/2]\r\nTopLive=40\r\n\r\n";
+  const std::string list = "[Loads]\r\n0=0\r\n1=0\r\n2O=0\r\n\r\n";
+  const std::string three = "in [Loads] the joist reads a key for each item, numbered in decimal from 0 (here 0 to "
+                            "2), whose value is the item's kind.";
+  EXPECT_EQ(reason(general + list + items, 3 + 4, "2O=0"), three);
+  EXPECT_EQ(reason(general + items + list, 3 + 9 + 4, "2O=0"), three);
+
+  std::vector<std::string> keys;
+  for (int i = 0; i < 12; ++i) keys.push_back(std::to_string(i));
+  std::sort(keys.begin(), keys.end());  // 0, 1, 10, 11, 2, ...
+  std::string long_list = "[Loads]\r\n";
+  std::string long_items;
+  for (const std::string& key : keys) {
+    long_list += (key == "5" ? "5O=0" : key == "7" ? "7 0" : key + "=0") + std::string("\r\n");
+    long_items += "[Loads/" + key + "]\r\nTopLive=40\r\n\r\n";
+  }
+  long_list += "\r\n";
+  const std::string eleven = "in [Loads] the joist reads a key for each item, numbered in decimal from 0 (here 0 to "
+                             "10), whose value is the item's kind.";
+  const std::size_t at = 9;  // in the list: [Loads], 0, 1, 10, 11, 2, 3, 4, then 5O
+  EXPECT_EQ(reason(general + long_list + long_items, 3 + at, "5O=0"), eleven);
+  EXPECT_EQ(reason(general + long_items + long_list, 3 + 36 + at, "5O=0"), eleven);
+}
+
 // A list decides which item sections are read: a line of the list that is
 // not read is named, not the section of an item it no longer counts, also
 // where the list stands after its items' sections (a file another program
