@@ -685,6 +685,46 @@ TEST_F(JoistFileLines, ANumberOrLengthRefusedIsNamedWithItsLine) {
   }
 }
 
+// Every key of every kind, every general key and every template key but
+// the frame's lines, given a value that the joist cannot take, refuses the
+// file naming its section, key, text and the line that gives it, wherever
+// the reader refuses it: no number, a number beyond every limit, zero, a
+// negative one.
+TEST_F(JoistFileLines, EveryValueRefusedIsNamedAtItsLine) {
+  const std::string archive = every_kind_archive();
+  const std::vector<std::string> lines = lines_of(temp_folder::read_file(archive));
+  std::string section;
+  int refused = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (!line.empty() && line[0] == '[') section = line.substr(1, line.size() - 2);
+    const std::size_t equals = line.find('=');
+    if (line.empty() || line[0] == '[' || equals == std::string::npos) continue;
+    const std::string key = line.substr(0, equals);
+    // The lists' entries name other kinds (AListEntryOfNoKindIsNamed).
+    if (section == "Supports" || section == "Loads" || section == "Advanced") continue;
+    if (section == "Template" && std::isdigit(static_cast<unsigned char>(key[0]))) continue;
+    for (const std::string value : {"4O", "1e308", "-1e308", "0", "-1"}) {
+      // No lines: the frame's lines are then not read (NumbersAndKeysWrittenOtherwiseAreRefused).
+      if (key == "LinesCount" && value == "0") continue;
+      std::vector<std::string> damaged = lines;
+      damaged[i] = key + "=" + value;
+      SCOPED_TRACE("[" + section + "] " + damaged[i]);
+      m_folder.write("floor.jdf", joined(damaged, "\r\n"));
+      const std::string error = error_text([&] { open_joist(path()); });
+      if (error == "no exception") continue;
+      ++refused;
+      const std::string in = "Could not read file \"" + path() + "\": [" + section + "] ";
+      EXPECT_EQ(error.substr(0, in.size()), in);
+      // A load's duration factor is the input Cd, under Cd_Text as under Cd.
+      const std::string input = key == "Cd_Text" ? "Cd" : key;
+      EXPECT_NE(error.find(input + " \"" + value + "\" "), std::string::npos) << error;
+      EXPECT_NE(error.find(": line " + std::to_string(i + 1)), std::string::npos) << error;
+    }
+  }
+  EXPECT_GT(refused, 100);
+}
+
 // A list entry that is no kind of its list is named at its line, with the
 // kinds there are; a modification that a joist holds once, listed twice,
 // at the line that lists it the second time.
