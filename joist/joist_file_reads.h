@@ -43,7 +43,8 @@ class joist_file_reads {
   bool reads_all() const;
 
   // Why the joist does not read the line, with what it reads there, or
-  // empty when it reads the line:
+  // empty when it reads the line (a section line with a control character
+  // in front of its "[" is told as a line passed over):
   //   each line of a joist file is a section line ([name], nothing after
   //   the "]"), a key line (key=value), a comment (";" first) or blank.
   //   in [Loads/0] (Standard Loads) the joist reads the keys TopLive,
@@ -108,8 +109,10 @@ std::string_view joist_file_content(std::string_view bytes);
 // Raises std::runtime_error
 //   The file "<name>" is not a joist file
 // for bytes that hold none of its sections, and, for a line that the joist
-// does not read, naming it by its number (from 1; LF, CR LF and a lone CR
-// each end one) and quoting it, then what the joist reads there
+// does not read (a section line with a control character in front of its
+// "[" included: a zero byte, a Ctrl-Z, an escape or DEL there would be
+// dropped without a word), naming it by its number (from 1; LF, CR LF and a
+// lone CR each end one) and quoting it, then what the joist reads there
 // (joist_file_reads::why_not_read):
 //   Could not read file "<name>": line 14 "[Loads] " is not read: each
 //   line of a joist file is ...
