@@ -332,8 +332,7 @@ std::string_view joist_file_content(std::string_view bytes) {
   return bytes.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }
 
-stdplus::ini_mem joist_file_document(std::string_view file_bytes, const std::string& file_name) {
-  const std::string_view bytes = joist_file_content(file_bytes);
+stdplus::ini_mem joist_file_document(std::string_view bytes, const std::string& file_name) {
   stdplus::ini_mem document;
   // Whether a line is not read whatever the sections and keys: passed
   // over, or a section line after a control character.

@@ -102,10 +102,14 @@ bool decimal_key(std::string_view key, unsigned long long& number);
 
 // The bytes of a joist file without the Ctrl-Z (one or more) that old
 // editors left at its very end; a Ctrl-Z anywhere else is part of the file.
+// The one rule of it: a file's bytes pass through it once, where they come
+// in (open_joist.h: read_joist_file_content, read_joist_bytes), and all
+// that follows reads the content it gives.
 std::string_view joist_file_content(std::string_view bytes);
 
-// The document of a joist file's bytes (joist_file_content), every line of which the joist
-// reads. An empty file (or one of blank lines) is the empty document.
+// The document of a joist file's content (its bytes through
+// joist_file_content), every line of which the joist reads. An empty file
+// (or one of blank lines) is the empty document.
 // Raises std::runtime_error
 //   The file "<name>" is not a joist file
 // for bytes that hold none of its sections, and, for a line that the joist

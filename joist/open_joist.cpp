@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <limits>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -359,13 +360,9 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
                      constants.length_flag);
 }
 
-// The bytes of the named joist file.
-std::string joist_file_bytes(const std::string& file_name) {
-  return stdplus::regular_file_bytes(file_name, max_joist_file_size, "joist file");
-}
-
-// The joist the document of the file's bytes holds, named after its file;
-// what is wrong inside the file is reported after the file's name.
+// The joist the document of the file's content holds, named after its
+// file; what is wrong inside the file is reported after the file's name,
+// naming the content's lines.
 std::unique_ptr<brindlast> read_named(const stdplus::ini_mem& document, std::string_view bytes,
                                       bool with_template, const std::string& file_name) {
   std::unique_ptr<brindlast> joist = with_prefix("Could not read file \"" + file_name + "\": ", [&] {
@@ -388,26 +385,37 @@ std::unique_ptr<brindlast> read_named(const stdplus::ini_mem& document, std::str
   return joist;
 }
 
+// The joist of a joist file's content (joist_file_content), an archive
+// with the template given, else of the kind its content shows.
+std::unique_ptr<brindlast> read_content(std::string_view content, const std::string& file_name,
+                                        std::optional<bool> with_template) {
+  const stdplus::ini_mem document = joist_file_document(content, file_name);
+  return read_named(document, content, with_template.value_or(is_archive(document)), file_name);
+}
+
 }  // namespace
 
+std::string read_joist_file_content(const std::string& file_name) {
+  std::string bytes = stdplus::regular_file_bytes(file_name, max_joist_file_size, "joist file");
+  bytes.resize(joist_file_content(bytes).size());
+  return bytes;
+}
+
 std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_template) {
-  return read_joist_bytes(joist_file_bytes(file_name), file_name, with_template);
+  return read_content(read_joist_file_content(file_name), file_name, with_template);
 }
 
 std::unique_ptr<brindlast> open_joist(const std::string& file_name) {
-  return read_joist_bytes(joist_file_bytes(file_name), file_name);
+  return read_content(read_joist_file_content(file_name), file_name, std::nullopt);
 }
 
 std::unique_ptr<brindlast> read_joist_bytes(std::string_view file_bytes, const std::string& file_name,
                                             bool with_template) {
-  const std::string_view bytes = joist_file_content(file_bytes);
-  return read_named(joist_file_document(bytes, file_name), bytes, with_template, file_name);
+  return read_content(joist_file_content(file_bytes), file_name, with_template);
 }
 
 std::unique_ptr<brindlast> read_joist_bytes(std::string_view file_bytes, const std::string& file_name) {
-  const std::string_view bytes = joist_file_content(file_bytes);
-  const stdplus::ini_mem document = joist_file_document(bytes, file_name);
-  return read_named(document, bytes, is_archive(document), file_name);
+  return read_content(joist_file_content(file_bytes), file_name, std::nullopt);
 }
 
 bool is_archive(const stdplus::ini_mem& document) { return document.has_section(format::template_section); }

@@ -38,17 +38,25 @@ class brindlast;
 //   [Loads/0] (Standard Loads) TopLive "4O" is not a number: line 21
 //   [Loads/1] (Uniform) Cd "1.7" is more than 1.6: line 19
 //   [Supports] 0 "7" is no kind of support: line 5; the kinds are ...
-// The Ctrl-Z that old editors left at a file's very end is no part of it
-// (joist_file_content).
+// The file is read as read_joist_file_content reads it: the Ctrl-Z that old
+// editors left at its very end is no part of it.
 std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_template);
 
 // The same for a file of the kind its content shows: an archive when it
 // holds the "Template" section, else a description file, whatever its name.
 std::unique_ptr<brindlast> open_joist(const std::string& file_name);
 
+// The content of the named joist file, as the reader takes it: its bytes
+// without the Ctrl-Z (one or more) that old editors left at its very end
+// (joist_file_content, applied here once for the reading of a file and for
+// every later look at its lines: item_length_fault.h). A file that cannot
+// be read, or is no regular file or too long, raises as open_joist says.
+std::string read_joist_file_content(const std::string& file_name);
+
 // The joist that a joist file's bytes hold, read as open_joist reads them
 // from a file of that name (which names the file in messages and becomes
-// the joist's file name).
+// the joist's file name): the bytes without the Ctrl-Z at their very end
+// (joist_file_content, applied once here).
 std::unique_ptr<brindlast> read_joist_bytes(std::string_view bytes, const std::string& file_name,
                                             bool with_template);
 std::unique_ptr<brindlast> read_joist_bytes(std::string_view bytes, const std::string& file_name);
