@@ -182,7 +182,7 @@ std::string kinds_text(const Factory& factory, Create create) {
 // "<list>/10" although the file holds them in byte order. A type id that
 // is no kind of the list is named with the kinds there are:
 //   [Supports] 0 "7" is no kind of support; the kinds are 0 (Simple), ...
-// Add takes the item and its key in the list.
+// Add takes the item and its index in the list.
 template <class Factory, class Create, class Add>
 void read_list(const stdplus::ini_mem& document, std::string_view list, std::string_view noun,
                const Factory& factory, Create create, Add add, read_place& place) {
@@ -207,7 +207,7 @@ void read_list(const stdplus::ini_mem& document, std::string_view list, std::str
     const std::string section = item_section(list, i);
     noting_place(place, [&] { return read_place{section, item->name()}; },
                  [&] { in_section(section, [&] { item->read(document, section); }); });
-    add(std::move(item), std::to_string(i));
+    add(std::move(item), i);
   }
 }
 
@@ -475,21 +475,22 @@ std::unique_ptr<brindlast> read_joist_at(const stdplus::ini_mem& document, bool 
   read_list(
       document, format::supports, "support", SupportSpecFactory(),
       [](int id) { return CreateSupportSpec(SupportSpecFactory(), id); },
-      [&](auto item, const std::string&) { target.add_support(std::move(item)); }, place);
+      [&](auto item, std::size_t) { target.add_support(std::move(item)); }, place);
   read_list(
       document, format::loads, "load", LoadSpecFactory(),
       [](int id) { return CreateLoadSpec(LoadSpecFactory(), id); },
-      [&](auto item, const std::string&) { target.add_load(std::move(item)); }, place);
+      [&](auto item, std::size_t) { target.add_load(std::move(item)); }, place);
   read_list(
       document, format::advanced, "modification", AdvancedSpecFactory(),
       [](int id) { return CreateAdvancedSpec(AdvancedSpecFactory(), id); },
-      [&](auto item, const std::string& key) {
+      [&](auto item, std::size_t index) {
         // A second modification of a kind held once would take the first
         // away again, as adding it in the window does.
         const std::string kind = item->name();
         try {
           target.add_advanced(std::move(item));
         } catch (const stdplus::silent&) {
+          const std::string key = std::to_string(index);
           throw listed_twice_error(kind, format::advanced, key, document.get(format::advanced, key, ""));
         }
       },
