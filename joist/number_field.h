@@ -52,7 +52,8 @@ class field_fault {
 class field_error : public std::runtime_error, public field_fault {
  public:
   field_error(std::string_view field, std::string_view text, std::string_view what, std::string_view remark = {})
-      : std::runtime_error(field_error_text(field, text, what).append(remark)), field_fault(field, text, what, remark) {}
+      : std::runtime_error(field_error_text(field, text, what).append(remark)),
+        field_fault(field, text, what, remark) {}
 };
 
 // An error about a named input that says it in a sentence of its own, as a
