@@ -123,7 +123,7 @@ void brindlast::set_right_trim(const std::string& text) {
 void brindlast::set_spacing(const std::string& text) {
   const long double value = text.empty() ? 12.0L : stdplus::parse_length_specification(text);
   // Every reader of the spacing divides by it or scales loads with it.
-  if (!(value > 0)) throw std::runtime_error("Spacing must be greater than zero");
+  if (!(value > 0)) throw field_rule_error("Spacing must be greater than zero", "Spacing", text, "is not above zero");
   check_limits("Spacing", text, value, 0, largest_spacing, "\"");
   m_spacing_text = text;
   m_spacing = value;

@@ -146,8 +146,9 @@ class brindlast {
   void set_quantity(unsigned quantity) { m_quantity = quantity; }
   unsigned quantity() const { return m_quantity; }
   // An empty text gives 12.0; a value of zero or below is refused with
-  // std::runtime_error "Spacing must be greater than zero", one above
-  // largest_spacing (input_limits.h) with
+  // std::runtime_error "Spacing must be greater than zero" (a field_fault,
+  // which a joist file's reader names as Spacing "<text>" is not above
+  // zero), one above largest_spacing (input_limits.h) with
   //   Spacing "<text>" is more than 120"
   // and nothing changes. The text is stored as given.
   void set_spacing(const std::string& text);

@@ -21,6 +21,9 @@ namespace brindlast {
 // Above 0 and below
 // smallest_duration_factor (no load duration is that long) it raises
 //   "Cd values lower than 0.5 are not supported."
+// Each is a field_fault of the input Cd and the text, which the reader of a
+// joist file names as its other numbers (Cd "1.7" is more than 1.6, Cd "0"
+// is not above zero, Cd "0.3" is less than 0.5), with its line.
 long double duration_factor_of(const std::string& cd_text);
 
 inline constexpr long double smallest_duration_factor = 0.5L;

@@ -10,7 +10,6 @@
 #include "joist/joist_file_reads.h"
 #include "joist/number_field.h"
 #include "joist/open_joist.h"
-#include "stdplus/files.h"
 #include "stdplus/ini_mem.h"
 
 namespace brindlast {
@@ -30,16 +29,16 @@ struct file_place {
   std::size_t line = 0;   // from 1; 0 for none
 };
 
-// Where the joist's file gives the text to the field in an item of the list
-// of that kind: the item of the number first, else the first such item.
-// Nothing when the joist has no file, the file cannot be read or it gives
-// the text nowhere.
+// Where the joist's file (its content, as the reader takes it) gives the
+// text to the field in an item of the list of that kind: the item of the
+// number first, else the first such item. Nothing when the joist has no
+// file, the file cannot be read or it gives the text nowhere.
 std::optional<file_place> place_in_file(const brindlast& joist, std::string_view list, std::size_t index,
                                         int type_id, const not_a_length_error& fault) {
   if (joist.file_name().empty()) return std::nullopt;
-  std::string bytes;
+  std::string content;
   try {
-    bytes = stdplus::regular_file_bytes(joist.file_name(), max_joist_file_size, "joist file");
+    content = read_joist_file_content(joist.file_name());
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -49,7 +48,7 @@ std::optional<file_place> place_in_file(const brindlast& joist, std::string_view
   // given twice is read as the later.
   std::map<unsigned long long, std::size_t> lines;
   std::map<std::string, std::string, std::less<>> kinds;
-  stdplus::ini_lines(joist_file_content(bytes), [&](const stdplus::ini_line& line) {
+  stdplus::ini_lines(content, [&](const stdplus::ini_line& line) {
     if (line.kind != stdplus::ini_line_kind::key) return;
     if (line.section == list) {
       kinds[std::string(line.key)] = std::string(line.text.substr(line.text.find('=') + 1));

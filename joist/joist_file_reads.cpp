@@ -93,6 +93,20 @@ bool probe_kind(std::string_view list, int id, std::string& name, std::vector<st
   return true;
 }
 
+// Whether a character that shows nothing stands in front of a section
+// line's "[": a zero byte, a Ctrl-Z, an escape, any control character but
+// the tab, or DEL. The INI reader passes over what stands there (blanks,
+// the UTF-8 mark an editor puts first), so that such a character would
+// be dropped without a word; it is no part of a joist file.
+bool control_before_section(std::string_view text) {
+  for (const char c : text) {
+    if (c == '[') return false;
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t') || byte == 0x7F) return true;
+  }
+  return false;
+}
+
 const std::string passed_over_text =
     "each line of a joist file is a section line ([name], nothing after the \"]\"), a key line "
     "(key=value), a comment (\";\" first) or blank.";
@@ -288,6 +302,7 @@ std::string joist_file_reads::why_not_read(const stdplus::ini_line& line) const 
     case stdplus::ini_line_kind::passed_over:
       return passed_over_text;
     case stdplus::ini_line_kind::section:
+      if (control_before_section(line.text)) return passed_over_text;
       return reads(line.section) ? std::string() : sections_read();
     case stdplus::ini_line_kind::key:
       break;
@@ -317,12 +332,15 @@ std::string_view joist_file_content(std::string_view bytes) {
   return bytes.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }
 
-stdplus::ini_mem joist_file_document(std::string_view file_bytes, const std::string& file_name) {
-  const std::string_view bytes = joist_file_content(file_bytes);
+stdplus::ini_mem joist_file_document(std::string_view bytes, const std::string& file_name) {
   stdplus::ini_mem document;
-  bool passed_over = false;
-  document.read(bytes, [&passed_over](const stdplus::ini_line& line) {
-    if (line.kind == stdplus::ini_line_kind::passed_over) passed_over = true;
+  // Whether a line is not read whatever the sections and keys: passed
+  // over, or a section line after a control character.
+  bool not_read = false;
+  document.read(bytes, [&not_read](const stdplus::ini_line& line) {
+    if (line.kind == stdplus::ini_line_kind::passed_over ||
+        (line.kind == stdplus::ini_line_kind::section && control_before_section(line.text)))
+      not_read = true;
   });
   // Bytes of another kind of file read as no section at all; an empty file
   // (or one of blank lines) is the default joist.
@@ -332,7 +350,7 @@ stdplus::ini_mem joist_file_document(std::string_view file_bytes, const std::str
     return document;
   }
   const joist_file_reads reads(document);
-  if (!passed_over && reads.reads_all()) return document;
+  if (!not_read && reads.reads_all()) return document;
   // The first line that is not read, found by reading the bytes again. A
   // list decides which of its items' sections are read: where the first
   // such line is of a list or of an item's section and a line of that list

@@ -43,7 +43,8 @@ class joist_file_reads {
   bool reads_all() const;
 
   // Why the joist does not read the line, with what it reads there, or
-  // empty when it reads the line:
+  // empty when it reads the line (a section line with a control character
+  // in front of its "[" is told as a line passed over):
   //   each line of a joist file is a section line ([name], nothing after
   //   the "]"), a key line (key=value), a comment (";" first) or blank.
   //   in [Loads/0] (Standard Loads) the joist reads the keys TopLive,
@@ -101,15 +102,21 @@ bool decimal_key(std::string_view key, unsigned long long& number);
 
 // The bytes of a joist file without the Ctrl-Z (one or more) that old
 // editors left at its very end; a Ctrl-Z anywhere else is part of the file.
+// The one rule of it: a file's bytes pass through it once, where they come
+// in (open_joist.h: read_joist_file_content, read_joist_bytes), and all
+// that follows reads the content it gives.
 std::string_view joist_file_content(std::string_view bytes);
 
-// The document of a joist file's bytes (joist_file_content), every line of which the joist
-// reads. An empty file (or one of blank lines) is the empty document.
+// The document of a joist file's content (its bytes through
+// joist_file_content), every line of which the joist reads. An empty file
+// (or one of blank lines) is the empty document.
 // Raises std::runtime_error
 //   The file "<name>" is not a joist file
 // for bytes that hold none of its sections, and, for a line that the joist
-// does not read, naming it by its number (from 1; LF, CR LF and a lone CR
-// each end one) and quoting it, then what the joist reads there
+// does not read (a section line with a control character in front of its
+// "[" included: a zero byte, a Ctrl-Z, an escape or DEL there would be
+// dropped without a word), naming it by its number (from 1; LF, CR LF and a
+// lone CR each end one) and quoting it, then what the joist reads there
 // (joist_file_reads::why_not_read):
 //   Could not read file "<name>": line 14 "[Loads] " is not read: each
 //   line of a joist file is ...

@@ -16,7 +16,7 @@ void check_bearing(const std::string& text, long double inches) {
 
 not_a_length_error::not_a_length_error(std::string_view field, const std::string& text)
     : stdplus::invalid_length_specification(field_error_text(field, text, "is not a length")),
-      field_fault(field, text) {}
+      field_fault(field, text, "is not a length") {}
 
 not_a_length_error not_a_length(std::string_view field, const std::string& text) {
   return not_a_length_error(field, text);

@@ -18,15 +18,24 @@ namespace brindlast {
 //   <field> "<text, cut to a readable length>" <what>
 std::string field_error_text(std::string_view field, std::string_view text, std::string_view what);
 
-// What an error about a named input names: the input and its whole text,
-// so that the reader of a file can name the line that gave the text.
+// What an error about a named input names: the input, its whole text and
+// what is wrong with it, so that the reader of a file can name the line
+// that gave the text:
+//   <refusal>: line <n><remark>
+//   TopLive "4O" is not a number: line 21
+//   0 "7" is no kind of support: line 5; the kinds are 0 (Simple Supports), ...
 class field_fault {
  public:
   const std::string& field() const { return m_field; }
   const std::string& text() const { return m_text; }
+  // <field> "<text>" <what>
+  std::string refusal() const { return field_error_text(m_field, m_text, m_what); }
+  // What the refusal says after the line, if anything.
+  const std::string& remark() const { return m_remark; }
 
  protected:
-  field_fault(std::string_view field, std::string_view text) : m_field(field), m_text(text) {}
+  field_fault(std::string_view field, std::string_view text, std::string_view what, std::string_view remark = {})
+      : m_field(field), m_text(text), m_what(what), m_remark(remark) {}
   field_fault(const field_fault&) = default;
   field_fault& operator=(const field_fault&) = default;
   virtual ~field_fault() = default;
@@ -34,13 +43,27 @@ class field_fault {
  private:
   std::string m_field;
   std::string m_text;
+  std::string m_what;
+  std::string m_remark;
 };
 
-// The error of field_error_text, with its input and text.
+// The error of field_error_text, followed by the remark, with its input
+// and text.
 class field_error : public std::runtime_error, public field_fault {
  public:
-  field_error(std::string_view field, std::string_view text, std::string_view what)
-      : std::runtime_error(field_error_text(field, text, what)), field_fault(field, text) {}
+  field_error(std::string_view field, std::string_view text, std::string_view what, std::string_view remark = {})
+      : std::runtime_error(field_error_text(field, text, what).append(remark)),
+        field_fault(field, text, what, remark) {}
+};
+
+// An error about a named input that says it in a sentence of its own, as a
+// dialog shows it ("Cd values higher than 1.6 are not supported."); the
+// reader of a file names it as every other input (refusal(): Cd "1.7" is
+// more than 1.6).
+class field_rule_error : public std::runtime_error, public field_fault {
+ public:
+  field_rule_error(const std::string& sentence, std::string_view field, std::string_view text, std::string_view what)
+      : std::runtime_error(sentence), field_fault(field, text, what) {}
 };
 
 // The length of the decimal number at the start of the text: an optional

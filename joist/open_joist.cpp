@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <limits>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,7 +50,10 @@ class prefixed_field_error : public std::runtime_error, public field_fault {
       : std::runtime_error(text), field_fault(fault) {}
 };
 
-// An error met in the step, prefixed with where it was met.
+// An error met in the step, prefixed with where it was met. An error about
+// a named input says it as the reader names every input's
+// (field_fault::refusal): TopLive "4O" is not a number, Cd "1.7" is more
+// than 1.6.
 template <class Step>
 auto with_prefix(const std::string& prefix, Step step) {
   try {
@@ -57,7 +61,10 @@ auto with_prefix(const std::string& prefix, Step step) {
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception& e) {
-    if (const auto* fault = dynamic_cast<const field_fault*>(&e)) throw prefixed_field_error(prefix + e.what(), *fault);
+    if (const auto* fault = dynamic_cast<const field_fault*>(&e)) {
+      const bool prefixed = dynamic_cast<const prefixed_field_error*>(&e) != nullptr;
+      throw prefixed_field_error(prefix + (prefixed ? e.what() : fault->refusal() + fault->remark()), *fault);
+    }
     throw std::runtime_error(prefix + e.what());
   }
 }
@@ -97,14 +104,15 @@ std::string folded(std::string_view name) {
 // editor counts lines (0 for none): the key of the input's name, else one
 // whose name begins with it (the duration factor "Cd" under Cd_Text); the
 // later where a key is given twice, the one read.
-std::size_t line_of_field(std::string_view bytes, std::string_view section, const field_fault& fault) {
-  const std::string field = folded(fault.field());
+std::size_t line_of_field(std::string_view bytes, std::string_view section, std::string_view field_name,
+                          std::string_view text) {
+  const std::string field = folded(field_name);
   std::size_t exact = 0;
   std::size_t related = 0;
   stdplus::ini_lines(bytes, [&](const stdplus::ini_line& line) {
     if (line.kind != stdplus::ini_line_kind::key || line.section != section) return;
-    if (line.text.substr(line.text.find('=') + 1) != fault.text()) return;
-    if (line.key == fault.field()) exact = line.number;
+    if (line.text.substr(line.text.find('=') + 1) != text) return;
+    if (line.key == field_name) exact = line.number;
     const std::string key = folded(line.key);
     if (key.compare(0, field.size(), field) == 0) related = line.number;
   });
@@ -115,16 +123,40 @@ std::size_t line_of_field(std::string_view bytes, std::string_view section, cons
 // item's with its kind), the input, its text and the file's line:
 //   [Loads/0] (Standard Loads) TopLive "4O" is not a number: line 21
 //   [General] Depth "sixteen" is not a length: line 2
-std::string placed_text(const read_place& place, const std::string& error, const field_fault& fault,
-                        std::string_view bytes) {
-  std::string where = "[" + place.section + "] ";
-  std::string text = error;
-  if (text.compare(0, where.size(), where) == 0) text.erase(0, where.size());
-  if (!place.kind.empty()) where += "(" + place.kind + ") ";
-  const std::size_t line = line_of_field(bytes, place.section, fault);
+//   [Template] glue/osb_depth "0" is not above zero: line 5043
+std::string placed_text(const read_place& place, const field_fault& fault, std::string_view bytes) {
+  std::string text = "[" + place.section + "] ";
+  if (!place.kind.empty()) text += "(" + place.kind + ") ";
+  text += fault.refusal();
+  const std::size_t line = line_of_field(bytes, place.section, fault.field(), fault.text());
   if (line != 0) text += ": line " + std::to_string(line);
-  return where + text;
+  return text + fault.remark();
 }
+
+// A modification that a joist holds once, listed a second time under the
+// key of its list:
+//   "Flip Joist" is listed twice in [Advanced]; a joist holds it only once
+// A caller that holds the file's bytes names the line that lists it the
+// second time (file_line_text).
+class listed_twice_error : public std::runtime_error {
+ public:
+  listed_twice_error(const std::string& kind, std::string_view list, std::string key, std::string type_id)
+      : std::runtime_error("\"" + kind + "\" is listed twice in [" + std::string(list) +
+                           "]; a joist holds it only once"),
+        m_list(list),
+        m_key(std::move(key)),
+        m_type_id(std::move(type_id)) {}
+
+  std::string file_line_text(std::string_view bytes) const {
+    const std::size_t line = line_of_field(bytes, m_list, m_key, m_type_id);
+    return line == 0 ? what() : what() + std::string(": line ") + std::to_string(line);
+  }
+
+ private:
+  std::string m_list;
+  std::string m_key;
+  std::string m_type_id;
+};
 
 // An error met in a section, prefixed with the section's name so that the
 // key it names can be found: [Loads/0] LiveMagnitude "5,000" is not a number
@@ -150,6 +182,7 @@ std::string kinds_text(const Factory& factory, Create create) {
 // "<list>/10" although the file holds them in byte order. A type id that
 // is no kind of the list is named with the kinds there are:
 //   [Supports] 0 "7" is no kind of support; the kinds are 0 (Simple), ...
+// Add takes the item and its index in the list.
 template <class Factory, class Create, class Add>
 void read_list(const stdplus::ini_mem& document, std::string_view list, std::string_view noun,
                const Factory& factory, Create create, Add add, read_place& place) {
@@ -165,8 +198,8 @@ void read_list(const stdplus::ini_mem& document, std::string_view list, std::str
           if (!document.has_key(list_name, key))
             throw std::runtime_error(key + " is missing: a list gives the kinds of its items under the keys 0, 1, "
                                            "2 and on, one for each item");
-          throw std::runtime_error(field_error_text(key, document.get(list_name, key, ""), "is no kind of ") +
-                                   std::string(noun) + "; the kinds are " + kinds_text(factory, create) + ".");
+          throw field_error(key, document.get(list_name, key, ""), "is no kind of " + std::string(noun),
+                            "; the kinds are " + kinds_text(factory, create) + ".");
         }
         return create(type_id);
       });
@@ -174,25 +207,29 @@ void read_list(const stdplus::ini_mem& document, std::string_view list, std::str
     const std::string section = item_section(list, i);
     noting_place(place, [&] { return read_place{section, item->name()}; },
                  [&] { in_section(section, [&] { item->read(document, section); }); });
-    add(std::move(item));
+    add(std::move(item), i);
   }
 }
 
-// The frame text: lines 0 to LinesCount - 1, each followed by a line feed,
-// a missing line as an empty one. Lines after the last one present would
-// add nothing but line feeds, so a huge LinesCount costs nothing; a line
-// key beyond any frame's length is refused rather than joined. The section
-// is walked once for the lines, whatever the order of its keys, and the
-// text is built in one block.
-std::string template_text(const stdplus::ini_mem& document) {
-  const unsigned long long count = template_line_count(document);
+// The frame text: lines 0 to count - 1 (LinesCount), each followed by a
+// line feed, a missing line as an empty one. Lines after the last one
+// present would add nothing but line feeds, so a huge LinesCount costs
+// nothing; a line key beyond any frame's length is refused rather than
+// joined:
+//   1000000 "<node/>" is beyond the longest template (1000000 lines)
+// The section is walked once for the lines, whatever the order of its
+// keys, and the text is built in one block.
+std::string template_text(const stdplus::ini_mem& document, unsigned long long count) {
   const stdplus::ini_mem::key_map& section = document.section(format::template_section);
   unsigned long long end = 0;  // one past the last line present
   for (const auto& [key, value] : section) {
     unsigned long long number;
-    if (decimal_key(key, number) && number < count) end = std::max(end, number + 1);
+    if (!decimal_key(key, number) || number >= count) continue;
+    if (number >= max_template_lines)
+      throw field_error(key, value,
+                        "is beyond the longest template (" + std::to_string(max_template_lines) + " lines)");
+    end = std::max(end, number + 1);
   }
-  if (end > max_template_lines) throw std::runtime_error("The joist file's template has too many lines");
   std::vector<const std::string*> lines(end, nullptr);
   std::size_t size = end;
   for (const auto& [key, value] : section) {
@@ -225,13 +262,13 @@ double template_constant(const stdplus::ini_mem& document, std::string_view key)
     case constant_fault::none:
       return static_cast<double>(read.value);
     case constant_fault::no_number:
-      throw std::runtime_error(field_error_text(key, text, "is not a number"));
+      throw field_error(key, text, "is not a number");
     case constant_fault::not_finite:
-      throw std::runtime_error(field_error_text(key, text, "is not a finite number"));
+      throw field_error(key, text, "is not a finite number");
     case constant_fault::not_the_unit:
       break;
   }
-  throw std::runtime_error(field_error_text(key, text, not_in_unit_text(unit)));
+  throw field_error(key, text, not_in_unit_text(unit));
 }
 
 // The reader's refusal of an archive's template, at the template's line
@@ -288,9 +325,7 @@ void check_constants(const stdplus::ini_mem& document,
   };
   for (const auto& [key, value] : constants) {
     present(key);
-    if (!(value > 0))
-      throw std::runtime_error(field_error_text(key, document.get(template_section, std::string(key), ""),
-                                                "is not above zero"));
+    if (!(value > 0)) throw field_error(key, document.get(template_section, std::string(key), ""), "is not above zero");
   }
   present(format::length_flag);
 }
@@ -299,7 +334,8 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
   if (!document.has_section(template_section))
     throw std::runtime_error(
         "The joist file holds no template: an archive keeps its template under [Template]");
-  const std::string text = template_text(document);
+  const unsigned long long count = template_line_count(document);
+  const std::string text = in_section(template_section, [&] { return template_text(document, count); });
   const template_constants constants = read_template_constants(document);
   if (text.find_first_not_of(" \t\r\n") == std::string::npos)
     throw std::runtime_error("The joist file's template is empty");
@@ -324,13 +360,9 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
                      constants.length_flag);
 }
 
-// The bytes of the named joist file.
-std::string joist_file_bytes(const std::string& file_name) {
-  return stdplus::regular_file_bytes(file_name, max_joist_file_size, "joist file");
-}
-
-// The joist the document of the file's bytes holds, named after its file;
-// what is wrong inside the file is reported after the file's name.
+// The joist the document of the file's content holds, named after its
+// file; what is wrong inside the file is reported after the file's name,
+// naming the content's lines.
 std::unique_ptr<brindlast> read_named(const stdplus::ini_mem& document, std::string_view bytes,
                                       bool with_template, const std::string& file_name) {
   std::unique_ptr<brindlast> joist = with_prefix("Could not read file \"" + file_name + "\": ", [&] {
@@ -339,38 +371,51 @@ std::unique_ptr<brindlast> read_named(const stdplus::ini_mem& document, std::str
       return read_joist_at(document, with_template, place);
     } catch (const template_line_error& e) {
       throw std::runtime_error(e.file_line_text(bytes));
+    } catch (const listed_twice_error& e) {
+      throw std::runtime_error(e.file_line_text(bytes));
     } catch (const std::exception& e) {
-      // A named input of the general section, a list or an item is named
-      // with its line; the template names its own places.
+      // A named input of the general section, a list, an item or the
+      // template's keys is named with its line.
       const auto* fault = dynamic_cast<const field_fault*>(&e);
-      if (!fault || place.section.empty() || place.section == template_section) throw;
-      throw std::runtime_error(placed_text(place, e.what(), *fault, bytes));
+      if (!fault || place.section.empty()) throw;
+      throw std::runtime_error(placed_text(place, *fault, bytes));
     }
   });
   joist->set_file_name(file_name);
   return joist;
 }
 
+// The joist of a joist file's content (joist_file_content), an archive
+// with the template given, else of the kind its content shows.
+std::unique_ptr<brindlast> read_content(std::string_view content, const std::string& file_name,
+                                        std::optional<bool> with_template) {
+  const stdplus::ini_mem document = joist_file_document(content, file_name);
+  return read_named(document, content, with_template.value_or(is_archive(document)), file_name);
+}
+
 }  // namespace
 
+std::string read_joist_file_content(const std::string& file_name) {
+  std::string bytes = stdplus::regular_file_bytes(file_name, max_joist_file_size, "joist file");
+  bytes.resize(joist_file_content(bytes).size());
+  return bytes;
+}
+
 std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_template) {
-  return read_joist_bytes(joist_file_bytes(file_name), file_name, with_template);
+  return read_content(read_joist_file_content(file_name), file_name, with_template);
 }
 
 std::unique_ptr<brindlast> open_joist(const std::string& file_name) {
-  return read_joist_bytes(joist_file_bytes(file_name), file_name);
+  return read_content(read_joist_file_content(file_name), file_name, std::nullopt);
 }
 
 std::unique_ptr<brindlast> read_joist_bytes(std::string_view file_bytes, const std::string& file_name,
                                             bool with_template) {
-  const std::string_view bytes = joist_file_content(file_bytes);
-  return read_named(joist_file_document(bytes, file_name), bytes, with_template, file_name);
+  return read_content(joist_file_content(file_bytes), file_name, with_template);
 }
 
 std::unique_ptr<brindlast> read_joist_bytes(std::string_view file_bytes, const std::string& file_name) {
-  const std::string_view bytes = joist_file_content(file_bytes);
-  const stdplus::ini_mem document = joist_file_document(bytes, file_name);
-  return read_named(document, bytes, is_archive(document), file_name);
+  return read_content(joist_file_content(file_bytes), file_name, std::nullopt);
 }
 
 bool is_archive(const stdplus::ini_mem& document) { return document.has_section(format::template_section); }
@@ -430,23 +475,23 @@ std::unique_ptr<brindlast> read_joist_at(const stdplus::ini_mem& document, bool 
   read_list(
       document, format::supports, "support", SupportSpecFactory(),
       [](int id) { return CreateSupportSpec(SupportSpecFactory(), id); },
-      [&](auto item) { target.add_support(std::move(item)); }, place);
+      [&](auto item, std::size_t) { target.add_support(std::move(item)); }, place);
   read_list(
       document, format::loads, "load", LoadSpecFactory(),
       [](int id) { return CreateLoadSpec(LoadSpecFactory(), id); },
-      [&](auto item) { target.add_load(std::move(item)); }, place);
+      [&](auto item, std::size_t) { target.add_load(std::move(item)); }, place);
   read_list(
       document, format::advanced, "modification", AdvancedSpecFactory(),
       [](int id) { return CreateAdvancedSpec(AdvancedSpecFactory(), id); },
-      [&](auto item) {
+      [&](auto item, std::size_t index) {
         // A second modification of a kind held once would take the first
         // away again, as adding it in the window does.
         const std::string kind = item->name();
         try {
           target.add_advanced(std::move(item));
         } catch (const stdplus::silent&) {
-          throw std::runtime_error("\"" + kind +
-                                   "\" is listed twice in [Advanced]; a joist holds it only once");
+          const std::string key = std::to_string(index);
+          throw listed_twice_error(kind, format::advanced, key, document.get(format::advanced, key, ""));
         }
       },
       place);

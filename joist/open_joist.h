@@ -31,20 +31,32 @@ class brindlast;
 // joist_file_document raises for its bytes (joist_file_reads.h: a file
 // that is no joist file, a line that the joist does not read, named by its
 // number and text) and what read_joist raises pass on; a number or length
-// of the general section, a list or an item that the joist cannot take is
-// named with its section, the item's kind and the file's line:
+// of the general section, a list, an item or the template's keys that the
+// joist cannot take is named with its section, the item's kind, the key,
+// its text and the file's line (a list's kind after the line; a
+// modification held once, listed twice, by the second listing's line):
 //   [Loads/0] (Standard Loads) TopLive "4O" is not a number: line 21
-// The Ctrl-Z that old editors left at a file's very end is no part of it
-// (joist_file_content).
+//   [Loads/1] (Uniform) Cd "1.7" is more than 1.6: line 19
+//   [Supports] 0 "7" is no kind of support: line 5; the kinds are ...
+// The file is read as read_joist_file_content reads it: the Ctrl-Z that old
+// editors left at its very end is no part of it.
 std::unique_ptr<brindlast> open_joist(const std::string& file_name, bool with_template);
 
 // The same for a file of the kind its content shows: an archive when it
 // holds the "Template" section, else a description file, whatever its name.
 std::unique_ptr<brindlast> open_joist(const std::string& file_name);
 
+// The content of the named joist file, as the reader takes it: its bytes
+// without the Ctrl-Z (one or more) that old editors left at its very end
+// (joist_file_content, applied here once for the reading of a file and for
+// every later look at its lines: item_length_fault.h). A file that cannot
+// be read, or is no regular file or too long, raises as open_joist says.
+std::string read_joist_file_content(const std::string& file_name);
+
 // The joist that a joist file's bytes hold, read as open_joist reads them
 // from a file of that name (which names the file in messages and becomes
-// the joist's file name).
+// the joist's file name): the bytes without the Ctrl-Z at their very end
+// (joist_file_content, applied once here).
 std::unique_ptr<brindlast> read_joist_bytes(std::string_view bytes, const std::string& file_name,
                                             bool with_template);
 std::unique_ptr<brindlast> read_joist_bytes(std::string_view bytes, const std::string& file_name);
@@ -56,12 +68,14 @@ bool is_archive(const stdplus::ini_mem& document);
 // defaults, then the supports, loads and advanced modifications, each item
 // made by its family's factory and reading its own section; with
 // with_template also the "Template" section. Raises what a setter, a
-// factory, an item or the XML reader raises (stdplus::silent for a second
-// modification of a kind held once; a general length that does not parse
-// raises stdplus::invalid_length_specification naming its key and text:
-// Span "12'x" is not a length), and std::runtime_error for a template that
-// is not a plane frame, has a member whose node does not exist or has more
-// lines than any frame.
+// factory, an item or the XML reader raises (a general length that does
+// not parse raises stdplus::invalid_length_specification naming its key and
+// text: Span "12'x" is not a length), and std::runtime_error for a second
+// modification of a kind held once ("Flip Joist" is listed twice in
+// [Advanced]; a joist holds it only once), a template that is not a plane
+// frame, has a member whose node does not exist or a line key past the
+// longest template ([Template] 1000000 "<node/>" is beyond the longest
+// template (1000000 lines)).
 std::unique_ptr<brindlast> read_joist(const stdplus::ini_mem& document, bool with_template);
 
 // The parts of read_joist that read the general section and the template's

@@ -143,7 +143,8 @@ TEST_F(OpenedFileInput, AModificationListedTwiceIsRefusedByName) {
   }
   EXPECT_EQ(error_texts(dialogs),
             std::vector<std::string>{"Could not read file \"" + file +
-                                     "\": \"Flip Joist\" is listed twice in [Advanced]; a joist holds it only once"});
+                                     "\": \"Flip Joist\" is listed twice in [Advanced]; a joist holds it only "
+                                     "once: line 5"});
   EXPECT_EQ(window->m_joist.get(), before);
   EXPECT_EQ(joist().span_text(), "12'");
   EXPECT_EQ(window->editProject->text(), "Kept");

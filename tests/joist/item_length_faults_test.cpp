@@ -101,6 +101,21 @@ TEST_F(ItemLengthFaults, TheItemAndItsLineAreNamed) {
   }
 }
 
+// The length on the file's last line, which has no line end, followed by
+// the Ctrl-Z (or several) that old editors left at the very end, is named
+// at its line, as without them: the file is looked at again as the reader
+// read it.
+TEST_F(ItemLengthFaults, ALengthOnAnUnendedLastLineBeforeACtrlZIsNamedAtItsLine) {
+  const std::string text = general + "[Loads]\r\n0=0\r\n\r\n" + standard_load + "[Supports]\r\n0=0\r\n\r\n" +
+                           "[Supports/0]\r\nBearing=abc";
+  for (const std::string ctrl_z : {"", "\x1A", "\x1A\x1A"}) {
+    SCOPED_TRACE(ctrl_z.size());
+    EXPECT_EQ(refusal(text + ctrl_z), "[Supports/0] (Simple Supports) Bearing \"abc\" is not a length: line " +
+                                          std::to_string(line_of(text, "Bearing=")) + " of the file \"" + path() +
+                                          "\"");
+  }
+}
+
 // A length of the scan that is no length is met when the analysis plans
 // the scan: named with the scan and its line, its key written
 // scan_increment for the field Scan Increment.

@@ -337,7 +337,8 @@ TEST_F(JoistFileLines, EveryDamagedTemplateLineIsRefused) {
                                "Template]",         "[template]",        "[TEMPLATE]",             "  [template]  ",
                                "[ Template ]",      "\t[Template]\t",    "[Tem plate]",            "[Template]\xC2\xA0",
                                "[Template]\f",      "[Template]\x1A",    "[Template]\xA0",         "[Template/0]",
-                               "[Template] x",      "[General] "};
+                               "[Template] x",      "[General] ",        "\x1A[Template]",        "\x1B[Template]",
+                               "\x7F[Template]",    " \x0C [Template]",  std::string("\0[Template]", 11)};
   for (const std::string& form : forms) {
     for (const std::string line_end : {"\r\n", "\n", "\r"}) {
       SCOPED_TRACE(form + " " + line_end_name(line_end));
@@ -411,6 +412,131 @@ TEST_F(JoistFileLines, ACtrlZAtTheEndIsTheFileWithoutIt) {
   EXPECT_EQ(refusal(unended + "\x1A\n"),
             "Could not read file \"" + path() + "\": [Supports/0] (Simple Supports) SquashRight \"0^Z\" is not 0 or "
             "1: line " + std::to_string(lines));
+}
+
+// A number refused on the last line, which has no line end, followed by
+// the Ctrl-Z (or several) that old editors left at the very end, is named
+// at that line, as without them: the line is read without the Ctrl-Z.
+TEST_F(JoistFileLines, ARefusedNumberOnAnUnendedLastLineBeforeACtrlZIsNamedAtItsLine) {
+  const std::string sample = sample_at_160_psf();
+  // The sample with its standard load last: [Loads/0] moved to the end,
+  // its TopLive last.
+  const std::string load = "[Loads/0]\nBottomDead=5\nBottomLive=0\nTopDead=10\nTopLive=160\n\n";
+  std::string load_last = sample;
+  ASSERT_NE(load_last.find(load), std::string::npos);
+  load_last.erase(load_last.find(load), load.size());
+  load_last += "\n" + load.substr(0, load.size() - 2);
+  ASSERT_EQ(load_last.substr(load_last.size() - 11), "TopLive=160");
+  const std::size_t last = lines_of(load_last).size();
+  struct row {
+    std::string from;
+    std::string to;
+    std::string error;
+  };
+  const row rows[] = {
+      {"TopLive=160", "TopLive=4O", "[Loads/0] (Standard Loads) TopLive \"4O\" is not a number"},
+      {"TopLive=160", "TopLive=1e308", "[Loads/0] (Standard Loads) TopLive \"1e308\" is more than 1000000"},
+      {"SquashRight=0\n", "SquashRight=2", "[Supports/0] (Simple Supports) SquashRight \"2\" is not 0 or 1"},
+  };
+  for (const row& r : rows) {
+    std::string text = r.from == "TopLive=160" ? load_last : sample;
+    ASSERT_EQ(text.compare(text.size() - r.from.size(), r.from.size(), r.from), 0) << r.from;
+    text.replace(text.size() - r.from.size(), r.from.size(), r.to);
+    const std::string named = "Could not read file \"" + path() + "\": " + r.error + ": line " +
+                              std::to_string(r.from == "TopLive=160" ? last : lines_of(sample).size());
+    for (const std::string ctrl_z : {"", "\x1A", "\x1A\x1A\x1A"}) {
+      SCOPED_TRACE(stdplus::excerpt(r.to + ctrl_z));
+      EXPECT_EQ(refusal(text + ctrl_z), named);
+    }
+  }
+}
+
+// A key of a list that is no index, "5O" (the letter O) for "5", is named
+// at its line: in a short list, before its items and after them, and in a
+// long list where another index line lost its "=" further down (the list
+// then counts one item less, and "11=0", which stands before "5O=0", is
+// beyond it): the line that is damaged on its own is named, the first.
+TEST_F(JoistFileLines, AListKeyThatIsNoIndexIsNamedAtItsLine) {
+  const std::string general = "[General]\r\nSpan=12'\r\n\r\n";
+  const std::string items =
+      "[Loads/0]\r\nTopLive=40\r\n\r\n[Loads/1]\r\nTopLive=40\r\n\r\n[Loads/2]\r\nTopLive=40\r\n\r\n";
+  const std::string list = "[Loads]\r\n0=0\r\n1=0\r\n2O=0\r\n\r\n";
+  const std::string three = "in [Loads] the joist reads a key for each item, numbered in decimal from 0 (here 0 to "
+                            "2), whose value is the item's kind.";
+  EXPECT_EQ(reason(general + list + items, 3 + 4, "2O=0"), three);
+  EXPECT_EQ(reason(general + items + list, 3 + 9 + 4, "2O=0"), three);
+
+  std::vector<std::string> keys;
+  for (int i = 0; i < 12; ++i) keys.push_back(std::to_string(i));
+  std::sort(keys.begin(), keys.end());  // 0, 1, 10, 11, 2, ...
+  std::string long_list = "[Loads]\r\n";
+  std::string long_items;
+  for (const std::string& key : keys) {
+    long_list += (key == "5" ? "5O=0" : key == "7" ? "7 0" : key + "=0") + std::string("\r\n");
+    long_items += "[Loads/" + key + "]\r\nTopLive=40\r\n\r\n";
+  }
+  long_list += "\r\n";
+  const std::string eleven = "in [Loads] the joist reads a key for each item, numbered in decimal from 0 (here 0 to "
+                             "10), whose value is the item's kind.";
+  const std::size_t at = 9;  // in the list: [Loads], 0, 1, 10, 11, 2, 3, 4, then 5O
+  EXPECT_EQ(reason(general + long_list + long_items, 3 + at, "5O=0"), eleven);
+  EXPECT_EQ(reason(general + long_items + long_list, 3 + 36 + at, "5O=0"), eleven);
+}
+
+// A control character that stands outside a value refuses the file naming
+// its line: before a section line's "[" (with blanks around it or not), in
+// a section line, before a key. One in a text value is part of the text,
+// kept byte for byte, as a text is; and one in a comment is the comment's.
+TEST_F(JoistFileLines, AControlCharacterOutsideAValueIsRefusedNamingItsLine) {
+  const std::vector<std::string> lines = lines_of(sample_at_160_psf());
+  const auto index_of = [&](const std::string& line) {
+    return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+  };
+  const std::string controls[] = {std::string(1, '\0'), "\x01", "\x08", "\x0B", "\x0C", "\x1A", "\x1B", "\x1F",
+                                  "\x7F"};
+  int refused = 0;
+  for (const std::string& c : controls) {
+    const std::vector<std::pair<std::string, std::string>> damages = {
+        {"[General]", c + "[General]"},   {"[Loads]", c + "[Loads]"},       {"[Loads]", "  " + c + "[Loads]"},
+        {"[Loads]", c + "\t[Loads]"},     {"[Loads/0]", " " + c + " [Loads/0]"}, {"[Supports]", "[Supp" + c + "orts]"},
+        {"TopLive=160", c + "TopLive=160"}, {"Span=20'", "Span" + c + "=20'"}};
+    for (const auto& [line, damaged_line] : damages) {
+      for (const std::string line_end : {"\r\n", "\n"}) {
+        SCOPED_TRACE(stdplus::excerpt(damaged_line) + " " + line_end_name(line_end));
+        std::vector<std::string> damaged = lines;
+        const std::size_t i = index_of(line);
+        ASSERT_LT(i, lines.size()) << line;
+        damaged[i] = damaged_line;
+        const std::string bytes = joined(damaged, line_end);
+        reason(bytes, i + 1, damaged_line);
+        ++refused;
+      }
+    }
+  }
+  EXPECT_EQ(refused, 9 * 8 * 2);
+
+  // In a text value, a comment or a template's line, the text's own.
+  for (const std::string& c : controls) {
+    SCOPED_TRACE(stdplus::excerpt(c));
+    std::string text = sample_at_160_psf();
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+      const std::size_t at = text.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      text.replace(at, from.size(), to);
+    };
+    replaced("Project=Sample residence", "Project=Sample" + c + "residence" + c);
+    replaced("Description=Living room", "Description=" + c + "Living room");
+    replaced("[Loads]", "; " + c + " the loads\n[Loads]");
+    const std::string given = m_folder.write("floor.jdf", text);
+    const auto joist = open_joist(given);
+    EXPECT_EQ(joist->project(), "Sample" + c + "residence" + c);
+    EXPECT_EQ(joist->description().substr(0, 12), c + "Living room");
+    const std::string saved = m_folder.path("saved.jdf");
+    brindlast::save_joist(saved, *joist, false);
+    const std::string written = temp_folder::read_file(saved);
+    EXPECT_NE(written.find("\r\nProject=Sample" + c + "residence" + c + "\r\n"), std::string::npos);
+    EXPECT_EQ(open_joist(saved)->project(), joist->project());
+  }
 }
 
 // A list decides which item sections are read: a line of the list that is
@@ -491,12 +617,19 @@ TEST_F(JoistFileLines, ADamagedIndexOfALongListIsNamedAtItsLine) {
 
 // A number or length that the joist cannot take is named with its section
 // (an item's with its kind), key, text and the file's line, the later line
-// where a key is given twice: a general length, a general number, an
-// item's number, flag and bearing, a list's entry, and a duration factor
-// given under Cd_Text.
+// where a key is given twice: a general length, a general number, a
+// spacing not above zero, an item's number, flag and bearing, a list's
+// entry, and a duration factor of a uniform or concentrated load that is
+// no number, above 1.6, below 0.5 or not above zero, given under Cd_Text or
+// under the older key Cd.
 TEST_F(JoistFileLines, ANumberOrLengthRefusedIsNamedWithItsLine) {
   const std::string sample = sample_at_160_psf();
   const std::string point_load = "[Loads/1]\nCd_Text=x\nLiveMagnitude=100\nPosition=10'\n\n";
+  const auto with_load = [](const std::string& kind, const std::string& keys) {
+    return "[Loads]\n0=0\n1=" + kind + "\n\n[Loads/1]\n" + keys + "\n";
+  };
+  const std::string uniform = "From=0\nLiveMagnitude=10\nTo=5'\n";
+  const std::string point = "LiveMagnitude=100\nPosition=10'\n";
   struct row {
     std::string from;
     std::string to;
@@ -519,6 +652,24 @@ TEST_F(JoistFileLines, ANumberOrLengthRefusedIsNamedWithItsLine) {
        "[Loads/0] (Standard Loads) TopLive \"4O\" is not a number"},
       {"[Loads]\n0=0\n", "[Loads]\n0=0\n1=3\n\n" + point_load, "Cd_Text=x",
        "[Loads/1] (concentrated) Cd \"x\" is not a number"},
+      {"Spacing=16\"", "Spacing=0", "Spacing=0", "[General] Spacing \"0\" is not above zero"},
+      {"Spacing=16\"", "Spacing=-16\"", "Spacing=-16\"", "[General] Spacing \"-16\"\" is not above zero"},
+      {"[Loads]\n0=0\n", with_load("1", "Cd_Text=1.7 Impact\n" + uniform), "Cd_Text=1.7 Impact",
+       "[Loads/1] (Uniform) Cd \"1.7 Impact\" is more than 1.6"},
+      {"[Loads]\n0=0\n", with_load("1", "Cd=1.65\n" + uniform), "Cd=1.65",
+       "[Loads/1] (Uniform) Cd \"1.65\" is more than 1.6"},
+      {"[Loads]\n0=0\n", with_load("1", "Cd_Text=0.3\n" + uniform), "Cd_Text=0.3",
+       "[Loads/1] (Uniform) Cd \"0.3\" is less than 0.5"},
+      {"[Loads]\n0=0\n", with_load("1", "Cd_Text=-1.15 Snow Load\n" + uniform), "Cd_Text=-1.15 Snow Load",
+       "[Loads/1] (Uniform) Cd \"-1.15 Snow Load\" is not above zero"},
+      {"[Loads]\n0=0\n", with_load("3", "Cd_Text=2.0 Impact\n" + point), "Cd_Text=2.0 Impact",
+       "[Loads/1] (concentrated) Cd \"2.0 Impact\" is more than 1.6"},
+      {"[Loads]\n0=0\n", with_load("3", "Cd=1.7\n" + point), "Cd=1.7",
+       "[Loads/1] (concentrated) Cd \"1.7\" is more than 1.6"},
+      {"[Loads]\n0=0\n", with_load("3", "Cd_Text=0.49\n" + point), "Cd_Text=0.49",
+       "[Loads/1] (concentrated) Cd \"0.49\" is less than 0.5"},
+      {"[Loads]\n0=0\n", with_load("3", "Cd_Text=0\n" + point), "Cd_Text=0",
+       "[Loads/1] (concentrated) Cd \"0\" is not above zero"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.to);
@@ -534,18 +685,62 @@ TEST_F(JoistFileLines, ANumberOrLengthRefusedIsNamedWithItsLine) {
   }
 }
 
-// A list entry that is no kind of its list is named, with the kinds there
-// are.
+// Every key of every kind, every general key and every template key but
+// the frame's lines, given a value that the joist cannot take, refuses the
+// file naming its section, key, text and the line that gives it, wherever
+// the reader refuses it: no number, a number beyond every limit, zero, a
+// negative one.
+TEST_F(JoistFileLines, EveryValueRefusedIsNamedAtItsLine) {
+  const std::string archive = every_kind_archive();
+  const std::vector<std::string> lines = lines_of(temp_folder::read_file(archive));
+  std::string section;
+  int refused = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (!line.empty() && line[0] == '[') section = line.substr(1, line.size() - 2);
+    const std::size_t equals = line.find('=');
+    if (line.empty() || line[0] == '[' || equals == std::string::npos) continue;
+    const std::string key = line.substr(0, equals);
+    // The lists' entries name other kinds (AListEntryOfNoKindIsNamed).
+    if (section == "Supports" || section == "Loads" || section == "Advanced") continue;
+    if (section == "Template" && std::isdigit(static_cast<unsigned char>(key[0]))) continue;
+    for (const std::string value : {"4O", "1e308", "-1e308", "0", "-1"}) {
+      // No lines: the frame's lines are then not read (NumbersAndKeysWrittenOtherwiseAreRefused).
+      if (key == "LinesCount" && value == "0") continue;
+      std::vector<std::string> damaged = lines;
+      damaged[i] = key + "=" + value;
+      SCOPED_TRACE("[" + section + "] " + damaged[i]);
+      m_folder.write("floor.jdf", joined(damaged, "\r\n"));
+      const std::string error = error_text([&] { open_joist(path()); });
+      if (error == "no exception") continue;
+      ++refused;
+      const std::string in = "Could not read file \"" + path() + "\": [" + section + "] ";
+      EXPECT_EQ(error.substr(0, in.size()), in);
+      // A load's duration factor is the input Cd, under Cd_Text as under Cd.
+      const std::string input = key == "Cd_Text" ? "Cd" : key;
+      EXPECT_NE(error.find(input + " \"" + value + "\" "), std::string::npos) << error;
+      EXPECT_NE(error.find(": line " + std::to_string(i + 1)), std::string::npos) << error;
+    }
+  }
+  EXPECT_GT(refused, 100);
+}
+
+// A list entry that is no kind of its list is named at its line, with the
+// kinds there are; a modification that a joist holds once, listed twice,
+// at the line that lists it the second time.
 TEST_F(JoistFileLines, AListEntryOfNoKindIsNamed) {
   const std::string general = "[General]\r\nSpan=12'\r\n\r\n";
   EXPECT_EQ(refusal(general + "[Supports]\r\n0=7\r\n"),
             "Could not read file \"" + path() +
-                "\": [Supports] 0 \"7\" is no kind of support; the kinds are 0 (Simple Supports), 1 (Pin), 2 "
-                "(Roller), 3 (Fixed) and 4 (Custom).");
-  EXPECT_EQ(refusal(general + "[Loads]\r\n0=-1\r\n"),
+                "\": [Supports] 0 \"7\" is no kind of support: line 5; the kinds are 0 (Simple Supports), 1 "
+                "(Pin), 2 (Roller), 3 (Fixed) and 4 (Custom).");
+  EXPECT_EQ(refusal(general + "[Loads]\r\n0=0\r\n1=-1\r\n"),
             "Could not read file \"" + path() +
-                "\": [Loads] 0 \"-1\" is no kind of load; the kinds are 0 (Standard Loads), 1 (Uniform), 2 "
-                "(Linearly Variable) and 3 (concentrated).");
+                "\": [Loads] 1 \"-1\" is no kind of load: line 6; the kinds are 0 (Standard Loads), 1 (Uniform), "
+                "2 (Linearly Variable) and 3 (concentrated).");
+  EXPECT_EQ(refusal(general + "[Advanced]\r\n0=2\r\n1=1\r\n2=2\r\n"),
+            "Could not read file \"" + path() +
+                "\": \"Flip Joist\" is listed twice in [Advanced]; a joist holds it only once: line 7");
 }
 
 // Numbers and keys written another way than the joist writes them are
@@ -615,18 +810,50 @@ TEST_F(JoistFileLines, NumbersAndKeysWrittenOtherwiseAreRefused) {
     EXPECT_EQ(error_text([&] { open_joist(path(), true); }), error_text([&] { open_joist(path()); }));
     return error_text([&] { open_joist(path()); });
   };
-  EXPECT_EQ(archive_refusal(replaced(archive, after_count, "LinesCount=2.5\r\n")),
-            prefix + "[Template] LinesCount \"2.5\" is not a whole number");
-  std::string tiny = archive;
-  const std::size_t osb = tiny.find("glue/osb_depth=");
-  ASSERT_NE(osb, std::string::npos);
-  tiny.replace(osb, tiny.find("\r\n", osb) - osb, "glue/osb_depth=1e-400");
-  EXPECT_EQ(archive_refusal(tiny), prefix + "[Template] glue/osb_depth \"1e-400\" is not above zero");
+  // Each named with its key, text and line: the line count, every
+  // constant and the length flag; a line key past the longest template.
+  const auto with_value = [&](const std::string& key, const std::string& value) {
+    std::string text = archive;
+    const std::size_t at = text.find("\r\n" + key + "=");
+    EXPECT_NE(at, std::string::npos) << key;
+    if (at == std::string::npos) return text;
+    const std::size_t from = at + 2 + key.size() + 1;
+    return text.replace(from, text.find("\r\n", from) - from, value);
+  };
+  struct number_row {
+    std::string key;
+    std::string value;
+    std::string what;
+  };
+  const number_row numbers[] = {
+      {"LinesCount", "2.5", "is not a whole number"},
+      {"LinesCount", "-1", "is less than 0"},
+      {"glue/shear_flow_constant", "abc", "is not a number"},
+      {"glue/shear_flow_constant", "0.149 psi", "is not a number (nothing may follow the number)"},
+      {"glue/shear_stress_allowable", "175 kPa",
+       "is not a number in psi (only the unit psi may follow the number)"},
+      {"glue/osb_depth", "1e-400", "is not above zero"},
+      {"glue/web_depth", "-3.5", "is not above zero"},
+      {"glue/node_depth", "inf", "is not a finite number"},
+      {"glue/perimeter_of_adhesion", "", "is not a number"},
+      {"joist/length_flag", "one", "is not a whole number"},
+      {"joist/length_flag", "256", "is more than 255"},
+  };
+  for (const number_row& r : numbers) {
+    SCOPED_TRACE(r.key + "=" + r.value);
+    const std::string text = with_value(r.key, r.value);
+    EXPECT_EQ(archive_refusal(text), prefix + "[Template] " + r.key + " \"" + r.value + "\" " + r.what + ": line " +
+                                         std::to_string(line_number(text, r.key + "=" + r.value)));
+  }
+  const std::string beyond = replaced(archive, after_count, "LinesCount=2000000\r\n1000000=<node/>\r\n");
+  EXPECT_EQ(archive_refusal(beyond), prefix + "[Template] 1000000 \"<node/>\" is beyond the longest template (1000000 "
+                                              "lines): line " +
+                                              std::to_string(line_number(beyond, "1000000=<node/>")));
 
   EXPECT_EQ(refusal("[General]\r\nSpan=12'\r\n\r\n[Supports]\r\n0=7\r\n\r\n[Supports/0]\r\nBearing=3.5\"\r\n"
                     "Inset=0\"\r\n"),
             prefix +
-                "[Supports] 0 \"7\" is no kind of support; the kinds are 0 (Simple Supports), 1 (Pin), 2 "
+                "[Supports] 0 \"7\" is no kind of support: line 5; the kinds are 0 (Simple Supports), 1 (Pin), 2 "
                 "(Roller), 3 (Fixed) and 4 (Custom).");
 }
 

@@ -528,7 +528,7 @@ TEST_F(JoistFiles, TemplateLinesJoinByNumber) {
   document.set("Template", "LinesCount", "4000000000");
   document.set("Template", std::to_string(brindlast::max_template_lines), "<!-- far -->");
   EXPECT_EQ(error_text([&] { read_joist(document, true); }),
-            "The joist file's template has too many lines");
+            "[Template] 1000000 \"<!-- far -->\" is beyond the longest template (1000000 lines)");
 }
 
 TEST_F(JoistFiles, ArchiveTemplateFaults) {

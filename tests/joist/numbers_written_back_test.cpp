@@ -6,15 +6,18 @@
 
 #include <string>
 
+#include "common/temp_folder.h"
 #include "document_text.h"
 #include "joist/open_joist.h"
 #include "joist/register_spec_types.h"
+#include "joist/save_joist.h"
 
 namespace {
 
 using brindlast::read_joist;
 using document_text::document_of;
 using document_text::text_of;
+using test_support::temp_folder;
 
 TEST(NumbersWrittenBack, EachNumberReadIsWrittenAsTheSameNumber) {
   brindlast::register_spec_types();
@@ -49,6 +52,54 @@ TEST(NumbersWrittenBack, EachNumberReadIsWrittenAsTheSameNumber) {
     // What the program wrote, read again, is written byte for byte.
     EXPECT_EQ(text_of(*read_joist(document_of(written), false), false), written);
   }
+}
+
+// The writer's own form is kept where it gives the number: a file opened
+// and saved again keeps 100000 as 100000 (not 1e+05, which the fewest
+// digits would give) and 1.5e+06 as 1.5e+06; a number the file gives in
+// another form of six digits or fewer is saved in the writer's (1500000 as
+// 1.5e+06), and one that needs more in the fewest that give it.
+TEST(NumbersWrittenBack, AFileOpenedAndSavedKeepsTheWritersForm) {
+  brindlast::register_spec_types();
+  const temp_folder folder("numbers_written_back");
+  struct row {
+    const char* given;    // key=value as the file gives it
+    const char* written;  // as the saved file writes it
+  };
+  const row rows[] = {
+      {"LiveMagnitude=100000", "LiveMagnitude=100000"},
+      {"DeadMagnitude=-200000", "DeadMagnitude=-200000"},
+      {"HorizontalLiveMagnitude=1e5", "HorizontalLiveMagnitude=100000"},
+      {"HorizontalDeadMagnitude=0.0001", "HorizontalDeadMagnitude=0.0001"},
+      {"dl_denominator=1.5e+06", "dl_denominator=1.5e+06"},
+      {"l_denominator=1500000", "l_denominator=1.5e+06"},
+      {"t_denominator=1234567", "t_denominator=1234567"},
+      {"Orientation=100000", "Orientation=100000"},
+  };
+  std::string file = "[Advanced]\r\n0=10\r\n\r\n[Advanced/0]\r\napplication=4\r\n";
+  std::string general = "[General]\r\nDepth=16\"\r\n";
+  std::string load = "[Loads]\r\n0=1\r\n\r\n[Loads/0]\r\nFrom=0\r\nTo=4'\r\n";
+  for (const row& r : rows) {
+    const std::string line = std::string(r.given) + "\r\n";
+    if (line.find("denominator") != std::string::npos)
+      file += line;
+    else if (line.rfind("Orientation", 0) == 0)
+      general += line;
+    else
+      load += line;
+  }
+  const std::string bytes = file + "\r\n" + general + "\r\n" + load + "\r\n";
+  const std::string saved = folder.path("saved.jdf");
+  brindlast::save_joist(saved, *brindlast::open_joist(folder.write("given.jdf", bytes)), false);
+  const std::string written = temp_folder::read_file(saved);
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.given);
+    EXPECT_NE(written.find(std::string("\r\n") + r.written + "\r\n"), std::string::npos) << written;
+  }
+  // Saved again, byte for byte.
+  const std::string again = folder.path("again.jdf");
+  brindlast::save_joist(again, *brindlast::open_joist(saved), false);
+  EXPECT_EQ(temp_folder::read_file(again), written);
 }
 
 }  // namespace

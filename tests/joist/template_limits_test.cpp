@@ -132,7 +132,8 @@ TEST_F(TemplateLimits, MoreNodesMembersElementsOrAttributesThanAnyJoistAreRefuse
 }
 
 // A template may take as many lines as an archive keeps (the lines between
-// its first and its last read as empty ones); a line more is refused.
+// its first and its last read as empty ones); a line more is refused,
+// naming its key, text and line.
 TEST_F(TemplateLimits, AnArchiveOfTheMostTemplateLinesOpensAndOneLineMoreIsRefused) {
   const auto archive_of_lines = [&](unsigned long long lines) {
     return m_folder.write("lines.jaf", "[General]\r\nSpan=4'\r\n[Template]\r\n" + constants + "LinesCount=" + std::to_string(lines) +
@@ -141,7 +142,8 @@ TEST_F(TemplateLimits, AnArchiveOfTheMostTemplateLinesOpensAndOneLineMoreIsRefus
   };
   EXPECT_NO_THROW(brindlast::open_joist(archive_of_lines(brindlast::max_template_lines)));
   const std::string over = archive_of_lines(brindlast::max_template_lines + 1);
-  EXPECT_EQ(open_error(over), "Could not read file \"" + over + "\": The joist file's template has too many lines");
+  EXPECT_EQ(open_error(over), "Could not read file \"" + over + "\": [Template] 1000000 \"</plane_frame>\" is beyond "
+                                                                "the longest template (1000000 lines): line 13");
 }
 
 // A template file of a folder is refused by its path.

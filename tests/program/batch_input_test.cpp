@@ -135,7 +135,11 @@ TEST_F(BatchInput, AFileThatDoesNotReadNamesTheKeyAndLeavesNoLog) {
       {with_line("Depth", "-0"), "[General] Depth \"-0\" is less than 1\": line 2"},
       {with_line("Quantity", "12 joists"), "[General] Quantity \"12 joists\" is not a whole number: line 4"},
       {joist_text + "[Advanced]\r\n0=2\r\n1=2\r\n\r\n",
-       "\"Flip Joist\" is listed twice in [Advanced]; a joist holds it only once"},
+       "\"Flip Joist\" is listed twice in [Advanced]; a joist holds it only once: line 21"},
+      {with_line("Spacing", "0"), "[General] Spacing \"0\" is not above zero: line 5"},
+      {std::string(joist_text).replace(joist_text.find("0=0\r\n\r\n[Loads/0]"), 3, "0=0\r\n1=1") +
+           "[Loads/1]\r\nCd_Text=1.7 Impact\r\nFrom=0\r\nLiveMagnitude=10\r\nTo=5'\r\n",
+       "[Loads/1] (Uniform) Cd \"1.7 Impact\" is more than 1.6: line 21"},
       // Below the dialog's minimum the deflection check would be off.
       {with_advanced(10, "dl_denominator=0\r\n"),
        "[Advanced/0] (Change Deflection Criteria) dl_denominator \"0\" is less than 240: line 23"},

@@ -99,6 +99,13 @@ std::string with_value(std::string text, const std::string& section, const std::
   return text.replace(at, text.find_first_of("\r\n", at) - at, value);
 }
 
+// The number of the line (from 1) of the text that is the line given.
+std::string line_of(const std::string& text, const std::string& line) {
+  const auto at = text.find("\n" + line + "\r\n");
+  EXPECT_NE(at, std::string::npos) << line;
+  return std::to_string(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 2);
+}
+
 TEST_F(TemplateConstants, AGeneralIniThatDoesNotGiveEveryConstantIsRefusedByName) {
   use_template_folder();
   const std::string built = temp_folder::read_file(general_ini());
@@ -318,12 +325,14 @@ TEST_F(TemplateConstants, AnArchivesConstantIsReadInItsOwnUnit) {
   EXPECT_EQ(read.glue, glue_failure_lines(70, 14, 100));
   EXPECT_EQ(read.glue.size(), 2u);
 
-  write("sample_70.jaf", with_value(saved, "Template", "glue/shear_stress_allowable", "100 kPa"));
+  const std::string kpa = with_value(saved, "Template", "glue/shear_stress_allowable", "100 kPa");
+  write("sample_70.jaf", kpa);
   const run_result refused = analyze(archive);
   EXPECT_EQ(refused.status, 0);
   EXPECT_EQ(refused.err, "BrindlastSelector: Could not read file \"" + archive +
                              "\": [Template] glue/shear_stress_allowable \"100 kPa\" is not a number in psi (only "
-                             "the unit psi may follow the number)\n");
+                             "the unit psi may follow the number): line " +
+                             line_of(kpa, "glue/shear_stress_allowable=100 kPa") + "\n");
   EXPECT_FALSE(refused.analysed);
 }
 
@@ -364,9 +373,11 @@ TEST_F(TemplateConstants, AnArchiveWithoutAConstantIsRefusedByName) {
                        row{"glue/node_depth", "nan", "is not a number"},
                        row{"glue/perimeter_of_adhesion", "", "is not a number"}}) {
     SCOPED_TRACE(std::string(r.key) + "=" + r.value);
-    write("sample_160.jaf", with_value(saved, "Template", r.key, r.value));
+    const std::string text = with_value(saved, "Template", r.key, r.value);
+    write("sample_160.jaf", text);
     const run_result refused = analyze(archive);
-    EXPECT_EQ(refused.err, cannot_read + r.key + " \"" + r.value + "\" " + r.what + "\n");
+    EXPECT_EQ(refused.err, cannot_read + r.key + " \"" + r.value + "\" " + r.what + ": line " +
+                               line_of(text, std::string(r.key) + "=" + r.value) + "\n");
     EXPECT_FALSE(refused.analysed);
   }
 }
