@@ -588,6 +588,44 @@ TEST(TemplateFrameFaults, EachMemberPlateGripsAMemberAtItsNodeOnce) {
             what + fourth + "no member_id; a member plate names the member it grips, one that ends at the plate's node");
 }
 
+// A frame may list its members before its nodes: its last element is then
+// the last member plate of its last node (here given a plate that grips its
+// chord), which, without its member_id, is refused as any other.
+TEST(TemplateFrameFaults, AMemberPlateWithoutItsMemberIdIsRefusedWhereverTheFrameListsIt) {
+  const auto frame = built_frame();
+  structure::node& last = frame->node_at(frame->nodes_count() - 1);
+  ASSERT_EQ(last.plate(), nullptr);
+  structure::plate_tpi95 plate = first_plate(*frame);
+  while (plate.member_plates_begin() != plate.member_plates_end())
+    plate.remove_member_plate((*plate.member_plates_begin())->member_id());
+  for (auto m = frame->members_begin(); m != frame->members_end(); ++m)
+    if ((m->from() == last.index() || m->to() == last.index()) && m->category() == "chord") {
+      structure::member_plate grip;
+      grip.set_member_id(m->index());
+      grip.set_embedment_area(7.5);
+      plate.add_member_plate(grip);
+    }
+  ASSERT_EQ(plate.member_plates_count(), 1u);
+  last.set_plate(plate);
+  const std::string text = printed(*frame);
+  const std::size_t nodes = text.find("  <node\n");
+  const std::size_t members = text.find("  <member\n");
+  const std::size_t end = text.rfind("</plane_frame>");
+  ASSERT_LT(nodes, members);
+  std::string members_first = text.substr(0, nodes) + text.substr(members, end - members) +
+                              text.substr(nodes, members - nodes) + text.substr(end);
+  ASSERT_EQ(members_first.size(), text.size());
+  EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(members_first, what); }), "no exception");
+
+  const std::size_t id = members_first.rfind(" member_id=\"");
+  ASSERT_GT(id, members_first.rfind("<node\n"));
+  members_first.erase(members_first.rfind('\n', id), members_first.find('\n', id) - members_first.rfind('\n', id));
+  EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(members_first, what); }),
+            what + " gives the 1st member plate of the truss plate at node " + std::to_string(last.index()) +
+                " (x = 240\", y = 14.5\") no member_id; a member plate names the member it grips, one that ends at "
+                "the plate's node");
+}
+
 // An archive whose member plate names a member past the frame's was read,
 // and its analysis stopped at an internal check; it is refused as it is
 // opened, naming the plate.
