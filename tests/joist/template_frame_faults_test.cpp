@@ -29,10 +29,12 @@
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_plates.h"
 #include "common/error_text.h"
+#include "common/temp_folder.h"
 #include "common/frame_edits.h"
 #include "document_text.h"
 #include "joist/brindlast.h"
 #include "joist/open_joist.h"
+#include "joist/save_joist.h"
 #include "joist/register_spec_types.h"
 #include "joist/template_reader.h"
 #include "joist_fixture.h"
@@ -892,4 +894,50 @@ TEST_F(TemplateFrameFaultsNamed, AMemberPlateTheChecksSkipIsTakenAndAnalysedAsWi
   web_member_plate(*frame).set_embedment_area(0);
   EXPECT_EQ(read_error(*frame), what + " gives the member plate of member 27 at node 2 (x = 12.75\", y = 0) the "
                                        "embedment_area 0, which is not a number from 0.01 to 1000");
+}
+
+// A member plate that the plate checks skip (end post 0's, chord 4's and
+// chord 5's at J1620's node 2) was refused when it left out its embedment
+// area, though any area given there is taken and read by no check: it is
+// taken, and the joist analyses as the frame without the plate; an archive
+// saved from it opens again and analyses alike (the area it saves, 0, is
+// none). A web's member plate that leaves it out stays refused (above).
+TEST_F(TemplateFrameFaultsNamed, AMemberPlateTheChecksSkipMayLeaveOutItsEmbedmentArea) {
+  const joist_fixture::template_folder_copy folder;
+  const test_support::temp_folder archives("template_frame_faults");
+  const auto regenerated = [&](const std::string& text) {
+    folder.write("J1620.frame", text);
+    auto joist = joist_fixture::make_new_joist("16\"", "20'");
+    auto& load = dynamic_cast<brindlast::load_standard&>(**joist->loads().begin());
+    load.set_top_live(160);
+    joist->regenerate(folder.path());
+    return joist;
+  };
+  for (const std::uint32_t member : {0u, 4u, 5u}) {
+    SCOPED_TRACE(member);
+    auto without = built_frame();
+    first_plate(*without).remove_member_plate(member);
+    const std::string expected = analysed(*regenerated(printed(*without)));
+    ASSERT_NE(expected.find("Plate "), std::string::npos) << expected;
+
+    const std::string id = "member_id=\"" + std::to_string(member) + "\"";
+    const std::string text = without_attribute(printed(*built_frame()), {"<node\n", "index=\"2\"", id.c_str()},
+                                               "embedment_area");
+    const auto areas = [](const std::string& in) {
+      std::size_t n = 0;
+      for (std::size_t at = in.find(" embedment_area="); at != std::string::npos; at = in.find(" embedment_area=", at + 1))
+        ++n;
+      return n;
+    };
+    ASSERT_EQ(areas(text) + 1, areas(printed(*built_frame())));
+    EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(text, what); }), "no exception");
+    auto joist = regenerated(text);
+    EXPECT_EQ(analysed(*joist), expected);
+
+    const std::string archive = archives.path("skipped.jaf");
+    brindlast::save_joist(archive, *joist, true);
+    auto reopened = brindlast::open_joist(archive, true);
+    reopened->regenerate("");
+    EXPECT_EQ(analysed(*reopened), expected);
+  }
 }
