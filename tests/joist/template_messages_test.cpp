@@ -11,6 +11,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
+#include <cctype>
 
 #include "analysis/structure_heirarchy_traits.h"
 #include "analysis/structure_member.h"
@@ -23,9 +25,11 @@
 #include "joist/brindlast.h"
 #include "joist/gusset.h"
 #include "joist/open_joist.h"
+#include "joist/template_reader.h"
 #include "joist/register_spec_types.h"
 #include "joist/template_fault.h"
 #include "joist_fixture.h"
+#include "stdplus/excerpt.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/runtime_check.h"
 #include "stdplus/xml/printer.h"
@@ -173,8 +177,104 @@ TEST(TemplateMessages, AMismatchedQuoteIsNamedAtItsAttributesLine) {
   const std::string path = folder.write("quote.jaf", file.text);
   EXPECT_EQ(error_text([&] { brindlast::open_joist(path); }),
             "Could not read file \"" + path + "\": The joist file's template cannot be read at line " +
-                std::to_string(file.line) + " \"" + file.line_text + "\": XML Error(Line - " +
-                std::to_string(file.line - 5) + "): Unexpected end of input");
+                std::to_string(file.line) + " \"" + file.line_text +
+                "\": the value of x opens with ' and is not closed on its line");
+}
+
+// The ways a value's quote is left open: closed by the other quote, not
+// closed, opened by the other; each line of the text damaged so, with the
+// quote that opens it.
+struct damaged_line {
+  std::string text;
+  char quote;
+};
+std::vector<damaged_line> quote_left_open(const std::string& line) {
+  const std::size_t open = line.find("=\"");
+  if (open == std::string::npos) return {};
+  const std::size_t quote = open + 1;
+  const std::size_t close = line.find('"', quote + 1);
+  if (close == std::string::npos) return {};
+  std::vector<damaged_line> forms(4, {line, '"'});
+  forms[0].text[close] = '\'';                                 // x="96'
+  forms[1].text.erase(close, 1);                               // x="96
+  forms[2].text.erase(close, 1);                               // x='96
+  forms[2].text[quote] = '\'';
+  forms[2].quote = '\'';
+  forms[3].text[quote] = '\'';                                 // x='96"
+  forms[3].quote = '\'';
+  return forms;
+}
+
+// An attribute's name on a damaged line: the name before its "=".
+std::string attribute_name(const std::string& line) {
+  const std::size_t equals = line.find('=');
+  const std::size_t begin = line.find_first_not_of(' ');
+  return line.substr(begin, equals - begin);
+}
+
+// Every attribute of an archive that the program saved, its value's quote
+// left open in each way, is named at the file's line that gives it: the
+// reader read on to the next quote of that kind, often on the next line or
+// where the archive keeps a line far from it (its lines stand in the order
+// of their keys as texts, 1, 10, 100, ...), and the refusal named that
+// line (one damaged at line 5040 of a file was named at line 37). A
+// template folder's frame file alike, at its own line.
+TEST(TemplateMessages, AQuoteLeftOpenIsNamedAtItsAttributesLineInEveryForm) {
+  brindlast::register_spec_types();
+  const joist_fixture::settings_guard settings;
+  auto joist = joist_fixture::make_new_joist("12\"", "4'");
+  joist->regenerate("");
+  const std::string archive = document_text::text_of(*joist, true);
+  const std::string file_name = "/t/quote.jaf";
+  std::size_t attributes = 0;
+  bool in_template = false;
+  std::size_t number = 0;
+  for (std::size_t begin = 0; begin < archive.size();) {
+    const std::size_t end = archive.find("\r\n", begin);
+    const std::string line = archive.substr(begin, end - begin);
+    ++number;
+    if (line.front() == '[') in_template = line == "[Template]";
+    const std::size_t key = line.find('=');
+    const std::string value = line.substr(key + 1);
+    if (in_template && std::isdigit(static_cast<unsigned char>(line.front())) &&
+        value.find_first_not_of(' ') != std::string::npos && value[value.find_first_not_of(' ')] != '<') {
+      for (const damaged_line& form : quote_left_open(value)) {
+        const std::string damaged = line.substr(0, key + 1) + form.text;
+        SCOPED_TRACE(damaged);
+        const std::string bytes = archive.substr(0, begin) + damaged + archive.substr(end);
+        EXPECT_EQ(error_text([&] { brindlast::read_joist_bytes(bytes, file_name); }),
+                  "Could not read file \"" + file_name + "\": The joist file's template cannot be read at line " +
+                      std::to_string(number) + " \"" + stdplus::excerpt(damaged) + "\": the value of " +
+                      attribute_name(form.text) + " opens with " + form.quote + " and is not closed on its line");
+      }
+      ++attributes;
+    }
+    begin = end + 2;
+  }
+  EXPECT_GT(attributes, 1000u);
+
+  const std::string frame = test_support::temp_folder::read_file(std::string(BRINDLAST_TEMPLATE_DIR) + "/J1204.frame");
+  const std::string what = "The template file \"/t/J1204.frame\"";
+  attributes = 0;
+  number = 0;
+  for (std::size_t begin = 0; begin < frame.size();) {
+    const std::size_t end = frame.find("\r\n", begin);
+    const std::string line = frame.substr(begin, end - begin);
+    ++number;
+    if (line.find_first_not_of(' ') != std::string::npos && line[line.find_first_not_of(' ')] != '<') {
+      for (const damaged_line& form : quote_left_open(line)) {
+        SCOPED_TRACE(form.text);
+        const std::string text = frame.substr(0, begin) + form.text + frame.substr(end);
+        EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(text, what); }),
+                  what + " cannot be read at line " + std::to_string(number) + " \"" + stdplus::excerpt(form.text) +
+                      "\": the value of " + attribute_name(form.text) + " opens with " + form.quote +
+                      " and is not closed on its line");
+      }
+      ++attributes;
+    }
+    begin = end + 2;
+  }
+  EXPECT_GT(attributes, 1000u);
 }
 
 // A member whose material_id or cross_section_id names nothing of the
