@@ -210,6 +210,15 @@ TEST_F(TemplateGivenOnce, AnElementOrAttributeGivenTwiceIsRefusedNamingBothLines
                           return "node 2 (x = 12.75\", y = 0) is given a second truss plate, after the one at " +
                                  first + "; a node holds one truss plate";
                         }});
+    // The first plate with a member plate that names no member: the plate
+    // at fault is the second (the member plate went with the first, and
+    // was blamed on the second).
+    std::string first_without_id = twice;
+    const std::size_t id = first_without_id.find(" member_id=\"4\"", plate);
+    first_without_id.erase(first_without_id.rfind('\n', id), first_without_id.find('\n', id) - first_without_id.rfind('\n', id));
+    refusals.push_back({"a truss plate after one whose member plate names no member", "J1620", first_without_id,
+                        line_at(first_without_id, first_without_id.find("<plate_tpi95", plate + 1)),
+                        line_at(first_without_id, plate), refusals.back().reason});
   }
   {
     const std::string text = printed("J1830");
@@ -411,6 +420,52 @@ TEST_F(TemplateGivenOnce, AMemberOrACheckOfAKindNoCheckTakesIsRefused) {
   frame->add_cross_section(w_shape);
   frame->add_post_processor(structure::post_processor_in_span());
   EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(printed(*frame), what); }), "no exception");
+}
+
+// The reader never looks past the frame's end tag: a second frame given
+// after the first (or anything else but blanks and comments) was dropped
+// without a word. It is refused at its line.
+TEST_F(TemplateGivenOnce, WhatFollowsTheFramesEndIsRefused) {
+  const std::string text = printed("J1620");
+  std::vector<refusal> refusals;
+  for (const std::string after : {"<plane_frame>\n</plane_frame>\n", "<node\n   x=\"0\">\n</node>\n", "x\n"}) {
+    const std::string given = text + "\n<!-- after the frame -->\n" + after;
+    refusals.push_back({"after the frame", "J1620", given, line_at(given, text.size() + 27), std::nullopt,
+                        [](const std::string&) {
+                          return std::string("the template goes on after its frame's end tag; a template holds one "
+                                             "frame and nothing after it");
+                        }});
+  }
+  for (const refusal& r : refusals) expect_refused(r);
+  EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(text + "\n\n<!-- a comment -->\r\n  \n", what); }),
+            "no exception");
+}
+
+// A member given twice as the frame's last (no member after it shifts) was
+// analysed twice, its stiffness doubled; a node's squash_idx that names no
+// node by its index took a node by its whole part (2.5 as node 2), or
+// stopped the analysis naming no template. Each is refused by name.
+TEST_F(TemplateGivenOnce, AMemberJoiningTheNodesOfAnotherOrASquashLinkToNoNodeIsRefused) {
+  {
+    auto frame = built_frame("J1620");
+    frame->add_member(frame->member_at(5));
+    EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(printed(*frame), what); }),
+              what + " has member 47 (node 2 to node 5) joining the nodes that member 5 joins; no two members of a "
+                     "joist's frame join the same two nodes");
+  }
+  for (const double squash_idx : {2.5, 25.0, -2.0, 1e30, -1.0, 0.0, 24.0}) {
+    SCOPED_TRACE(squash_idx);
+    auto frame = built_frame("J1620");
+    frame->node_at(3).set_squash_idx(squash_idx);
+    const bool names_a_node = squash_idx == -1 || squash_idx == 0 || squash_idx == 24;
+    std::ostringstream given;
+    given << squash_idx;
+    EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(printed(*frame), what); }),
+              names_a_node ? "no exception"
+                           : what + " gives node 3 (x = 12.75\", y = 14.5\") the squash_idx " + given.str() +
+                                 ", which names no node; it is -1 for none, or the index of a node of the frame, 0 "
+                                 "to 24");
+  }
 }
 
 }  // namespace
