@@ -453,18 +453,20 @@ TEST_F(TemplateGivenOnce, AMemberJoiningTheNodesOfAnotherOrASquashLinkToNoNodeIs
               what + " has member 47 (node 2 to node 5) joining the nodes that member 5 joins; no two members of a "
                      "joist's frame join the same two nodes");
   }
-  for (const double squash_idx : {2.5, 25.0, -2.0, 1e30, -1.0, 0.0, 24.0}) {
-    SCOPED_TRACE(squash_idx);
+  struct row {
+    double squash_idx;
+    const char* named;  // as the refusal writes it; none: the frame reads
+  };
+  const row rows[] = {{2.5, "2.5"}, {25, "25"}, {-2, "-2"}, {1e30, "1e+30"},
+                      {-1, nullptr}, {0, nullptr},    {24, nullptr}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.squash_idx);
     auto frame = built_frame("J1620");
-    frame->node_at(3).set_squash_idx(squash_idx);
-    const bool names_a_node = squash_idx == -1 || squash_idx == 0 || squash_idx == 24;
-    std::ostringstream given;
-    given << squash_idx;
+    frame->node_at(3).set_squash_idx(r.squash_idx);
     EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(printed(*frame), what); }),
-              names_a_node ? "no exception"
-                           : what + " gives node 3 (x = 12.75\", y = 14.5\") the squash_idx " + given.str() +
-                                 ", which names no node; it is -1 for none, or the index of a node of the frame, 0 "
-                                 "to 24");
+              !r.named ? "no exception"
+                       : what + " gives node 3 (x = 12.75\", y = 14.5\") the squash_idx " + r.named +
+                             ", which names no node; it is -1 for none, or the index of a node of the frame, 0 to 24");
   }
 }
 
