@@ -24,6 +24,7 @@ member_plate::member_plate(const member_plate& other)
     : component(other),
       stdplus::cloneable<member_plate>(other),
       m_member_id(other.m_member_id),
+      m_member_id_given(other.m_member_id_given),
       m_embedment_area(other.m_embedment_area),
       m_shear_length(other.m_shear_length),
       m_output_force_ratio(other.m_output_force_ratio),

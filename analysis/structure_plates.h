@@ -27,7 +27,18 @@ class member_plate : public component, public stdplus::cloneable<member_plate> {
   ~member_plate() override;
 
   // Index of the gripped member in the system.
-  STRUCTURE_PROPERTY_REF(std::uint32_t, member_id)
+  std::uint32_t member_id() const noexcept { return m_member_id; }
+  std::uint32_t& member_id() noexcept { return m_member_id; }
+  void set_member_id(std::uint32_t value) noexcept {
+    m_member_id = value;
+    m_member_id_given = true;
+  }
+  // Whether the member_id was given: a reader that must know whether a
+  // document names the member marks a new member plate as naming none
+  // (every number is one a document may give, so none can stand for it);
+  // set_member_id gives it. A member plate made otherwise names its member.
+  bool member_id_given() const noexcept { return m_member_id_given; }
+  void mark_member_id_not_given() noexcept { m_member_id_given = false; }
   STRUCTURE_PROPERTY_REF(double, embedment_area)
   STRUCTURE_PROPERTY(double, shear_length)
   STRUCTURE_PROPERTY_REF(double, output_force_ratio)
@@ -49,6 +60,7 @@ class member_plate : public component, public stdplus::cloneable<member_plate> {
 
  private:
   std::uint32_t m_member_id = 0;
+  bool m_member_id_given = true;
   double m_embedment_area = 0.0;
   double m_shear_length = 0.0;
   double m_output_force_ratio = 0.0;

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,11 +45,15 @@ std::pair<std::string, std::string> places_apart(double a, double b) {
   return texts;
 }
 
-std::string node_text(const structure::node& n, const std::string& x, const std::string& y) {
+std::string node_text_at(const structure::node& n, const std::string& x, const std::string& y) {
   return "node " + std::to_string(n.index()) + " (x = " + x + ", y = " + y + ")";
 }
 
-std::string node_text(const structure::node& n) { return node_text(n, place_text(n.x()), place_text(n.y())); }
+}  // namespace
+
+std::string node_text(const structure::node& n) { return node_text_at(n, place_text(n.x()), place_text(n.y())); }
+
+namespace {
 
 // The member's length as the analysis works it out (structure::member::calculate_length).
 double length_of(const structure::member& m) {
@@ -87,6 +93,41 @@ std::string member_fault(const structure::member& m) {
          " points";
 }
 
+// Two members that join the same two nodes: a member given twice would be
+// analysed twice, its stiffness doubled, without a word (one given twice
+// among the others shifts the members after it, which the plates then
+// show; one given last shifts none).
+std::string members_twice_fault(const structure::system& frame) {
+  std::unordered_map<std::uint64_t, std::uint32_t> joined;
+  joined.reserve(frame.members_count());
+  for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
+    const std::uint64_t low = std::min(m->from(), m->to());
+    const std::uint64_t high = std::max(m->from(), m->to());
+    const auto [first, added] = joined.emplace(low << 32 | high, m->index());
+    if (added) continue;
+    const structure::member& earlier = frame.member_at(first->second);
+    return "has member " + std::to_string(m->index()) + " (node " + std::to_string(m->from()) + " to node " +
+           std::to_string(m->to()) + ") joining the nodes that member " + std::to_string(earlier.index()) +
+           " joins; no two members of a joist's frame join the same two nodes";
+  }
+  return "";
+}
+
+// A node's squash_idx names the node that takes the load of its squash
+// block: -1 for none, else a node of the frame by its index. Any other
+// would name a node by its whole part (2.5 as node 2) or none at all.
+std::string squash_fault(const structure::system& frame) {
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
+    if (!n->has_squash_link()) continue;
+    const std::optional<std::uint32_t> link = n->squash_link();
+    if (link && *link < frame.nodes_count() && static_cast<double>(*link) == n->squash_idx()) continue;
+    return "gives " + node_text(*n) + " the squash_idx " + exact_text(n->squash_idx()) +
+           ", which names no node; it is -1 for none, or the index of a node of the frame, 0 to " +
+           std::to_string(frame.nodes_count() - 1);
+  }
+  return "";
+}
+
 std::string node_fault(const structure::system& frame) {
   std::vector<bool> used(frame.nodes_count(), false);
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m) used[m->from()] = used[m->to()] = true;
@@ -102,7 +143,7 @@ std::string node_fault(const structure::system& frame) {
     if (before.x() < n->x() || (before.x() == n->x() && before.y() <= n->y())) continue;
     const auto [x, x_before] = places_apart(n->x(), before.x());
     const auto [y, y_before] = places_apart(n->y(), before.y());
-    return "lists " + node_text(*n, x, y) + " after " + node_text(before, x_before, y_before) +
+    return "lists " + node_text_at(*n, x, y) + " after " + node_text_at(before, x_before, y_before) +
            "; a joist's frame lists its nodes from left to right, the lower first where two share an x (the "
            "analysis takes the first for the joist's left end and the last for its right end)";
   }
@@ -120,7 +161,7 @@ std::string node_fault(const structure::system& frame) {
       if (!place_before(std::sqrt(dx * dx + dy * dy), node_merge_distance)) continue;
       const auto [x_before, x] = places_apart(before->x(), n->x());
       const auto [y_before, y] = places_apart(before->y(), n->y());
-      return "has " + node_text(*before, x_before, y_before) + " and " + node_text(*n, x, y) +
+      return "has " + node_text_at(*before, x_before, y_before) + " and " + node_text_at(*n, x, y) +
              " less than 1/16\" apart; no two nodes of a joist's frame lie closer (a member that short leaves the "
              "frame too ill-conditioned to solve, and two nodes that no member joins cut the joist there)";
     }
@@ -260,17 +301,16 @@ std::string value_text(const number& n) {
 }
 
 // The fault of the element's first number of the table that the file does
-// not give or, with ranges, that lies out of its range; name names the
-// element ("the cross section \"2x4\""), called only when there is one.
+// not give or that lies out of its range; name names the element ("the
+// cross section \"2x4\""), called only when there is one.
 template <class Element, std::size_t N, class Name>
-std::string numbers_fault(const number_field<Element> (&fields)[N], const Element& e, Name&& name,
-                          bool ranges = true) {
+std::string numbers_fault(const number_field<Element> (&fields)[N], const Element& e, Name&& name) {
   for (const number_field<Element>& f : fields) {
     const number n{f.attribute, f.value(e), f.range, f.kind};
     if (std::isnan(n.value))
       return "gives " + name() + " no " + n.attribute + "; it must be a number from " +
              stdplus::to_string(n.range.low) + " to " + stdplus::to_string(n.range.high);
-    if (ranges && !n.in_range())
+    if (!n.in_range())
       return "gives " + name() + " the " + n.attribute + " " + value_text(n) +
              (n.kind == reading::zero_is_none ? ", which is neither 0 nor a number from "
                                               : ", which is not a number from ") +
@@ -309,11 +349,11 @@ std::string ordinal(std::size_t n) {
 // names: none given, none of the frame, one that does not end at the
 // node, or one that an earlier member plate of the plate grips already.
 std::string member_id_fault(const structure::system& frame, const structure::node& n,
-                            const structure::plate_tpi95& plate, std::size_t k, bool given) {
+                            const structure::plate_tpi95& plate, std::size_t k) {
   const auto member_plate = [&] {
     return "gives the " + ordinal(k + 1) + " member plate of the truss plate at " + node_text(n) + " ";
   };
-  if (!given)
+  if (!(*(plate.member_plates_begin() + static_cast<std::ptrdiff_t>(k)))->member_id_given())
     return member_plate() + "no member_id; a member plate names the member it grips, one that ends at the "
                             "plate's node";
   const std::uint32_t id = (*(plate.member_plates_begin() + static_cast<std::ptrdiff_t>(k)))->member_id();
@@ -335,26 +375,22 @@ std::string member_id_fault(const structure::system& frame, const structure::nod
 
 // The numbers of the node's truss plate, of its member plates and of its
 // splice plate.
-std::string plate_fault(const structure::system& frame, const structure::node& n,
-                        const std::vector<member_plate_place>& without_member_id) {
+std::string plate_fault(const structure::system& frame, const structure::node& n) {
   const auto at_node = [&] { return "at " + node_text(n); };
   if (const auto* plate = dynamic_cast<const structure::plate_tpi95*>(n.plate())) {
     std::string fault = numbers_fault(truss_plate_numbers, *plate, [&] { return "the truss plate " + at_node(); });
     if (!fault.empty()) return fault;
     std::size_t k = 0;
     for (auto mp = plate->member_plates_begin(); mp != plate->member_plates_end(); ++mp, ++k) {
-      const bool given = std::find(without_member_id.begin(), without_member_id.end(),
-                                   member_plate_place{n.index(), k}) == without_member_id.end();
-      fault = member_id_fault(frame, n, *plate, k, given);
+      fault = member_id_fault(frame, n, *plate, k);
       if (!fault.empty()) return fault;
       const structure::member_plate& member_plate = **mp;
-      // A member plate that the checks skip is judged for what the file
-      // leaves out only: its numbers are read by nothing.
-      const bool read = structure::plate_checks_read(frame.member_at(member_plate.member_id()).category());
-      fault = numbers_fault(
-          member_plate_numbers, member_plate,
-          [&] { return "the member plate of member " + std::to_string(member_plate.member_id()) + " " + at_node(); },
-          read);
+      // A member plate that the checks skip is read by nothing: whatever
+      // numbers it gives, or leaves out, the frame analyses as without it.
+      if (!structure::plate_checks_read(frame.member_at(member_plate.member_id()).category())) continue;
+      fault = numbers_fault(member_plate_numbers, member_plate, [&] {
+        return "the member plate of member " + std::to_string(member_plate.member_id()) + " " + at_node();
+      });
       if (!fault.empty()) return fault;
     }
   }
@@ -368,6 +404,7 @@ std::string plate_fault(const structure::system& frame, const structure::node& n
 void mark_numbers_to_give(structure::element& element) {
   if (auto* member_plate = dynamic_cast<structure::member_plate*>(&element)) {
     mark_not_given(member_plate_numbers, *member_plate);
+    member_plate->mark_member_id_not_given();
   } else if (auto* plate = dynamic_cast<structure::plate_tpi95*>(&element)) {
     mark_not_given(truss_plate_numbers, *plate);
   } else if (auto* splice = dynamic_cast<structure::splice_plate_tpi95*>(&element)) {
@@ -381,17 +418,26 @@ void mark_numbers_to_give(structure::element& element) {
   }
 }
 
-std::string frame_fault(const structure::system& frame, const std::vector<member_plate_place>& without_member_id) {
+std::string frame_fault(const structure::system& frame) {
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m)
     if (std::string fault = member_fault(*m); !fault.empty()) return fault;
+  if (std::string fault = members_twice_fault(frame); !fault.empty()) return fault;
   if (std::string fault = node_fault(frame); !fault.empty()) return fault;
+  if (std::string fault = squash_fault(frame); !fault.empty()) return fault;
   for (auto s = frame.cross_sections_begin(); s != frame.cross_sections_end(); ++s)
     if (std::string fault = section_fault(*s->second); !fault.empty()) return fault;
   for (auto m = frame.materials_begin(); m != frame.materials_end(); ++m)
     if (std::string fault = material_fault(*m->second); !fault.empty()) return fault;
   for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n)
-    if (std::string fault = plate_fault(frame, *n, without_member_id); !fault.empty()) return fault;
+    if (std::string fault = plate_fault(frame, *n); !fault.empty()) return fault;
   return "";
+}
+
+void take_skipped_member_plates(structure::system& frame) {
+  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n)
+    if (auto* plate = dynamic_cast<structure::plate_tpi95*>(n->plate()))
+      for (auto mp = plate->member_plates_begin(); mp != plate->member_plates_end(); ++mp)
+        if (std::isnan((*mp)->embedment_area())) (*mp)->set_embedment_area(0);
 }
 
 }  // namespace brindlast

@@ -14,15 +14,15 @@
 // beyond any member or plate makes the stiffness or a design value no
 // usable number, the joist unstable, or every ratio 0 or infinite (a
 // plate's teeth of 1e30 psi drop its failures; one of 0 width divides by
-// 0). A template is refused for them as it is read.
+// 0); two members between the same two nodes are a member analysed twice,
+// and a squash link to no node takes a node by its whole part or stops
+// the analysis. A template is refused for them as it is read.
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace structure {
 class element;
+class node;
 class system;
 }  // namespace structure
 
@@ -67,14 +67,6 @@ inline constexpr frame_number_range plate_offset_range{-100, 100};
 inline constexpr frame_number_range gusset_bonus_range{0, 1e4};
 inline constexpr frame_number_range nails_range{0, 100};
 
-// A member plate by its place: the index of its node and its place among
-// the member plates of that node's truss plate, from 0.
-struct member_plate_place {
-  std::uint32_t node;
-  std::size_t member_plate;
-  bool operator==(const member_plate_place&) const = default;
-};
-
 // The first fault of the frame, as the end of a sentence that names it
 // ("The template file \"...\" " before it); empty when there is none. Every
 // member's nodes must exist, and the nodes lie on the frame's two chord
@@ -87,6 +79,9 @@ struct member_plate_place {
 //   12.75" it would get more than 1000000 points
 //   (written whole where six digits would read as an increment that is
 //   taken: 1.2749999999999998e-05 over 12.75")
+//   has member 47 (node 2 to node 5) joining the nodes that member 5
+//   joins; no two members of a joist's frame join the same two nodes (a
+//   member given twice, analysed twice)
 //   has node 25 (x = 100", y = 0) that no member uses; every node of a
 //   joist's frame is an end of its members
 //   lists node 4 (x = 12.75", y = 14.5") after node 3 (x = 24", y =
@@ -97,6 +92,9 @@ struct member_plate_place {
 //   less than 1/16" apart; no two nodes of a joist's frame lie closer (a
 //   member that short leaves the frame too ill-conditioned to solve, and
 //   two nodes that no member joins cut the joist there)
+//   gives node 3 (x = 12.75", y = 14.5") the squash_idx 2.5, which names
+//   no node; it is -1 for none, or the index of a node of the frame, 0 to
+//   24
 //   gives the cross section "2x4" the moment_of_inertia_z 1e+30, which is
 //   not a number from 0.0001 to 100000
 //   gives the material "web" the allowable_tensile_stress -1e+30, which is
@@ -106,9 +104,9 @@ struct member_plate_place {
 //   gives the 4th member plate of the truss plate at node 2 (x = 12.75",
 //   y = 0) the member_id 5, whose member has its member plate at the node
 //   already (the 3rd); a truss plate grips a member with one member plate
-//   (also: no member_id, the place of the member plate given in
-//   without_member_id; a member_id past the frame's members; one whose
-//   member does not end at the node)
+//   (also: no member_id, a member plate marked as naming none,
+//   structure::member_plate::member_id_given; a member_id past the frame's
+//   members; one whose member does not end at the node)
 //   gives the member plate of member 27 at node 2 (x = 12.75", y = 0) the
 //   embedment_area 0, which is not a number from 0.01 to 1000
 //   gives the material "web" no Emin; it must be a number from 1000 to
@@ -127,26 +125,38 @@ struct member_plate_place {
 // node, every number of its truss plate (but the check's results), the
 // member each of that plate's member plates names, the embedment_area and
 // nails of those the plate checks read (a web's or a post's,
-// structure::plate_checks_read; of any other only a number left out is a
-// fault, and a member plate's shear_length no check reads), and the numbers
-// of its splice plate (length, width, allowable_tension, vlaa). (A plane
-// frame takes no shear modulus nor the moments of inertia about x and y.)
-// Each kind's numbers, their ranges and those the file must give are one
-// table, which mark_numbers_to_give reads too.
-std::string frame_fault(const structure::system& frame,
-                        const std::vector<member_plate_place>& without_member_id = {});
+// structure::plate_checks_read; any other is read by nothing, whatever it
+// gives or leaves out, and a member plate's shear_length by no check), and
+// the numbers of its splice plate (length, width, allowable_tension,
+// vlaa). (A plane frame takes no shear modulus nor the moments of inertia
+// about x and y.) Each kind's numbers, their ranges and those the file
+// must give are one table, which mark_numbers_to_give reads too.
+std::string frame_fault(const structure::system& frame);
 
 // Marks every number of the element that frame_fault reads and that the
 // file must give as not given (NaN), where the element's own default would
 // stand for it: an Emin of 0 named as the file's, an allowable stress of 1
-// psi or a plate's left of 0 taken without a word. The template reader
-// calls it on each element it makes, before the element's attributes are
-// read; a number read from a file is never NaN (the reader takes no
-// "nan"), so frame_fault names a NaN as missing. Not marked: a shear
-// length, a gusset bonus and nails, which left out are none, and a
-// member's in_span_increment and a wood's Kbe, whose defaults are real
-// values (1", and 0.439, that of sawn lumber).
+// psi or a plate's left of 0 taken without a word; and a member plate as
+// naming no member (structure::member_plate::mark_member_id_not_given).
+// The template reader calls it on each element it makes, before the
+// element's attributes are read; a number read from a file is never NaN
+// (the reader takes no "nan"), so frame_fault names a NaN as missing, and
+// a member_id read marks the member plate as naming its member. Not
+// marked: a shear length, a gusset bonus and nails, which left out are
+// none, and a member's in_span_increment and a wood's Kbe, whose defaults
+// are real values (1", and 0.439, that of sawn lumber). A member plate
+// that the checks skip may leave its embedment_area out: the reader then
+// sets it to 0, none (take_skipped_member_plates).
 void mark_numbers_to_give(structure::element& element);
+
+// Sets the embedment_area that a member plate the plate checks skip left
+// out (NaN, as mark_numbers_to_give marked it) to 0, the area of none, so
+// that the frame analyses, prints and reads back as given. Called on a
+// frame that frame_fault passed.
+void take_skipped_member_plates(structure::system& frame);
+
+// A node as the faults name it: node 2 (x = 12.75", y = 0).
+std::string node_text(const structure::node& n);
 
 }  // namespace brindlast
 

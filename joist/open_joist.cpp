@@ -273,42 +273,68 @@ double template_constant(const stdplus::ini_mem& document, std::string_view key)
 
 // The reader's refusal of an archive's template, at the template's line
 // that the file keys by its number:
-//   The joist file's template cannot be read at [Template] 3 "<the line>": <the reader's error>
-// A caller that holds the file's bytes names the file's line instead
+//   The joist file's template cannot be read at [Template] 3 "<the line>": <the reason>
+// (a reason that names an earlier line names it alike, [Template] 2 "...").
+// A caller that holds the file's bytes names the file's lines instead
 // (file_line_text).
 class template_line_error : public std::runtime_error {
  public:
-  template_line_error(const stdplus::ini_mem& document, std::size_t line, const std::string& reader_error)
-      : std::runtime_error(text(document, line, reader_error)), m_line(line), m_reader_error(reader_error) {}
+  // The refusal of the template's text, whose line n is the template's
+  // line n - 1, as the file keys it.
+  template_line_error(const stdplus::ini_mem& document, const template_text_error& e)
+      : std::runtime_error(text(document, e)),
+        m_line(e.line() - 1),
+        m_reader_error(e.reader_error()),
+        m_earlier_line(e.earlier_line() == 0 ? none : e.earlier_line() - 1),
+        m_before(e.before()),
+        m_after(e.after()) {}
 
-  // The same refusal naming the line of the file's bytes that gives the
-  // template's line (the later, where its key is given twice: the one
-  // read), as an editor counts it; the text above where none does.
+  // The same refusal naming the lines of the file's bytes that give the
+  // template's lines (the later, where a key is given twice: the one
+  // read), as an editor counts them; the text above where none does.
   std::string file_line_text(std::string_view bytes) const {
     const std::string key = std::to_string(m_line);
-    std::size_t number = 0;
-    std::string line;
+    const std::string earlier_key = m_earlier_line == none ? "" : std::to_string(m_earlier_line);
+    std::size_t number = 0, earlier_number = 0;
+    std::string line, earlier_line;
     stdplus::ini_lines(bytes, [&](const stdplus::ini_line& read) {
-      if (read.kind != stdplus::ini_line_kind::key || read.section != format::template_section || read.key != key)
-        return;
-      number = read.number;
-      line = read.text;
+      if (read.kind != stdplus::ini_line_kind::key || read.section != format::template_section) return;
+      if (read.key == key) {
+        number = read.number;
+        line = read.text;
+      }
+      if (read.key == earlier_key) {
+        earlier_number = read.number;
+        earlier_line = read.text;
+      }
     });
-    if (number == 0) return what();
-    return lead + "line " + std::to_string(number) + " \"" + stdplus::excerpt(line) + "\": " + m_reader_error;
+    if (number == 0 || (m_earlier_line != none && earlier_number == 0)) return what();
+    return lead + named_line(number, line) + ": " +
+           (m_earlier_line == none ? m_reader_error : m_before + named_line(earlier_number, earlier_line) + m_after);
   }
 
  private:
+  static constexpr std::size_t none = std::string::npos;
   inline static const std::string lead = "The joist file's template cannot be read at ";
 
-  static std::string text(const stdplus::ini_mem& document, std::size_t line, const std::string& reader_error) {
+  // [Template] 3 "<the line>"
+  static std::string keyed_line(const stdplus::ini_mem& document, std::size_t line) {
     const std::string key = std::to_string(line);
-    return lead + "[" + template_section + "] " + key + " \"" +
-           stdplus::excerpt(document.get(template_section, key, "")) + "\": " + reader_error;
+    return "[" + std::string(template_section) + "] " + key + " \"" +
+           stdplus::excerpt(document.get(template_section, key, "")) + "\"";
+  }
+
+  static std::string text(const stdplus::ini_mem& document, const template_text_error& e) {
+    return lead + keyed_line(document, e.line() - 1) + ": " +
+           (e.earlier_line() == 0 ? e.reader_error()
+                                  : e.before() + keyed_line(document, e.earlier_line() - 1) + e.after());
   }
 
   std::size_t m_line;
   std::string m_reader_error;
+  std::size_t m_earlier_line;
+  std::string m_before;
+  std::string m_after;
 };
 
 // The glue check runs on the archive's constants (each given with the
@@ -344,8 +370,7 @@ void read_template(const stdplus::ini_mem& document, brindlast& joist) {
   try {
     frame = read_plane_frame(text, "The joist file's template");
   } catch (const template_text_error& e) {
-    // The text's line n is the template's line n - 1, as the file keys it.
-    throw template_line_error(document, e.line() - 1, e.reader_error());
+    throw template_line_error(document, e);
   }
   in_section(template_section, [&] {
     check_constants(document, {{format::node_depth, constants.node_depth},

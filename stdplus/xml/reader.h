@@ -224,14 +224,20 @@ class reader_element {
       take();
       if (peek_in_element() != '>') throw std::runtime_error("Expected '>'");
       take();
+      ended();
       m_state = nullptr;
     } else if (detail::is_letter(c)) {
       const std::size_t place = m_in->at;
       std::pair<std::string, std::string> attribute = read_attribute();
       // A factory that keeps count is told of every attribute, to refuse a
       // document with more than it takes before it is read further; one
-      // that asks is told its name and where it stands.
-      if constexpr (requires(Factory& f, std::string_view name, std::size_t at) { f.attribute_read(name, at); })
+      // that asks is told its name and where it stands, and its value too
+      // where it asks for that.
+      if constexpr (requires(Factory& f, std::string_view text, std::size_t at) {
+                      f.attribute_read(text, text, at);
+                    })
+        m_factory->attribute_read(attribute.first, attribute.second, place);
+      else if constexpr (requires(Factory& f, std::string_view name, std::size_t at) { f.attribute_read(name, at); })
         m_factory->attribute_read(attribute.first, place);
       else if constexpr (requires(Factory& f) { f.attribute_read(); })
         m_factory->attribute_read();
@@ -351,10 +357,19 @@ class reader_element {
       take_line_feed();
     } else if (c == '>') {
       take();
+      ended();
       m_state = nullptr;
     } else {
       throw std::runtime_error("Unexpected sequence");
     }
+  }
+
+  // The element's end is read: a factory that names places is told where
+  // it ends (after its "/>" or its end tag's ">"); the root's end is the
+  // last the read tells, and the read never looks past it.
+  void ended() {
+    if constexpr (requires(Factory& f, std::size_t place) { f.element_end(place); })
+      m_factory->element_end(m_in->at);
   }
 
   detail::input* m_in;

@@ -478,7 +478,7 @@ structure::cross_section_rectangle small_frame_section() {
   return section;
 }
 
-// Two nodes and a member of wood, a 2x4, between them.
+// Two nodes and a chord member of wood, a 2x4, between them.
 structure::plane_frame small_frame() {
   structure::plane_frame frame;
   frame.add_material(small_frame_wood());
@@ -492,6 +492,7 @@ structure::plane_frame small_frame() {
   structure::member member;
   member.set_from(0);
   member.set_to(1);
+  member.set_category("chord");
   member.set_material_id("wood");
   member.set_cross_section_id("2x4");
   frame.add_member(member);

@@ -29,10 +29,12 @@
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_plates.h"
 #include "common/error_text.h"
+#include "common/temp_folder.h"
 #include "common/frame_edits.h"
 #include "document_text.h"
 #include "joist/brindlast.h"
 #include "joist/open_joist.h"
+#include "joist/save_joist.h"
 #include "joist/register_spec_types.h"
 #include "joist/template_reader.h"
 #include "joist_fixture.h"
@@ -588,6 +590,44 @@ TEST(TemplateFrameFaults, EachMemberPlateGripsAMemberAtItsNodeOnce) {
             what + fourth + "no member_id; a member plate names the member it grips, one that ends at the plate's node");
 }
 
+// A frame may list its members before its nodes: its last element is then
+// the last member plate of its last node (here given a plate that grips its
+// chord), which, without its member_id, is refused as any other.
+TEST(TemplateFrameFaults, AMemberPlateWithoutItsMemberIdIsRefusedWhereverTheFrameListsIt) {
+  const auto frame = built_frame();
+  structure::node& last = frame->node_at(frame->nodes_count() - 1);
+  ASSERT_EQ(last.plate(), nullptr);
+  structure::plate_tpi95 plate = first_plate(*frame);
+  while (plate.member_plates_begin() != plate.member_plates_end())
+    plate.remove_member_plate((*plate.member_plates_begin())->member_id());
+  for (auto m = frame->members_begin(); m != frame->members_end(); ++m)
+    if ((m->from() == last.index() || m->to() == last.index()) && m->category() == "chord") {
+      structure::member_plate grip;
+      grip.set_member_id(m->index());
+      grip.set_embedment_area(7.5);
+      plate.add_member_plate(grip);
+    }
+  ASSERT_EQ(plate.member_plates_count(), 1u);
+  last.set_plate(plate);
+  const std::string text = printed(*frame);
+  const std::size_t nodes = text.find("  <node\n");
+  const std::size_t members = text.find("  <member\n");
+  const std::size_t end = text.rfind("</plane_frame>");
+  ASSERT_LT(nodes, members);
+  std::string members_first = text.substr(0, nodes) + text.substr(members, end - members) +
+                              text.substr(nodes, members - nodes) + text.substr(end);
+  ASSERT_EQ(members_first.size(), text.size());
+  EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(members_first, what); }), "no exception");
+
+  const std::size_t id = members_first.rfind(" member_id=\"");
+  ASSERT_GT(id, members_first.rfind("<node\n"));
+  members_first.erase(members_first.rfind('\n', id), members_first.find('\n', id) - members_first.rfind('\n', id));
+  EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(members_first, what); }),
+            what + " gives the 1st member plate of the truss plate at node " + std::to_string(last.index()) +
+                " (x = 240\", y = 14.5\") no member_id; a member plate names the member it grips, one that ends at "
+                "the plate's node");
+}
+
 // An archive whose member plate names a member past the frame's was read,
 // and its analysis stopped at an internal check; it is refused as it is
 // opened, naming the plate.
@@ -854,4 +894,50 @@ TEST_F(TemplateFrameFaultsNamed, AMemberPlateTheChecksSkipIsTakenAndAnalysedAsWi
   web_member_plate(*frame).set_embedment_area(0);
   EXPECT_EQ(read_error(*frame), what + " gives the member plate of member 27 at node 2 (x = 12.75\", y = 0) the "
                                        "embedment_area 0, which is not a number from 0.01 to 1000");
+}
+
+// A member plate that the plate checks skip (end post 0's, chord 4's and
+// chord 5's at J1620's node 2) was refused when it left out its embedment
+// area, though any area given there is taken and read by no check: it is
+// taken, and the joist analyses as the frame without the plate; an archive
+// saved from it opens again and analyses alike (the area it saves, 0, is
+// none). A web's member plate that leaves it out stays refused (above).
+TEST_F(TemplateFrameFaultsNamed, AMemberPlateTheChecksSkipMayLeaveOutItsEmbedmentArea) {
+  const joist_fixture::template_folder_copy folder;
+  const test_support::temp_folder archives("template_frame_faults");
+  const auto regenerated = [&](const std::string& text) {
+    folder.write("J1620.frame", text);
+    auto joist = joist_fixture::make_new_joist("16\"", "20'");
+    auto& load = dynamic_cast<brindlast::load_standard&>(**joist->loads().begin());
+    load.set_top_live(160);
+    joist->regenerate(folder.path());
+    return joist;
+  };
+  for (const std::uint32_t member : {0u, 4u, 5u}) {
+    SCOPED_TRACE(member);
+    auto without = built_frame();
+    first_plate(*without).remove_member_plate(member);
+    const std::string expected = analysed(*regenerated(printed(*without)));
+    ASSERT_NE(expected.find("Plate "), std::string::npos) << expected;
+
+    const std::string id = "member_id=\"" + std::to_string(member) + "\"";
+    const std::string text = without_attribute(printed(*built_frame()), {"<node\n", "index=\"2\"", id.c_str()},
+                                               "embedment_area");
+    const auto areas = [](const std::string& in) {
+      std::size_t n = 0;
+      for (std::size_t at = in.find(" embedment_area="); at != std::string::npos; at = in.find(" embedment_area=", at + 1))
+        ++n;
+      return n;
+    };
+    ASSERT_EQ(areas(text) + 1, areas(printed(*built_frame())));
+    EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(text, what); }), "no exception");
+    auto joist = regenerated(text);
+    EXPECT_EQ(analysed(*joist), expected);
+
+    const std::string archive = archives.path("skipped.jaf");
+    brindlast::save_joist(archive, *joist, true);
+    auto reopened = brindlast::open_joist(archive, true);
+    reopened->regenerate("");
+    EXPECT_EQ(analysed(*reopened), expected);
+  }
 }

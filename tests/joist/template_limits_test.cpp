@@ -46,6 +46,13 @@ std::string repeated(const std::string& text, std::size_t n) {
   return all;
 }
 
+// As many attributes of names of their own: a0="0" a1="0" ...
+std::string distinct_names(std::size_t n) {
+  std::string all;
+  for (std::size_t i = 0; i < n; ++i) all += " a" + std::to_string(i) + "=\"0\"";
+  return all;
+}
+
 // The constants an archive keeps with its template (those of a 12" joist).
 const std::string constants =
     "glue/node_depth=10.375\r\nglue/osb_depth=9.875\r\nglue/perimeter_of_adhesion=1\r\n"
@@ -79,7 +86,7 @@ TEST_F(TemplateLimits, MoreNodesMembersElementsOrAttributesThanAnyJoistAreRefuse
       "allowable_compression_perpendicular_to_grain=\"565\" allowable_shear_parallel_to_grain=\"175\" "
       "Emin=\"620000\"/><cross_section id=\"s\" area_cross_section=\"5.25\" moment_of_inertia_z=\"0.984375\" "
       "sx=\"1.3125\" width=\"3.5\" height=\"1.5\"/>";
-  const std::string ids = " material_id=\"w\" cross_section_id=\"s\"";
+  const std::string ids = " category=\"chord\" material_id=\"w\" cross_section_id=\"s\"";
   const std::string member = "<member from=\"0\" to=\"1\"" + ids + "/>";
   const std::string two_nodes = wood_and_section + "<node/><node x=\"1\"/>";
   const std::string material = "<material_wood id=\"m\"/>";
@@ -103,19 +110,26 @@ TEST_F(TemplateLimits, MoreNodesMembersElementsOrAttributesThanAnyJoistAreRefuse
   const row rows[] = {
       {"nodes at the limit", nodes_in_a_row, ""},
       {"a node more", repeated(node, brindlast::max_template_nodes + 1), lead + "nodes than any joist (over 10000)"},
-      {"members at the limit", two_nodes + repeated(member, brindlast::max_template_members), ""},
+      // No two members of a frame join the same two nodes: the nodes in a
+      // row, and one member more from the first to the third.
+      {"members at the limit",
+       nodes_in_a_row + "<member from=\"0\" to=\"2\"" + ids + "/>", ""},
       {"a member more", two_nodes + repeated(member, brindlast::max_template_members + 1),
        lead + "members than any joist (over 10000)"},
       // With the frame's own element, the limit of elements in all.
       {"elements at the limit", member_with_points(brindlast::max_template_elements - 6), ""},
       {"an element more", repeated(material, brindlast::max_template_elements),
        lead + "elements than any joist's template (over 100000)"},
-      // One node that gives its x again and again (the later value stands,
-      // but each is read and set): the attributes in all have a limit.
+      // An in-span point takes any name (the in-span check writes its
+      // values anew): one of as many names as the limit leaves (20 are the
+      // wood's, the section's, the node's and the member's) reads.
       {"attributes at the limit",
-       wood_and_section + "<node" + repeated(" x=\"0\"", brindlast::max_template_attributes - 19) +
-           "/><node x=\"1\"/>" + member,
+       two_nodes + "<member from=\"0\" to=\"1\"" + ids + "><in_span" +
+           distinct_names(brindlast::max_template_attributes - 20) + "/></member>",
        ""},
+      // One node that gives its x again and again (an attribute given twice
+      // is refused once the document has read, but each is read and set
+      // before): the attributes in all have a limit.
       {"an attribute more", "<node" + repeated(" x=\"0\"", brindlast::max_template_attributes + 1) + "/>",
        lead + "attributes than any joist's template (over 250000)"},
       // 4.5 million nodes on one line (58.5 MB): refused at the 10,001st.

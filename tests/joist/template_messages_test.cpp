@@ -11,6 +11,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
+#include <cctype>
 
 #include "analysis/structure_heirarchy_traits.h"
 #include "analysis/structure_member.h"
@@ -23,9 +25,11 @@
 #include "joist/brindlast.h"
 #include "joist/gusset.h"
 #include "joist/open_joist.h"
+#include "joist/template_reader.h"
 #include "joist/register_spec_types.h"
 #include "joist/template_fault.h"
 #include "joist_fixture.h"
+#include "stdplus/excerpt.h"
 #include "stdplus/ini_mem.h"
 #include "stdplus/runtime_check.h"
 #include "stdplus/xml/printer.h"
@@ -173,8 +177,125 @@ TEST(TemplateMessages, AMismatchedQuoteIsNamedAtItsAttributesLine) {
   const std::string path = folder.write("quote.jaf", file.text);
   EXPECT_EQ(error_text([&] { brindlast::open_joist(path); }),
             "Could not read file \"" + path + "\": The joist file's template cannot be read at line " +
-                std::to_string(file.line) + " \"" + file.line_text + "\": XML Error(Line - " +
-                std::to_string(file.line - 5) + "): Unexpected end of input");
+                std::to_string(file.line) + " \"" + file.line_text +
+                "\": the value of x opens with ' and is not closed on its line");
+}
+
+// The ways a value's quote is left open: closed by the other quote, not
+// closed, opened by the other; each line of the text damaged so, with the
+// quote that opens it.
+struct damaged_line {
+  std::string text;
+  char quote;
+};
+std::vector<damaged_line> quote_left_open(const std::string& line) {
+  const std::size_t open = line.find("=\"");
+  if (open == std::string::npos) return {};
+  const std::size_t quote = open + 1;
+  const std::size_t close = line.find('"', quote + 1);
+  if (close == std::string::npos) return {};
+  std::vector<damaged_line> forms(4, {line, '"'});
+  forms[0].text[close] = '\'';                                 // x="96'
+  forms[1].text.erase(close, 1);                               // x="96
+  forms[2].text.erase(close, 1);                               // x='96
+  forms[2].text[quote] = '\'';
+  forms[2].quote = '\'';
+  forms[3].text[quote] = '\'';                                 // x='96"
+  forms[3].quote = '\'';
+  return forms;
+}
+
+// An attribute's name on a damaged line: the name before its "=".
+std::string attribute_name(const std::string& line) {
+  const std::size_t equals = line.find('=');
+  const std::size_t begin = line.find_first_not_of(' ');
+  return line.substr(begin, equals - begin);
+}
+
+// Each line of the text (its lines end with "\r\n") that gives an attribute
+// (as the printer writes it: its name, "=" and its value in double quotes),
+// with its number from 1, its text and the text after the line's key (the
+// whole line where the key is none): the lines that the test takes.
+template <class Take, class Test>
+std::size_t for_each_attribute_line(const std::string& text, Take&& take, Test&& test) {
+  std::size_t attributes = 0;
+  std::size_t number = 0;
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t end = text.find("\r\n", begin);
+    const std::string line = text.substr(begin, end - begin);
+    ++number;
+    const std::string attribute = take(line);
+    const std::size_t first = attribute.find_first_not_of(' ');
+    if (first != std::string::npos && std::isalpha(static_cast<unsigned char>(attribute[first])) &&
+        attribute.find("=\"") != std::string::npos) {
+      test(number, begin, end, line.substr(0, line.size() - attribute.size()), attribute);
+      ++attributes;
+    }
+    begin = end + 2;
+  }
+  return attributes;
+}
+
+// The refusal of a value whose quote is left open, after the line that
+// the refusal names.
+std::string quote_left_open_at(const std::string& line, const damaged_line& form) {
+  return " \"" + stdplus::excerpt(line) + "\": the value of " + attribute_name(form.text) + " opens with " +
+         form.quote + " and is not closed on its line";
+}
+
+// Every attribute of an archive that the program saved, its value's quote
+// left open in each way, is named at the file's line that gives it: the
+// reader read on to the next quote of that kind, often on the next line or
+// where the archive keeps a line far from it (its lines stand in the order
+// of their keys as texts, 1, 10, 100, ...), and the refusal named that
+// line (one damaged at line 5040 of a file was named at line 37).
+TEST(TemplateMessages, AQuoteLeftOpenIsNamedAtItsAttributesLineInEveryFormInAnArchive) {
+  brindlast::register_spec_types();
+  const joist_fixture::settings_guard settings;
+  auto joist = joist_fixture::make_new_joist("12\"", "4'");
+  joist->regenerate("");
+  const std::string archive = document_text::text_of(*joist, true);
+  const std::string file_name = "/t/quote.jaf";
+  bool in_template = false;
+  const auto template_line = [&](const std::string& line) {
+    if (!line.empty() && line.front() == '[') in_template = line == "[Template]";
+    const std::size_t key = line.find('=');
+    return in_template && !line.empty() && std::isdigit(static_cast<unsigned char>(line.front())) &&
+                   key != std::string::npos
+               ? line.substr(key + 1)
+               : std::string();
+  };
+  const std::size_t attributes = for_each_attribute_line(
+      archive, template_line,
+      [&](std::size_t number, std::size_t begin, std::size_t end, const std::string& key, const std::string& value) {
+        for (const damaged_line& form : quote_left_open(value)) {
+          const std::string damaged = key + form.text;
+          SCOPED_TRACE(damaged);
+          const std::string bytes = archive.substr(0, begin) + damaged + archive.substr(end);
+          EXPECT_EQ(error_text([&] { brindlast::read_joist_bytes(bytes, file_name); }),
+                    "Could not read file \"" + file_name + "\": The joist file's template cannot be read at line " +
+                        std::to_string(number) + quote_left_open_at(damaged, form));
+        }
+      });
+  EXPECT_GT(attributes, 1000u);
+}
+
+// A template folder's frame file alike, at its own line.
+TEST(TemplateMessages, AQuoteLeftOpenIsNamedAtItsAttributesLineInEveryFormInATemplateFile) {
+  brindlast::register_spec_types();
+  const std::string frame = test_support::temp_folder::read_file(std::string(BRINDLAST_TEMPLATE_DIR) + "/J1204.frame");
+  const std::string what = "The template file \"/t/J1204.frame\"";
+  const std::size_t attributes = for_each_attribute_line(
+      frame, [](const std::string& line) { return line; },
+      [&](std::size_t number, std::size_t begin, std::size_t end, const std::string&, const std::string& line) {
+        for (const damaged_line& form : quote_left_open(line)) {
+          SCOPED_TRACE(form.text);
+          const std::string text = frame.substr(0, begin) + form.text + frame.substr(end);
+          EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(text, what); }),
+                    what + " cannot be read at line " + std::to_string(number) + quote_left_open_at(form.text, form));
+        }
+      });
+  EXPECT_GT(attributes, 1000u);
 }
 
 // A member whose material_id or cross_section_id names nothing of the

@@ -141,7 +141,8 @@ TEST(TemplateSelection, TemplateFolderIsReadInsteadOfTheResources) {
                             "x=\"120\"\n   y=\"10.375\""})
     corners += std::string("  <node\n   ") + place + ">\n  </node>\n";
   for (const char* ends : {"from=\"0\"\n   to=\"2\"", "from=\"1\"\n   to=\"3\""})
-    corners += std::string("  <member\n   ") + ends + "\n   material_id=\"top_chord\"\n   cross_section_id=\"2x4\">\n  </member>\n";
+    corners += std::string("  <member\n   ") + ends +
+               "\n   category=\"chord\"\n   material_id=\"top_chord\"\n   cross_section_id=\"2x4\">\n  </member>\n";
   folder.write("J1210.frame", corners + "</plane_frame>\n");
   auto joist = make_joist("12\"", "10'");
   frame_ptr frame;

@@ -139,8 +139,16 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
     else
       at = after;
   }
-  // The member plates grip members by their place among the members,
-  // which the removal shifts: they go too.
+  // A member's index is its place among the members, which the removal
+  // shifts: the members' indexes go.
+  for (std::size_t at = without_chords.find("\n  <member\r"); at != std::string::npos;
+       at = without_chords.find("\n  <member\r", at + 1)) {
+    const std::size_t index = without_chords.find("\n   index=\"", at);
+    ASSERT_LT(index, without_chords.find("\n  </member>", at));
+    without_chords.erase(index, without_chords.find('\n', index + 1) - index);
+  }
+  // The member plates grip members by their place among the members too:
+  // they go.
   for (std::size_t at = without_chords.find("\n      <member_plate\r"); at != std::string::npos;
        at = without_chords.find("\n      <member_plate\r", at)) {
     const std::size_t end = without_chords.find("\n      </member_plate>", at + 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "common/watchdog.h"
@@ -281,6 +282,27 @@ TEST(XmlReader, TellsWhereAReadStopped) {
   std::size_t at = 7;
   stdplus::xml::read("<box/>", toy::factory(), at);
   EXPECT_EQ(at, 7u);
+}
+
+// A factory that asks is told each attribute's name, value and place, and
+// where each element ends: the root's end, the last, is where the read
+// stops (what follows it is never looked at).
+TEST(XmlReader, TellsAFactoryThatAsksEachValueAndWhereEachElementEnds) {
+  struct telling_factory {
+    using product_type = toy::element;
+    std::unique_ptr<toy::element> create(const std::string& tag) { return toy::factory().create(tag); }
+    void attribute_read(std::string_view name, std::string_view value, std::size_t place) {
+      told.push_back(std::string(name) + "=" + std::string(value) + "@" + std::to_string(place));
+    }
+    void element_end(std::size_t place) { ends.push_back(place); }
+    std::vector<std::string> told;
+    std::vector<std::size_t> ends;
+  };
+  const std::string text = "<box label='a&amp;b'>\n <item weight=\"2\"/>\n</box> <box>";
+  telling_factory factory;
+  stdplus::xml::read(text, factory);
+  EXPECT_EQ(factory.told, (std::vector<std::string>{"label=a&b@5", "weight=2@29"}));
+  EXPECT_EQ(factory.ends, (std::vector<std::size_t>{text.find("/>") + 2, text.find("</box>") + 6}));
 }
 
 }  // namespace
