@@ -94,11 +94,14 @@ printf 'install ok installed'
     stub("apt-config", R"(printf "lists='%s/'\narchives='%s/'\n" "$STUB_DIR/lists" "$STUB_DIR/archives"
 )");
     // A slow step writes "started" into the test's folder, works for a
-    // second and a half, and then writes "done": ended half-way, it never
-    // writes it.
+    // second and a half, writing a line at its start and at its end, and
+    // then writes "done": ended half-way, it never writes it. As dpkg does,
+    // it stops when it cannot write a line.
     const std::string slow = R"(slow() {
   : >"$STUB_DIR/started"
+  echo "Unpacking scratch" || exit 2
   for _ in $(seq 30); do sleep 0.05; done
+  echo "Setting up scratch" || exit 2
   : >"$STUB_DIR/done"
 }
 )";
@@ -205,12 +208,14 @@ exit 1
   // The shell command that runs the script (a path in the source tree, or
   // absolute) with every signal at its default, in a session of its own,
   // as a terminal or a CI runner starts a job: no display, the scripts'
-  // environment, standard output and error into the copy's files.
-  std::string in_session(const std::string& script, const std::string& arguments, const std::string& missing) const {
+  // environment, standard output and error into the copy's files (or
+  // standard error where error says).
+  std::string in_session(const std::string& script, const std::string& arguments, const std::string& missing,
+                         const std::string& error = "") const {
     const fs::path program = script.front() == '/' ? fs::path(script) : fs::path(BRINDLAST_SOURCE_DIR) / script;
     return "env --default-signal -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + environment_with(missing) +
            " setsid '" + program.string() + "' " + arguments + " >'" + m_copy.standard_output().string() +
-           "' 2>'" + m_copy.standard_error().string() + "' </dev/null";
+           "' 2> " + (error.empty() ? "'" + m_copy.standard_error().string() + "'" : error) + " </dev/null";
   }
 
   // Runs a bash script in the copy's folder (up to a minute); its result
@@ -228,11 +233,15 @@ exit 1
   // stand-in has started sends it a signal: to its process group, as
   // Ctrl-C in a terminal does ("group"), to the script alone ("script"), or
   // SIGTERM to the whole session and SIGKILL half a second later, as a
-  // runner ends a job ("session"). The stand-in is waited for (up to 10 s)
+  // runner ends a job ("session"). With "output" no signal goes, but the
+  // script's standard error is a pipe whose reader leaves once the slow
+  // stand-in has written its first line, as a closed terminal or a runner
+  // that stops reading leaves it. The stand-in is waited for (up to 10 s)
   // before the result is read.
   signalled_result run_signalled(const std::string& script, const std::string& arguments, const std::string& how,
                                  const std::string& signal, const std::string& missing) const {
-    const std::vector<std::string> result = drive(in_session(script, arguments, missing) + " &\n" + R"(pid=$!
+    const std::string error = how == "output" ? ">(grep -m 1 -q Unpacking)" : "";
+    const std::vector<std::string> result = drive(in_session(script, arguments, missing, error) + " &\n" + R"(pid=$!
 for _ in $(seq 400); do [ -e started ] && break; sleep 0.05; done
 case )" + how + R"( in
   group) kill -)" + signal + R"( -- -$pid ;;
@@ -644,12 +653,13 @@ TEST_F(RunScript, AnInterruptedInstallIsRepairedFirstAndSaidSo) {
 // runs it: Ctrl-C in the terminal (SIGINT to the process group, here of
 // ./run.sh installing the virtual X server), the terminal closed (SIGHUP),
 // SIGTERM to tools/deps.sh alone, or SIGTERM then SIGKILL to the whole
-// session of tools/test.sh, as a CI runner ends a job. The install (a slow
-// stand-in that a signal would end) runs to its end; the script waits for
-// it, says why, and then ends with 128 and the signal's number, or, killed,
-// leaves it to finish on its own. A signal during the repair of an
-// interrupted install lets the repair finish, and nothing is installed
-// after it.
+// session of tools/test.sh, as a CI runner ends a job; nor the script's
+// output closed under it (its reader gone). The install (a slow stand-in
+// that a signal, or a line it cannot write, would end) runs to its end; the
+// script waits for it, says why, and then ends with 128 and the signal's
+// number, or, killed, leaves it to finish on its own. A signal during the
+// repair of an interrupted install lets the repair finish, and nothing is
+// installed after it.
 TEST_F(RunScript, APackageInstallIsNeverEndedHalfWay) {
   as_root(true);
   stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
@@ -674,6 +684,8 @@ TEST_F(RunScript, APackageInstallIsNeverEndedHalfWay) {
        "session", "TERM", "install", -1, false},
       {"SIGTERM to tools/deps.sh alone during the repair", "tools/deps.sh", "", "script", "TERM", "configure",
        143, true},
+      {"the output of tools/deps.sh closed during its install", "tools/deps.sh", "", "output", "", "install", -1,
+       true},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -688,10 +700,12 @@ TEST_F(RunScript, APackageInstallIsNeverEndedHalfWay) {
     if (r.waits) {
       EXPECT_TRUE(result.done_at_end) << "the script ended before the install: " << result.err;
     }
-    EXPECT_NE(result.err.find("BrindlastSelector: SIG" + r.signal +
-                              ": the package install runs on to its end, never ended half-way"),
-              std::string::npos)
-        << result.err;
+    if (!r.signal.empty()) {
+      EXPECT_NE(result.err.find("BrindlastSelector: SIG" + r.signal +
+                                ": the package install runs on to its end, never ended half-way"),
+                std::string::npos)
+          << result.err;
+    }
     if (r.slow == "configure") {
       EXPECT_EQ(result.calls.find("called: apt-get"), std::string::npos) << result.calls;
       EXPECT_FALSE(fs::exists(admin() / "updates" / "0000"));
