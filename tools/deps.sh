@@ -17,8 +17,9 @@
 # system broken for every later install): each command that installs or
 # repairs runs in a session of its own with the signals that end a process
 # ignored, so that neither a Ctrl-C in the terminal nor the end of the
-# caller's session (a CI step ended, a runner's job) reaches it, and the
-# script waits for it. A signal to the script meanwhile is said and ends it
+# caller's session (a CI step ended, a runner's job) reaches it, its output
+# relayed so that a closed output does not stop it, and the script waits
+# for it. A signal to the script meanwhile is said and ends it
 # once the command has ended; no further command starts. What kills the
 # script outright (SIGKILL) leaves the command to finish on its own. Such a
 # command carries BRINDLAST_PACKAGE_INSTALL=yes in its environment, by
@@ -33,8 +34,9 @@
 # --guarded COMMAND...: used by the script itself to run such a command.
 set -euo pipefail
 exec >&2
-# The script's own lines begin as the program's do.
-say() { echo "BrindlastSelector: $*"; }
+# The script's own lines begin as the program's do. A line that cannot be
+# written (the output closed) ends nothing.
+say() { echo "BrindlastSelector: $*" || true; }
 
 # dpkg's database folder (DPKG_ADMINDIR, as dpkg reads it) and apt's lists
 # and package cache: a process that holds one of their locks is installing
@@ -100,13 +102,18 @@ locked_here() {
 
 # The command that installs or repairs, run by guarded below in a session
 # of its own (this script leads it) with the signals that end a process
-# ignored. Once it has ended, what it started that still installs there
-# (dpkg, when apt-get was killed) is waited for, then apt's leftovers go.
+# ignored. It writes into a pipe that tee reads to its end whatever becomes
+# of the output beyond (a closed terminal, a reader gone): dpkg stops at a
+# line it cannot write, which would end the install half-way. Once it has
+# ended, what it started that still installs here (dpkg, when apt-get was
+# killed) is waited for, then apt's leftovers go.
 if [ "${1:-}" = --guarded ]; then
   shift
-  trap '' HUP INT QUIT TERM
-  status=0
-  "$@" || status=$?
+  trap '' HUP INT QUIT TERM PIPE
+  set +e
+  "$@" 2>&1 | tee --output-error=warn /dev/null 2>/dev/null
+  status=${PIPESTATUS[0]}
+  set -e
   while locked_here; do sleep 0.2; done
   remove_apt_leftovers
   exit "$status"
