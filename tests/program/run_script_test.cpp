@@ -119,8 +119,9 @@ fi
     // apt-get lets the package lists be updated, so that the install shows
     // what it was asked for; the install then fails, as the real one does
     // while dpkg's journal holds changes or another holds dpkg's lock. When
-    // asked, it is slow, or leaves apt's folder of links to the packages
-    // behind, as an apt-get killed does.
+    // asked, it is slow, reads an answer from its standard input (as dpkg
+    // asks about a changed configuration file), or leaves apt's folder of
+    // links to the packages behind, as an apt-get killed does.
     stub("apt-get", slow + R"(echo 'called: apt-get '"$*" >>"$STUB_LOG"
 [ "$*" = 'update -qq' ] && exit 0
 for file in "$DPKG_ADMINDIR"/updates/*; do
@@ -135,6 +136,11 @@ if ! flock -n 9; then
   exit 100
 fi
 case " ${STUB_SLOW:-} " in *" install "*) slow ;; esac
+if [ -n "${STUB_ASK:-}" ]; then
+  answer=none
+  read -r answer || true
+  echo "answered: $answer" >>"$STUB_LOG"
+fi
 if [ -n "${STUB_LEAVE:-}" ]; then
   left=$(mktemp -d "$TMPDIR/apt-dpkg-install-XXXXXX")
   ln -s /var/cache/apt/archives/cmake.deb "$left/0-cmake.deb"
@@ -209,13 +215,14 @@ exit 1
   // absolute) with every signal at its default, in a session of its own,
   // as a terminal or a CI runner starts a job: no display, the scripts'
   // environment, standard output and error into the copy's files (or
-  // standard error where error says).
+  // standard error where error says), nothing on standard input (or what
+  // input says).
   std::string in_session(const std::string& script, const std::string& arguments, const std::string& missing,
-                         const std::string& error = "") const {
+                         const std::string& error = "", const std::string& input = "/dev/null") const {
     const fs::path program = script.front() == '/' ? fs::path(script) : fs::path(BRINDLAST_SOURCE_DIR) / script;
     return "env --default-signal -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + environment_with(missing) +
            " setsid '" + program.string() + "' " + arguments + " >'" + m_copy.standard_output().string() +
-           "' 2> " + (error.empty() ? "'" + m_copy.standard_error().string() + "'" : error) + " </dev/null";
+           "' 2> " + (error.empty() ? "'" + m_copy.standard_error().string() + "'" : error) + " <" + input;
   }
 
   // Runs a bash script in the copy's folder (up to a minute); its result
@@ -799,6 +806,20 @@ TEST_F(RunScript, AptsFolderLeftByAnInterruptedInstallIsRemoved) {
   std::size_t named = 0;
   for (auto at = r.err.find(removed); at != std::string::npos; at = r.err.find(removed, at + 1)) ++named;
   EXPECT_EQ(named, 2u) << r.err;
+}
+
+// An install reads what it asks (dpkg's question about a changed
+// configuration file) from the script's standard input, a terminal where
+// the user answers, as it did before it ran in a session of its own.
+TEST_F(RunScript, AnInstallReadsTheScriptsInput) {
+  as_root(true);
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
+  environment = "STUB_ASK=1";
+  const std::vector<std::string> result =
+      drive("printf 'N\\n' >answer\n" + in_session("tools/deps.sh", "", "cmake", "", "answer") + "\necho $? >result\n");
+  ASSERT_EQ(result.size(), 1u);
+  EXPECT_EQ(result[0], "1");  // the stand-in's install fails
+  EXPECT_NE(temp_folder::read_file(log()).find("answered: N\n"), std::string::npos) << temp_folder::read_file(log());
 }
 
 }  // namespace
