@@ -19,9 +19,9 @@
 # ignored, so that neither a Ctrl-C in the terminal nor the end of the
 # caller's session (a CI step ended, a runner's job) reaches it, its output
 # relayed so that a closed output does not stop it, and the script waits
-# for it. A signal to the script meanwhile is said and ends it
-# once the command has ended; no further command starts. What kills the
-# script outright (SIGKILL) leaves the command to finish on its own. Such a
+# for it. A signal to the script meanwhile is said and ends it once the
+# command has ended; no further command starts. What kills the script
+# outright (SIGKILL) leaves the command to finish on its own. Such a
 # command carries BRINDLAST_PACKAGE_INSTALL=yes in its environment, by
 # which .ci/run finds it to wait for it. An install that runs when packages
 # are needed (another's, or one left to finish on its own) is waited for
@@ -263,9 +263,11 @@ fi
 
 # Runs one command that installs or repairs as root (through sudo when
 # needed) to its end: in a session of its own, by this script with
-# --guarded, its signals ignored from the start. A signal that lands
-# meanwhile is said and ends the script, with 128 and its number, once the
-# command has ended.
+# --guarded, its signals ignored from the start, with the script's
+# standard input (a command started with & would get the empty file), from
+# which dpkg reads the answer to a question. A signal that lands meanwhile
+# is said and ends the script, with 128 and its number, once the command
+# has ended.
 self=$(readlink -f "${BASH_SOURCE[0]}")
 stopped=""
 on_signal() {
@@ -282,7 +284,7 @@ guarded() {
   (
     trap '' HUP INT QUIT TERM
     exec $SUDO setsid -w env BRINDLAST_PACKAGE_INSTALL=yes bash "$self" --guarded "$@"
-  ) &
+  ) <&0 &
   pid=$!
   while :; do
     status=0
