@@ -116,14 +116,18 @@ if [ -f "$STUB_STATES" ]; then
   mv "$STUB_STATES.new" "$STUB_STATES"
 fi
 )");
-    // apt-get lets the package lists be updated, so that the install shows
-    // what it was asked for; the install then fails, as the real one does
-    // while dpkg's journal holds changes or another holds dpkg's lock. When
-    // asked, it is slow, reads an answer from its standard input (as dpkg
-    // asks about a changed configuration file), or leaves apt's folder of
-    // links to the packages behind, as an apt-get killed does.
+    // apt-get lets the package lists be updated (slowly when asked), so
+    // that the install shows what it was asked for; the install then fails,
+    // as the real one does while dpkg's journal holds changes or another
+    // holds dpkg's lock. When asked, it is slow, reads an answer from its
+    // standard input (as dpkg asks about a changed configuration file), or
+    // leaves apt's folder of links to the packages behind, as an apt-get
+    // killed does.
     stub("apt-get", slow + R"(echo 'called: apt-get '"$*" >>"$STUB_LOG"
-[ "$*" = 'update -qq' ] && exit 0
+if [ "$*" = 'update -qq' ]; then
+  case " ${STUB_SLOW:-} " in *" update "*) slow ;; esac
+  exit 0
+fi
 for file in "$DPKG_ADMINDIR"/updates/*; do
   if [ -e "$file" ]; then
     echo "E: dpkg was interrupted, you must manually run 'dpkg --configure -a' to correct the problem."
@@ -820,6 +824,18 @@ TEST_F(RunScript, AnInstallReadsTheScriptsInput) {
   ASSERT_EQ(result.size(), 1u);
   EXPECT_EQ(result[0], "1");  // the stand-in's install fails
   EXPECT_NE(temp_folder::read_file(log()).find("answered: N\n"), std::string::npos) << temp_folder::read_file(log());
+}
+
+// Updating the package lists installs nothing, and ended half-way it breaks
+// nothing: Ctrl-C during it ends ./run.sh at once, and nothing is
+// installed after it.
+TEST_F(RunScript, CtrlCDuringTheUpdateOfThePackageListsEndsTheRunAtOnce) {
+  as_root(true);
+  environment = "STUB_SLOW=update";
+  const signalled_result result = run_signalled("run.sh", "", "group", "INT", "xvfb xauth");
+  EXPECT_EQ(result.status, 130) << result.err;
+  EXPECT_FALSE(result.done_at_end) << "the script waited for the update: " << result.err;
+  EXPECT_EQ(result.calls.find("called: apt-get install"), std::string::npos) << result.calls;
 }
 
 }  // namespace
