@@ -302,7 +302,9 @@ if [ -n "$reason" ]; then
 fi
 if [ ${#missing[@]} -gt 0 ]; then
   say "Installing: ${missing[*]}"
-  guarded apt-get update -qq
+  # Updating the lists installs nothing, and ended half-way breaks nothing:
+  # a signal ends it at once.
+  $SUDO apt-get update -qq
   guarded env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 if [ -n "$locale_missing" ]; then
