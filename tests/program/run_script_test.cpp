@@ -247,10 +247,11 @@ exit 1
   // runner ends a job ("session"). With "output" no signal goes, but the
   // script's standard error is a pipe whose reader leaves once the slow
   // stand-in has written its first line, as a closed terminal or a runner
-  // that stops reading leaves it. The stand-in is waited for (up to 10 s)
-  // before the result is read.
+  // that stops reading leaves it. The stand-in is waited for (up to 10 s,
+  // unless it is not to end its work) before the result is read.
   signalled_result run_signalled(const std::string& script, const std::string& arguments, const std::string& how,
-                                 const std::string& signal, const std::string& missing) const {
+                                 const std::string& signal, const std::string& missing,
+                                 bool await_done = true) const {
     const std::string error = how == "output" ? ">(grep -m 1 -q Unpacking)" : "";
     const std::vector<std::string> result = drive(in_session(script, arguments, missing, error) + " &\n" + R"(pid=$!
 for _ in $(seq 400); do [ -e started ] && break; sleep 0.05; done
@@ -263,7 +264,7 @@ status=0
 wait $pid || status=$?
 done_at_end=no
 [ ! -e done ] || done_at_end=yes
-for _ in $(seq 200); do [ -e done ] && break; sleep 0.05; done
+for _ in $(seq )" + std::string(await_done ? "200" : "0") + R"(); do [ -e done ] && break; sleep 0.05; done
 echo "$status $done_at_end" >result
 )");
     signalled_result r;
@@ -832,7 +833,7 @@ TEST_F(RunScript, AnInstallReadsTheScriptsInput) {
 TEST_F(RunScript, CtrlCDuringTheUpdateOfThePackageListsEndsTheRunAtOnce) {
   as_root(true);
   environment = "STUB_SLOW=update";
-  const signalled_result result = run_signalled("run.sh", "", "group", "INT", "xvfb xauth");
+  const signalled_result result = run_signalled("run.sh", "", "group", "INT", "xvfb xauth", false);
   EXPECT_EQ(result.status, 130) << result.err;
   EXPECT_FALSE(result.done_at_end) << "the script waited for the update: " << result.err;
   EXPECT_EQ(result.calls.find("called: apt-get install"), std::string::npos) << result.calls;
