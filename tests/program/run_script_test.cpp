@@ -781,8 +781,9 @@ TEST_F(RunScript, ARunningInstallIsWaitedForFirst) {
 // leaves there when it is killed. Once the install that left it is over,
 // the script removes it and names it: one found before the install, and
 // one that the install itself leaves (the stand-in leaves it as a killed
-// apt-get would). Nothing else goes: a folder of that name holding a file
-// of its own, a file of that name, other names.
+// apt-get would); as root also when nothing is to be installed. Nothing
+// else goes: a folder of that name holding a file of its own, a file of
+// that name, other names.
 TEST_F(RunScript, AptsFolderLeftByAnInterruptedInstallIsRemoved) {
   as_root(true);
   stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
@@ -811,6 +812,13 @@ TEST_F(RunScript, AptsFolderLeftByAnInterruptedInstallIsRemoved) {
   std::size_t named = 0;
   for (auto at = r.err.find(removed); at != std::string::npos; at = r.err.find(removed, at + 1)) ++named;
   EXPECT_EQ(named, 2u) << r.err;
+
+  links("apt-dpkg-install-Ef34Gh");
+  const run_result nothing = run("", "", "tools/deps.sh");
+  EXPECT_EQ(nothing.status, 0) << nothing.err;
+  EXPECT_EQ(nothing.err, removed + (tmp / "apt-dpkg-install-Ef34Gh").string() + "\n");
+  EXPECT_FALSE(fs::exists(tmp / "apt-dpkg-install-Ef34Gh"));
+  EXPECT_TRUE(fs::exists(tmp / "apt-dpkg-install-Keep01"));
 }
 
 // An install reads what it asks (dpkg's question about a changed
