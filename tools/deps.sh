@@ -204,10 +204,13 @@ reinstall() { halfway | awk '$2 == "half-installed" || $2 == "reinstreq" { print
 needs
 # A package install that runs now may be half-way through: what it leaves
 # half-way is not taken for interrupted, and while nothing is needed it is
-# not waited for.
+# not waited for. Root removes apt's leftovers all the same.
 reason=""
 [ -n "$(install_holders)" ] || reason=$(interrupted)
-[ ${#missing[@]} -gt 0 ] || [ -n "$locale_missing" ] || [ -n "$reason" ] || exit 0
+if [ ${#missing[@]} -eq 0 ] && [ -z "$locale_missing" ] && [ -z "$reason" ]; then
+  [ "$(id -u)" -ne 0 ] || remove_apt_leftovers
+  exit 0
+fi
 
 # An install that runs (another user's, or one that an interrupted run left
 # to finish on its own) is waited for before anything is judged or done.
