@@ -11,10 +11,114 @@
 # As root it installs them; otherwise through sudo. A user who has neither
 # is told what is missing and the one command an administrator runs, and the
 # script ends with status 1. Its own lines go to standard error.
+#
+# Every script here installs through this one, and a package install is
+# never ended half-way (dpkg cut off while it unpacks leaves the package
+# system broken for every later install): each command that installs or
+# repairs runs in a session of its own with the signals that end a process
+# ignored, so that neither a Ctrl-C in the terminal nor the end of the
+# caller's session (a CI step ended, a runner's job) reaches it, its output
+# relayed so that a closed output does not stop it, and the script waits
+# for it. A signal to the script meanwhile is said and ends it once the
+# command has ended; no further command starts. What kills the script
+# outright (SIGKILL) leaves the command to finish on its own. Such a
+# command carries BRINDLAST_PACKAGE_INSTALL=yes in its environment, by
+# which .ci/run finds it to wait for it. An install that runs when packages
+# are needed (another's, or one left to finish on its own) is waited for
+# first. An install that was interrupted all the same (dpkg's journal holds
+# changes not yet recorded, or packages are left half-way) is repaired with
+# dpkg --configure -a before anything is installed, and the log says so; a
+# user without root rights is given that command too. The folder of links
+# to the packages that apt-get hands to dpkg, which it leaves in the
+# temporary directory when it is killed, is removed once no install runs.
+# --guarded COMMAND...: used by the script itself to run such a command.
 set -euo pipefail
 exec >&2
-# The script's own lines begin as the program's do.
-say() { echo "BrindlastSelector: $*"; }
+# The script's own lines begin as the program's do. A line that cannot be
+# written (the output closed) ends nothing.
+say() { echo "BrindlastSelector: $*" || true; }
+
+# dpkg's database folder (DPKG_ADMINDIR, as dpkg reads it) and apt's lists
+# and package cache: a process that holds one of their locks is installing
+# or updating.
+admindir=${DPKG_ADMINDIR:-/var/lib/dpkg}
+lists=/var/lib/apt/lists/ archives=/var/cache/apt/archives/
+eval "$(apt-config shell lists Dir::State::lists/d archives Dir::Cache::archives/d 2>/dev/null || true)"
+
+# The processes that hold one of those locks, one "PID COMMAND" a line, as
+# the kernel lists the locks (/proc/locks: "N: TYPE ADVISORY MODE PID
+# MAJOR:MINOR:INODE START END", the device's numbers in hexadecimal; "->"
+# after N marks a process that waits for the lock).
+install_holders() {
+  local file device inode keys=" " fields id major minor pid command
+  for file in "$admindir/lock-frontend" "$admindir/lock" "${lists%/}/lock" "${archives%/}/lock"; do
+    read -r device inode < <(stat -L -c '%D %i' "$file" 2>/dev/null) || continue
+    device=$((16#$device))
+    keys+="$((((device >> 8) & 0xfff) | ((device >> 32) & ~0xfff))):$(((device & 0xff) | ((device >> 12) & ~0xff))):$inode "
+  done
+  [ "$keys" != " " ] || return 0
+  while read -r -a fields; do
+    [ "${fields[1]:-}" != "->" ] || continue
+    id=${fields[5]:-}
+    major=${id%%:*} id=${id#*:}
+    minor=${id%%:*} inode=${id#*:}
+    [[ $major =~ ^[0-9a-f]+$ && $minor =~ ^[0-9a-f]+$ ]] || continue
+    [[ $keys == *" $((16#$major)):$((16#$minor)):$inode "* ]] || continue
+    pid=${fields[4]}
+    command=$(tr '\0\n' '  ' 2>/dev/null <"/proc/$pid/cmdline") || true
+    echo "$pid ${command% }"
+  done </proc/locks
+}
+
+# Removes the folders of links to the packages that apt-get hands to dpkg
+# ("apt-dpkg-install-" and six characters, in the temporary directory that
+# apt-get run here takes) that an apt-get killed left behind, and says so:
+# only while no install runs, only folders of the user that installs that
+# hold nothing but links, made before the look at the locks (a new
+# install's are newer).
+remove_apt_leftovers() {
+  local before=${EPOCHREALTIME/,/.} folder
+  [ -z "$(install_holders)" ] || return 0
+  for folder in "${TMPDIR:-/tmp}"/apt-dpkg-install-??????; do
+    if [ -L "$folder" ] || [ ! -d "$folder" ]; then continue; fi
+    [ "$(stat -c %u "$folder")" = "$EUID" ] || continue
+    [ -z "$(find "$folder" -maxdepth 0 -newermt "@$before")" ] || continue
+    [ -z "$(find "$folder" -mindepth 1 ! -type l -print -quit)" ] || continue
+    rm -rf -- "$folder"
+    say "Removed apt's folder of links to the packages, left in the temporary directory by an install that was interrupted: $folder"
+  done
+}
+
+# Whether a process of this script's session holds a lock of dpkg or apt.
+locked_here() {
+  local pid stat fields
+  while read -r pid _; do
+    { read -r stat <"/proc/$pid/stat"; } 2>/dev/null || continue
+    read -ra fields <<<"${stat##*) }"
+    [ "${fields[3]}" != "$$" ] || return 0
+  done < <(install_holders)
+  return 1
+}
+
+# The command that installs or repairs, run by guarded below in a session
+# of its own (this script leads it) with the signals that end a process
+# ignored. It writes into a pipe that tee reads to its end whatever becomes
+# of the output beyond (a closed terminal, a reader gone): dpkg stops at a
+# line it cannot write, which would end the install half-way. Once it has
+# ended, what it started that still installs here (dpkg, when apt-get was
+# killed) is waited for, then apt's leftovers go.
+if [ "${1:-}" = --guarded ]; then
+  shift
+  trap '' HUP INT QUIT TERM PIPE
+  set +e
+  "$@" 2>&1 | tee --output-error=warn /dev/null 2>/dev/null
+  status=${PIPESTATUS[0]}
+  set -e
+  while locked_here; do sleep 0.2; done
+  remove_apt_leftovers
+  exit "$status"
+fi
+
 tests=yes
 later=()
 while [ $# -gt 0 ]; do
@@ -47,23 +151,83 @@ packages+=("$@")
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 
 # The packages of a list that are not installed and not named yet.
-missing=()
 add_missing() {
   local p
   for p in "$@"; do
     installed "$p" || [[ " ${missing[*]} " == *" $p "* ]] || missing+=("$p")
   done
 }
-add_missing "${packages[@]}"
-# The tests run a second time under a locale with a decimal comma.
-locale_missing=""
-# The list is read whole first: grep -q stops reading at its match, and
-# under pipefail the writer's broken pipe would count as a locale missing.
-if [ -n "$tests" ] && ! grep -qix 'de_DE\.utf-\?8' <<<"$(locale -a 2>/dev/null || true)"; then
-  locale_missing=yes
-  installed locales || missing+=(locales)
+# What is needed: the packages missing, and whether the tests' locale is.
+needs() {
+  missing=()
+  add_missing "${packages[@]}"
+  # The tests run a second time under a locale with a decimal comma.
+  locale_missing=""
+  # The list is read whole first: grep -q stops reading at its match, and
+  # under pipefail the writer's broken pipe would count as a locale missing.
+  if [ -n "$tests" ] && ! grep -qix 'de_DE\.utf-\?8' <<<"$(locale -a 2>/dev/null || true)"; then
+    locale_missing=yes
+    installed locales || missing+=(locales)
+  fi
+}
+# The packages that an interrupted install left half-way, one "NAME STATE"
+# a line: unpacked or half-configured (dpkg --configure -a finishes them),
+# half-installed or marked for reinstallation (only installing them again
+# does), or awaiting triggers.
+halfway() {
+  dpkg-query -W -f='${Status} ${Package}\n' 2>/dev/null |
+    awk '$2 == "reinstreq" || $3 ~ /^(half-installed|unpacked|half-configured|triggers-awaited|triggers-pending)$/ {
+      print $4, ($2 == "reinstreq" ? "reinstreq" : $3)
+    }' || true
+}
+# Why dpkg's last install counts as interrupted, or nothing: its journal
+# holds changes not yet written into its database (dpkg, and apt-get after
+# it, then refuse to install: "dpkg was interrupted"), or packages are left
+# half-way.
+interrupted() {
+  local file reasons=() left
+  for file in "$admindir"/updates/*; do
+    if [[ ${file##*/} =~ ^[0-9]+$ ]]; then
+      reasons+=("dpkg's journal holds changes not yet recorded")
+      break
+    fi
+  done
+  left=$(halfway | awk '{ printf "%s%s (%s)", (NR > 1 ? ", " : ""), $1, $2 }')
+  [ -z "$left" ] || reasons+=("left half-way: $left")
+  [ ${#reasons[@]} -gt 0 ] || return 0
+  left=$(printf '; %s' "${reasons[@]}")
+  echo "${left#; }"
+}
+# Packages that only installing them again finishes.
+reinstall() { halfway | awk '$2 == "half-installed" || $2 == "reinstreq" { print $1 }'; }
+
+needs
+# A package install that runs now may be half-way through: what it leaves
+# half-way is not taken for interrupted, and while nothing is needed it is
+# not waited for. Root removes apt's leftovers all the same.
+reason=""
+[ -n "$(install_holders)" ] || reason=$(interrupted)
+if [ ${#missing[@]} -eq 0 ] && [ -z "$locale_missing" ] && [ -z "$reason" ]; then
+  [ "$(id -u)" -ne 0 ] || remove_apt_leftovers
+  exit 0
 fi
-[ ${#missing[@]} -gt 0 ] || [ -n "$locale_missing" ] || exit 0
+
+# An install that runs (another user's, or one that an interrupted run left
+# to finish on its own) is waited for before anything is judged or done.
+holders=$(install_holders)
+if [ -n "$holders" ]; then
+  say "A package install runs, which is waited for first: $(echo "$holders" | paste -sd ';' | sed 's/;/; /g')"
+  while [ -n "$(install_holders)" ]; do sleep 1; done
+  needs
+  reason=$(interrupted)
+  [ ${#missing[@]} -gt 0 ] || [ -n "$locale_missing" ] || [ -n "$reason" ] || exit 0
+fi
+# Packages left half-installed are installed again with the others.
+if [ -n "$reason" ]; then
+  # shellcheck disable=SC2046
+  add_missing $(reinstall)
+fi
+repair="dpkg --configure -a"
 
 # Root runs the steps itself; another user through sudo, when it is there
 # and grants the right (asking for the password only on a terminal).
@@ -73,12 +237,19 @@ if [ "$(id -u)" -ne 0 ]; then
     { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
     SUDO=sudo
   else
+    [ -z "$reason" ] || say "An earlier package install was interrupted ($reason): dpkg must finish it ($repair)"
+    [ ${#missing[@]} -gt 0 ] || [ -n "$locale_missing" ] || {
+      say "Repairing it needs root rights. An administrator runs, as root:"
+      echo "  $repair"
+      exit 0
+    }
     [ ${#missing[@]} -eq 0 ] || say "Missing packages: ${missing[*]}"
     [ -z "$locale_missing" ] || say "Missing locale: de_DE.UTF-8 (for the tests)"
     # The administrator's command, as root; with what later runs need.
     needed=${#missing[@]}
     add_missing "${later[@]}"
     steps=()
+    [ -z "$reason" ] || steps+=("$repair")
     if [ ${#missing[@]} -gt 0 ]; then
       steps+=("apt-get update -qq"
         "env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ${missing[*]}")
@@ -93,12 +264,53 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
 fi
 
+# Runs one command that installs or repairs as root (through sudo when
+# needed) to its end: in a session of its own, by this script with
+# --guarded, its signals ignored from the start, with the script's
+# standard input (a command started with & would get the empty file), from
+# which dpkg reads the answer to a question. A signal that lands meanwhile
+# is said and ends the script, with 128 and its number, once the command
+# has ended.
+self=$(readlink -f "${BASH_SOURCE[0]}")
+stopped=""
+on_signal() {
+  [ -z "$stopped" ] || return 0
+  stopped=$1
+  say "SIG$(kill -l "$1"): the package install runs on to its end, never ended half-way; the script stops then"
+}
+guarded() {
+  local pid status number
+  for number in 1 2 3 15; do
+    # shellcheck disable=SC2064
+    trap "on_signal $number" "$number"
+  done
+  (
+    trap '' HUP INT QUIT TERM
+    exec $SUDO setsid -w env BRINDLAST_PACKAGE_INSTALL=yes bash "$self" --guarded "$@"
+  ) <&0 &
+  pid=$!
+  while :; do
+    status=0
+    wait "$pid" || status=$?
+    if [ "$status" -le 128 ] || ! kill -0 "$pid" 2>/dev/null; then break; fi
+  done
+  trap - HUP INT QUIT TERM
+  [ -z "$stopped" ] || exit $((128 + stopped))
+  return "$status"
+}
+
+if [ -n "$reason" ]; then
+  say "An earlier package install was interrupted ($reason); repairing it first: $repair"
+  guarded env DEBIAN_FRONTEND=noninteractive dpkg --configure -a
+fi
 if [ ${#missing[@]} -gt 0 ]; then
   say "Installing: ${missing[*]}"
+  # Updating the lists installs nothing, and ended half-way breaks nothing:
+  # a signal ends it at once.
   $SUDO apt-get update -qq
-  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  guarded env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 if [ -n "$locale_missing" ]; then
   say "Generating the locale de_DE.UTF-8"
-  $SUDO localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
+  guarded localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 fi

@@ -8,7 +8,12 @@
 // line), the package queries (every package installed but those the test
 // calls missing) and every command that would install something or start
 // the virtual server (each records that it was called and fails). The
-// program is the test's copy, taken as the script's build folder.
+// program is the test's copy, taken as the script's build folder. The
+// package system is the test's own too: dpkg's database folder
+// (DPKG_ADMINDIR), apt's folders (apt-config) and the temporary directory
+// are in the test's folder, and dpkg, dpkg-query and apt-get are stand-ins
+// that keep their state there, so that no test waits for, repairs or
+// removes anything of the machine's.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -22,6 +27,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "joist/brindlast.h"
 #include "joist/load_standard.h"
@@ -59,22 +65,110 @@ class RunScript : public ::testing::Test {
 
   RunScript() {
     fs::create_directory(stubs());
+    fs::create_directories(admin() / "updates");
+    fs::create_directories(temporary());
     stub("cmake",
          "echo \"$*\" >>\"$STUB_LOG\"\n"
          "case \"$1\" in --build) echo '[1/1] Linking CXX executable BrindlastSelector' ;; esac\n");
-    stub("dpkg-query",
-         "for p in $STUB_MISSING; do [ \"$p\" = \"${!#}\" ] && exit 1; done\n"
-         "printf 'install ok installed'\n");
+    // A package's status: not installed when named missing, as the file of
+    // states gives it (a package left half-way), else installed; without a
+    // package, the states of the file's packages in the format asked for.
+    stub("dpkg-query", R"(if [ $# -eq 2 ]; then
+  [ -f "$STUB_STATES" ] || exit 0
+  format=${2#-f=}
+  while read -r want flag state name; do
+    line=${format//'${Status}'/"$want $flag $state"}
+    printf "${line//'${Package}'/$name}"
+  done <"$STUB_STATES"
+  exit 0
+fi
+for p in $STUB_MISSING; do [ "$p" = "${!#}" ] && exit 1; done
+if [ -f "$STUB_STATES" ]; then
+  while read -r want flag state name; do
+    [ "$name" = "${!#}" ] && { printf '%s' "$want $flag $state"; exit 0; }
+  done <"$STUB_STATES"
+fi
+printf 'install ok installed'
+)");
     stub("locale", "printf 'C\\nC.utf8\\nPOSIX\\n'\n");
-    // apt-get lets the package lists be updated, so that the install shows
-    // what it was asked for.
-    for (const char* installer : {"apt-get", "sudo", "localedef", "xvfb-run"})
-      stub(installer, std::string("echo 'called: ") + installer + " '\"$*\" >>\"$STUB_LOG\"\n" +
-                          "[ \"$*\" = 'update -qq' ] && exit 0\nexit 1\n");
+    stub("apt-config", R"(printf "lists='%s/'\narchives='%s/'\n" "$STUB_DIR/lists" "$STUB_DIR/archives"
+)");
+    // A slow step writes "started" into the test's folder, works for a
+    // second and a half, writing a line at its start and at its end, and
+    // then writes "done": ended half-way, it never writes it. As dpkg does,
+    // it stops when it cannot write a line.
+    const std::string slow = R"(slow() {
+  : >"$STUB_DIR/started"
+  echo "Unpacking scratch" || exit 2
+  for _ in $(seq 30); do sleep 0.05; done
+  echo "Setting up scratch" || exit 2
+  : >"$STUB_DIR/done"
+}
+)";
+    // dpkg --configure -a empties the journal and configures what was left
+    // unpacked or half-configured; a package left half-installed stays so.
+    stub("dpkg", slow + R"(echo 'called: dpkg '"$*" >>"$STUB_LOG"
+[ "$*" = "--configure -a" ] || exit 1
+case " ${STUB_SLOW:-} " in *" configure "*) slow ;; esac
+rm -f "$DPKG_ADMINDIR"/updates/*
+if [ -f "$STUB_STATES" ]; then
+  grep -E ' (half-installed|reinstreq) ' "$STUB_STATES" >"$STUB_STATES.new" || true
+  mv "$STUB_STATES.new" "$STUB_STATES"
+fi
+)");
+    // apt-get lets the package lists be updated (slowly when asked), so
+    // that the install shows what it was asked for; the install then fails,
+    // as the real one does while dpkg's journal holds changes or another
+    // holds dpkg's lock. When asked, it is slow, reads an answer from its
+    // standard input (as dpkg asks about a changed configuration file), or
+    // leaves apt's folder of links to the packages behind, as an apt-get
+    // killed does.
+    stub("apt-get", slow + R"(echo 'called: apt-get '"$*" >>"$STUB_LOG"
+if [ "$*" = 'update -qq' ]; then
+  case " ${STUB_SLOW:-} " in *" update "*) slow ;; esac
+  exit 0
+fi
+for file in "$DPKG_ADMINDIR"/updates/*; do
+  if [ -e "$file" ]; then
+    echo "E: dpkg was interrupted, you must manually run 'dpkg --configure -a' to correct the problem."
+    exit 100
+  fi
+done
+exec 9>>"$DPKG_ADMINDIR/lock-frontend"
+if ! flock -n 9; then
+  echo "E: Could not get lock $DPKG_ADMINDIR/lock-frontend"
+  exit 100
+fi
+case " ${STUB_SLOW:-} " in *" install "*) slow ;; esac
+if [ -n "${STUB_ASK:-}" ]; then
+  answer=none
+  read -r answer || true
+  echo "answered: $answer" >>"$STUB_LOG"
+fi
+if [ -n "${STUB_LEAVE:-}" ]; then
+  left=$(mktemp -d "$TMPDIR/apt-dpkg-install-XXXXXX")
+  ln -s /var/cache/apt/archives/cmake.deb "$left/0-cmake.deb"
+fi
+exit 1
+)");
+    for (const char* installer : {"sudo", "localedef", "xvfb-run"})
+      stub(installer, std::string("echo 'called: ") + installer + " '\"$*\" >>\"$STUB_LOG\"\nexit 1\n");
   }
 
   fs::path stubs() const { return m_copy.folder() / "stubs"; }
   fs::path log() const { return m_copy.folder() / "stub.log"; }
+  // dpkg's database folder, the file of packages' states, and the
+  // temporary directory, all the test's own.
+  fs::path admin() const { return m_copy.folder() / "dpkg"; }
+  fs::path states() const { return m_copy.folder() / "states"; }
+  fs::path temporary() const { return m_copy.folder() / "tmp"; }
+  bool exists(const std::string& name) const { return fs::exists(m_copy.folder() / name); }
+
+  // Who the scripts take the user for: root, or another without sudo.
+  void as_root(bool root) const {
+    stub("id", std::string("if [ \"$1\" = -u ]; then echo ") + (root ? "0" : "1000") +
+                   "; else exec /usr/bin/id \"$@\"; fi\n");
+  }
 
   void stub(const std::string& name, const std::string& body) const {
     const fs::path file = stubs() / name;
@@ -89,17 +183,24 @@ class RunScript : public ::testing::Test {
     std::string calls;  // the stand-ins' record
   };
 
+  // The scripts' environment: the stand-ins first on PATH and what they
+  // read, the test's package system and temporary directory, the build
+  // folder, JOBS=2, and what the test adds (environment).
+  std::string environment_with(const std::string& missing) const {
+    return "PATH='" + stubs().string() + ":" + std::getenv("PATH") + "' STUB_LOG='" + log().string() +
+           "' STUB_MISSING='" + missing + "' STUB_DIR='" + m_copy.folder().string() + "' STUB_STATES='" +
+           states().string() + "' DPKG_ADMINDIR='" + admin().string() + "' TMPDIR='" + temporary().string() +
+           "' BRINDLAST_BUILD='" + m_copy.folder().string() + "' JOBS=2 " + environment;
+  }
+
   // Runs the script of the source tree (./run.sh unless named; an absolute
   // path names one elsewhere) with the arguments, no display, the
   // stand-ins first on PATH, JOBS=2; the packages named missing are not
   // installed.
   run_result run(const std::string& arguments, const std::string& missing = not_installed,
                  const std::string& script = "run.sh") const {
-    const std::string environment = "PATH='" + stubs().string() + ":" + std::getenv("PATH") + "' STUB_LOG='" +
-                                    log().string() + "' STUB_MISSING='" + missing +
-                                    "' BRINDLAST_BUILD='" + m_copy.folder().string() + "' JOBS=2";
     run_result r;
-    r.status = m_copy.run(arguments, {.environment = environment,
+    r.status = m_copy.run(arguments, {.environment = environment_with(missing),
                                       .program = fs::path(BRINDLAST_SOURCE_DIR) / script});
     r.out = temp_folder::read_file(m_copy.standard_output());
     r.err = temp_folder::read_file(m_copy.standard_error());
@@ -108,6 +209,77 @@ class RunScript : public ::testing::Test {
     return r;
   }
 
+  // What a script run (run, run_signalled) ends with: its status, and
+  // whether the slow stand-in had done its work by then.
+  struct signalled_result : run_result {
+    bool done_at_end = false;
+  };
+
+  // The shell command that runs the script (a path in the source tree, or
+  // absolute) with every signal at its default, in a session of its own,
+  // as a terminal or a CI runner starts a job: no display, the scripts'
+  // environment, standard output and error into the copy's files (or
+  // standard error where error says), nothing on standard input (or what
+  // input says).
+  std::string in_session(const std::string& script, const std::string& arguments, const std::string& missing,
+                         const std::string& error = "", const std::string& input = "/dev/null") const {
+    const fs::path program = script.front() == '/' ? fs::path(script) : fs::path(BRINDLAST_SOURCE_DIR) / script;
+    return "env --default-signal -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + environment_with(missing) +
+           " setsid '" + program.string() + "' " + arguments + " >'" + m_copy.standard_output().string() +
+           "' 2> " + (error.empty() ? "'" + m_copy.standard_error().string() + "'" : error) + " <" + input;
+  }
+
+  // Runs a bash script in the copy's folder (up to a minute); its result
+  // file, split into words.
+  std::vector<std::string> drive(const std::string& text) const {
+    const std::string driver = (m_copy.folder() / "driver.sh").string();
+    std::ofstream(driver) << "cd '" << m_copy.folder().string() << "'\n" << text;
+    fs::remove(m_copy.folder() / "result");
+    std::system(("timeout -k 5 60 bash '" + driver + "'").c_str());
+    std::istringstream in(temp_folder::read_file((m_copy.folder() / "result").string()));
+    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+  }
+
+  // Runs the script in the background (in_session) and once the slow
+  // stand-in has started sends it a signal: to its process group, as
+  // Ctrl-C in a terminal does ("group"), to the script alone ("script"), or
+  // SIGTERM to the whole session and SIGKILL half a second later, as a
+  // runner ends a job ("session"). With "output" no signal goes, but the
+  // script's standard error is a pipe whose reader leaves once the slow
+  // stand-in has written its first line, as a closed terminal or a runner
+  // that stops reading leaves it. The stand-in is waited for (up to 10 s,
+  // unless it is not to end its work) before the result is read.
+  signalled_result run_signalled(const std::string& script, const std::string& arguments, const std::string& how,
+                                 const std::string& signal, const std::string& missing,
+                                 bool await_done = true) const {
+    const std::string error = how == "output" ? ">(grep -m 1 -q Unpacking)" : "";
+    const std::vector<std::string> result = drive(in_session(script, arguments, missing, error) + " &\n" + R"(pid=$!
+for _ in $(seq 400); do [ -e started ] && break; sleep 0.05; done
+case )" + how + R"( in
+  group) kill -)" + signal + R"( -- -$pid ;;
+  script) kill -)" + signal + R"( $pid ;;
+  session) kill -TERM -- -$pid; sleep 0.5; kill -KILL -- -$pid ;;
+esac
+status=0
+wait $pid || status=$?
+done_at_end=no
+[ ! -e done ] || done_at_end=yes
+for _ in $(seq )" + std::string(await_done ? "200" : "0") + R"(); do [ -e done ] && break; sleep 0.05; done
+echo "$status $done_at_end" >result
+)");
+    signalled_result r;
+    if (result.size() == 2) {
+      r.status = std::stoi(result[0]);
+      r.done_at_end = result[1] == "yes";
+    }
+    r.out = temp_folder::read_file(m_copy.standard_output());
+    r.err = temp_folder::read_file(m_copy.standard_error());
+    r.calls = temp_folder::read_file(log());
+    fs::remove(log());
+    return r;
+  }
+
+  std::string environment;  // further NAME='value' settings of the scripts
   test_program::program_copy m_copy{"run_script"};
 };
 
@@ -384,6 +556,295 @@ endforeach()
       ++named;
     EXPECT_EQ(named, std::size(reasons)) << result.out;
   }
+}
+
+// A package install that was interrupted (dpkg's journal holds changes not
+// yet recorded, or packages are left half-way) is repaired with
+// dpkg --configure -a before anything is installed, and the log says so,
+// by whichever script installs: tools/deps.sh, ./run.sh, tools/test.sh,
+// and the fuzz and sanitizer scripts. Without it apt-get refuses every
+// install ("dpkg was interrupted"). A package left half-installed, which
+// only installing it again finishes, is installed with the others. A user
+// without root rights (and no sudo) is given the repair in the
+// administrator's command, or alone when nothing is missing, and goes on.
+TEST_F(RunScript, AnInterruptedInstallIsRepairedFirstAndSaidSo) {
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
+  stub("ctest", "echo \"called: ctest $*\" >>\"$STUB_LOG\"\n");
+  // The fuzz and sanitizer scripts run from a tree of their own, beside a
+  // copy of tools/deps.sh, so that they build nothing of the source tree.
+  const fs::path tools = m_copy.folder() / "tree" / "tools";
+  fs::create_directories(tools);
+  for (const char* script : {"deps.sh", "fuzz.sh", "sanitize.sh"}) {
+    fs::copy_file(fs::path(BRINDLAST_SOURCE_DIR) / "tools" / script, tools / script);
+    fs::permissions(tools / script, fs::perms::owner_all);
+  }
+  const std::string build = "'" + (m_copy.folder() / "build").string() + "'";
+  const std::string journal = "journal";
+  const std::string repair = "called: dpkg --configure -a\n";
+  struct row {
+    const char* what;
+    bool root;
+    std::string script;
+    std::string arguments;
+    std::string state;    // "journal", or a line of the file of states
+    std::string missing;  // packages not installed
+    int status;
+    std::string installed;  // the packages of the install, if one is asked for
+  };
+  const row rows[] = {
+      {"tools/deps.sh", true, "tools/deps.sh", "", journal, "", 0, ""},
+      {"tools/deps.sh with a package missing", true, "tools/deps.sh", "", "install ok half-configured libfoo1",
+       "cmake", 1, "cmake"},
+      {"tools/deps.sh, a package left half-installed", true, "tools/deps.sh", "",
+       "install reinstreq half-installed libc6-dev", "", 1, "libc6-dev"},
+      {"./run.sh -version", true, "run.sh", "-version", journal, "", 0, ""},
+      {"tools/test.sh", true, "tools/test.sh", build, "install ok unpacked libbar2", "", 0, ""},
+      {"tools/fuzz.sh", true, (tools / "fuzz.sh").string(), "5", journal, "clang", 1, "clang"},
+      {"tools/sanitize.sh", true, (tools / "sanitize.sh").string(), "", journal, "", 0, ""},
+      {"tools/deps.sh by a user without root rights", false, "tools/deps.sh", "", journal, "cmake", 1, "cmake"},
+      {"./run.sh -version by a user without root rights", false, "run.sh", "-version", journal, "", 0, ""},
+  };
+  const std::string install = "apt-get install -y -qq --no-install-recommends ";
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    as_root(r.root);
+    if (r.state == journal)
+      std::ofstream(admin() / "updates" / "0000") << "Package: libbaz0\nStatus: install ok unpacked\n\n";
+    else
+      std::ofstream(states()) << r.state << "\n";
+    const run_result result = run(r.arguments, r.missing, r.script);
+    EXPECT_EQ(result.status, r.status) << result.err;
+    const auto said = result.err.find("BrindlastSelector: An earlier package install was interrupted (");
+    EXPECT_NE(said, std::string::npos) << result.err;
+    if (r.state == journal) {
+      EXPECT_NE(result.err.find("dpkg's journal holds changes not yet recorded"), std::string::npos) << result.err;
+    } else {
+      const std::string name = r.state.substr(r.state.rfind(' ') + 1);
+      EXPECT_NE(result.err.find("left half-way: " + name + " ("), std::string::npos) << result.err;
+    }
+    if (r.root) {
+      // The repair comes first, said before it runs; no install meets the
+      // journal.
+      EXPECT_EQ(result.calls.find(repair), 0u) << result.calls;
+      EXPECT_NE(result.err.find("; repairing it first: dpkg --configure -a\n"), std::string::npos) << result.err;
+      EXPECT_EQ(result.err.find("dpkg was interrupted"), std::string::npos) << result.err;
+      EXPECT_FALSE(fs::exists(admin() / "updates" / "0000"));
+    } else {
+      EXPECT_EQ(result.calls.find("called: dpkg"), std::string::npos) << result.calls;
+      EXPECT_EQ(result.calls.find("called: apt-get"), std::string::npos) << result.calls;
+      const auto command = result.err.find("An administrator runs, as root:\n  dpkg --configure -a");
+      EXPECT_NE(command, std::string::npos) << result.err;
+      if (!r.installed.empty()) {
+        EXPECT_NE(result.err.find("  dpkg --configure -a && apt-get update -qq && "), std::string::npos)
+            << result.err;
+      } else {
+        EXPECT_NE(result.err.find("  dpkg --configure -a\n"), std::string::npos) << result.err;
+      }
+    }
+    const std::string& text = r.root ? result.calls : result.err;
+    const auto begin = text.find(install);
+    if (r.installed.empty()) {
+      EXPECT_EQ(begin, std::string::npos) << text;
+    } else if (begin == std::string::npos) {
+      ADD_FAILURE() << "no install of " << r.installed << ": " << text;
+    } else {
+      const auto from = begin + install.size();
+      EXPECT_EQ(words(text.substr(from, text.find('\n', from) - from)), words(r.installed)) << text;
+    }
+    // The scripts that go on after it run as without an interrupted install.
+    if (r.script == "run.sh") {
+      EXPECT_EQ(result.out.rfind("BrindlastSelector build:", 0), 0u) << result.out;
+    }
+    fs::remove_all(admin() / "updates");
+    fs::create_directory(admin() / "updates");
+    fs::remove(states());
+  }
+}
+
+// A package install is never ended half-way, whatever ends the script that
+// runs it: Ctrl-C in the terminal (SIGINT to the process group, here of
+// ./run.sh installing the virtual X server), the terminal closed (SIGHUP),
+// SIGTERM to tools/deps.sh alone, or SIGTERM then SIGKILL to the whole
+// session of tools/test.sh, as a CI runner ends a job; nor the script's
+// output closed under it (its reader gone). The install (a slow stand-in
+// that a signal, or a line it cannot write, would end) runs to its end; the
+// script waits for it, says why, and then ends with 128 and the signal's
+// number, or, killed, leaves it to finish on its own. A signal during the
+// repair of an interrupted install lets the repair finish, and nothing is
+// installed after it.
+TEST_F(RunScript, APackageInstallIsNeverEndedHalfWay) {
+  as_root(true);
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
+  struct row {
+    const char* what;
+    std::string script;
+    std::string arguments;
+    std::string how;
+    std::string signal;
+    std::string slow;  // the slow step: install or configure (the repair)
+    int status;        // -1: killed
+    bool waits;        // the script ends after the install (else the install finishes on its own)
+  };
+  const std::string build = "'" + (m_copy.folder() / "build").string() + "'";
+  const row rows[] = {
+      {"Ctrl-C during ./run.sh's install", "run.sh", "", "group", "INT", "install", 130, true},
+      // bash ends at once on SIGHUP, not so tools/deps.sh under it.
+      {"the terminal closed during ./run.sh's install", "run.sh", "", "group", "HUP", "install", 129, false},
+      {"SIGTERM to tools/deps.sh alone during its install", "tools/deps.sh", "", "script", "TERM", "install", 143,
+       true},
+      {"SIGTERM, then SIGKILL, to the session of tools/test.sh during its install", "tools/test.sh", build,
+       "session", "TERM", "install", -1, false},
+      {"SIGTERM to tools/deps.sh alone during the repair", "tools/deps.sh", "", "script", "TERM", "configure",
+       143, true},
+      {"the output of tools/deps.sh closed during its install", "tools/deps.sh", "", "output", "", "install", -1,
+       true},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    environment = "STUB_SLOW=" + r.slow;
+    if (r.slow == "configure") std::ofstream(admin() / "updates" / "0000") << "\n";
+    const signalled_result result = run_signalled(r.script, r.arguments, r.how, r.signal, "xvfb xauth");
+    // The install ran to its end.
+    EXPECT_TRUE(exists("done")) << result.err;
+    if (r.status >= 0) {
+      EXPECT_EQ(result.status, r.status) << result.err;
+    }
+    if (r.waits) {
+      EXPECT_TRUE(result.done_at_end) << "the script ended before the install: " << result.err;
+    }
+    if (!r.signal.empty()) {
+      EXPECT_NE(result.err.find("BrindlastSelector: SIG" + r.signal +
+                                ": the package install runs on to its end, never ended half-way"),
+                std::string::npos)
+          << result.err;
+    }
+    if (r.slow == "configure") {
+      EXPECT_EQ(result.calls.find("called: apt-get"), std::string::npos) << result.calls;
+      EXPECT_FALSE(fs::exists(admin() / "updates" / "0000"));
+    }
+    EXPECT_EQ(result.calls.find("--build"), std::string::npos) << result.calls;
+    fs::remove(m_copy.folder() / "started");
+    fs::remove(m_copy.folder() / "done");
+  }
+}
+
+// An install that runs when the script needs to install (another's, or one
+// an interrupted run left to finish on its own) is waited for, named in the
+// log, instead of failing with "Could not get lock"; while nothing is
+// needed it is not waited for.
+TEST_F(RunScript, ARunningInstallIsWaitedForFirst) {
+  as_root(true);
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
+  const std::string lock = (admin() / "lock-frontend").string();
+  // Runs tools/deps.sh while another process holds dpkg's lock for a
+  // second and a half; its status, and whether that process had ended when
+  // the script ended.
+  struct held_result : run_result {
+    bool holder_ended = false;
+  };
+  const auto holding = [&](const std::string& missing) {
+    const std::vector<std::string> result =
+        drive("flock '" + lock + "' sh -c ': >held; sleep 1.5' &\nholder=$!\n" +
+              "for _ in $(seq 100); do [ -e held ] && break; sleep 0.05; done\n" +
+              in_session("tools/deps.sh", "", missing) + "\nstatus=$?\n" +
+              "ended=yes\n! kill -0 $holder 2>/dev/null || ended=no\nwait\necho $status $ended >result\n");
+    held_result r;
+    if (result.size() == 2) {
+      r.status = std::stoi(result[0]);
+      r.holder_ended = result[1] == "yes";
+    }
+    r.err = temp_folder::read_file(m_copy.standard_error());
+    r.calls = temp_folder::read_file(log());
+    fs::remove(log());
+    fs::remove(m_copy.folder() / "held");
+    return r;
+  };
+  const held_result needed = holding("cmake");
+  EXPECT_EQ(needed.status, 1) << needed.err;  // the stand-in's install fails
+  EXPECT_NE(needed.err.find("BrindlastSelector: A package install runs, which is waited for first: "),
+            std::string::npos)
+      << needed.err;
+  EXPECT_NE(needed.err.find("flock " + lock), std::string::npos) << needed.err;
+  EXPECT_EQ(needed.err.find("Could not get lock"), std::string::npos) << needed.err;
+  EXPECT_NE(needed.calls.find("called: apt-get install -y -qq --no-install-recommends cmake\n"), std::string::npos)
+      << needed.calls;
+  EXPECT_TRUE(needed.holder_ended) << "the script ended before the install it waits for";
+
+  const held_result nothing = holding("");
+  EXPECT_EQ(nothing.status, 0) << nothing.err;
+  EXPECT_EQ(nothing.err, "");
+  EXPECT_FALSE(nothing.holder_ended) << "the script waited for an install it needs not";
+}
+
+// apt-get hands dpkg its packages through a folder of links in the
+// temporary directory ("apt-dpkg-install-" and six characters), which it
+// leaves there when it is killed. Once the install that left it is over,
+// the script removes it and names it: one found before the install, and
+// one that the install itself leaves (the stand-in leaves it as a killed
+// apt-get would); as root also when nothing is to be installed. Nothing
+// else goes: a folder of that name holding a file of its own, a file of
+// that name, other names.
+TEST_F(RunScript, AptsFolderLeftByAnInterruptedInstallIsRemoved) {
+  as_root(true);
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
+  const fs::path tmp = temporary();
+  const auto links = [&](const std::string& name) {
+    fs::create_directory(tmp / name);
+    fs::create_symlink("/var/cache/apt/archives/cmake.deb", tmp / name / "0-cmake.deb");
+    fs::create_symlink("/var/cache/apt/archives/g++.deb", tmp / name / "1-g++.deb");
+  };
+  links("apt-dpkg-install-Ab12Cd");
+  links("apt-dpkg-install-Keep01");
+  std::ofstream(tmp / "apt-dpkg-install-Keep01" / "notes.txt") << "not apt's\n";
+  std::ofstream(tmp / "apt-dpkg-install-Keep02") << "a file\n";
+  links("apt-dpkg-install-Keep003");
+  links("apt-other-Ab12Cd");
+  environment = "STUB_LEAVE=1";
+  const run_result r = run("", "cmake", "tools/deps.sh");
+  EXPECT_EQ(r.status, 1) << r.err;  // the stand-in's install fails
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(tmp)) left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"apt-dpkg-install-Keep01", "apt-dpkg-install-Keep02",
+                                         "apt-dpkg-install-Keep003", "apt-other-Ab12Cd"}));
+  const std::string removed = "BrindlastSelector: Removed apt's folder of links to the packages, left in the "
+                              "temporary directory by an install that was interrupted: ";
+  EXPECT_NE(r.err.find(removed + (tmp / "apt-dpkg-install-Ab12Cd").string() + "\n"), std::string::npos) << r.err;
+  std::size_t named = 0;
+  for (auto at = r.err.find(removed); at != std::string::npos; at = r.err.find(removed, at + 1)) ++named;
+  EXPECT_EQ(named, 2u) << r.err;
+
+  links("apt-dpkg-install-Ef34Gh");
+  const run_result nothing = run("", "", "tools/deps.sh");
+  EXPECT_EQ(nothing.status, 0) << nothing.err;
+  EXPECT_EQ(nothing.err, removed + (tmp / "apt-dpkg-install-Ef34Gh").string() + "\n");
+  EXPECT_FALSE(fs::exists(tmp / "apt-dpkg-install-Ef34Gh"));
+  EXPECT_TRUE(fs::exists(tmp / "apt-dpkg-install-Keep01"));
+}
+
+// An install reads what it asks (dpkg's question about a changed
+// configuration file) from the script's standard input, a terminal where
+// the user answers, as it did before it ran in a session of its own.
+TEST_F(RunScript, AnInstallReadsTheScriptsInput) {
+  as_root(true);
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
+  environment = "STUB_ASK=1";
+  const std::vector<std::string> result =
+      drive("printf 'N\\n' >answer\n" + in_session("tools/deps.sh", "", "cmake", "", "answer") + "\necho $? >result\n");
+  ASSERT_EQ(result.size(), 1u);
+  EXPECT_EQ(result[0], "1");  // the stand-in's install fails
+  EXPECT_NE(temp_folder::read_file(log()).find("answered: N\n"), std::string::npos) << temp_folder::read_file(log());
+}
+
+// Updating the package lists installs nothing, and ended half-way it breaks
+// nothing: Ctrl-C during it ends ./run.sh at once, and nothing is
+// installed after it.
+TEST_F(RunScript, CtrlCDuringTheUpdateOfThePackageListsEndsTheRunAtOnce) {
+  as_root(true);
+  environment = "STUB_SLOW=update";
+  const signalled_result result = run_signalled("run.sh", "", "group", "INT", "xvfb xauth", false);
+  EXPECT_EQ(result.status, 130) << result.err;
+  EXPECT_FALSE(result.done_at_end) << "the script waited for the update: " << result.err;
+  EXPECT_EQ(result.calls.find("called: apt-get install"), std::string::npos) << result.calls;
 }
 
 }  // namespace
