@@ -115,6 +115,7 @@ TEST_F(DeadLoadsBesideACd, OkWithNothingChangedKeepsEveryLineAndTheFailures) {
     ok_the_load();
     window->actJoistSave->trigger();
     const std::string saved = test_support::temp_folder::read_file(file);
+    EXPECT_EQ(saved, given) << "every line, byte for byte";
     EXPECT_EQ(keys_of(saved), keys_of(given));
     EXPECT_EQ(failure_log(file), failures);
   }
