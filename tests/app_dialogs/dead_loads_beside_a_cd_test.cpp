@@ -26,6 +26,8 @@
 
 namespace {
 
+using test_support::keys_of;
+
 const QString lock_text = QStringLiteral("1.0 (Remove Dead Loads to Change)");
 
 // Brings the tab page that holds the box to the front, as the designer
@@ -33,16 +35,6 @@ const QString lock_text = QStringLiteral("1.0 (Remove Dead Loads to Change)");
 void show_page_of(QTabWidget* tabs, const QWidget* box) {
   for (int i = 0; i < tabs->count(); ++i)
     if (tabs->widget(i)->isAncestorOf(box)) tabs->setCurrentIndex(i);
-}
-
-// Every key of every section of a file's text.
-std::map<std::string, std::string> keys_of(const std::string& text) {
-  stdplus::ini_mem document;
-  document.read(text);
-  std::map<std::string, std::string> keys;
-  for (const auto& [section, values] : document.sections())
-    for (const auto& [key, value] : values) keys["[" + section + "] " + key] = value;
-  return keys;
 }
 
 class DeadLoadsBesideACd : public test_support::DialogTest {

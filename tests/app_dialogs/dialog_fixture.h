@@ -10,15 +10,35 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/forms/spec_dialogs.h"
 #include "app_forms/main_window_fixture.h"
+#include "stdplus/ini_mem.h"
 #include "vex_bcb/TVexLengthEdit.h"
 #include "vex_bcb/TVexSpinCombo.h"
 
 namespace test_support {
+
+// The text of a joist file from its lines, each ended by CR LF.
+inline std::string file_text(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// Every key of every section of a file's text, as "[section] key".
+inline std::map<std::string, std::string> keys_of(const std::string& text) {
+  stdplus::ini_mem document;
+  document.read(text);
+  std::map<std::string, std::string> keys;
+  for (const auto& [section, values] : document.sections())
+    for (const auto& [key, value] : values) keys["[" + section + "] " + key] = value;
+  return keys;
+}
+
 
 class DialogTest : public MainWindowTest {
  protected:

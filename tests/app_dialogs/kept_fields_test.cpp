@@ -38,21 +38,8 @@ namespace {
 
 using KeptFields = test_support::DialogTest;
 using lines = std::vector<std::string>;
-
-std::string file_text(const lines& given) {
-  std::string text;
-  for (const std::string& line : given) text += line + "\r\n";
-  return text;
-}
-
-std::map<std::string, std::string> keys_of(const std::string& text) {
-  stdplus::ini_mem document;
-  document.read(text);
-  std::map<std::string, std::string> keys;
-  for (const auto& [section, values] : document.sections())
-    for (const auto& [key, value] : values) keys["[" + section + "] " + key] = value;
-  return keys;
-}
+using test_support::file_text;
+using test_support::keys_of;
 
 template <class T>
 T* named(QWidget& parent, const char* name) {

@@ -28,23 +28,8 @@
 namespace {
 
 using NumbersAsGiven = test_support::DialogTest;
-
-// The text of a joist file from its lines, each ended by CR LF.
-std::string file_text(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
-// Every key of every section of a file's text.
-std::map<std::string, std::string> keys_of(const std::string& text) {
-  stdplus::ini_mem document;
-  document.read(text);
-  std::map<std::string, std::string> keys;
-  for (const auto& [section, values] : document.sections())
-    for (const auto& [key, value] : values) keys["[" + section + "] " + key] = value;
-  return keys;
-}
+using test_support::file_text;
+using test_support::keys_of;
 
 // Runs Properties on each item of a list, the dialog left with OK.
 void ok_each(TListView* list, vcl::Action* properties, int count) {
