@@ -55,6 +55,20 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
+// Calls visit(i, section, key) for each key line of the lines, i from 0,
+// with the section it stands in.
+template <class Visit>
+void for_each_key_line(const std::vector<std::string>& lines, Visit visit) {
+  std::string section;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (!line.empty() && line[0] == '[') section = line.substr(1, line.size() - 2);
+    const std::size_t equals = line.find('=');
+    if (line.empty() || line[0] == '[' || equals == std::string::npos) continue;
+    visit(i, section, line.substr(0, equals));
+  }
+}
+
 std::string joined(const std::vector<std::string>& lines, const std::string& line_end) {
   std::string text;
   for (const std::string& line : lines) text += line + line_end;
@@ -281,17 +295,13 @@ TEST_F(JoistFileLines, ADamagedFirstLineIsLineOne) {
 TEST_F(JoistFileLines, EveryDamagedKeyIsRefusedNamingIt) {
   const std::string archive = every_kind_archive();
   const std::vector<std::string> lines = lines_of(temp_folder::read_file(archive));
-  std::string section;
   int keys = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for_each_key_line(lines, [&](std::size_t i, const std::string& section, const std::string& key) {
     const std::string& line = lines[i];
-    if (!line.empty() && line[0] == '[') section = line.substr(1, line.size() - 2);
-    const std::size_t equals = line.find('=');
-    if (line.empty() || line[0] == '[' || equals == std::string::npos) continue;
+    const std::size_t equals = key.size();
     // Of the template's lines, the first and the tenth.
-    const std::string key = line.substr(0, equals);
     if (section == "Template" && std::isdigit(static_cast<unsigned char>(key[0])) && key != "0" && key != "10")
-      continue;
+      return;
     ++keys;
     std::vector<std::string> damages = {key + " " + line.substr(equals), " " + line, "\t" + line};
     std::string other_case = line;
@@ -306,10 +316,11 @@ TEST_F(JoistFileLines, EveryDamagedKeyIsRefusedNamingIt) {
       const std::string in = "in [" + section + "]";
       EXPECT_EQ(why.substr(0, in.size()), in);
       // The damaged key's intact name is among those it reads.
-      if (section != "Supports" && section != "Loads" && section != "Advanced" && section != "Template")
+      if (section != "Supports" && section != "Loads" && section != "Advanced" && section != "Template") {
         EXPECT_NE(why.find(" " + key), std::string::npos) << why;
+      }
     }
-  }
+  });
   EXPECT_GT(keys, 80);
 }
 
@@ -693,17 +704,11 @@ TEST_F(JoistFileLines, ANumberOrLengthRefusedIsNamedWithItsLine) {
 TEST_F(JoistFileLines, EveryValueRefusedIsNamedAtItsLine) {
   const std::string archive = every_kind_archive();
   const std::vector<std::string> lines = lines_of(temp_folder::read_file(archive));
-  std::string section;
   int refused = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    if (!line.empty() && line[0] == '[') section = line.substr(1, line.size() - 2);
-    const std::size_t equals = line.find('=');
-    if (line.empty() || line[0] == '[' || equals == std::string::npos) continue;
-    const std::string key = line.substr(0, equals);
+  for_each_key_line(lines, [&](std::size_t i, const std::string& section, const std::string& key) {
     // The lists' entries name other kinds (AListEntryOfNoKindIsNamed).
-    if (section == "Supports" || section == "Loads" || section == "Advanced") continue;
-    if (section == "Template" && std::isdigit(static_cast<unsigned char>(key[0]))) continue;
+    if (section == "Supports" || section == "Loads" || section == "Advanced") return;
+    if (section == "Template" && std::isdigit(static_cast<unsigned char>(key[0]))) return;
     for (const std::string value : {"4O", "1e308", "-1e308", "0", "-1"}) {
       // No lines: the frame's lines are then not read (NumbersAndKeysWrittenOtherwiseAreRefused).
       if (key == "LinesCount" && value == "0") continue;
@@ -721,7 +726,7 @@ TEST_F(JoistFileLines, EveryValueRefusedIsNamedAtItsLine) {
       EXPECT_NE(error.find(input + " \"" + value + "\" "), std::string::npos) << error;
       EXPECT_NE(error.find(": line " + std::to_string(i + 1)), std::string::npos) << error;
     }
-  }
+  });
   EXPECT_GT(refused, 100);
 }
 
