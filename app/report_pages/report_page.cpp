@@ -57,10 +57,11 @@ void header_cell(CanvasEx& c, long double left, long double top, long double rig
   c.TextRect(left, top, right - gap, AnsiString(c.ElidedText(text, right - gap - left)));
 }
 
-// The initials under "By", in their cell: whole in the header values'
-// type when they fit, else in smaller type (down to 4 points) on the same
-// baseline; cut with an ellipsis only where not even that holds them.
-void initials_cell(CanvasEx& c, long double left, long double top, long double right, const std::string& text) {
+// A value in a narrow cell (the quantity under "Qty", the initials under
+// "By"): whole in the header values' type when it fits, else in smaller
+// type (down to 4 points) on the same baseline; cut with an ellipsis only
+// where not even that holds it.
+void shrinking_cell(CanvasEx& c, long double left, long double top, long double right, const std::string& text) {
   constexpr long double gap = 0.02L;
   constexpr int least_points = 4;
   const long double width = right - gap - left;
@@ -335,8 +336,8 @@ bool report_page::draw(vcl::Canvas& canvas, int page_number, int width, int heig
   header_cell(c, 0.18L, 0.35L, 0.75L, joist.stock_name());
   header_cell(c, 1.35L, first_row, 5.6L, joist.project());
   header_cell(c, 1.35L, 0.35L, 5.6L, joist.description());
-  header_cell(c, 5.7L, 0.35L, 6.0L, quantity.str().str());
-  initials_cell(c, 6.0L, 0.35L, 6.35L, m_sources.initials);
+  shrinking_cell(c, 5.7L, 0.35L, 6.0L, quantity.str().str());
+  shrinking_cell(c, 6.0L, 0.35L, 6.35L, m_sources.initials);
   header_cell(c, 6.35L, 0.35L, 7.86L, run_time_text(m_sources.now));
 
   // Figure of the joist.

@@ -2,9 +2,8 @@
 // quantity box can show or an int can hold: a file with
 // Quantity=3000000000 prints the joist's 3000000000, neither wrapped to a
 // negative number nor cut to the box's largest value, 2147483647. Its
-// header cell holds three digits: a longer number is cut there with an
-// ellipsis after its first digit ("3…"; "2…" would be the box's value,
-// "-…" an int's wrap), as every header text too long for its cell.
+// header cell holds three digits in the header's type: a longer number is
+// printed whole in smaller type, as the initials beside it are.
 
 #include <QPrinter>
 #include <QTest>
@@ -45,6 +44,11 @@ class ReportQuantity : public test_support::MainWindowTest {
       QTest::mouseClick(dynamic_cast<TfrmVexPrintPreview&>(dialog).AlignedButton1, Qt::LeftButton);
     });
     window->actJoistAnalyzeExecute(window.get());
+    // The header of the longest for review: the page's top at 150 dpi.
+    if (quantity == "3000000000")
+      static_cast<void>(test_support::command_output(
+          "pdftoppm -r 150 -png -f 1 -l 1 -singlefile -x 0 -y 0 -W 1275 -H 100 '" + pdf + "' '" +
+          std::string(BRINDLAST_REVIEW_DIR) + "/report_header_long_quantity' 2>/dev/null"));
     return " " + QString::fromStdString(test_support::command_output("pdftotext '" + pdf + "' - 2>/dev/null"))
                      .simplified()
                      .toStdString() +
@@ -63,7 +67,7 @@ TEST_F(ReportQuantity, TheFilesQuantityIsPrintedAsGiven) {
     std::string quantity;
     std::string cell;  // the Qty cell as printed
   };
-  for (const row& r : {row{"12", "12"}, row{"3000000000", "3\u2026"}, row{"4294967295", "4\u2026"}}) {
+  for (const row& r : {row{"12", "12"}, row{"1200", "1200"}, row{"3000000000", "3000000000"}, row{"4294967295", "4294967295"}}) {
     SCOPED_TRACE(r.quantity);
     const std::string text = printed(r.quantity);
     // The header's values follow its labels.
