@@ -66,8 +66,6 @@ TEST_F(ReportHeader, LongTextsStayInTheirCellsWithAnEllipsis) {
        QRect(QPoint(135, 17), QPoint(557, 17 + value_line))},
       {"description", [&](const std::string& t) { m_joist->set_description(t); }, "", long_text,
        QRect(QPoint(135, 35), QPoint(557, 35 + value_line))},
-      {"quantity", [&](const std::string& t) { m_sources.joist_count = std::stoi(t); }, "1", "123456789",
-       QRect(QPoint(570, 35), QPoint(597, 35 + value_line))},
   };
   for (const field& f : fields) {
     SCOPED_TRACE(f.name);
@@ -133,6 +131,26 @@ TEST_F(ReportHeader, InitialsShowWholeInSmallerType) {
     at += 40;
   }
   save(review.scaled(900, 480), "report_header_initials.png");
+}
+
+// A quantity that the cell under "Qty" does not hold at the header's size
+// is drawn whole in smaller type, as the initials are, never cut after its
+// first digit. The cell runs from x 5.7 to 5.98.
+TEST_F(ReportHeader, AQuantityShowsWholeInSmallerType) {
+  const int value_line = pixel(line_height("Times New Roman", 11, TFontStyles() << fsBold));
+  const QRect cell(QPoint(570, 35), QPoint(597, 35 + value_line));
+  m_sources.joist_count = 1;
+  const QImage without = page();
+  for (const unsigned long long quantity : {12ULL, 1200ULL, 123456ULL, 123456789ULL}) {
+    SCOPED_TRACE(quantity);
+    m_sources.joist_count = quantity;
+    const QImage with = page();
+    const QRect drawn = difference(without, with);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_TRUE(cell.contains(drawn)) << drawn.left() << "," << drawn.top() << " " << drawn.right() << ","
+                                      << drawn.bottom();
+    EXPECT_FALSE(ends_in_an_ellipsis(with, cell));
+  }
 }
 
 // Texts that fit show whole, without an ellipsis.
