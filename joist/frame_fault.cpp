@@ -353,10 +353,11 @@ std::string member_id_fault(const structure::system& frame, const structure::nod
   const auto member_plate = [&] {
     return "gives the " + ordinal(k + 1) + " member plate of the truss plate at " + node_text(n) + " ";
   };
-  if (!(*(plate.member_plates_begin() + static_cast<std::ptrdiff_t>(k)))->member_id_given())
+  const structure::member_plate& given = **(plate.member_plates_begin() + static_cast<std::ptrdiff_t>(k));
+  if (!given.member_id_given())
     return member_plate() + "no member_id; a member plate names the member it grips, one that ends at the "
                             "plate's node";
-  const std::uint32_t id = (*(plate.member_plates_begin() + static_cast<std::ptrdiff_t>(k)))->member_id();
+  const std::uint32_t id = given.member_id();
   const std::string named = "the member_id " + std::to_string(id);
   if (id >= frame.members_count())
     return member_plate() + named + ", which names no member: the frame's members are " +

@@ -179,9 +179,8 @@ void TformAdvancedDeflectionCriteria::btnOkClick() {
   if (!Validate()) throw EAbort("");
   // A denominator that neither the designer nor a rule changed gives the
   // spec's own.
-  const auto value = [](const vex_bcb::TVexSpinCombo* spin) -> long double {
-    if (const std::optional<long double> given = vcl::given_number(spin)) return *given;
-    return spin->GetValue();
+  const auto value = [](const vex_bcb::TVexSpinCombo* spin) {
+    return vcl::given_number(spin).value_or(spin->GetValue());
   };
   m_spec->set_l_denominator(value(editLCriteria));
   m_spec->set_dl_denominator(value(editDLCriteria));

@@ -1,10 +1,10 @@
 #include "app/dialogs/TformSupportEdit.h"
 
 #include <QCheckBox>
-#include <QSignalBlocker>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/dialogs/bearing_rules.h"

@@ -192,8 +192,7 @@ void TformAdvancedConcentratedLiveLoad::check_lengths() {
 }
 
 long double TformAdvancedConcentratedLiveLoad::magnitude() const {
-  if (const std::optional<long double> given = vcl::given_number(spinMagnitude)) return *given;
-  return spinMagnitude->GetValue();
+  return vcl::given_number(spinMagnitude).value_or(spinMagnitude->GetValue());
 }
 
 void TformAdvancedConcentratedLiveLoad::write_lengths(brindlast::advanced_concentrated_live_load& spec) const {

@@ -309,9 +309,8 @@ void TformMain::ForgetPointedAt() {
 }
 
 unsigned long long TformMain::shown_quantity() const {
-  if (const std::optional<long double> given = vcl::given_number(spinJoistCount))
-    return static_cast<unsigned long long>(*given);
-  return static_cast<unsigned>(spinJoistCount->GetValue());
+  return static_cast<unsigned long long>(
+      vcl::given_number(spinJoistCount).value_or(static_cast<unsigned>(spinJoistCount->GetValue())));
 }
 
 void TformMain::UpdateJoistFromControls() {
@@ -321,8 +320,7 @@ void TformMain::UpdateJoistFromControls() {
   try {
     m_joist->set_floor_x(vcl::text_to_store(editFloorX));
     m_joist->set_floor_y(vcl::text_to_store(editFloorY));
-    const std::optional<long double> orientation = vcl::given_number(spinFloorOrientation);
-    m_joist->set_orientation(orientation ? *orientation : spinFloorOrientation->GetValue());
+    m_joist->set_orientation(vcl::given_number(spinFloorOrientation).value_or(spinFloorOrientation->GetValue()));
     m_joist->set_span(editSpan->GetLengthSpec().str());
     m_joist->set_left_trim(editTrimLeft->GetLengthSpec().str());
     m_joist->set_right_trim(editTrimRight->GetLengthSpec().str());
