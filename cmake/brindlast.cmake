@@ -2,8 +2,15 @@
 
 set(BRINDLAST_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 # __FILE__ relative to the repository root, so texts that name a source are
-# the same on every machine.
+# the same on every machine. A compiler launcher may hand the compiler the
+# sources by their path relative to the build folder (ccache with its
+# base_dir set does): that prefix is mapped too.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+file(RELATIVE_PATH brindlast_source_from_build ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+string(REGEX REPLACE "/+$" "" brindlast_source_from_build "${brindlast_source_from_build}")
+if(brindlast_source_from_build)
+  add_compile_options(-fmacro-prefix-map=${brindlast_source_from_build}/=)
+endif()
 
 # brindlast_library(<name> [DEPS <libs>...])
 # One static library per folder, made of every .cpp in the folder (and its
