@@ -16,10 +16,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "app/forms/TListView.h"
+#include "common/event_passes.h"
 #include "common/modal_user.h"
 #include "joist/save_joist.h"
 #include "main_window_fixture.h"
@@ -42,13 +42,47 @@ bool close_by_user(QWidget* window) {
   return close.isAccepted();
 }
 
-// Whether the program's end has been asked for: the event loop ends at once
-// (0), or only when the test stops waiting (1).
+// Whether the program's end has been asked for: the event loop ends with
+// the quit the program queued (0), or with the test's own call queued
+// behind it (1). The order of the queue decides, not the clock. A quit that
+// a window refuses leaves the loop running: the call, queued again, then
+// ends it.
+class quit_watch : public QObject {
+ public:
+  quit_watch() {
+    QCoreApplication::instance()->installEventFilter(this);
+    queue_check();
+  }
+  ~quit_watch() override { QCoreApplication::instance()->removeEventFilter(this); }
+  quit_watch(const quit_watch&) = delete;
+  quit_watch& operator=(const quit_watch&) = delete;
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Quit) m_quit = true;
+    return false;
+  }
+
+ private:
+  // Queued with this object, so that a call still queued goes with it.
+  void queue_check() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!m_quit) {
+            QCoreApplication::exit(1);
+            return;
+          }
+          m_quit = false;
+          queue_check();
+        },
+        Qt::QueuedConnection);
+  }
+
+  bool m_quit = false;
+};
+
 bool program_ends() {
-  QTimer too_late;
-  too_late.setSingleShot(true);
-  QObject::connect(&too_late, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-  too_late.start(300);
+  const quit_watch watch;
   return QCoreApplication::exec() == 0;
 }
 
@@ -265,7 +299,7 @@ TEST_F(UnsavedChanges, ASaveThatTheTemplateRefusesSaysTheJoistWasNotSaved) {
       vcl::make_message_box(refused.text, refused.caption, refused.buttons, refused.icon);
   box->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
-  QTest::qWait(20);
+  test_support::run_event_passes();
   EXPECT_TRUE(box->grab().save(dir + QStringLiteral("/save_refused_by_template.png")));
 }
 
@@ -430,7 +464,7 @@ TEST_F(UnsavedChanges, ReviewPictures) {
   type(window->editProject, "Changed");
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  QTest::qWait(20);
+  test_support::run_event_passes();
   EXPECT_TRUE(with_caption_bar(*window, caption()).save(dir + QStringLiteral("/main_window_changed_caption.png")));
 
   dialogs.box_answers = {MsgResult::Cancel};
@@ -440,7 +474,7 @@ TEST_F(UnsavedChanges, ReviewPictures) {
   const std::unique_ptr<QMessageBox> box = vcl::make_message_box(asked.text, asked.caption, asked.buttons, asked.icon);
   box->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
-  QTest::qWait(20);
+  test_support::run_event_passes();
   EXPECT_TRUE(box->grab().save(dir + QStringLiteral("/ask_to_save.png")));
   ASSERT_NE(box->button(QMessageBox::Save), nullptr);
   EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Save));
