@@ -82,7 +82,7 @@ class quit_watch : public QObject {
 };
 
 bool program_ends() {
-  const quit_watch watch;
+  quit_watch watch;
   return QCoreApplication::exec() == 0;
 }
 

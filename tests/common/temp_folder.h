@@ -5,8 +5,6 @@
 // given parent, removed with everything in it when the object goes (write
 // permission is given back first, for tests that take it away).
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,18 +44,6 @@ class temp_folder {
     const std::string file = path(name);
     std::ofstream(file, std::ios::binary) << bytes;
     return file;
-  }
-
-  // The parent for a folder of very large files that need not reach the
-  // disk: the memory file system where the machine has one (writing there
-  // waits on no disk however busy it is), else the system's temporary
-  // folder.
-  static std::filesystem::path in_memory() {
-    const std::filesystem::path shared_memory = "/dev/shm";
-    std::error_code error;
-    if (std::filesystem::is_directory(shared_memory, error) && ::access(shared_memory.c_str(), W_OK | X_OK) == 0)
-      return shared_memory;
-    return std::filesystem::temp_directory_path();
   }
 
   static std::string read_file(const std::string& file) {

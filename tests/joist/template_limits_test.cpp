@@ -8,12 +8,14 @@
 // allows it, not to the disk.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "analysis/structure_loads.h"
@@ -55,6 +57,17 @@ std::string distinct_names(std::size_t n) {
   return all;
 }
 
+// The parent of the folder for these files, up to the largest a joist file
+// may be: the memory file system where the machine has one (writing there
+// waits on no disk that other work keeps busy), else the temporary folder.
+fs::path in_memory() {
+  const fs::path shared_memory = "/dev/shm";
+  std::error_code error;
+  if (fs::is_directory(shared_memory, error) && ::access(shared_memory.c_str(), W_OK | X_OK) == 0)
+    return shared_memory;
+  return fs::temp_directory_path();
+}
+
 // The constants an archive keeps with its template (those of a 12" joist).
 const std::string constants =
     "glue/node_depth=10.375\r\nglue/osb_depth=9.875\r\nglue/perimeter_of_adhesion=1\r\n"
@@ -74,7 +87,7 @@ class TemplateLimits : public ::testing::Test {
     return error_text([&] { brindlast::open_joist(file); });
   }
 
-  temp_folder m_folder{"template_limits", temp_folder::in_memory()};
+  temp_folder m_folder{"template_limits", in_memory()};
   const test_support::watchdog m_guard;
 };
 

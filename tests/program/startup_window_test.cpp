@@ -122,7 +122,10 @@ class StartupWindow : public ::testing::Test {
       char state = 0;
       pid_t parent = 0;
       if (!(fields >> state >> parent) || parent != m_child) continue;
-      return state == 'S' && temp_folder::read_file(entry.path() / "wchan").find("poll") != std::string::npos;
+      // Where the kernel does not tell where a process sleeps (wchan "0"),
+      // sleeping is taken for waiting.
+      const std::string where = temp_folder::read_file(entry.path() / "wchan");
+      return state == 'S' && (where.empty() || where == "0" || where.find("poll") != std::string::npos);
     }
     return false;
   }
