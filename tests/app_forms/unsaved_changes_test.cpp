@@ -16,11 +16,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "app/forms/TListView.h"
 #include "common/event_passes.h"
 #include "common/modal_user.h"
+#include "common/watchdog.h"
 #include "joist/save_joist.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Action.h"
@@ -43,46 +45,53 @@ bool close_by_user(QWidget* window) {
 }
 
 // Whether the program's end has been asked for: the event loop ends with
-// the quit the program queued (0), or with the test's own call queued
-// behind it (1). The order of the queue decides, not the clock. A quit that
-// a window refuses leaves the loop running: the call, queued again, then
-// ends it.
+// the program's quit (0), or, once it has gone idle without one, with the
+// test's (1). Idle is a pass of the loop in which nothing but the test's
+// own check happened: whatever the program queued or set due at once (the
+// question of an exit asked during an analysis comes on a zero timer, its
+// quit queued after it) has been handled by then. The order of the events
+// decides, not the clock. A quit that a window refuses leaves the loop
+// running: it goes idle again and the test ends it.
 class quit_watch : public QObject {
  public:
   quit_watch() {
     QCoreApplication::instance()->installEventFilter(this);
-    queue_check();
+    QObject::connect(&m_check, &QTimer::timeout, this, [this] { check(); });
+    m_check.start(0);
   }
   ~quit_watch() override { QCoreApplication::instance()->removeEventFilter(this); }
   quit_watch(const quit_watch&) = delete;
   quit_watch& operator=(const quit_watch&) = delete;
 
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Quit) m_quit = true;
+  // Sees every event of the application.
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::Quit)
+      m_quit = true;
+    else if (receiver != &m_check)
+      m_busy = true;
     return false;
   }
 
  private:
-  // Queued with this object, so that a call still queued goes with it.
-  void queue_check() {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (!m_quit) {
-            QCoreApplication::exit(1);
-            return;
-          }
-          m_quit = false;
-          queue_check();
-        },
-        Qt::QueuedConnection);
+  void check() {
+    if (m_quit || m_busy) {
+      m_quit = m_busy = false;
+      return;
+    }
+    QCoreApplication::exit(1);
   }
 
+  QTimer m_check;
   bool m_quit = false;
+  bool m_busy = true;
 };
 
 bool program_ends() {
   quit_watch watch;
+  QTimer never_idle;  // a far net, should the loop never go idle
+  never_idle.setSingleShot(true);
+  QObject::connect(&never_idle, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  never_idle.start(test_support::far_wait_ms);
   return QCoreApplication::exec() == 0;
 }
 

@@ -114,6 +114,8 @@ class StartupWindow : public ::testing::Test {
   // them, has been handled.
   bool program_waits() const {
     for (const auto& entry : fs::directory_iterator("/proc")) {
+      const std::string name = entry.path().filename().string();
+      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
       const std::string stat = temp_folder::read_file(entry.path() / "stat");
       // "pid (name) state ppid ...": the name may hold blanks, not ")".
       const std::size_t name_end = stat.rfind(')');
