@@ -79,13 +79,16 @@ function(brindlast_tests folder)
   if(properties)
     list(PREPEND properties PROPERTIES)
   endif()
+  # Listing the tests takes a moment; the build waits for it up to the
+  # tests' far net (test_support::far_net_seconds), so that a busy machine
+  # never fails a build, and a program that hangs still does.
   gtest_discover_tests(${exe} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    DISCOVERY_TIMEOUT 60 ${properties})
+    DISCOVERY_TIMEOUT 600 ${properties})
   string(REGEX REPLACE "[.@].*" "" locale_prefix "${BRINDLAST_TEST_LOCALE}")
   if(NOT properties)
     set(properties PROPERTIES)
   endif()
   gtest_discover_tests(${exe} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    DISCOVERY_TIMEOUT 60 TEST_PREFIX "${locale_prefix}/"
+    DISCOVERY_TIMEOUT 600 TEST_PREFIX "${locale_prefix}/"
     ${properties} ENVIRONMENT "BRINDLAST_TEST_LOCALE=${BRINDLAST_TEST_LOCALE}")
 endfunction()

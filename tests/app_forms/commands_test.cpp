@@ -26,6 +26,7 @@
 #include "app/forms/frmPrivateMain.h"
 #include "common/modal_user.h"
 #include "common/utf16_text.h"
+#include "common/watchdog.h"
 #include "main_window_fixture.h"
 #include "stdplus/file_replace.h"
 #include "stdplus/scope_exit.h"
@@ -476,7 +477,7 @@ TEST_F(Commands, EndingTheProgramKeepsTheResultWindowsOptions) {
     QTimer too_late;  // ends the loop should the exit not end it
     too_late.setSingleShot(true);
     QObject::connect(&too_late, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    too_late.start(5000);
+    too_late.start(test_support::far_wait_ms);
     ASSERT_EQ(QCoreApplication::exec(), 0);
 
     EXPECT_FALSE(window->isVisible());

@@ -18,6 +18,7 @@
 #include "app/forms/frmFloatResultsMember.h"
 #include "app/forms/frmFloatResultsNode.h"
 #include "common/app_font.h"
+#include "common/watchdog.h"
 #include "vcl/qt/text_fit.h"
 
 namespace {
@@ -75,7 +76,7 @@ TEST(FloatResultWindows, FollowAFontChange) {
   monospace.setPointSizeF(monospace.pointSizeF() * 1.5);
   for (const QFont& font : {larger, monospace}) {
     QApplication::setFont(font);
-    static_cast<void>(QTest::qWaitFor([&] { return whole(node_window, member_window); }, 5000));
+    static_cast<void>(QTest::qWaitFor([&] { return whole(node_window, member_window); }, test_support::far_wait_ms));
     expect_whole(node_window, member_window, font.family().toStdString());
   }
 
@@ -107,12 +108,14 @@ TEST(FloatResultWindows, OpenWhollyOnTheScreen) {
     const std::string name = window->windowTitle().toStdString();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    static_cast<void>(QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 5000));
+    static_cast<void>(
+        QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, test_support::far_wait_ms));
     EXPECT_TRUE(area.contains(window->frameGeometry())) << name << " at first";
     window->hide();
     window->move(area.right() - 40, area.bottom() - 15);
     window->show();
-    static_cast<void>(QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 5000));
+    static_cast<void>(
+        QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, test_support::far_wait_ms));
     EXPECT_TRUE(area.contains(window->frameGeometry())) << name << " moved off the screen";
   }
 }

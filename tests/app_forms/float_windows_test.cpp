@@ -27,7 +27,9 @@
 #include "app/forms/frmFloatResultsMember.h"
 #include "app/forms/frmFloatResultsNode.h"
 #include "common/app_font.h"
+#include "common/event_passes.h"
 #include "common/modal_user.h"
+#include "common/watchdog.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Action.h"
 #include "vex_bcb/TVexLengthEdit.h"
@@ -151,7 +153,7 @@ TEST(FloatResultWindows, CaptionsShowWholeInEveryFont) {
     // The longest words that the windows show instead of values.
     node_window.ClearResults(QStringLiteral("Point at a node in the drawing."));
     member_window.ClearResults(QStringLiteral("Member 1234 is not in this joist."));
-    QTest::qWait(20);
+    test_support::run_event_passes();
     for (QLabel* note : {node_window.lblNote, member_window.lblNote}) {
       ASSERT_TRUE(note->isVisible());
       EXPECT_LE(note->sizeHint().width(), note->width()) << name << ": " << note->text().toStdString();
@@ -340,7 +342,7 @@ TEST_F(ResultWindowsFollow, AResultWindowShownAgainKeepsItsPlace) {
                            area.topLeft() + QPoint(20, area.height() / 2)};
   for (int i = 0; i < 2; ++i) {
     results[i]->windowHandle()->setFramePosition(places[i]);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return results[i]->pos() == places[i]; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return results[i]->pos() == places[i]; }, test_support::far_wait_ms));
     EXPECT_TRUE(area.contains(results[i]->frameGeometry()));
   }
   const auto at_places = [&] {
@@ -361,7 +363,7 @@ TEST_F(ResultWindowsFollow, AResultWindowShownAgainKeepsItsPlace) {
     window->editSpan->setText(round == 0 ? "14'" : "12'");
     for (QWidget* result : results) placed_anew_while_hidden(result);
     analyse();
-    static_cast<void>(QTest::qWaitFor(at_places, 5000));
+    static_cast<void>(QTest::qWaitFor(at_places, test_support::far_wait_ms));
     for (int i = 0; i < 2; ++i) {
       EXPECT_TRUE(results[i]->isVisible()) << i;
       EXPECT_EQ(where(results[i]->pos()), where(places[i])) << i;
@@ -382,16 +384,17 @@ TEST_F(ResultWindowsFollow, AResultWindowShownAgainKeepsItsPlace) {
   window->actOptionDisplayNodeOutputs->trigger();
   placed_anew_while_hidden(&node_window());
   window->actOptionDisplayNodeOutputs->trigger();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return node_window().isVisible() && node_window().pos() == places[0]; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return node_window().isVisible() && node_window().pos() == places[0]; },
+                              test_support::far_wait_ms));
   EXPECT_EQ(where(node_window().pos()), where(places[0]));
 
   // Left partly below and beside the screen, it comes back wholly on it.
   const QPoint off(area.right() - 40, area.bottom() - 15);
   node_window().windowHandle()->setFramePosition(off);
-  static_cast<void>(QTest::qWaitFor([&] { return node_window().pos() == off; }, 2000));
+  static_cast<void>(QTest::qWaitFor([&] { return node_window().pos() == off; }, test_support::far_wait_ms));
   window->editSpan->setText("14'");
   analyse();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(node_window().frameGeometry()); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(node_window().frameGeometry()); }, test_support::far_wait_ms));
   EXPECT_TRUE(area.contains(node_window().frameGeometry()));
   EXPECT_EQ(where(member_window().pos()), where(places[1]));
 }

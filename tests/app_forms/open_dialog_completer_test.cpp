@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "common/modal_user.h"
+#include "common/watchdog.h"
 #include "joist/save_joist.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Action.h"
@@ -32,7 +33,8 @@ TEST_F(OpenDialog, TheCompletersListClosesWithTheDialog) {
       name->setFocus();
       QTest::keyClicks(name, QString::fromStdString(folder.path("floor_a.jdf")));
       // The folder is read in the background; its names then pop up.
-      list_shown = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000);
+      list_shown =
+          QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, test_support::far_wait_ms);
       QTest::keyClick(name, Qt::Key_Return);
     });
     window->actJoistOpen->trigger();
@@ -41,7 +43,8 @@ TEST_F(OpenDialog, TheCompletersListClosesWithTheDialog) {
   ASSERT_TRUE(list_shown) << "the completer never showed its list";
   EXPECT_EQ(joist().file_name(), folder.path("floor_a.jdf"));
 
-  static_cast<void>(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+  static_cast<void>(
+      QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, test_support::far_wait_ms));
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "common/event_passes.h"
 #include "common/modal_user.h"
 #include "joist/brindlast.h"
 #include "joist/save_joist.h"
@@ -176,7 +177,7 @@ TEST_F(OpenedFileInput, ReviewPictureOfADepthNotOffered) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   window->cboDepth->showPopup();
-  QTest::qWait(50);
+  test_support::run_event_passes();
   const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
   QDir().mkpath(dir);
   EXPECT_TRUE(window->grab().save(dir + QStringLiteral("/depth_not_offered.png")));

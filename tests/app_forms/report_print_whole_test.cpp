@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "common/command_output.h"
+#include "common/event_passes.h"
 #include "common/modal_user.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Action.h"
@@ -112,7 +113,7 @@ class ReportPrintWhole : public test_support::MainWindowTest {
       auto& preview = dynamic_cast<TfrmVexPrintPreview&>(dialog);
       if (landscape) {
         QTest::mouseClick(preview.ToolBar1->widgetForAction(preview.actConfigure), Qt::LeftButton);
-        QTest::qWait(20);
+        test_support::run_event_passes();
         const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
         QDir().mkpath(dir);
         EXPECT_TRUE(preview.grab().save(dir + QStringLiteral("/report_landscape_preview.png")));

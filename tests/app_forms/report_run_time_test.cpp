@@ -11,6 +11,7 @@
 #include "common/command_output.h"
 #include "common/modal_user.h"
 #include "common/scoped_env.h"
+#include "common/watchdog.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Printer.h"
 #include "vex_bcb/TAlignedButton.h"
@@ -45,8 +46,12 @@ TEST_F(ReportRunTime, ThePrintedRunTimeIsThePreviews) {
   int previews = 0;
   test_support::modal_user user([&](QDialog& dialog) {
     ++previews;
-    // The user reads the preview for a while, then prints.
-    QTest::qWait(1100);
+    // The user reads the preview until the clock shows a later second than
+    // the report's, then prints.
+    ASSERT_TRUE(window->m_report_time.has_value());
+    std::tm shown = *window->m_report_time;
+    const std::time_t report = std::mktime(&shown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::time(nullptr) > report; }, test_support::far_wait_ms));
     QTest::mouseClick(dynamic_cast<TfrmVexPrintPreview&>(dialog).AlignedButton1, Qt::LeftButton);
   });
   window->actJoistAnalyzeExecute(window.get());

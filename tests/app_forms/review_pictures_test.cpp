@@ -17,6 +17,7 @@
 #include "app/forms/frmFloatResultsMember.h"
 #include "app/forms/frmFloatResultsNode.h"
 #include "common/app_font.h"
+#include "common/event_passes.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ void save_at_minimum_width(TformMain& main, const char* name) {
   main.UpdateJoistFromControls();
   main.StatusPanel(5)->setText(QStringLiteral("-1111.0\",-222.2\""));
   main.ShowStatusMessage("A message");
-  QTest::qWait(20);
+  test_support::run_event_passes();
   save_review(main, name);
 }
 
@@ -73,7 +74,7 @@ TEST_F(ReviewPictures, ResultWindows) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(result));
   }
   window->m_node_window->PageControl1->setCurrentWidget(window->m_node_window->tabPlate);
-  QTest::qWait(20);
+  test_support::run_event_passes();
   save_review(*window->m_node_window, "results_node");
   save_review(*window->m_member_window, "results_member");
 
@@ -85,7 +86,7 @@ TEST_F(ReviewPictures, ResultWindows) {
     result->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(result));
   }
-  QTest::qWait(20);
+  test_support::run_event_passes();
   save_review(*window->m_node_window, "results_node_not_analysed");
   save_review(*window->m_member_window, "results_member_not_analysed");
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/forms/TListView.h"
+#include "common/watchdog.h"
 #include "joist/custom_design_consideration.h"
 #include "joist/support_pin.h"
 #include "main_window_fixture.h"
@@ -76,7 +77,8 @@ TEST_F(SpecListColumns, ColumnsTakeTheWidthTheirTextsNeedAndTheLastTheRest) {
   for (const auto& l : lists) {
     window->Pages->setCurrentWidget(l.page);
     const QScrollBar& sideways = *l.list->horizontalScrollBar();
-    static_cast<void>(QTest::qWaitFor([&] { return fitted(*l.list) && !sideways.isVisible(); }, 5000));
+    static_cast<void>(
+        QTest::qWaitFor([&] { return fitted(*l.list) && !sideways.isVisible(); }, test_support::far_wait_ms));
     ASSERT_GT(l.list->model()->rowCount(), 0) << l.name;
     expect_whole(*l.list, l.name);
     EXPECT_FALSE(l.list->horizontalScrollBar()->isVisible()) << l.name;
@@ -96,15 +98,15 @@ TEST_F(SpecListColumns, ColumnsTakeTheWidthTheirTextsNeedAndTheLastTheRest) {
   // The view lays itself out on a timer: on a slow machine (a sanitizer
   // build) the scroll bar shows some time after the page.
   const QScrollBar& scroll = *window->lvAdvanced->horizontalScrollBar();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return scroll.isVisible(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return scroll.isVisible(); }, test_support::far_wait_ms));
   expect_whole(*window->lvAdvanced, "Advanced, a long text");
 
   // Narrower: the texts keep their room, the last column the rest.
   const int pages_width = window->Pages->width();
   window->resize(window->width() - 200, window->height());
-  static_cast<void>(QTest::qWaitFor([&] { return window->Pages->width() < pages_width; }, 5000));
+  static_cast<void>(QTest::qWaitFor([&] { return window->Pages->width() < pages_width; }, test_support::far_wait_ms));
   window->Pages->setCurrentWidget(window->tabLoads);
-  static_cast<void>(QTest::qWaitFor([&] { return fitted(*window->lvLoads); }, 5000));
+  static_cast<void>(QTest::qWaitFor([&] { return fitted(*window->lvLoads); }, test_support::far_wait_ms));
   expect_whole(*window->lvLoads, "Loads, narrower");
 }
 

@@ -20,7 +20,9 @@
 #include <functional>
 
 #include "app/forms/TListView.h"
+#include "common/event_passes.h"
 #include "common/modal_user.h"
+#include "common/watchdog.h"
 #include "joist/save_joist.h"
 #include "main_window_fixture.h"
 #include "vcl/qt/Action.h"
@@ -42,13 +44,54 @@ bool close_by_user(QWidget* window) {
   return close.isAccepted();
 }
 
-// Whether the program's end has been asked for: the event loop ends at once
-// (0), or only when the test stops waiting (1).
+// Whether the program's end has been asked for: the event loop ends with
+// the program's quit (0), or, once it has gone idle without one, with the
+// test's (1). Idle is a pass of the loop in which nothing but the test's
+// own check happened: whatever the program queued or set due at once (the
+// question of an exit asked during an analysis comes on a zero timer, its
+// quit queued after it) has been handled by then. The order of the events
+// decides, not the clock. A quit that a window refuses leaves the loop
+// running: it goes idle again and the test ends it.
+class quit_watch : public QObject {
+ public:
+  quit_watch() {
+    QCoreApplication::instance()->installEventFilter(this);
+    QObject::connect(&m_check, &QTimer::timeout, this, [this] { check(); });
+    m_check.start(0);
+  }
+  ~quit_watch() override { QCoreApplication::instance()->removeEventFilter(this); }
+  quit_watch(const quit_watch&) = delete;
+  quit_watch& operator=(const quit_watch&) = delete;
+
+  // Sees every event of the application.
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::Quit)
+      m_quit = true;
+    else if (receiver != &m_check)
+      m_busy = true;
+    return false;
+  }
+
+ private:
+  void check() {
+    if (m_quit || m_busy) {
+      m_quit = m_busy = false;
+      return;
+    }
+    QCoreApplication::exit(1);
+  }
+
+  QTimer m_check;
+  bool m_quit = false;
+  bool m_busy = true;
+};
+
 bool program_ends() {
-  QTimer too_late;
-  too_late.setSingleShot(true);
-  QObject::connect(&too_late, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-  too_late.start(300);
+  quit_watch watch;
+  QTimer never_idle;  // a far net, should the loop never go idle
+  never_idle.setSingleShot(true);
+  QObject::connect(&never_idle, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  never_idle.start(test_support::far_wait_ms);
   return QCoreApplication::exec() == 0;
 }
 
@@ -265,7 +308,7 @@ TEST_F(UnsavedChanges, ASaveThatTheTemplateRefusesSaysTheJoistWasNotSaved) {
       vcl::make_message_box(refused.text, refused.caption, refused.buttons, refused.icon);
   box->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
-  QTest::qWait(20);
+  test_support::run_event_passes();
   EXPECT_TRUE(box->grab().save(dir + QStringLiteral("/save_refused_by_template.png")));
 }
 
@@ -430,7 +473,7 @@ TEST_F(UnsavedChanges, ReviewPictures) {
   type(window->editProject, "Changed");
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  QTest::qWait(20);
+  test_support::run_event_passes();
   EXPECT_TRUE(with_caption_bar(*window, caption()).save(dir + QStringLiteral("/main_window_changed_caption.png")));
 
   dialogs.box_answers = {MsgResult::Cancel};
@@ -440,7 +483,7 @@ TEST_F(UnsavedChanges, ReviewPictures) {
   const std::unique_ptr<QMessageBox> box = vcl::make_message_box(asked.text, asked.caption, asked.buttons, asked.icon);
   box->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
-  QTest::qWait(20);
+  test_support::run_event_passes();
   EXPECT_TRUE(box->grab().save(dir + QStringLiteral("/ask_to_save.png")));
   ASSERT_NE(box->button(QMessageBox::Save), nullptr);
   EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Save));

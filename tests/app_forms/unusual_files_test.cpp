@@ -30,7 +30,7 @@ using UnusualFilesInTheWindow = test_support::MainWindowTest;
 using test_support::choose;
 
 TEST_F(UnusualFilesInTheWindow, EachEndsInAMessage) {
-  const test_support::watchdog watchdog(120);  // should anything wait on a FIFO
+  const test_support::watchdog watchdog;  // should anything wait on a FIFO
   const std::string fifo = folder.path("fifo.jdf");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   // Save under the joist's name (the save dialog would ask about a file

@@ -1,17 +1,21 @@
 // Hostile templates and the files the program saves: a template with more
 // nodes, members, elements or attributes than any joist's is refused by its name as
-// soon as the count is passed (a watchdog ends a read that would take
-// minutes); a value full of "&" reads in linear time; and a save refuses,
-// before anything is replaced, what the reader would refuse, so that a
-// saved file always opens.
+// soon as the count is passed (a bound on the test's own processor time
+// ends a read that would take minutes); a value full of "&" reads in
+// linear time; and a save refuses, before anything is replaced, what the
+// reader would refuse, so that a saved file always opens. The files, up to
+// the largest a joist file may be, are written to memory where the machine
+// allows it, not to the disk.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "analysis/structure_loads.h"
@@ -53,6 +57,17 @@ std::string distinct_names(std::size_t n) {
   return all;
 }
 
+// The parent of the folder for these files, up to the largest a joist file
+// may be: the memory file system where the machine has one (writing there
+// waits on no disk that other work keeps busy), else the temporary folder.
+fs::path in_memory() {
+  const fs::path shared_memory = "/dev/shm";
+  std::error_code error;
+  if (fs::is_directory(shared_memory, error) && ::access(shared_memory.c_str(), W_OK | X_OK) == 0)
+    return shared_memory;
+  return fs::temp_directory_path();
+}
+
 // The constants an archive keeps with its template (those of a 12" joist).
 const std::string constants =
     "glue/node_depth=10.375\r\nglue/osb_depth=9.875\r\nglue/perimeter_of_adhesion=1\r\n"
@@ -72,11 +87,17 @@ class TemplateLimits : public ::testing::Test {
     return error_text([&] { brindlast::open_joist(file); });
   }
 
-  temp_folder m_folder{"template_limits"};
-  const test_support::watchdog m_guard{120};
+  temp_folder m_folder{"template_limits", in_memory()};
+  const test_support::watchdog m_guard;
 };
 
+// The processor time a test of hostile reads may take: it needs some
+// seconds (a few times more under the sanitizers), a read that went on
+// past the limits would take minutes.
+constexpr unsigned hostile_read_seconds = 120;
+
 TEST_F(TemplateLimits, MoreNodesMembersElementsOrAttributesThanAnyJoistAreRefusedByName) {
+  const test_support::cpu_watchdog bound(hostile_read_seconds);
   const std::string node = "<node/>";
   // The wood and the 2x4 that every member names (14 attributes, 2
   // elements).
@@ -174,6 +195,7 @@ TEST_F(TemplateLimits, ATemplateFileOverTheLimitsIsRefusedByItsPath) {
 // Four million "&" without a ";" in a material's name (4 MB): read back
 // whole.
 TEST_F(TemplateLimits, AValueOfAmpersandsReadsBackWhole) {
+  const test_support::cpu_watchdog bound(hostile_read_seconds);
   const std::string name(4000000, '&');
   const auto joist = brindlast::open_joist(
       archive("<material_wood id=\"m\" name=\"" + name + "\" elastic_modulus=\"1.7e6\" allowable_bending_stress=\"2500\" "

@@ -266,15 +266,26 @@ TEST_F(UnusualFiles, KilledSavesLeaveNothingBehind) {
   save_joist(path, *joist, true);
   const std::string saved = temp_folder::read_file(path);
   for (int round = 0; round < 40; ++round) {
+    // The child says on the pipe that its saves begin; the kill comes a
+    // varied time after that, not before the child has run at all as it
+    // could on a busy machine.
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      ::close(started[0]);
+      static_cast<void>(::write(started[1], "s", 1));
       try {
         for (;;) save_joist(path, *joist, true);
       } catch (...) {
       }
       ::_exit(1);
     }
+    ::close(started[1]);
+    char said = 0;
+    ASSERT_EQ(::read(started[0], &said, 1), 1) << "round " << round;
+    ::close(started[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(500 + 250 * (round % 8)));
     ::kill(child, SIGKILL);
     int status = 0;

@@ -3,9 +3,9 @@
 // and never answers, the README's sample is analysed and the run ends as
 // without one. The server stands in a network of the run's own (a new user
 // and network namespace), so that nothing else sees it; where such a
-// network cannot be made the test is skipped. The copy's run ends after two
-// minutes at the latest (program_copy's watchdog): a run that waits on the
-// server fails with status 124.
+// network cannot be made the test is skipped. The copy's run is ended by
+// program_copy's watchdog, a far net: a run that waits on the server fails
+// with status 124.
 
 #include <gtest/gtest.h>
 

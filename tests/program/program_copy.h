@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "common/temp_folder.h"
+#include "common/watchdog.h"
 
 namespace test_program {
 
@@ -51,12 +52,14 @@ class program_copy {
   // run's locale (BRINDLAST_TEST_LOCALE), the copy's data folder, standard
   // output and error into their files, nothing on standard input. The shell
   // becomes timeout, which runs in a process group of its own with the
-  // program: a run that would never end is ended after two minutes (status
-  // 124), or killed five seconds later.
+  // program: a run that would never end is ended after the far net of the
+  // tests (test_support::far_net_seconds, far beyond what a run needs on a
+  // busy machine) with status 124, or killed five seconds later.
   std::string command(const std::string& arguments, const run_setup& with = {}) const {
     std::ostringstream text;
     if (!with.working_folder.empty()) text << "cd '" << with.working_folder.string() << "' && ";
-    text << "exec timeout -k 5 120 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+    text << "exec timeout -k 5 " << test_support::far_net_seconds
+         << " env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
     if (!with.runtime_folder) text << " -u XDG_RUNTIME_DIR";
     if (const char* locale = std::getenv("BRINDLAST_TEST_LOCALE")) text << " LC_ALL=" << locale;
     if (!with.environment.empty()) text << ' ' << with.environment;

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -84,8 +85,8 @@ class StartupWindow : public ::testing::Test {
   int run(const std::string& arguments) const { return m_copy.run(arguments, on("offscreen")); }
 
   // The last picture of the main window (the largest window the program
-  // shows), once the standard error holds the text; nullopt after a
-  // minute without.
+  // shows), once the standard error holds the text; nullopt should the
+  // program end first or the far net pass without.
   std::optional<fs::path> main_window_shown(const std::string& text) const {
     const auto last_picture = [&] {
       std::optional<fs::path> window;
@@ -93,15 +94,42 @@ class StartupWindow : public ::testing::Test {
         if (png_width(entry.path()) >= 800 && (!window || entry.path() > *window)) window = entry.path();
       return window;
     };
-    for (auto waited = 0ms; waited < 60s; waited += 100ms) {
+    const auto far_net = std::chrono::steady_clock::now() + std::chrono::seconds(test_support::far_net_seconds);
+    while (std::chrono::steady_clock::now() < far_net) {
       if (err().find(text) != std::string::npos && last_picture()) {
-        // The window paints in steps: its last picture once it has settled.
-        std::this_thread::sleep_for(1s);
+        // The window paints in steps: its last picture once the program
+        // waits for events with nothing left to paint.
+        while (running() && !program_waits() && std::chrono::steady_clock::now() < far_net)
+          std::this_thread::sleep_for(20ms);
         return last_picture();
       }
+      if (!running()) break;
       std::this_thread::sleep_for(100ms);
     }
     return std::nullopt;
+  }
+
+  // Whether the program (the child of timeout, which the child became)
+  // sleeps in its event loop's poll: every event it had, its paints among
+  // them, has been handled.
+  bool program_waits() const {
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+      const std::string name = entry.path().filename().string();
+      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+      const std::string stat = temp_folder::read_file(entry.path() / "stat");
+      // "pid (name) state ppid ...": the name may hold blanks, not ")".
+      const std::size_t name_end = stat.rfind(')');
+      if (name_end == std::string::npos) continue;
+      std::istringstream fields(stat.substr(name_end + 1));
+      char state = 0;
+      pid_t parent = 0;
+      if (!(fields >> state >> parent) || parent != m_child) continue;
+      // Where the kernel does not tell where a process sleeps (wchan "0"),
+      // sleeping is taken for waiting.
+      const std::string where = temp_folder::read_file(entry.path() / "wchan");
+      return state == 'S' && (where.empty() || where == "0" || where.find("poll") != std::string::npos);
+    }
+    return false;
   }
 
   // Keeps the picture for review.
@@ -174,9 +202,9 @@ TEST_F(StartupWindow, AnUnknownOptionIsNamedAndTheWindowOpens) {
 // goes on with the default settings.
 TEST_F(StartupWindow, ASettingsFileThatIsAFifoIsNamedAndTheStartGoesOn) {
   ASSERT_EQ(::mkfifo(settings().c_str(), 0600), 0);
-  const auto started = std::chrono::steady_clock::now();
+  // A start that waited on the FIFO would never end: the copy's watchdog
+  // would end it with status 124.
   EXPECT_EQ(run("-version"), 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 60s);
   EXPECT_EQ(err(), "BrindlastSelector: Cannot open file \"" + settings().string() +
                        "\": it is not a regular file; the default settings are used\n");
   EXPECT_NE(out().find(" build:"), std::string::npos) << out();

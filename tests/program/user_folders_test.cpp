@@ -7,8 +7,8 @@
 // settings file that cannot be read is named and the defaults serve, and a
 // setting that is no length names itself and its file. Each case runs the
 // README's sample through the test's copy of the program, without a
-// display; the copy's run ends after two minutes at the latest
-// (program_copy's watchdog), so a run that hangs fails with status 124.
+// display; the copy's run is ended by program_copy's watchdog, a far net,
+// so a run that hangs fails with status 124.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

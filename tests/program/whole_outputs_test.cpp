@@ -173,9 +173,10 @@ class WholeOutputs : public ::testing::Test {
     if (full_disk)
       run << "mount -t tmpfs -o size=64k tmpfs " << in_quotes(data()) << " || exit 97\n"
           << "head -c 65536 /dev/zero > " << in_quotes(data()) << "/filler 2>/dev/null\n";
-    run << "cd " << in_quotes(working) << " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="
-        << in_quotes(data()) << " XDG_RUNTIME_DIR=" << in_quotes(runtime)
-        << " TMPDIR=" << in_quotes(temporary) << " timeout -k 5 120 " << (user ? user->command : std::string()) << " sh "
+    run << "cd " << in_quotes(working)
+        << " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME=" << in_quotes(data())
+        << " XDG_RUNTIME_DIR=" << in_quotes(runtime) << " TMPDIR=" << in_quotes(temporary) << " timeout -k 5 "
+        << test_support::far_net_seconds << " " << (user ? user->command : std::string()) << " sh "
         << in_quotes(write("readme_script.sh", script)) << " > " << in_quotes(path("verdict.txt")) << " 2>&1\n";
     const std::string runner = write("run_readme_script.sh", run.str());
     fs::create_directories(data());

@@ -78,9 +78,11 @@ TEST(XmlReader, ReferencesInValues) {
 
 // An "&" without a ";" costs no search of the rest of the value: a value
 // of millions of them reads back unchanged, in time linear in its length
-// (a search at every "&" would take minutes here; the watchdog ends it).
+// (a search at every "&" would take minutes of processor time here; the
+// bound on the test's own processor time ends it, however busy the machine).
 TEST(XmlReader, AValueOfAmpersandsWithoutSemicolonsReadsInLinearTime) {
-  const test_support::watchdog watchdog(60);
+  const test_support::watchdog hang;
+  const test_support::cpu_watchdog linear(60);
   for (const std::string& value : {std::string(4000000, '&'), std::string(2000000, '&') + "&amp;" +
                                                                    std::string(2000000, '&')}) {
     auto root = read_text("<box label=\"" + value + "\"/>");

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "common/dialog_recorder.h"
+#include "common/watchdog.h"
 #include "stdplus/silent.h"
 #include "vcl/SysUtils.h"
 #include "vcl/qt/Application.h"
@@ -149,7 +150,7 @@ TEST(Application, TerminateEndsTheLoopThatStartsLater) {
   QTimer too_late;  // ends the loop should the request be lost
   too_late.setSingleShot(true);
   QObject::connect(&too_late, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-  too_late.start(2000);
+  too_late.start(test_support::far_wait_ms);
   EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 

@@ -20,6 +20,7 @@
 #include "common/error_text.h"
 #include "common/modal_user.h"
 #include "common/temp_folder.h"
+#include "common/watchdog.h"
 #include "vcl/SysUtils.h"
 #include "vex_bcb/GetPathFromIDList.h"
 #include "vex_bcb/TVexBrowseFolder.h"
@@ -241,11 +242,10 @@ TEST_F(BrowseFolder, ReviewPicture) {
     // sorted; its own folders come in the background once it is open.
     tree->expand(tree->currentIndex());
     const auto in_view = [tree] { return tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())); };
-    for (int i = 0; i < 200 && !in_view(); ++i) QTest::qWait(10);
-    for (int i = 0; i < 200 && model->rowCount(tree->currentIndex()) == 0; ++i) QTest::qWait(10);
-    EXPECT_GT(model->rowCount(tree->currentIndex()), 0);
-    QTest::qWait(100);
-    EXPECT_TRUE(in_view());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(tree->currentIndex()) > 0; }, test_support::far_wait_ms));
+    // Its folder listed, the tree lays itself out anew at the next pass.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor(in_view, test_support::far_wait_ms));
     const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
     QDir().mkpath(dir);
     EXPECT_TRUE(dialog.grab().save(dir + QStringLiteral("/folder_browser.png")));

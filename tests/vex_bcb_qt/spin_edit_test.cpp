@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <climits>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "common/dialog_recorder.h"
+#include "common/watchdog.h"
 #include "vcl/qt/given_value.h"
 #include "vex_bcb/TTimerSpeedButton.h"
 #include "vex_bcb/TVexSpinButton.h"
@@ -21,6 +23,16 @@
 namespace {
 
 using vex_bcb::TVexSpinEdit;
+
+// Runs the event loop until a timer started now for the milliseconds has
+// fired. Qt fires due timers in the order they fall due, so a repeat that
+// still runs with a shorter interval has fired before it, however busy
+// the machine: a wait that shows no step comes, without a clock.
+void outlast(int ms) {
+  bool fired = false;
+  QTimer::singleShot(ms, Qt::PreciseTimer, [&] { fired = true; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, test_support::far_wait_ms));
+}
 
 // A shown form holding one spin edit and a second control to move the
 // focus to.
@@ -331,24 +343,27 @@ TEST(SpinButton, HoldingAButtonRepeatsAfterTheDelayThenAtTheInterval) {
   EXPECT_EQ(up->autoRepeatDelay(), 400);
   EXPECT_EQ(up->autoRepeatInterval(), 100);
 
+  // The time of each step from before the press. A busy machine only makes
+  // the steps later: the test waits for them, and bounds only how soon
+  // they come. Each repeat's timer starts when the one before has fired, so
+  // the i-th step comes no sooner than the delay and i intervals after the
+  // press (Qt's timers may come up to 5% early).
   QElapsedTimer clock;
-  QTest::mousePress(up, Qt::LeftButton);
+  std::vector<qint64> steps;
+  QObject::connect(spin, &QLineEdit::textChanged, [&] { steps.push_back(clock.elapsed()); });
   clock.start();
-  while (clock.elapsed() < 300) QTest::qWait(10);
-  if (clock.elapsed() < 390) {
-    EXPECT_EQ(spin->GetValue(), 0) << "no step before 400 ms";
-  }
-  while (clock.elapsed() < 950) QTest::qWait(10);
-  // Steps at 400, 500 ... 900 ms; a loaded machine may lose some.
+  QTest::mousePress(up, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return steps.size() >= 3; }, test_support::far_wait_ms));
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    EXPECT_GE(steps[i], 380 + 95 * static_cast<qint64>(i)) << "step " << i << " at 400 + " << i << " * 100 ms";
   const int held = spin->GetValue();
-  EXPECT_GE(held, 3);
-  EXPECT_LE(held, 7);
+  EXPECT_EQ(held, static_cast<int>(steps.size()));
   QTest::mouseRelease(up, Qt::LeftButton);
   const int released = spin->GetValue();
   // The ordinary click on release (a repeat due just then may come first).
   EXPECT_GE(released, held + 1);
   EXPECT_LE(released, held + 2);
-  QTest::qWait(300);
+  outlast(3 * vex_bcb::TTimerSpeedButton::RepeatInterval);
   EXPECT_EQ(spin->GetValue(), released) << "no steps after the release";
 }
 
@@ -363,8 +378,8 @@ TEST(SpinButton, ARepeatedClickThatFailsStopsTheRepeat) {
     throw std::runtime_error("step failed");
   };
   QTest::mousePress(button->UpButton(), Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return clicks > 0; }, 3000));
-  QTest::qWait(400);  // would hold several repeats
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clicks > 0; }, test_support::far_wait_ms));
+  outlast(4 * vex_bcb::TTimerSpeedButton::RepeatInterval);  // would hold several repeats
   QTest::mouseRelease(button->UpButton(), Qt::LeftButton);
   EXPECT_EQ(clicks, 2);  // the first repeat, then the click on release
   EXPECT_EQ(user.errors(), (std::vector<QString>(2, "step failed")));

@@ -78,8 +78,12 @@ class ResultWindowsUnderAWindowManager : public test_support::MainWindowTest {
     }
   }
 
-  // Both windows are where the designer left them, on the server.
+  // Both windows are where the designer left them, on the server: the test
+  // waits until they are (the window manager may be slow to move them on a
+  // busy machine), then that they stay.
   void expect_at(const QPoint (&places)[2], const char* after) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return on_server(0) == places[0] && on_server(1) == places[1]; }, wait_ms))
+        << after;
     wait_until_placed();
     for (int i = 0; i < 2; ++i) {
       EXPECT_TRUE(result(i)->isVisible()) << after << ", window " << i;
@@ -120,9 +124,11 @@ TEST_F(ResultWindowsUnderAWindowManager, ComeBackWhereTheDesignerLeftThem) {
   expect_at(places, "a span change and F9");
 
   // Each option turned off and on.
-  for (vcl::Action* option : {window->actOptionDisplayNodeOutputs, window->actOptionDisplayMemberOutputs}) {
+  for (int i = 0; i < 2; ++i) {
+    vcl::Action* option = i == 0 ? window->actOptionDisplayNodeOutputs : window->actOptionDisplayMemberOutputs;
     option->trigger();
-    QTest::qWait(100);
+    // Hidden on the server (Qt hears of the unmapping) before it shows again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !result(i)->windowHandle()->isExposed(); }, wait_ms)) << i;
     option->trigger();
   }
   expect_at(places, "the options turned off and on");

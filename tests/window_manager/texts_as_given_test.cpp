@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app_forms/main_window_fixture.h"
+#include "common/event_passes.h"
 #include "common/modal_user.h"
 #include "vcl/qt/Action.h"
 #include "vex_bcb/TGroupPanel.h"
@@ -118,7 +119,7 @@ TEST_F(TextsAsGiven, OpenedAndSavedNothingEditedKeepsTheBytes) {
 
   // The page as the designer sees it.
   window->Pages->setCurrentWidget(window->TabSheet4);
-  QTest::qWait(50);
+  test_support::run_event_passes();
   const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
   QDir().mkpath(dir);
   EXPECT_TRUE(window->grab().save(dir + "/general_page_texts.png"));
@@ -232,7 +233,7 @@ TEST_F(TextsAsGiven, AFloorPositionThatIsNoLengthStopsNothing) {
 
   // The fields as the designer sees them.
   window->Pages->setCurrentWidget(window->TabSheet4);
-  QTest::qWait(50);
+  test_support::run_event_passes();
   const QString dir = QStringLiteral(BRINDLAST_REVIEW_DIR);
   QDir().mkpath(dir);
   EXPECT_TRUE(window->grab().save(dir + "/floor_position_no_length.png"));

@@ -25,14 +25,16 @@
 #include <thread>
 #include <vector>
 
+#include "common/watchdog.h"
+
 namespace test_support {
 
-// How long a test under the window manager waits for a state it waits on
-// (a window shown, active or placed): the X server and openbox answer far
-// more slowly than the offscreen platform on a loaded machine, so each
-// wait may take as long as the window manager's start; it ends as soon as
-// the state holds.
-inline constexpr int window_manager_wait_ms = 20000;
+// How long a test under the window manager waits, at the most, for a state
+// it waits on (a window shown, active or placed), and for the window
+// manager's start: the X server and openbox answer far more slowly than the
+// offscreen platform on a loaded machine. The tests' far net: each wait
+// ends as soon as the state holds.
+inline constexpr int window_manager_wait_ms = far_wait_ms;
 
 class virtual_screen {
  public:
@@ -157,7 +159,8 @@ class virtual_screen {
         return false;
       }
       if (std::chrono::steady_clock::now() > deadline) {
-        m_failed = "the window manager (openbox) did not start within 20 seconds";
+        m_failed = "the window manager (openbox) did not start within " +
+                   std::to_string(window_manager_wait_ms / 1000) + " seconds";
         return false;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
