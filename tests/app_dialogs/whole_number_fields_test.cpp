@@ -233,6 +233,8 @@ TEST_F(WholeNumberFields, ReviewPictures) {
   window->resize(900, 480);
   enter(window->spinJoistCount, QStringLiteral("2.5"));
   enter(window->spinFloorOrientation, QStringLiteral("45.5"));
+  // The save refused: the reason in the message panel.
+  window->actJoistSave->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(window->grab().save(QStringLiteral(BRINDLAST_REVIEW_DIR "/main_window_refused_whole_numbers.png")));
 }
