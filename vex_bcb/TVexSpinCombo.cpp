@@ -155,6 +155,10 @@ void TVexSpinCombo::SetText(const QString& text) {
 
 int TVexSpinCombo::GetValue() const { return vcl::to_AnsiString(GetText()).ToIntDef(FMinValue); }
 
+std::optional<int> TVexSpinCombo::HeldValue() const {
+  return spin_rules::held_value(GetText(), FMinValue, FMaxValue, FMinValueEnforced, FMaxValueEnforced);
+}
+
 void TVexSpinCombo::SetValue(int value) { SetText(QString::number(CheckValue(value))); }
 
 int TVexSpinCombo::CheckValue(int value) const {

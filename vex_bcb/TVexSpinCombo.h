@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "vcl/Controls.h"
 #include "vcl/Graphics.h"
@@ -52,8 +53,12 @@ class TVexSpinCombo : public QFrame {
   void SetMinValue(int value) { FMinValue = value; }
   bool MinValueEnforced() const { return FMinValueEnforced; }
   void SetMinValueEnforced(bool enforced) { FMinValueEnforced = enforced; }
-  // The inner text as an integer; MinValue when it is not one.
+  // The inner text as an integer; MinValue when it is not one. What the
+  // arrows step from.
   int GetValue() const;
+  // The value the inner text gives the spin combo, as the spin edit's
+  // HeldValue: nullopt for a text it cannot hold.
+  std::optional<int> HeldValue() const;
   void SetValue(int value);
   int CheckValue(int value) const;
   bool GetReadOnly() const;

@@ -32,6 +32,10 @@ TVexSpinEdit::~TVexSpinEdit() = default;
 
 int TVexSpinEdit::GetValue() const { return vcl::to_AnsiString(text()).ToIntDef(FMinValue); }
 
+std::optional<int> TVexSpinEdit::HeldValue() const {
+  return spin_rules::held_value(text(), FMinValue, FMaxValue, FMinValueEnforced, FMaxValueEnforced);
+}
+
 void TVexSpinEdit::SetValue(int value) { setText(QString::number(CheckValue(value))); }
 
 int TVexSpinEdit::CheckValue(int value) const {

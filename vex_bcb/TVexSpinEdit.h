@@ -16,6 +16,7 @@
 
 #include <QLineEdit>
 #include <functional>
+#include <optional>
 
 namespace vex_bcb {
 
@@ -44,8 +45,14 @@ class TVexSpinEdit : public QLineEdit {
   bool AutoSelect() const { return FAutoSelect; }
   void SetAutoSelect(bool auto_select) { FAutoSelect = auto_select; }
 
-  // The text as an integer; MinValue when it is not one.
+  // The text as an integer; MinValue when it is not one. What the arrows
+  // step from.
   int GetValue() const;
+  // The value the text gives the edit: a whole number (an optional sign
+  // and digits) that an int holds, within the bounds that are enforced.
+  // nullopt for any other text (a fraction, no number, a number past the
+  // range): a form stores no number for it.
+  std::optional<int> HeldValue() const;
   // Writes CheckValue(value) as text.
   void SetValue(int value);
   // value bounded by MaxValue when MaxValueEnforced, then by MinValue when

@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace vex_bcb::spin_rules {
 
@@ -14,6 +15,30 @@ namespace vex_bcb::spin_rules {
 inline int check_value(int value, int min, int max, bool min_enforced, bool max_enforced) {
   if (max_enforced) value = std::min(value, max);
   if (min_enforced) value = std::max(value, min);
+  return value;
+}
+
+// The whole number a text spells, as the joist files write one: an
+// optional sign and decimal digits, blanks around them allowed. nullopt for
+// any other text (a fraction, 1500.0 too; letters; the empty text) and for
+// a number that an int does not hold.
+inline std::optional<int> whole_number(const QString& text) {
+  const QString t = text.trimmed();
+  const qsizetype first = !t.isEmpty() && (t[0] == u'+' || t[0] == u'-') ? 1 : 0;
+  if (first == t.size()) return std::nullopt;
+  for (qsizetype i = first; i < t.size(); ++i)
+    if (t[i] < u'0' || t[i] > u'9') return std::nullopt;
+  bool whole = false;
+  const qlonglong number = t.toLongLong(&whole);
+  if (!whole || number < INT_MIN || number > INT_MAX) return std::nullopt;
+  return static_cast<int>(number);
+}
+
+// The value a text gives a control of these bounds: its whole number when
+// that lies within the bounds that are enforced; nullopt otherwise.
+inline std::optional<int> held_value(const QString& text, int min, int max, bool min_enforced, bool max_enforced) {
+  const std::optional<int> value = whole_number(text);
+  if (!value || check_value(*value, min, max, min_enforced, max_enforced) != *value) return std::nullopt;
   return value;
 }
 

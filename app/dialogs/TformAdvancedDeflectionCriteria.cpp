@@ -166,9 +166,11 @@ void TformAdvancedDeflectionCriteria::SpinChange(vex_bcb::TVexSpinCombo* sender)
 bool TformAdvancedDeflectionCriteria::Validate() {
   bool valid = true;
   for (vex_bcb::TVexSpinCombo* spin : {editDLCriteria, editLCriteria, editTCriteria}) {
-    const bool low = spin->GetValue() < spin->MinValue();
-    spin->SetColor(low ? clRed : clWindow);
-    if (low) valid = false;
+    // Below the minimum, or a text that is no whole number (1500.5, a
+    // number past the range, no number): nothing to store.
+    const bool wrong = !whole_number_of(spin);
+    spin->SetColor(wrong ? clRed : clWindow);
+    if (wrong) valid = false;
   }
   btnOk->setEnabled(valid);
   return valid;
@@ -178,13 +180,10 @@ void TformAdvancedDeflectionCriteria::btnOkClick() {
   // A silent refusal: the dialog stays open.
   if (!Validate()) throw EAbort("");
   // A denominator that neither the designer nor a rule changed gives the
-  // spec's own.
-  const auto value = [](const vex_bcb::TVexSpinCombo* spin) {
-    return vcl::given_number(spin).value_or(spin->GetValue());
-  };
-  m_spec->set_l_denominator(value(editLCriteria));
-  m_spec->set_dl_denominator(value(editDLCriteria));
-  m_spec->set_t_denominator(value(editTCriteria));
+  // spec's own; Validate has seen that each gives one.
+  m_spec->set_l_denominator(*whole_number_of(editLCriteria));
+  m_spec->set_dl_denominator(*whole_number_of(editDLCriteria));
+  m_spec->set_t_denominator(*whole_number_of(editTCriteria));
   m_spec->set_application(cbApplication->currentIndex());
 }
 

@@ -6,8 +6,10 @@
 // application sets minimums; a denominator that still follows its minimum
 // moves with it when the application changes, one the user set stays
 // (raised to a higher minimum). OK is refused while a value is below its
-// minimum. Each denominator shows its whole part; left alone, and not
-// changed by an application chosen, it gives the spec's own.
+// minimum or a text is no whole number (1500.5, a number past the range,
+// no number), and the control is red. Each denominator shows its whole
+// part; left alone, and not changed by an application chosen, it gives the
+// spec's own.
 
 #include <array>
 
@@ -31,8 +33,8 @@ class TformAdvancedDeflectionCriteria : public spec_edit_dialog {
 
   void cbApplicationChange();
   void SpinChange(vex_bcb::TVexSpinCombo* sender);
-  // Colours the three controls; true when none is below its minimum (OK
-  // follows).
+  // Colours the three controls; true when each gives a denominator: none
+  // below its minimum, none a text that is no whole number (OK follows).
   bool Validate();
   void btnOkClick();
 

@@ -6,7 +6,9 @@
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/input_rules.h"
 #include "joist/multiple_ply.h"
+#include "vcl/SysUtils.h"
 #include "vcl/qt/given_value.h"
+#include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TVexSpinEdit.h"
 
 TformAdvancedMultiplePlyEdit::TformAdvancedMultiplePlyEdit(brindlast::multiple_ply* spec)
@@ -27,12 +29,23 @@ TformAdvancedMultiplePlyEdit::TformAdvancedMultiplePlyEdit(brindlast::multiple_p
   // the arrows and typing lead into 2 to 3.
   spinPlies->setText(whole_number_text(m_spec->plies()));
   vcl::give_number(spinPlies, m_spec->plies());
+  QObject::connect(spinPlies, &QLineEdit::textChanged, this, [this] { ValidatePlies(); });
+  ValidatePlies();
+}
+
+bool TformAdvancedMultiplePlyEdit::ValidatePlies() {
+  const bool valid = whole_number_of(spinPlies).has_value();
+  show_valid(spinPlies, valid);
+  AlignedButton2->setEnabled(valid);
+  return valid;
 }
 
 void TformAdvancedMultiplePlyEdit::AlignedButton2Click() {
+  // A silent refusal: the dialog stays open.
+  if (!ValidatePlies()) throw EAbort("");
   // Left as it opened, the spec keeps its own count.
   if (vcl::holds_given(spinPlies)) return;
-  m_spec->set_plies(static_cast<unsigned>(spinPlies->CheckValue(spinPlies->GetValue())));
+  m_spec->set_plies(static_cast<unsigned>(*spinPlies->HeldValue()));
 }
 
 bool edit_multiple_ply(brindlast::multiple_ply& spec) { return TformAdvancedMultiplePlyEdit(&spec).run(); }

@@ -128,7 +128,16 @@ TformLoadsStandardEdit::TformLoadsStandardEdit(brindlast::load_standard* spec, b
   }
   // A load not yet in the joist would never be tried by the analyses.
   m_index = index_in(current_joist(), m_spec);
-  btnMaximizeLoads->setEnabled(m_index >= 0);
+  connect(spinMaxIterations, &QLineEdit::textChanged, this, [this] {
+    if (!m_searching) offer_maximize();
+  });
+  offer_maximize();
+}
+
+void TformLoadsStandardEdit::offer_maximize() {
+  const bool count = spinMaxIterations->HeldValue().has_value();
+  show_valid(spinMaxIterations, count);
+  btnMaximizeLoads->setEnabled(count && m_index >= 0);
 }
 
 int TformLoadsStandardEdit::chosen_load() const {
@@ -232,7 +241,10 @@ void TformLoadsStandardEdit::btnMaximizeLoadsClick() {
   if (!m_rebuild) throw std::runtime_error("can't maximize loads from this version of the software.  sorry");
   if (m_searching) return;
   const int which = chosen_load();
-  const int steps = spinMaxIterations->GetValue();
+  // Off while the count is no whole number, which would run another count.
+  const std::optional<int> count = spinMaxIterations->HeldValue();
+  if (!count) return;
+  const int steps = *count;
   if (steps < 0) throw EInvalidOperation("TProgressBar property out of range");
   pbAutomaticLoading->setMaximum(steps);
   pbAutomaticLoading->setMinimum(0);
@@ -251,13 +263,14 @@ void TformLoadsStandardEdit::btnMaximizeLoadsClick() {
 }
 
 std::optional<std::string> TformLoadsStandardEdit::search(int which, int steps) {
+  // Maximize Loads comes back, once the search is over, only while its load
+  // is still in the joist and the count is a whole number.
+  const stdplus::scope_exit offer_again([this] { offer_maximize(); });
   stdplus::state_manager<bool> running(m_searching, true);
   // OK and Cancel are off while the search runs, and then as they were.
   const vex_bcb::EnabledManager<QWidget> ok_off(btnOk, false);
   const vex_bcb::EnabledManager<QWidget> cancel_off(AlignedButton1, false);
-  // Maximize Loads comes back only while its load is still in the joist.
   btnMaximizeLoads->setEnabled(false);
-  const stdplus::scope_exit offer_again([this] { btnMaximizeLoads->setEnabled(m_index >= 0); });
   m_searched = true;
   brindlast::load_search_calls calls;
   calls.set_load = [this, which](long double value) { set_load_value(which, value); };

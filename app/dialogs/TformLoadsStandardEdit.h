@@ -7,7 +7,8 @@
 // load) that rebuilds and analyses the main window's current joist at every
 // step, and keeps the largest value that passed. When no value passes, not
 // even 0, it says so with the first failure and changes nothing. Its
-// analyses run with the main window busy.
+// analyses run with the main window busy. Max. Iterations takes whole
+// numbers only: another text is red and Maximize Loads stays off.
 
 #include <QString>
 #include <array>
@@ -98,6 +99,10 @@ class TformLoadsStandardEdit : public spec_edit_dialog {
   // pointed at the load in the joist again, also when the analysis raises.
   bool analyze_once();
   void find_load_again();
+  // Max. Iterations is red while its text is no whole number (2.5, a number
+  // past the range, no number); Maximize Loads is on only with a count to
+  // run and the load in the joist.
+  void offer_maximize();
 
   brindlast::load_standard* m_spec;
   // The place of m_spec in the current joist's load list; -1 for a load

@@ -21,6 +21,8 @@
 #include "vcl/qt/given_value.h"
 #include "vex_bcb/AnsiString_stream.h"
 #include "vex_bcb/TVexLengthEdit.h"
+#include "vex_bcb/TVexSpinCombo.h"
+#include "vex_bcb/TVexSpinEdit.h"
 
 void show_valid(QWidget* field, bool valid) {
   QPalette palette = field->palette();
@@ -118,6 +120,21 @@ QString whole_number_text(long double value) {
   std::snprintf(text, sizeof text, "%.0Lf", whole);
   return QString::fromLatin1(text);
 }
+
+namespace {
+
+template <class Spin>
+std::optional<long double> given_or_held(const Spin* field) {
+  if (const std::optional<long double> given = vcl::given_number(field)) return given;
+  if (const std::optional<int> held = field->HeldValue()) return *held;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<long double> whole_number_of(const vex_bcb::TVexSpinEdit* field) { return given_or_held(field); }
+
+std::optional<long double> whole_number_of(const vex_bcb::TVexSpinCombo* field) { return given_or_held(field); }
 
 not_a_number::not_a_number(std::string_view field, const QString& text)
     : boost::bad_lexical_cast(typeid(std::string), typeid(long double)), m_message(field) {

@@ -18,7 +18,9 @@ class QWidget;
 
 namespace vex_bcb {
 class TVexLengthEdit;
-}
+class TVexSpinCombo;
+class TVexSpinEdit;
+}  // namespace vex_bcb
 
 // clWhite for a valid field, clRed for an invalid one, on the field's
 // palette Base.
@@ -68,6 +70,14 @@ void show_magnitude(QLineEdit* box, long double value);
 // toward zero, written out in digits (45.75 as 45, -90.5 as -90,
 // 3000000000 as it is); what is not a number as 0.
 QString whole_number_text(long double value);
+
+// The number a field of whole numbers gives: the number given to it while
+// it holds it (vcl/qt/given_value.h), else the value its text holds
+// (HeldValue). nullopt for a text the field cannot hold (a fraction, no
+// number, a number past its range or below its enforced minimum): such a
+// field is shown red and nothing is stored from it.
+std::optional<long double> whole_number_of(const vex_bcb::TVexSpinEdit* field);
+std::optional<long double> whole_number_of(const vex_bcb::TVexSpinCombo* field);
 
 // A number typed into the named field that does not read as one. Its text
 // names the field, so that the user knows which input to mend:

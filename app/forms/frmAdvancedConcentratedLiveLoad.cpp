@@ -16,6 +16,8 @@
 #include "joist/brindlast.h"
 #include "joist/edit_hooks.h"
 #include "joist/input_limits.h"
+#include "vcl/Graphics.h"
+#include "vcl/SysUtils.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
 #include "vcl/qt/given_value.h"
@@ -153,6 +155,11 @@ void TformAdvancedConcentratedLiveLoad::check_lengths() {
     show_valid(field, false);
     ok = false;
   };
+  // The magnitude is whole pounds: a text that is none (1500.5, a number
+  // past the range, no number) would be stored as another number.
+  const std::optional<long double> weight = magnitude();
+  spinMagnitude->SetColor(weight ? clWhite : clRed);
+  if (!weight) ok = false;
   // The side and the increment must be lengths above zero.
   for (vex_bcb::TVexLengthEdit* field : {lengthApplication, lengthScanIncrement})
     if (readable_position(field->text()) && !(field->GetLength() > 0)) refuse(field);
@@ -164,9 +171,8 @@ void TformAdvancedConcentratedLiveLoad::check_lengths() {
     try {
       const std::string side = lengthApplication->GetLengthSpec().str();
       const long double inches = brindlast::checked_application_length("Application Length", side);
-      const long double weight = magnitude();
-      if (std::fabs(weight) <= brindlast::largest_load_magnitude)
-        brindlast::check_patch_pressure("Application Length", side, inches, weight);
+      if (std::fabs(*weight) <= brindlast::largest_load_magnitude)
+        brindlast::check_patch_pressure("Application Length", side, inches, *weight);
     } catch (const std::exception& e) {
       side_why = vcl::to_QString(e.what());
       refuse(lengthApplication);
@@ -191,8 +197,8 @@ void TformAdvancedConcentratedLiveLoad::check_lengths() {
   btnOk->setEnabled(ok);
 }
 
-long double TformAdvancedConcentratedLiveLoad::magnitude() const {
-  return vcl::given_number(spinMagnitude).value_or(spinMagnitude->GetValue());
+std::optional<long double> TformAdvancedConcentratedLiveLoad::magnitude() const {
+  return whole_number_of(spinMagnitude);
 }
 
 void TformAdvancedConcentratedLiveLoad::write_lengths(brindlast::advanced_concentrated_live_load& spec) const {
@@ -207,9 +213,11 @@ void TformAdvancedConcentratedLiveLoad::write_lengths(brindlast::advanced_concen
 
 void TformAdvancedConcentratedLiveLoad::btnOkClick(QObject*) {
   // Only the magnitude can be refused (check_lengths holds the rest); it is
-  // checked first, so that a refused value changes nothing.
-  const long double weight =
-      brindlast::checked_magnitude("magnitude", magnitude());
+  // checked first, so that a refused value changes nothing. A text that is
+  // no whole number has kept OK off; refused silently all the same.
+  const std::optional<long double> given = magnitude();
+  if (!given) throw EAbort("");
+  const long double weight = brindlast::checked_magnitude("magnitude", *given);
   const std::string side = lengthApplication->GetLengthSpec().str();
   brindlast::check_patch_pressure("Application Length", side,
                                   brindlast::checked_application_length("Application Length", side), weight);

@@ -10,9 +10,12 @@
 // OK off: one that is not a length, a side length or increment that is not
 // above zero, and an increment that the scan's plan refuses on the main
 // window's joist (too small to move the patch, or too many positions; the
-// reason is the increment's hint).
+// reason is the increment's hint). A magnitude that is no whole number of
+// pounds (1500.5, a number past the range, no number) turns red and keeps
+// OK off as well.
 
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 
@@ -36,7 +39,8 @@ class TformAdvancedConcentratedLiveLoad : public QDialog {
 
   void btnOkClick(QObject* sender);
   void btnCancelClick(QObject* sender);
-  // Colours the lengths and enables OK by the rules above.
+  // Colours the lengths and the magnitude and enables OK by the rules
+  // above.
   void check_lengths();
 
   vex_bcb::TVexLengthEdit* lengthApplication;
@@ -56,8 +60,9 @@ class TformAdvancedConcentratedLiveLoad : public QDialog {
   void write_lengths(brindlast::advanced_concentrated_live_load& spec) const;
 
   // The magnitude behind the spin combo, which shows whole pounds: the
-  // spec's own until the designer edits it.
-  long double magnitude() const;
+  // spec's own until the designer edits it, then the whole number typed;
+  // nullopt for a text that is none.
+  std::optional<long double> magnitude() const;
 
   brindlast::advanced_concentrated_live_load* m_spec;  // not owned
 };

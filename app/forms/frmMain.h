@@ -126,6 +126,9 @@ class TformMain : public QMainWindow {
   void editTrimChange(QObject* sender);
   void cboDepthChange(QObject* sender);
   void cboSpacingChange(QObject* sender);
+  // Quantity and floor orientation: judges the box (JudgeWholeNumber);
+  // the value reaches the joist at the next rebuild, which runs at once
+  // only when this box's text stopped the last one and it is whole again.
   void spinJoistCountChange(QObject* sender);
   void editProjectChange(QObject* sender);
   void editDescriptionChange(QObject* sender);
@@ -133,6 +136,12 @@ class TformMain : public QMainWindow {
   // hint when its text is not a length. The texts reach the joist as they
   // are at the next rebuild; nothing uses them, so nothing stops.
   void JudgeFloorPosition();
+  // Shows a box of whole numbers (the quantity, the floor orientation)
+  // normal with its own hint, or red with the reason as its hint while its
+  // text is one it cannot hold: a fraction, no number, a number past the
+  // range or below its minimum. The rebuild refuses such a text with that
+  // reason, and so do the save and the analysis.
+  void JudgeWholeNumber(vex_bcb::TVexSpinEdit* box);
 
   // --- spec lists and their commands ------------------------------------------
   void OnSupportAdd(QObject* sender);
@@ -405,8 +414,15 @@ class TformMain : public QMainWindow {
   // Fills the General page from the joist.
   void fill_general_page();
   // The quantity behind the quantity box: the joist's own until the
-  // designer edits the box, then the box's value.
+  // designer edits the box, then the box's value; raises general_whole_number's
+  // error for a text the box cannot hold.
   unsigned long long shown_quantity() const;
+  // The number a box of whole numbers gives the joist (whole_number_of).
+  // For a text the box cannot hold, raises the error that names the box by
+  // its label, as a joist file's whole number is refused:
+  //   Quantity "2.5" is not a whole number
+  //   Orientation "-5" is less than 0
+  long double general_whole_number(const vex_bcb::TVexSpinEdit* box) const;
   // When the depth box shows a depth of the joist's that is not one of the
   // depths offered, the warning that says so; else empty.
   QString depth_not_offered_text() const;
@@ -434,6 +450,9 @@ class TformMain : public QMainWindow {
   // Whether the save dialog has been accepted at least once; until then
   // Save decides the template by the file's extension.
   bool m_save_dialog_used = false;
+  // The box of whole numbers whose text stopped the last rebuild; null when
+  // none did.
+  vex_bcb::TVexSpinEdit* m_refused_box = nullptr;
 
  protected:
   // A change of the window's font sizes the status panels again.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <climits>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "joist/exception_no_member_available.h"
 #include "joist/exception_template_not_found.h"
 #include "joist/length_field.h"
+#include "joist/number_field.h"
 #include "stdplus/length.h"
 #include "stdplus/state_manager.h"
 #include "stdplus/windows/resource_stream.h"
@@ -72,6 +74,14 @@ void judge_floor_position(vex_bcb::TVexLengthEdit* field, const char* name) {
     show_wrong(field);
   field->setToolTip(why);
 }
+
+// The refusal of a General page box of whole numbers, which the rebuild
+// shows in the message panel and on the box itself.
+class whole_number_refused : public brindlast::field_error {
+ public:
+  using field_error::field_error;
+  explicit whole_number_refused(const brindlast::field_error& refusal) : field_error(refusal) {}
+};
 
 // An item of the depth box that shows a joist's own depth, not one of the
 // depths offered, carries this mark in its data.
@@ -211,6 +221,8 @@ void TformMain::fill_general_page() {
   JudgeFloorPosition();
   spinFloorOrientation->setText(whole_number_text(m_joist->orientation()));
   vcl::give_number(spinFloorOrientation, m_joist->orientation());
+  JudgeWholeNumber(spinJoistCount);
+  JudgeWholeNumber(spinFloorOrientation);
 }
 
 QString TformMain::depth_not_offered_text() const {
@@ -242,6 +254,7 @@ void TformMain::editSpanChange(QObject*) {
   } catch (const stdplus::invalid_length_specification&) {
   } catch (const brindlast::exception_template_not_found&) {
   } catch (const brindlast::exception_no_member_available&) {
+  } catch (const whole_number_refused&) {
   }
 }
 
@@ -277,12 +290,23 @@ void TformMain::cboDepthChange(QObject*) {
 }
 
 void TformMain::cboSpacingChange(QObject*) {
-  if (!m_programmatic_change && !m_busy) UpdateJoistFromControls();
+  if (m_programmatic_change || m_busy) return;
+  try {
+    UpdateJoistFromControls();
+  } catch (const whole_number_refused&) {
+    // Shown on its box and in the message panel by the rebuild.
+  }
 }
 
-// The quantity and the floor orientation reach the joist at the next
-// rebuild.
-void TformMain::spinJoistCountChange(QObject*) {}
+void TformMain::spinJoistCountChange(QObject* sender) {
+  auto* box = dynamic_cast<vex_bcb::TVexSpinEdit*>(sender);
+  if (box == nullptr) return;
+  JudgeWholeNumber(box);
+  // The value waits for the next rebuild, unless the last one stopped at
+  // this box: that one runs again once the box holds a whole number.
+  if (box == m_refused_box && !m_programmatic_change && !m_busy && whole_number_of(box))
+    UpdateJoistFromControlsNoThrow();
+}
 
 // The window's own fill writes nothing back: the joist keeps the texts as
 // the file gave them.
@@ -301,6 +325,42 @@ void TformMain::JudgeFloorPosition() {
   judge_floor_position(editFloorY, "Floor Y");
 }
 
+void TformMain::JudgeWholeNumber(vex_bcb::TVexSpinEdit* box) {
+  // The box's own hint, kept aside at its first judgement, shows while its
+  // text is whole; the reason shows while it is red.
+  constexpr const char* own_hint = "brindlast_own_hint";
+  if (!box->property(own_hint).isValid()) box->setProperty(own_hint, box->toolTip());
+  QString why;
+  try {
+    static_cast<void>(general_whole_number(box));
+  } catch (const std::exception& e) {
+    why = vcl::to_QString(e.what());
+  }
+  if (why.isEmpty()) {
+    show_normal(box);
+    box->setToolTip(box->property(own_hint).toString());
+  } else {
+    show_wrong(box);
+    box->setToolTip(why);
+  }
+}
+
+long double TformMain::general_whole_number(const vex_bcb::TVexSpinEdit* box) const {
+  if (const std::optional<long double> number = whole_number_of(box)) return *number;
+  const char* name = box == spinJoistCount ? "Quantity" : "Orientation";
+  const std::string text = box->text().toStdString();
+  const long long low = box->MinValueEnforced() ? box->MinValue() : INT_MIN;
+  const long long high = box->MaxValueEnforced() ? box->MaxValue() : INT_MAX;
+  // The joist files' reader of whole numbers says why; a text it would
+  // take (blanks of other kinds around the number) is still none here.
+  try {
+    static_cast<void>(brindlast::whole_number_field(name, text, low, high));
+  } catch (const brindlast::field_error& refusal) {
+    throw whole_number_refused(refusal);
+  }
+  throw whole_number_refused(name, text, "is not a whole number");
+}
+
 void TformMain::ForgetPointedAt() {
   m_hovered_node = -1;
   m_hovered_member = -1;
@@ -309,18 +369,26 @@ void TformMain::ForgetPointedAt() {
 }
 
 unsigned long long TformMain::shown_quantity() const {
-  return static_cast<unsigned long long>(
-      vcl::given_number(spinJoistCount).value_or(static_cast<unsigned>(spinJoistCount->GetValue())));
+  return static_cast<unsigned long long>(general_whole_number(spinJoistCount));
 }
 
 void TformMain::UpdateJoistFromControls() {
   m_node_window->hide();
   m_member_window->hide();
   ForgetPointedAt();
+  // A box of whole numbers whose text it cannot hold stops the rebuild, and
+  // is the one shown at fault.
+  m_refused_box = nullptr;
+  const auto whole = [this](vex_bcb::TVexSpinEdit* box) {
+    m_refused_box = box;
+    const long double number = general_whole_number(box);
+    m_refused_box = nullptr;
+    return number;
+  };
   try {
     m_joist->set_floor_x(vcl::text_to_store(editFloorX));
     m_joist->set_floor_y(vcl::text_to_store(editFloorY));
-    m_joist->set_orientation(vcl::given_number(spinFloorOrientation).value_or(spinFloorOrientation->GetValue()));
+    m_joist->set_orientation(whole(spinFloorOrientation));
     m_joist->set_span(editSpan->GetLengthSpec().str());
     m_joist->set_left_trim(editTrimLeft->GetLengthSpec().str());
     m_joist->set_right_trim(editTrimRight->GetLengthSpec().str());
@@ -331,7 +399,7 @@ void TformMain::UpdateJoistFromControls() {
       m_joist->set_quantity(1);
     } else {
       m_joist->set_spacing(vcl::to_AnsiString(cboSpacing->currentText()).str());
-      m_joist->set_quantity(static_cast<unsigned>(shown_quantity()));
+      m_joist->set_quantity(static_cast<unsigned>(whole(spinJoistCount)));
     }
     m_joist->regenerate(m_config->template_files());
 
@@ -352,8 +420,12 @@ void TformMain::UpdateJoistFromControls() {
   } catch (const std::exception& e) {
     FillResultWindows();
     ShowStatusMessage(std::string("<ERROR: ") + e.what() + ">");
-    show_wrong(editSpan);
-    show_wrong(cboDepth);
+    if (m_refused_box != nullptr) {
+      JudgeWholeNumber(m_refused_box);
+    } else {
+      show_wrong(editSpan);
+      show_wrong(cboDepth);
+    }
     // No model and no span from inputs the joist refused (often a text
     // still being typed): the panels stay empty until a rebuild succeeds.
     StatusPanel(1)->clear();

@@ -1,5 +1,7 @@
 #include <QLabel>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "app/dialogs/TformAdvancedDeflectionCriteria.h"
 #include "app/dialogs/TformAdvancedDoubleMemberEdit.h"
@@ -18,6 +20,7 @@
 #include "joist/multiple_ply.h"
 #include "stdplus/state_manager.h"
 #include "vcl/SysUtils.h"
+#include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TVexSpinCombo.h"
 #include "vex_bcb/TVexSpinEdit.h"
 
@@ -229,14 +232,34 @@ TEST_F(AdvancedDialogs, MultiplePly) {
     ASSERT_TRUE(press(dialog, "AlignedButton2"));
   }
   EXPECT_EQ(spec.plies(), 3u);
-  // A typed value outside 2 to 3 is bound before it is stored.
-  for (const char* typed : {"7", "1", "x"}) {
+  // A typed count outside 2 to 3, or none (the letter is refused), is red
+  // and takes no OK; leaving the box bounds a whole number into 2 to 3,
+  // which OK then stores.
+  for (const auto& [typed, bound] : {std::pair<const char*, const char*>{"7", "3"}, {"1", "2"}, {"x", ""}}) {
+    SCOPED_TRACE(typed);
+    const unsigned before = spec.plies();
     TformAdvancedMultiplePlyEdit dialog(&spec);
     open(dialog);
-    type(child<QLineEdit>(dialog, "spinPlies"), QString::fromLatin1(typed));
-    ASSERT_TRUE(press(dialog, "AlignedButton2")) << typed;
-    EXPECT_EQ(spec.plies(), std::string(typed) == "7" ? 3u : 2u) << typed;
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* box = child<vex_bcb::TVexSpinEdit>(dialog, "spinPlies");
+    type(box, QString::fromLatin1(typed));
+    EXPECT_TRUE(red(box));
+    EXPECT_FALSE(enabled(dialog, "AlignedButton2"));
+    EXPECT_FALSE(press(dialog, "AlignedButton2"));
+    EXPECT_EQ(spec.plies(), before);
+    box->setFocus();
+    dialog.AlignedButton1->setFocus();
+    EXPECT_EQ(box->text().toStdString(), bound);
+    if (*bound == '\0') {
+      EXPECT_TRUE(red(box));
+      continue;
+    }
+    EXPECT_FALSE(red(box));
+    ASSERT_TRUE(press(dialog, "AlignedButton2"));
+    EXPECT_EQ(std::to_string(spec.plies()), bound);
   }
+  EXPECT_EQ(spec.plies(), 2u);
   EXPECT_TRUE(dialogs.errors().empty());
 }
 

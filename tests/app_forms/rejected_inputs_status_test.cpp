@@ -7,9 +7,12 @@
 #include <QPixmap>
 #include <QTest>
 #include <string>
+#include <vector>
 
 #include "main_window_fixture.h"
 #include "vex_bcb/TVexLengthEdit.h"
+#include "vex_bcb/TVexSpinEdit.h"
+#include "vcl/qt/Action.h"
 
 namespace {
 
@@ -76,6 +79,47 @@ TEST_F(RejectedInputs, ATrimThatDoesNotAddUpSaysWhatTheTrimsMustMake) {
   EXPECT_EQ(panel(7), "");
   EXPECT_EQ(panel(1), "J1210");
   EXPECT_EQ(panel(3), "9.00 ft");
+}
+
+// A whole-number box holding a text it cannot hold: red at once with the
+// reason as its hint, and the joist keeps its own number. The rebuild that
+// meets it stops with the reason in the message panel and the box as the
+// one at fault; once the box is whole again the rebuild runs, and the
+// number is the joist's.
+TEST_F(RejectedInputs, AWholeNumberBoxStopsTheRebuildUntilItIsWholeAgain) {
+  vex_bcb::TVexSpinEdit* quantity = window->spinJoistCount;
+  const QString hint = quantity->toolTip();
+  ASSERT_EQ(hint, "Number of Joists in this Run");
+  ASSERT_EQ(joist().quantity(), 3u);
+  type(quantity, QStringLiteral("2.5"));
+  EXPECT_TRUE(red(quantity));
+  EXPECT_EQ(quantity->toolTip(), "Quantity \"2.5\" is not a whole number");
+  EXPECT_EQ(panel(7), "");
+
+  window->editSpan->setText(QStringLiteral("14'"));
+  EXPECT_EQ(panel(7), "<ERROR: Quantity \"2.5\" is not a whole number>");
+  EXPECT_EQ(panel(1), "");
+  EXPECT_FALSE(red(window->editSpan));
+  EXPECT_EQ(joist().quantity(), 3u);
+
+  // A number below the box's minimum is refused alike.
+  type(quantity, QStringLiteral("-5"));
+  EXPECT_EQ(quantity->toolTip(), "Quantity \"-5\" is less than 0");
+  EXPECT_EQ(joist().quantity(), 3u);
+
+  type(quantity, QStringLiteral("7"));
+  EXPECT_FALSE(red(quantity));
+  EXPECT_EQ(quantity->toolTip(), hint);
+  EXPECT_EQ(panel(7), "");
+  EXPECT_EQ(panel(1), "J1214");
+  EXPECT_EQ(joist().quantity(), 7u);
+  EXPECT_TRUE(dialogs.boxes.empty());
+
+  // The analysis stops at the box too, naming it.
+  type(quantity, QStringLiteral("1500.5"));
+  window->actJoistAnalyze->trigger();
+  EXPECT_EQ(test_support::error_texts(dialogs), std::vector<std::string>{"Quantity \"1500.5\" is not a whole number"});
+  EXPECT_EQ(joist().quantity(), 7u);
 }
 
 }  // namespace

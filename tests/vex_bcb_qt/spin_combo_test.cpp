@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "common/dialog_recorder.h"
 #include "vcl/qt/given_value.h"
@@ -154,6 +156,22 @@ TEST_F(spin_combo, ValuesAndBounds) {
   combo->UpClick(combo);
   combo->UpClick(combo);
   EXPECT_EQ(combo->GetValue(), 30);
+}
+
+// As the spin edit's, in either style: a whole number within the enforced
+// bounds, nothing for another text.
+TEST_F(spin_combo, HeldValueIsAWholeNumberWithinTheEnforcedBounds) {
+  combo->SetMinValue(360);
+  combo->SetMinValueEnforced(true);
+  for (const TComboBoxStyle style : {csDropDown, csSimple}) {
+    combo->SetStyle(style);
+    for (const auto& [text, held] : std::vector<std::pair<const char*, std::optional<int>>>{
+             {"1500", 1500}, {"360", 360}, {"359", std::nullopt}, {"1500.5", std::nullopt},
+             {"1500.0", std::nullopt}, {"3000000000", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt}}) {
+      combo->SetText(QString::fromLatin1(text));
+      EXPECT_EQ(combo->HeldValue(), held) << text << " in style " << style;
+    }
+  }
 }
 
 TEST_F(spin_combo, TypingIsLimitedAndRefusedKeysBeep) {

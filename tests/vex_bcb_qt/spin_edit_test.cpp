@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <string>
 #include <stdexcept>
 #include <vector>
@@ -99,6 +100,51 @@ TEST_F(spin_form, TextThatIsNoIntegerReadsAsTheMinimum) {
   }
   spin->setText("-17");
   EXPECT_EQ(spin->GetValue(), -17);  // unbounded when reading
+}
+
+// The value a text gives the edit, which forms store: a whole number an
+// int holds, within the enforced bounds; nothing for any other text, where
+// GetValue still reads the minimum for the arrows to step from.
+TEST_F(spin_form, HeldValueIsAWholeNumberWithinTheEnforcedBounds) {
+  struct row {
+    const char* text;
+    bool min_enforced, max_enforced;
+    std::optional<int> held;
+  };
+  const row rows[] = {
+      {"1500", true, false, 1500},
+      {" +42 ", true, false, 42},
+      {"2147483647", true, false, INT_MAX},
+      {"-5", false, false, -5},
+      {"-2147483648", false, false, INT_MIN},
+      {"-5", true, false, std::nullopt},          // below the minimum 2
+      {"5", true, true, std::nullopt},            // above the maximum 3
+      {"5", true, false, 5},                      // the maximum not enforced
+      {"3", true, true, 3},
+      {"1500.5", false, false, std::nullopt},
+      {"1500.0", false, false, std::nullopt},
+      {"1500.", false, false, std::nullopt},
+      {"3000000000", false, false, std::nullopt},
+      {"-2147483649", false, false, std::nullopt},
+      {"99999999999999999999", false, false, std::nullopt},
+      {"abc", false, false, std::nullopt},
+      {"$10", false, false, std::nullopt},
+      {"0x10", false, false, std::nullopt},
+      {"1e3", false, false, std::nullopt},
+      {"-", false, false, std::nullopt},
+      {"", false, false, std::nullopt},
+      {"  ", false, false, std::nullopt},
+  };
+  spin->SetMinValue(2);
+  spin->SetMaxValue(3);
+  for (const row& r : rows) {
+    spin->SetMinValueEnforced(r.min_enforced);
+    spin->SetMaxValueEnforced(r.max_enforced);
+    spin->setText(QString::fromLatin1(r.text));
+    EXPECT_EQ(spin->HeldValue(), r.held) << '"' << r.text << '"';
+  }
+  spin->setText("1500.5");
+  EXPECT_EQ(spin->GetValue(), 2);
 }
 
 TEST_F(spin_form, LeavingTheEditWritesTheBoundedValueBack) {
