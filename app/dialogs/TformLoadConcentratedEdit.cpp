@@ -151,9 +151,7 @@ void TformLoadConcentratedEdit::deadLoadEdited(const QLineEdit* dead) {
 }
 
 void TformLoadConcentratedEdit::cboCdChange() {
-  const cd_case rule = apply_cd_cap(cboCd);
-  if (rule == cd_case::capped) return;
-  offer_dead_loads(rule == cd_case::one);
+  offer_dead_loads(cap_cd(cboCd));
 }
 
 void TformLoadConcentratedEdit::offer_dead_loads(bool one) {

@@ -46,12 +46,11 @@ void fill_cd_box(QComboBox* box, const std::string& cd_text, long double cd, con
   box->setEditText(fallback);
 }
 
-cd_case apply_cd_cap(QComboBox* box) {
-  const long double x = read_leading_number(box->currentText().toStdString());
-  if (x == 1) return cd_case::one;
+bool cap_cd(QComboBox* box) {
+  long double x = read_leading_number(box->currentText().toStdString());
   if (x > 1.6L) {
     box->setEditText(QStringLiteral("1.6 - Maximum Cd allowed"));
-    return cd_case::capped;
+    x = 1.6L;
   }
-  return cd_case::other;
+  return x == 1;
 }

@@ -24,14 +24,10 @@ QComboBox* make_cd_box(const char* name);
 // 0.001, else shows fallback as the box's text.
 void fill_cd_box(QComboBox* box, const std::string& cd_text, long double cd, const QString& fallback);
 
-enum class cd_case {
-  one,     // exactly 1: dead loads offered
-  capped,  // above 1.6: the text became "1.6 - Maximum Cd allowed"
-  other,   // anything else: no dead loads
-};
-
-// Reads the leading number of the box's text; above 1.6 replaces the text
-// by "1.6 - Maximum Cd allowed".
-cd_case apply_cd_cap(QComboBox* box);
+// The Cd change rule's first step: a Cd above 1.6 becomes "1.6 - Maximum
+// Cd allowed", a change of Cd like any other, so the rule goes on with
+// 1.6. Returns whether the Cd, capped, is 1: the dialog then offers the
+// dead loads, and takes them away for any other.
+bool cap_cd(QComboBox* box);
 
 #endif
