@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -36,6 +37,14 @@ const QString lock_text = QStringLiteral("1.0 (Remove Dead Loads to Change)");
 void show_page_of(QTabWidget* tabs, const QWidget* box) {
   for (int i = 0; i < tabs->count(); ++i)
     if (tabs->widget(i)->isAncestorOf(box)) tabs->setCurrentIndex(i);
+}
+
+// A picture of the dialog as it stands, for a person to look at:
+// review/dialogs/<name>.png in the build folder.
+void review_picture(QDialog& dialog, const QString& name) {
+  const QString folder = QStringLiteral(BRINDLAST_REVIEW_DIR "/dialogs");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  EXPECT_TRUE(dialog.grab().save(folder + "/" + name + ".png")) << name.toStdString();
 }
 
 class DeadLoadsBesideACd : public test_support::DialogTest {
@@ -324,6 +333,7 @@ TEST_F(DeadLoadsBesideACd, TheCapTakesTheDeadLoadsAwayAsAnyOtherCdDoes) {
       EXPECT_TRUE(dialog.lblHorzDeadMagnitude->isHidden());
       EXPECT_EQ(dialog.lblLiveMagnitude->text(), "Load");
       EXPECT_EQ(dialog.lblHorzLiveMagnitude->text(), "Load");
+      if (&r == &uniform_rows[1]) review_picture(dialog, QStringLiteral("formLoadUniformEdit_snow_typed_over_1.7"));
       type(dialog.editDeadMagnitude, QStringLiteral("300"));
       ASSERT_TRUE(press(dialog, "btnOk"));
     }
@@ -359,6 +369,8 @@ TEST_F(DeadLoadsBesideACd, TheCapTakesTheDeadLoadsAwayAsAnyOtherCdDoes) {
       EXPECT_EQ(dialog.lblVertLiveLoad->text(), "Load");
       EXPECT_EQ(dialog.lblHorzLiveLoad->text(), "Load");
       EXPECT_EQ(dialog.lblCoupleLiveLoad->text(), "Load (ft*lb)");
+      if (&r == &concentrated_rows[1])
+        review_picture(dialog, QStringLiteral("formLoadConcentratedEdit_cd_1_typed_over_1.7"));
       type(dialog.editDeadMagnitude, QStringLiteral("300"));
       EXPECT_TRUE(dialog.cboCd->isEnabled());
       ASSERT_TRUE(press(dialog, "btnOk"));
@@ -430,6 +442,7 @@ TEST_F(DeadLoadsBesideACd, BothDialogsTakeACdNearOneAsOtherThanOne) {
       open(dialog);
       EXPECT_EQ(dialog.cboCd->currentText().toStdString(), shown);
       EXPECT_TRUE(dialog.editDeadMagnitude->isReadOnly());
+      if (&r == &rows[0]) review_picture(dialog, QStringLiteral("formLoadUniformEdit_dead_beside_cd_1.0005"));
       type(dialog.editDeadMagnitude, QStringLiteral("200"));
       EXPECT_EQ(dialog.editDeadMagnitude->text(), "150");
       ASSERT_TRUE(press(dialog, "btnOk"));
@@ -480,6 +493,7 @@ TEST_F(DeadLoadsBesideACd, BothDialogsTakeACdNearOneAsOtherThanOne) {
       EXPECT_TRUE(dialog.cboCd->isEnabled());
       EXPECT_TRUE(dialog.editDeadMagnitude->isHidden());
       EXPECT_EQ(dialog.lblVertLiveLoad->text(), "Load");
+      if (&r == &rows[0]) review_picture(dialog, QStringLiteral("formLoadConcentratedEdit_cd_1.0005"));
     }
   }
   EXPECT_EQ(error_texts(), std::vector<std::string>{});
