@@ -28,6 +28,11 @@ long double duration_factor_of(const std::string& cd_text);
 
 inline constexpr long double smallest_duration_factor = 0.5L;
 
+// Whether a load of this Cd is temporary: any Cd but exactly 1, as the
+// report tells the designer ("any Load where Cd is not 1.0"). Such a load
+// adds the passes with T, and its dialog takes its dead loads away.
+constexpr bool cd_other_than_one(long double cd) { return cd != 1; }
+
 }  // namespace brindlast
 
 #endif

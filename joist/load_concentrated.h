@@ -14,6 +14,7 @@
 #include <string>
 
 #include "joist/chord_type.h"
+#include "joist/duration_factor.h"
 #include "joist/end_type.h"
 #include "joist/input_limits.h"
 #include "joist/load_spec.h"
@@ -50,7 +51,7 @@ class load_concentrated : public load_spec {
   // when the position is greater than the span, "\n  One or more
   // concentrated loads has a negative position." when it is below 0.
   void check_length(const brindlast& joist, std::string& message) const override;
-  bool temporary() const override { return m_cd != 1.0L; }
+  bool temporary() const override { return cd_other_than_one(m_cd); }
   // The frame x of Position, twice.
   std::optional<std::pair<long double, long double>> place(const brindlast& joist) const override;
 

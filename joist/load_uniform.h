@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "joist/duration_factor.h"
 #include "joist/input_limits.h"
 #include "joist/load_continuous.h"
 
@@ -34,7 +35,7 @@ class load_uniform : public load_continuous {
   void read(const stdplus::ini_mem& document, const std::string& section) override;
   int type_id() const override { return id; }
   void write(stdplus::ini_mem& document, const std::string& section) const override;
-  bool temporary() const override { return m_cd != 1.0L; }
+  bool temporary() const override { return cd_other_than_one(m_cd); }
   void apply_to_member(structure::member& the_member, brindlast& joist,
                        structure::pass_code_type pass_code, long double& largest_cd) override;
   // The same intensity everywhere.

@@ -94,7 +94,7 @@ TformLoadConcentratedEdit::TformLoadConcentratedEdit(brindlast::load_concentrate
   vcl::give_text(cboCd, m_spec->cd_text());
   const bool dead_given = m_spec->dead_magnitude() != 0 || m_spec->horizontal_dead_magnitude() != 0 ||
                           m_spec->couple_dead_magnitude() != 0;
-  m_given_cd_stands = dead_given && m_spec->cd() != 1;
+  m_given_cd_stands = dead_given && brindlast::cd_other_than_one(m_spec->cd());
   if (m_spec->live_magnitude() != 0 || m_spec->dead_magnitude() != 0)
     tabsLoadSet->setCurrentWidget(tabVerticalLoad);
   else if (m_spec->horizontal_live_magnitude() != 0 || m_spec->horizontal_dead_magnitude() != 0)
@@ -151,9 +151,7 @@ void TformLoadConcentratedEdit::deadLoadEdited(const QLineEdit* dead) {
 }
 
 void TformLoadConcentratedEdit::cboCdChange() {
-  const cd_case rule = apply_cd_cap(cboCd);
-  if (rule == cd_case::capped) return;
-  offer_dead_loads(rule == cd_case::one);
+  offer_dead_loads(cap_cd(cboCd));
 }
 
 void TformLoadConcentratedEdit::offer_dead_loads(bool one) {
@@ -183,7 +181,7 @@ void TformLoadConcentratedEdit::btnOkClick() {
   std::string cd_text = vcl::text_to_store(cboCd);
   // Locked by a dead load, the box shows a Cd of 1 in words of its own: an
   // item whose Cd is 1 keeps its own text.
-  if (!cboCd->isEnabled() && m_spec->cd() == 1) cd_text = m_spec->cd_text();
+  if (!cboCd->isEnabled() && !brindlast::cd_other_than_one(m_spec->cd())) cd_text = m_spec->cd_text();
   // Above 1.6, and 0 or below (which the passes would divide by), is refused.
   brindlast::duration_factor_of(cd_text);
   m_spec->set_position(position);

@@ -69,15 +69,14 @@ TformLoadUniformEdit::TformLoadUniformEdit(brindlast::load_uniform* spec)
   // them as given, read-only while that Cd stands, so that none is typed
   // beside it; the Cd chosen decides from then on.
   const bool dead_given = m_spec->dead_magnitude() != 0 || m_spec->horizontal_dead_magnitude() != 0;
-  const cd_case given = apply_cd_cap(cboCd);
-  if (given == cd_case::capped) return;
-  if (given == cd_case::other && dead_given) {
+  const bool one = cap_cd(cboCd);
+  if (!one && dead_given) {
     show_given_dead_load(editDeadMagnitude, lblDeadMagnitude);
     show_given_dead_load(editHorzDeadMagnitude, lblHorzDeadMagnitude);
     lblLiveMagnitude->setText(QStringLiteral("Live Load"));
     lblHorzLiveMagnitude->setText(QStringLiteral("Live Load"));
   } else {
-    offer_dead_loads(given == cd_case::one);
+    offer_dead_loads(one);
   }
 }
 
@@ -87,9 +86,7 @@ void TformLoadUniformEdit::changeMagnitudeEditor() {
 }
 
 void TformLoadUniformEdit::cboCdChange() {
-  const cd_case rule = apply_cd_cap(cboCd);
-  if (rule == cd_case::capped) return;
-  offer_dead_loads(rule == cd_case::one);
+  offer_dead_loads(cap_cd(cboCd));
 }
 
 void TformLoadUniformEdit::offer_dead_loads(bool one) {

@@ -3,11 +3,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "joist/duration_factor.h"
 #include "joist/read_leading_number.h"
 #include "stdplus/equivalent.h"
 #include "stdplus/load_text_lines.h"
 #include "vcl/Classes.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/given_value.h"
 #include "vcl/qt/single_line.h"
 
 QStringList cd_choices() {
@@ -37,21 +39,28 @@ void fill_cd_box(QComboBox* box, const std::string& cd_text, long double cd, con
     box->setCurrentIndex(i);
     return;
   }
+  const bool other = brindlast::cd_other_than_one(cd);
+  const auto other_than_one = [](const QString& text) {
+    return brindlast::cd_other_than_one(read_leading_number(text.toStdString()));
+  };
   for (int i = 0; i < box->count(); ++i) {
-    if (!stdplus::equivalent(read_leading_number(box->itemText(i).toStdString()), cd, 0.001)) continue;
+    const QString item = box->itemText(i);
+    if (!stdplus::equivalent(read_leading_number(item.toStdString()), cd, 0.001)) continue;
+    if (other_than_one(item) != other) continue;
     box->setCurrentIndex(i);
     return;
   }
   box->setCurrentIndex(-1);
-  box->setEditText(fallback);
+  box->setEditText(other_than_one(fallback) == other ? fallback : vcl::to_QString_as_given(cd_text));
 }
 
-cd_case apply_cd_cap(QComboBox* box) {
-  const long double x = read_leading_number(box->currentText().toStdString());
-  if (x == 1) return cd_case::one;
+long double held_cd(const QComboBox* box) { return read_leading_number(vcl::text_to_store(box)); }
+
+bool cap_cd(QComboBox* box) {
+  long double x = held_cd(box);
   if (x > 1.6L) {
     box->setEditText(QStringLiteral("1.6 - Maximum Cd allowed"));
-    return cd_case::capped;
+    x = 1.6L;
   }
-  return cd_case::other;
+  return !brindlast::cd_other_than_one(x);
 }

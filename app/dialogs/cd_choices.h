@@ -21,17 +21,21 @@ QComboBox* make_cd_box(const char* name);
 
 // Fills box with the choices and selects the item whose text equals cd_text
 // (ignoring case), else the first whose leading number equals cd within
-// 0.001, else shows fallback as the box's text.
+// 0.001, else shows fallback as the box's text. An item or a fallback that
+// reads as 1 for a Cd other than 1 (cd_other_than_one), or the other way
+// round, is not shown for it: 1.0005 is not "1.0 Occupancy Live Load", and
+// a fallback 1 (1.0000001 to six digits) gives way to cd_text as given.
 void fill_cd_box(QComboBox* box, const std::string& cd_text, long double cd, const QString& fallback);
 
-enum class cd_case {
-  one,     // exactly 1: dead loads offered
-  capped,  // above 1.6: the text became "1.6 - Maximum Cd allowed"
-  other,   // anything else: no dead loads
-};
+// The Cd that the box holds: the leading number of the text it stores on
+// OK (the text given to it while it holds that, else what it shows).
+long double held_cd(const QComboBox* box);
 
-// Reads the leading number of the box's text; above 1.6 replaces the text
-// by "1.6 - Maximum Cd allowed".
-cd_case apply_cd_cap(QComboBox* box);
+// The Cd change rule's first step, on held_cd: a Cd above 1.6 becomes
+// "1.6 - Maximum Cd allowed", a change of Cd like any other, so the rule
+// goes on with 1.6. Returns whether the Cd, capped, is 1 (not
+// cd_other_than_one, the joist's own rule): the dialog then offers the
+// dead loads, and takes them away for any other.
+bool cap_cd(QComboBox* box);
 
 #endif

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "vcl/qt/given_value.h"
 #include "vcl/qt/single_line.h"
 #include "vex_bcb/TAlignedButton.h"
 #include "vex_bcb/TVexLengthEdit.h"
@@ -74,8 +75,14 @@ vex_bcb::TAlignedButton* make_button(const char* name, const QString& caption) {
 }
 
 void on_user_edit(QComboBox* box, std::function<void()> handler) {
-  QObject::connect(box, &QComboBox::activated, box, vex_bcb::guarded_slot(handler));
-  QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, vex_bcb::guarded_slot(handler));
+  // The designer's edit lets a value given to the box go before the handler
+  // runs, so that the handler reads what the box now shows.
+  const auto edited = [box, handler = std::move(handler)] {
+    vcl::let_given_go(box);
+    handler();
+  };
+  QObject::connect(box, &QComboBox::activated, box, vex_bcb::guarded_slot(edited));
+  QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, vex_bcb::guarded_slot(edited));
 }
 
 QWidget* make_row(std::initializer_list<QWidget*> controls) {

@@ -38,6 +38,7 @@ vex_bcb::TAlignedButton* make_button(const char* name, const QString& caption);
 
 // Runs handler (inside the error display) when the user picks an item of
 // the editable box or types into it, never when the program sets its text.
+// The box lets a value given to it go first (given_value.h).
 void on_user_edit(QComboBox* box, std::function<void()> handler);
 
 // A row of controls side by side, 5 pixels apart; a null entry is a

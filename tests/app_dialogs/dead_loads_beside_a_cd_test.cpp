@@ -8,8 +8,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTest>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +37,14 @@ const QString lock_text = QStringLiteral("1.0 (Remove Dead Loads to Change)");
 void show_page_of(QTabWidget* tabs, const QWidget* box) {
   for (int i = 0; i < tabs->count(); ++i)
     if (tabs->widget(i)->isAncestorOf(box)) tabs->setCurrentIndex(i);
+}
+
+// A picture of the dialog as it stands, for a person to look at:
+// review/dialogs/<name>.png in the build folder.
+void review_picture(QDialog& dialog, const QString& name) {
+  const QString folder = QStringLiteral(BRINDLAST_REVIEW_DIR "/dialogs");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  EXPECT_TRUE(dialog.grab().save(folder + "/" + name + ".png")) << name.toStdString();
 }
 
 class DeadLoadsBesideACd : public test_support::DialogTest {
@@ -268,6 +278,252 @@ TEST_F(DeadLoadsBesideACd, AUniformLoadsGivenDeadLoadsCannotBeRaisedBesideItsCd)
     ASSERT_TRUE(press(dialog, "btnOk"));
     EXPECT_EQ(load.dead_magnitude(), 200);
     EXPECT_EQ(load.cd(), 1);
+  }
+  EXPECT_EQ(error_texts(), std::vector<std::string>{});
+}
+
+// The cap of a Cd above 1.6 is a change of Cd like any other: the rule
+// goes on with the capped 1.6, which takes the dead loads away, whether
+// the Cd is typed over at once or key by key (1.7 passes through 1, which
+// offers the dead loads). A dead load typed afterwards goes nowhere, and
+// OK stores Cd 1.6 without one.
+TEST_F(DeadLoadsBesideACd, TheCapTakesTheDeadLoadsAwayAsAnyOtherCdDoes) {
+  const QString cap = QStringLiteral("1.6 - Maximum Cd allowed");
+  struct row {
+    const char* why;
+    const char* cd_text;
+    long double dead;
+    bool over;  // the whole text selected and typed over, else cleared and typed key by key
+    const char* typed;
+  };
+  const row uniform_rows[] = {
+      {"snow beside a dead load, 2 over it", "1.15 Snow Load", 150, true, "2"},
+      {"snow beside a dead load, 1.7 key by key", "1.15 Snow Load", 150, false, "1.7"},
+      {"Cd 1 with a dead load, 2 over it", "1.0", 150, true, "2"},
+      {"Cd 1 with a dead load, 1.7 key by key", "1.0", 150, false, "1.7"},
+  };
+  const auto type_cd = [](QComboBox* box, const row& r) {
+    if (r.over) {
+      box->lineEdit()->selectAll();
+      QTest::keyClicks(box->lineEdit(), QString::fromLatin1(r.typed));
+    } else {
+      type(box, QString::fromLatin1(r.typed));
+    }
+  };
+  for (const row& r : uniform_rows) {
+    SCOPED_TRACE(r.why);
+    brindlast::load_uniform load;
+    load.set_from("0");
+    load.set_to("13'");
+    load.set_live_magnitude(40);
+    load.set_dead_magnitude(r.dead);
+    load.set_horizontal_dead_magnitude(20);
+    load.set_cd_text(r.cd_text);
+    {
+      TformLoadUniformEdit dialog(&load);
+      open(dialog);
+      type_cd(dialog.cboCd, r);
+      EXPECT_EQ(dialog.cboCd->currentText().toStdString(), cap.toStdString());
+      for (QLineEdit* dead : {dialog.editDeadMagnitude, dialog.editHorzDeadMagnitude}) {
+        EXPECT_TRUE(dead->isHidden());
+        EXPECT_FALSE(dead->isEnabled());
+        EXPECT_EQ(dead->text(), "0");
+      }
+      EXPECT_TRUE(dialog.lblDeadMagnitude->isHidden());
+      EXPECT_TRUE(dialog.lblHorzDeadMagnitude->isHidden());
+      EXPECT_EQ(dialog.lblLiveMagnitude->text(), "Load");
+      EXPECT_EQ(dialog.lblHorzLiveMagnitude->text(), "Load");
+      if (&r == &uniform_rows[1]) review_picture(dialog, QStringLiteral("formLoadUniformEdit_snow_typed_over_1.7"));
+      type(dialog.editDeadMagnitude, QStringLiteral("300"));
+      ASSERT_TRUE(press(dialog, "btnOk"));
+    }
+    EXPECT_EQ(load.cd(), 1.6L);
+    EXPECT_EQ(load.cd_text(), cap.toStdString());
+    EXPECT_EQ(load.dead_magnitude(), 0);
+    EXPECT_EQ(load.horizontal_dead_magnitude(), 0);
+    EXPECT_EQ(load.live_magnitude(), 40);
+  }
+  // The concentrated load's Cd can be typed only without a dead load.
+  const row concentrated_rows[] = {
+      {"Cd 1, 2 over it", "1.0", 0, true, "2"},
+      {"Cd 1, 1.7 key by key", "1.0", 0, false, "1.7"},
+      {"Cd 0.9, 1.7 key by key", "0.9", 0, false, "1.7"},
+  };
+  for (const row& r : concentrated_rows) {
+    SCOPED_TRACE(r.why);
+    brindlast::load_concentrated load;
+    load.set_position("6'");
+    load.set_live_magnitude(500);
+    load.set_cd_text(r.cd_text);
+    {
+      TformLoadConcentratedEdit dialog(&load);
+      open(dialog);
+      type_cd(dialog.cboCd, r);
+      EXPECT_EQ(dialog.cboCd->currentText().toStdString(), cap.toStdString());
+      for (QLineEdit* dead : {dialog.editDeadMagnitude, dialog.editHorzDeadMagnitude, dialog.editCoupleDeadMagnitude}) {
+        EXPECT_TRUE(dead->isHidden());
+        EXPECT_FALSE(dead->isEnabled());
+        EXPECT_EQ(dead->text(), "0");
+      }
+      EXPECT_TRUE(dialog.lblDeadMagnitude->isHidden());
+      EXPECT_EQ(dialog.lblVertLiveLoad->text(), "Load");
+      EXPECT_EQ(dialog.lblHorzLiveLoad->text(), "Load");
+      EXPECT_EQ(dialog.lblCoupleLiveLoad->text(), "Load (ft*lb)");
+      if (&r == &concentrated_rows[1])
+        review_picture(dialog, QStringLiteral("formLoadConcentratedEdit_cd_1_typed_over_1.7"));
+      type(dialog.editDeadMagnitude, QStringLiteral("300"));
+      EXPECT_TRUE(dialog.cboCd->isEnabled());
+      ASSERT_TRUE(press(dialog, "btnOk"));
+    }
+    EXPECT_EQ(load.cd(), 1.6L);
+    EXPECT_EQ(load.cd_text(), cap.toStdString());
+    EXPECT_EQ(load.dead_magnitude(), 0);
+  }
+  EXPECT_EQ(error_texts(), std::vector<std::string>{});
+}
+
+// The file of the case: a uniform snow load beside a dead load of
+// 150, its Cd typed over with 2 in the load's Properties and the joist
+// saved. The file then holds Cd 1.6 and no dead load, and analyses as a
+// file written so.
+TEST_F(DeadLoadsBesideACd, ACappedCdIsSavedWithoutTheDeadLoad) {
+  const std::string given_text = sample_with(
+      "1", {"Cd_Text=1.15 Snow Load", "Chord=1", "DeadMagnitude=150", "End=0", "From=0", "LiveMagnitude=40", "To=20'"});
+  const std::string file = folder.write("capped.jdf", given_text);
+  window->LoadJoistFile(AnsiString(file), false);
+  {
+    test_support::modal_user user([](QDialog& dialog) {
+      auto* cd = child<QComboBox>(dialog, "cboCd");
+      cd->lineEdit()->selectAll();
+      QTest::keyClicks(cd->lineEdit(), QStringLiteral("2"));
+      child<QAbstractButton>(dialog, "btnOk")->click();
+    });
+    window->lvLoads->SetSelectedIndex(1);
+    window->actLoadProperties->trigger();
+    EXPECT_EQ(user.runs, 1);
+  }
+  window->actJoistSave->trigger();
+  const auto saved = keys_of(test_support::temp_folder::read_file(file));
+  EXPECT_EQ(saved.at("[Loads/1] Cd_Text"), "1.6 - Maximum Cd allowed");
+  EXPECT_EQ(saved.at("[Loads/1] DeadMagnitude"), "0");
+  EXPECT_EQ(saved.at("[Loads/1] LiveMagnitude"), "40");
+  const std::string failures = failure_log(file);
+  const std::string written = folder.write(
+      "written.jdf", sample_with("1", {"Cd_Text=1.6 - Maximum Cd allowed", "Chord=1", "DeadMagnitude=0", "End=0",
+                                       "From=0", "LiveMagnitude=40", "To=20'"}));
+  EXPECT_EQ(failure_log(written), failures);
+  EXPECT_EQ(error_texts(), std::vector<std::string>{});
+}
+
+// A Cd other than 1 is any Cd but exactly 1, in both dialogs as in the
+// joist's passes (such a load is temporary). A Cd within 0.001 of 1 is
+// shown as it is, not as the list's 1.0: the uniform load's dead loads
+// that the file gives beside it stay read-only, the concentrated load's
+// lock holds that Cd, and without dead loads both dialogs take them away.
+TEST_F(DeadLoadsBesideACd, BothDialogsTakeACdNearOneAsOtherThanOne) {
+  struct row {
+    const char* cd_text;
+    bool uniform_only;
+  };
+  // 1.0000001 shown as a magnitude would read 1.
+  const row rows[] = {{"1.0005", false}, {"0.9995", false}, {"1.0000001", true}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.cd_text);
+    const std::string shown = r.cd_text;
+    brindlast::load_uniform load;
+    load.set_from("0");
+    load.set_to("13'");
+    load.set_live_magnitude(40);
+    load.set_dead_magnitude(150);
+    load.set_cd_text(r.cd_text);
+    ASSERT_TRUE(load.temporary());
+    {
+      TformLoadUniformEdit dialog(&load);
+      open(dialog);
+      EXPECT_EQ(dialog.cboCd->currentText().toStdString(), shown);
+      EXPECT_TRUE(dialog.editDeadMagnitude->isReadOnly());
+      if (&r == &rows[0]) review_picture(dialog, QStringLiteral("formLoadUniformEdit_dead_beside_cd_1.0005"));
+      type(dialog.editDeadMagnitude, QStringLiteral("200"));
+      EXPECT_EQ(dialog.editDeadMagnitude->text(), "150");
+      ASSERT_TRUE(press(dialog, "btnOk"));
+    }
+    EXPECT_EQ(load.dead_magnitude(), 150);
+    EXPECT_EQ(load.cd_text(), r.cd_text);
+    load.set_dead_magnitude(0);
+    {
+      TformLoadUniformEdit dialog(&load);
+      open(dialog);
+      EXPECT_EQ(dialog.cboCd->currentText().toStdString(), shown);
+      EXPECT_TRUE(dialog.editDeadMagnitude->isHidden());
+      EXPECT_EQ(dialog.lblLiveMagnitude->text(), "Load");
+    }
+    if (r.uniform_only) continue;
+
+    brindlast::load_concentrated point;
+    point.set_position("6'");
+    point.set_live_magnitude(500);
+    point.set_dead_magnitude(150);
+    point.set_cd_text(r.cd_text);
+    ASSERT_TRUE(point.temporary());
+    {
+      TformLoadConcentratedEdit dialog(&point);
+      open(dialog);
+      EXPECT_EQ(dialog.cboCd->currentText().toStdString(), shown);
+      EXPECT_FALSE(dialog.cboCd->isEnabled());
+      ASSERT_TRUE(press(dialog, "btnOk"));
+    }
+    EXPECT_EQ(point.cd_text(), r.cd_text);
+    EXPECT_EQ(point.dead_magnitude(), 150);
+    {
+      // A dead load typed: the lock's Cd 1 comes with it.
+      TformLoadConcentratedEdit dialog(&point);
+      open(dialog);
+      type(dialog.editDeadMagnitude, QStringLiteral("200"));
+      EXPECT_EQ(dialog.cboCd->currentText().toStdString(), lock_text.toStdString());
+      ASSERT_TRUE(press(dialog, "btnOk"));
+    }
+    EXPECT_EQ(point.cd(), 1);
+    EXPECT_EQ(point.dead_magnitude(), 200);
+    point.set_dead_magnitude(0);
+    point.set_cd_text(r.cd_text);
+    {
+      TformLoadConcentratedEdit dialog(&point);
+      open(dialog);
+      EXPECT_EQ(dialog.cboCd->currentText().toStdString(), shown);
+      EXPECT_TRUE(dialog.cboCd->isEnabled());
+      EXPECT_TRUE(dialog.editDeadMagnitude->isHidden());
+      EXPECT_EQ(dialog.lblVertLiveLoad->text(), "Load");
+      if (&r == &rows[0]) review_picture(dialog, QStringLiteral("formLoadConcentratedEdit_cd_1.0005"));
+    }
+  }
+  EXPECT_EQ(error_texts(), std::vector<std::string>{});
+}
+
+// Two dead loads given beside a Cd other than 1, one of them typed to 0:
+// a dead load remains as given, so the file's Cd stands.
+TEST_F(DeadLoadsBesideACd, OneOfTwoDeadLoadsTypedToZeroLeavesTheFilesCd) {
+  for (const char* zeroed : {"editDeadMagnitude", "editHorzDeadMagnitude"}) {
+    SCOPED_TRACE(zeroed);
+    brindlast::load_concentrated load;
+    load.set_position("6'");
+    load.set_live_magnitude(500);
+    load.set_dead_magnitude(150);
+    load.set_horizontal_dead_magnitude(50);
+    load.set_cd_text("1.15 Snow Load");
+    {
+      TformLoadConcentratedEdit dialog(&load);
+      open(dialog);
+      auto* box = child<QLineEdit>(dialog, zeroed);
+      show_page_of(dialog.tabsLoadSet, box);
+      type(box, QStringLiteral("0"));
+      EXPECT_FALSE(dialog.cboCd->isEnabled());
+      EXPECT_EQ(dialog.cboCd->currentText(), "1.15 Snow Load");
+      ASSERT_TRUE(press(dialog, "btnOk"));
+    }
+    EXPECT_EQ(load.cd_text(), "1.15 Snow Load");
+    EXPECT_EQ(load.cd(), 1.15L);
+    EXPECT_EQ(load.dead_magnitude(), std::string(zeroed) == "editDeadMagnitude" ? 0 : 150);
+    EXPECT_EQ(load.horizontal_dead_magnitude(), std::string(zeroed) == "editDeadMagnitude" ? 50 : 0);
   }
   EXPECT_EQ(error_texts(), std::vector<std::string>{});
 }
