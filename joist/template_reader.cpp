@@ -414,6 +414,21 @@ std::optional<attribute_start> attribute_at(std::string_view text, std::size_t p
   return attribute_start{name, at};
 }
 
+// Whether the quote at the place opens the value of an attribute: a name
+// and "=" stand before it, on its line.
+bool opens_a_value(std::string_view text, std::size_t quote) {
+  std::size_t at = quote;
+  const auto skip_blanks = [&] {
+    while (at > 0 && text[at - 1] != '\n' && stdplus::xml::detail::is_eq_blank(static_cast<unsigned char>(text[at - 1])))
+      --at;
+  };
+  skip_blanks();
+  if (at == 0 || text[at - 1] != '=') return false;
+  --at;
+  skip_blanks();
+  return at > 0 && stdplus::xml::detail::is_name_char(static_cast<unsigned char>(text[at - 1]));
+}
+
 // The refusal of a read that stopped where a value's quote was left open
 // or closed by the other quote: the reader then read on to the next quote
 // of the kind that opened it, or to the end of the text, and the read
@@ -422,7 +437,10 @@ std::optional<attribute_start> attribute_at(std::string_view text, std::size_t p
 // any other reason. Two ways show it: the read stopped at an attribute
 // whose value no quote of its kind closes (it ran out of text), or on the
 // line of the quote that closed the last value read, which ran over a
-// line end to it.
+// line end to it, and which opens the value of the attribute that it
+// follows on its line (x="96 left open takes y=" on the next line into its
+// value). A value written over two lines on purpose, closed on its
+// second, is no fault: what stopped the read after it is named.
 void refuse_unclosed_value(std::string_view text, const std::string& what, std::size_t stopped_at,
                            std::size_t last_attribute) {
   std::optional<attribute_start> attribute = attribute_at(text, stopped_at);
@@ -435,7 +453,7 @@ void refuse_unclosed_value(std::string_view text, const std::string& what, std::
     if (close == std::string_view::npos || close >= stopped_at) return;
     const std::string_view value = text.substr(attribute->quote, close - attribute->quote);
     if (value.find('\n') == std::string_view::npos ||
-        text.substr(close, stopped_at - close).find('\n') != std::string_view::npos)
+        text.substr(close, stopped_at - close).find('\n') != std::string_view::npos || !opens_a_value(text, close))
       return;
   }
   refuse_at(text, what, place,
