@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -114,35 +115,37 @@ std::optional<template_line_fault> member_given_fault(const structure::member& m
   return std::nullopt;
 }
 
-// What the categories of a place are, and how the place is told.
-struct place_kinds {
-  member_place place;
-  std::initializer_list<std::string_view> categories;
-};
+// The categories of a member at each place.
+constexpr std::string_view chord_kinds[] = {"chord"};
+constexpr std::string_view joist_end_kinds[] = {"endsection"};
+constexpr std::string_view end_upright_kinds[] = {"endpost"};
+constexpr std::string_view end_slanting_kinds[] = {"osb"};
+constexpr std::string_view upright_kinds[] = {"post", "weba", "webb", "webc"};
+constexpr std::string_view slanting_kinds[] = {"weba", "webb", "webc"};
 
-const place_kinds kinds_of_places[] = {
-    {member_place::chord, {"chord"}},
-    {member_place::joist_end, {"endsection"}},
-    {member_place::end_upright, {"endpost"}},
-    {member_place::end_slanting, {"osb"}},
-    {member_place::upright, {"post", "weba", "webb", "webc"}},
-    {member_place::slanting, {"weba", "webb", "webc"}},
-};
-
-const std::initializer_list<std::string_view>& categories_of(member_place place) {
-  for (const place_kinds& kinds : kinds_of_places)
-    if (kinds.place == place) return kinds.categories;
-  return kinds_of_places[0].categories;
+std::span<const std::string_view> categories_of(member_place place) {
+  switch (place) {
+    case member_place::chord:
+      return chord_kinds;
+    case member_place::joist_end:
+      return joist_end_kinds;
+    case member_place::end_upright:
+      return end_upright_kinds;
+    case member_place::end_slanting:
+      return end_slanting_kinds;
+    case member_place::upright:
+      return upright_kinds;
+    case member_place::slanting:
+      break;
+  }
+  return slanting_kinds;
 }
 
 // "chord"; "weba", "webb" or "webc".
-std::string categories_text(const std::initializer_list<std::string_view>& categories) {
+std::string categories_text(std::span<const std::string_view> categories) {
   std::string text;
-  std::size_t i = 0;
-  for (const std::string_view category : categories) {
-    text += (i == 0 ? "" : i + 1 == categories.size() ? " or " : ", ") + ("\"" + std::string(category) + "\"");
-    ++i;
-  }
+  for (std::size_t i = 0; i < categories.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == categories.size() ? " or " : ", ") + ("\"" + std::string(categories[i]) + "\"");
   return text;
 }
 
@@ -190,7 +193,7 @@ member_place place_of(const structure::member& m, double left_end, double right_
 }
 
 bool category_fits(member_place place, std::string_view category) {
-  const auto& categories = categories_of(place);
+  const std::span<const std::string_view> categories = categories_of(place);
   return std::find(categories.begin(), categories.end(), category) != categories.end();
 }
 

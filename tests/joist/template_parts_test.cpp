@@ -103,32 +103,35 @@ refusal refused_at(const char* what_row, const changed_text& changed, const std:
 TEST_F(TemplateParts, ASupportBearingSquashBlockOrLoadOfItsOwnIsRefusedAtItsLine) {
   const std::string text = printed("J1620");
   const auto node = [](int index) { return std::vector<std::string>{"<node\n", "index=\"" + std::to_string(index) + "\""}; };
-  std::vector<refusal> refusals;
-  for (const char* restraint :
+  struct node_row {
+    int node;
+    std::string attribute;
+    const char* value;
+    std::string reason;
+  };
+  const std::string node_0 = "node 0 (x = 0, y = 0) gives the ";
+  const std::string node_11 = "node 11 (x = 108\", y = 0) gives the ";
+  const std::string node_12 = "node 12 (x = 120\", y = 14.5\") gives the ";
+  std::vector<node_row> node_rows;
+  for (const std::string restraint :
        {"restrain_x", "restrain_y", "restrain_z", "restrain_rotate_x", "restrain_rotate_y", "restrain_rotate_z"})
-    refusals.push_back(refused_at(restraint, with_value(text, node(11), restraint, "1"),
-                                  "node 11 (x = 108\", y = 0) gives the " + std::string(restraint) + " 1, a support" +
-                                      given_by_the_joist_file));
-  refusals.push_back(refused_at("a bearing length", with_value(text, node(0), "bearing_length", "100"),
-                                "node 0 (x = 0, y = 0) gives the bearing_length 100, a support's bearing" +
-                                    given_by_the_joist_file));
-  refusals.push_back(refused_at("a squash block", with_value(text, node(12), "squash_block", "1"),
-                                "node 12 (x = 120\", y = 14.5\") gives the squash_block 1, a squash block" +
-                                    given_by_the_joist_file));
-  for (const char* index : {"0", "24"})
-    refusals.push_back(refused_at("a squash link", with_value(text, node(12), "squash_idx", index),
-                                  "node 12 (x = 120\", y = 14.5\") gives the squash_idx " + std::string(index) +
-                                      ", a squash block's link to node " + index + given_by_the_joist_file));
+    node_rows.push_back({11, restraint, "1", node_11 + restraint + " 1, a support" + given_by_the_joist_file});
+  node_rows.push_back({0, "bearing_length", "100", node_0 + "bearing_length 100, a support's bearing" + given_by_the_joist_file});
+  node_rows.push_back({12, "squash_block", "1", node_12 + "squash_block 1, a squash block" + given_by_the_joist_file});
   // A link to no node: template_given_once_test.cpp.
-  refusals.push_back(refused_at("a squash block's load", with_value(text, node(12), "surcharge_y", "453"),
-                                "node 12 (x = 120\", y = 14.5\") gives the surcharge_y 453, a squash block's load" +
-                                    worked_out_by_the_analysis));
-  refusals.push_back(refused_at("a bearing checked", with_value(text, node(0), "has_been_checked", "1"),
-                                "node 0 (x = 0, y = 0) gives the has_been_checked 1, which skips its bearing check" +
-                                    worked_out_by_the_analysis));
-  refusals.push_back(refused_at("a z", with_value(text, node(4), "z", "3"),
-                                "node 4 (x = 24\", y = 14.5\") gives the z 3; a joist's frame lies in its plane, at "
-                                "z = 0 (a z changes the length of every member at the node)"));
+  for (const char* index : {"0", "24"})
+    node_rows.push_back({12, "squash_idx", index,
+                         node_12 + "squash_idx " + index + ", a squash block's link to node " + index +
+                             given_by_the_joist_file});
+  node_rows.push_back({12, "surcharge_y", "453", node_12 + "surcharge_y 453, a squash block's load" + worked_out_by_the_analysis});
+  node_rows.push_back({0, "has_been_checked", "1",
+                       node_0 + "has_been_checked 1, which skips its bearing check" + worked_out_by_the_analysis});
+  node_rows.push_back({4, "z", "3",
+                       "node 4 (x = 24\", y = 14.5\") gives the z 3; a joist's frame lies in its plane, at z = 0 (a z "
+                       "changes the length of every member at the node)"});
+  std::vector<refusal> refusals;
+  for (const node_row& r : node_rows)
+    refusals.push_back(refused_at(r.attribute.c_str(), with_value(text, node(r.node), r.attribute, r.value), r.reason));
   const std::vector<std::string> member_9 = {"<member\n", "index=\"9\""};
   refusals.push_back(refused_at("a total load", with_value(text, member_9, "total_load", "453"),
                                 "member 9 (node 11 to node 13) gives the total_load 453, the sum of its loads" +
