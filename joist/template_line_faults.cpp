@@ -205,34 +205,23 @@ std::optional<template_line_fault> member_kind_fault(const structure::system& fr
     if (category_fits(place, m->category())) continue;
     const double low = std::min(m->from_node().x(), m->to_node().x());
     const double high = std::max(m->from_node().x(), m->to_node().x());
-    const std::string within = std::string(", within the ") +
-                               (place_at_or_before(high, box.min_x + static_cast<double>(end_section_length))
-                                    ? "left"
-                                    : "right") +
-                               " end section";
-    const std::string outside = ", not within an end section";
+    // Within an end section, which one; else not within any.
+    const std::string section =
+        place == member_place::end_upright || place == member_place::end_slanting
+            ? std::string(", within the ") +
+                  (place_at_or_before(high, box.min_x + static_cast<double>(end_section_length)) ? "left" : "right") +
+                  " end section"
+            : ", not within an end section";
     std::string lies;
-    switch (place) {
-      case member_place::chord:
-        lies = "lies along the " + std::string(m->from_node().y() == 0 ? "bottom" : "top") + " chord";
-        break;
-      case member_place::joist_end:
-        lies = "stands upright at the joist's " + std::string(low == box.min_x ? "left" : "right") + " end (x = " +
-               place_text(low) + ")";
-        break;
-      case member_place::end_upright:
-        lies = "stands upright at x = " + place_text(low) + within;
-        break;
-      case member_place::end_slanting:
-        lies = "slants from x = " + place_text(low) + " to " + place_text(high) + within;
-        break;
-      case member_place::upright:
-        lies = "stands upright at x = " + place_text(low) + outside;
-        break;
-      case member_place::slanting:
-        lies = "slants from x = " + place_text(low) + " to " + place_text(high) + outside;
-        break;
-    }
+    if (place == member_place::chord)
+      lies = "lies along the " + std::string(m->from_node().y() == 0 ? "bottom" : "top") + " chord";
+    else if (place == member_place::joist_end)
+      lies = "stands upright at the joist's " + std::string(low == box.min_x ? "left" : "right") + " end (x = " +
+             place_text(low) + ")";
+    else if (low == high)
+      lies = "stands upright at x = " + place_text(low) + section;
+    else
+      lies = "slants from x = " + place_text(low) + " to " + place_text(high) + section;
     return fault_at(element_kind::member, m->index(), "category", {},
                     member_text(*m) + " has the category \"" + m->category() + "\", but it " + lies +
                         ": a member there is " + categories_text(categories_of(place)));
