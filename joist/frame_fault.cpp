@@ -6,9 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,16 +26,6 @@ namespace brindlast {
 
 namespace {
 
-// The shortest text that reads back as the value.
-std::string exact_text(double value) {
-  char buffer[64];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, written.ptr);
-}
-
-// A place on the frame: inches to six significant digits, the 0 bare.
-std::string place_text(double value) { return value == 0 ? "0" : stdplus::to_string(value) + "\""; }
-
 // Two places that differ, each written so that the texts differ too.
 std::pair<std::string, std::string> places_apart(double a, double b) {
   std::pair<std::string, std::string> texts{place_text(a), place_text(b)};
@@ -50,6 +38,14 @@ std::string node_text_at(const structure::node& n, const std::string& x, const s
 }
 
 }  // namespace
+
+std::string exact_text(double value) {
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, written.ptr);
+}
+
+std::string place_text(double value) { return value == 0 ? "0" : stdplus::to_string(value) + "\""; }
 
 std::string node_text(const structure::node& n) { return node_text_at(n, place_text(n.x()), place_text(n.y())); }
 
@@ -91,41 +87,6 @@ std::string member_fault(const structure::member& m) {
   return increment + text + "; over its length of " + place_text(length) + " it would get more than " +
          std::to_string(static_cast<std::uint32_t>(structure::post_processor_in_span::max_points_per_member)) +
          " points";
-}
-
-// Two members that join the same two nodes: a member given twice would be
-// analysed twice, its stiffness doubled, without a word (one given twice
-// among the others shifts the members after it, which the plates then
-// show; one given last shifts none).
-std::string members_twice_fault(const structure::system& frame) {
-  std::unordered_map<std::uint64_t, std::uint32_t> joined;
-  joined.reserve(frame.members_count());
-  for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
-    const std::uint64_t low = std::min(m->from(), m->to());
-    const std::uint64_t high = std::max(m->from(), m->to());
-    const auto [first, added] = joined.emplace(low << 32 | high, m->index());
-    if (added) continue;
-    const structure::member& earlier = frame.member_at(first->second);
-    return "has member " + std::to_string(m->index()) + " (node " + std::to_string(m->from()) + " to node " +
-           std::to_string(m->to()) + ") joining the nodes that member " + std::to_string(earlier.index()) +
-           " joins; no two members of a joist's frame join the same two nodes";
-  }
-  return "";
-}
-
-// A node's squash_idx names the node that takes the load of its squash
-// block: -1 for none, else a node of the frame by its index. Any other
-// would name a node by its whole part (2.5 as node 2) or none at all.
-std::string squash_fault(const structure::system& frame) {
-  for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
-    if (!n->has_squash_link()) continue;
-    const std::optional<std::uint32_t> link = n->squash_link();
-    if (link && *link < frame.nodes_count() && static_cast<double>(*link) == n->squash_idx()) continue;
-    return "gives " + node_text(*n) + " the squash_idx " + exact_text(n->squash_idx()) +
-           ", which names no node; it is -1 for none, or the index of a node of the frame, 0 to " +
-           std::to_string(frame.nodes_count() - 1);
-  }
-  return "";
 }
 
 std::string node_fault(const structure::system& frame) {
@@ -422,9 +383,7 @@ void mark_numbers_to_give(structure::element& element) {
 std::string frame_fault(const structure::system& frame) {
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m)
     if (std::string fault = member_fault(*m); !fault.empty()) return fault;
-  if (std::string fault = members_twice_fault(frame); !fault.empty()) return fault;
   if (std::string fault = node_fault(frame); !fault.empty()) return fault;
-  if (std::string fault = squash_fault(frame); !fault.empty()) return fault;
   for (auto s = frame.cross_sections_begin(); s != frame.cross_sections_end(); ++s)
     if (std::string fault = section_fault(*s->second); !fault.empty()) return fault;
   for (auto m = frame.materials_begin(); m != frame.materials_end(); ++m)

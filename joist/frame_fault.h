@@ -14,9 +14,9 @@
 // beyond any member or plate makes the stiffness or a design value no
 // usable number, the joist unstable, or every ratio 0 or infinite (a
 // plate's teeth of 1e30 psi drop its failures; one of 0 width divides by
-// 0); two members between the same two nodes are a member analysed twice,
-// and a squash link to no node takes a node by its whole part or stops
-// the analysis. A template is refused for them as it is read.
+// 0). A template is refused for them as it is read. (Two members between
+// the same two nodes, and a template's own squash links, are refused at
+// their lines: template_line_faults.h.)
 
 #include <string>
 
@@ -79,9 +79,6 @@ inline constexpr frame_number_range nails_range{0, 100};
 //   12.75" it would get more than 1000000 points
 //   (written whole where six digits would read as an increment that is
 //   taken: 1.2749999999999998e-05 over 12.75")
-//   has member 47 (node 2 to node 5) joining the nodes that member 5
-//   joins; no two members of a joist's frame join the same two nodes (a
-//   member given twice, analysed twice)
 //   has node 25 (x = 100", y = 0) that no member uses; every node of a
 //   joist's frame is an end of its members
 //   lists node 4 (x = 12.75", y = 14.5") after node 3 (x = 24", y =
@@ -92,9 +89,6 @@ inline constexpr frame_number_range nails_range{0, 100};
 //   less than 1/16" apart; no two nodes of a joist's frame lie closer (a
 //   member that short leaves the frame too ill-conditioned to solve, and
 //   two nodes that no member joins cut the joist there)
-//   gives node 3 (x = 12.75", y = 14.5") the squash_idx 2.5, which names
-//   no node; it is -1 for none, or the index of a node of the frame, 0 to
-//   24
 //   gives the cross section "2x4" the moment_of_inertia_z 1e+30, which is
 //   not a number from 0.0001 to 100000
 //   gives the material "web" the allowable_tensile_stress -1e+30, which is
@@ -154,6 +148,13 @@ void mark_numbers_to_give(structure::element& element);
 // that the frame analyses, prints and reads back as given. Called on a
 // frame that frame_fault passed.
 void take_skipped_member_plates(structure::system& frame);
+
+// The shortest text that reads back as the value ("2.5", "1e+30").
+std::string exact_text(double value);
+
+// A place on the frame as the faults name it: inches to six significant
+// digits ("12.75\""), the 0 bare ("0").
+std::string place_text(double value);
 
 // A node as the faults name it: node 2 (x = 12.75", y = 0).
 std::string node_text(const structure::node& n);

@@ -21,7 +21,9 @@
 #include "analysis/structure_plane_frame.h"
 #include "joist/chord_line.h"
 #include "joist/frame_fault.h"
+#include "joist/joist_file_reads.h"
 #include "joist/template_element_count.h"
+#include "joist/template_line_faults.h"
 #include "stdplus/excerpt.h"
 #include "stdplus/to_string.h"
 #include "stdplus/xml/reader.h"
@@ -327,40 +329,64 @@ class template_factory {
   std::optional<given_fault> m_fault;
 };
 
-// The element factory that finds where one member stands in a text that
-// reads: the place of its tag's "<" and of the attribute named, if given.
-class member_locating_factory {
+// The element factory that finds where one node or member stands in a
+// text that reads: the place of its tag's "<", of the attribute named, if
+// given, and of its first child of the tag named, if it holds one (a
+// child follows its parent's tag before any other node or member).
+class element_locating_factory {
  public:
   using product_type = structure::element;
 
-  member_locating_factory(std::uint32_t member, std::string_view attribute)
-      : m_member(member), m_attribute(attribute) {}
+  element_locating_factory(template_line_fault::element_kind kind, std::uint32_t index, std::string_view attribute,
+                           std::string_view child = {})
+      : m_tag(kind == template_line_fault::element_kind::node ? "node" : "member"),
+        m_index(index),
+        m_attribute(attribute),
+        m_child(child) {}
 
   std::unique_ptr<structure::element> create(const std::string& tag) {
-    m_in_member = tag == "member" && m_members++ == m_member;
-    if (m_in_member) m_place = m_element;
+    if (tag == "node" || tag == "member") {
+      m_in_parent = tag == m_tag && m_count++ == m_index;
+      if (m_in_parent) m_place = m_element;
+    } else if (m_in_parent && !m_found && !m_child.empty() && tag == m_child) {
+      m_place = m_element;
+      m_found = true;
+    }
+    m_in_element = tag == m_tag && m_in_parent;
     return element_factory().create(tag);
   }
   void element_at(std::size_t place) { m_element = place; }
   void attribute_read(std::string_view name, std::size_t place) {
-    if (m_in_member && name == m_attribute) {
+    if (m_in_element && !m_found && !m_attribute.empty() && name == m_attribute) {
       m_place = place;
       m_found = true;
     }
   }
   std::size_t place() const { return m_place; }
-  // Whether the member gives the attribute.
+  // Whether the element gives the attribute, or holds the child.
   bool found() const { return m_found; }
 
  private:
-  std::uint32_t m_member;
+  std::string_view m_tag;
+  std::uint32_t m_index;
   std::string_view m_attribute;
-  std::uint32_t m_members = 0;
-  bool m_in_member = false;
+  std::string_view m_child;
+  std::uint32_t m_count = 0;
+  bool m_in_parent = false;   // the element or one of its children was made last
+  bool m_in_element = false;  // the element itself was made last
   std::size_t m_element = 0;
   std::size_t m_place = 0;
   bool m_found = false;
 };
+
+// Where the node or member stands in the text, at the attribute or child
+// named (found: whether it is given).
+std::pair<std::size_t, bool> locate(std::string_view text, template_line_fault::element_kind kind,
+                                    std::uint32_t index, std::string_view attribute, std::string_view child = {}) {
+  element_locating_factory locating(kind, index, attribute, child);
+  stdplus::xml::read(text, locating);
+  return {locating.place(), locating.found()};
+}
 
 // Whether a member from the first node to the second runs against the
 // built-in templates' order: right to left, or downward on a vertical.
@@ -414,6 +440,21 @@ std::optional<attribute_start> attribute_at(std::string_view text, std::size_t p
   return attribute_start{name, at};
 }
 
+// Whether the quote at the place opens the value of an attribute: a name
+// and "=" stand before it, on its line.
+bool opens_a_value(std::string_view text, std::size_t quote) {
+  std::size_t at = quote;
+  const auto skip_blanks = [&] {
+    while (at > 0 && text[at - 1] != '\n' && stdplus::xml::detail::is_eq_blank(static_cast<unsigned char>(text[at - 1])))
+      --at;
+  };
+  skip_blanks();
+  if (at == 0 || text[at - 1] != '=') return false;
+  --at;
+  skip_blanks();
+  return at > 0 && stdplus::xml::detail::is_name_char(static_cast<unsigned char>(text[at - 1]));
+}
+
 // The refusal of a read that stopped where a value's quote was left open
 // or closed by the other quote: the reader then read on to the next quote
 // of the kind that opened it, or to the end of the text, and the read
@@ -422,7 +463,10 @@ std::optional<attribute_start> attribute_at(std::string_view text, std::size_t p
 // any other reason. Two ways show it: the read stopped at an attribute
 // whose value no quote of its kind closes (it ran out of text), or on the
 // line of the quote that closed the last value read, which ran over a
-// line end to it.
+// line end to it, and which opens the value of the attribute that it
+// follows on its line (x="96 left open takes y=" on the next line into its
+// value). A value written over two lines on purpose, closed on its
+// second, is no fault: what stopped the read after it is named.
 void refuse_unclosed_value(std::string_view text, const std::string& what, std::size_t stopped_at,
                            std::size_t last_attribute) {
   std::optional<attribute_start> attribute = attribute_at(text, stopped_at);
@@ -435,7 +479,7 @@ void refuse_unclosed_value(std::string_view text, const std::string& what, std::
     if (close == std::string_view::npos || close >= stopped_at) return;
     const std::string_view value = text.substr(attribute->quote, close - attribute->quote);
     if (value.find('\n') == std::string_view::npos ||
-        text.substr(close, stopped_at - close).find('\n') != std::string_view::npos)
+        text.substr(close, stopped_at - close).find('\n') != std::string_view::npos || !opens_a_value(text, close))
       return;
   }
   refuse_at(text, what, place,
@@ -500,8 +544,11 @@ void refuse_unclosed_value(std::string_view text, const std::string& what, std::
 // The place of the first thing after the frame's end tag (the end) that
 // is neither a blank nor a comment; nowhere when there is none. The reader
 // never looks past the end tag: whatever stands there would be dropped
-// without a word (a second frame given after the first among it).
+// without a word (a second frame given after the first among it). The
+// Ctrl-Z that old editors left at the very end of a file (one or more) is
+// no part of it, as in a joist file.
 std::size_t given_after_frame(std::string_view text, std::size_t end) {
+  text = joist_file_content(text);
   for (std::size_t at = end;;) {
     at = text.find_first_not_of(" \t\r\n", at);
     if (at == std::string_view::npos) return nowhere;
@@ -539,10 +586,8 @@ void check_members(const structure::plane_frame& frame, std::string_view text, c
     // The refusal at the line of the attribute, as given (the reason after
     // the attribute's name) or not (after the member).
     const auto refuse = [&](std::string_view attribute, const std::string& given, const std::string& not_given) {
-      member_locating_factory locate(m->index(), attribute);
-      stdplus::xml::read(text, locate);
-      refuse_at(text, what, locate.place(),
-                locate.found() ? "the " + std::string(attribute) + " " + given : member + " " + not_given);
+      const auto [place, found] = locate(text, template_line_fault::element_kind::member, m->index(), attribute);
+      refuse_at(text, what, place, found ? "the " + std::string(attribute) + " " + given : member + " " + not_given);
     };
     const auto id_of = [&](const std::string& id) { return "\"" + stdplus::excerpt(id) + "\" of " + member; };
     const structure::basic_material* material = frame.find_material(m->material_id());
@@ -565,14 +610,22 @@ void check_members(const structure::plane_frame& frame, std::string_view text, c
              "names a W shape, the one of no id (no cross_section_id)" + rectangles_only);
     if (!known_category(m->category())) {
       const std::string known = "; the checks know " + known_categories_text();
-      member_locating_factory locate(m->index(), "category");
-      stdplus::xml::read(text, locate);
-      refuse_at(text, what, locate.place(),
-                member + (locate.found() ? " has the category \"" + stdplus::excerpt(m->category()) +
-                                               "\", which no check knows" + known
-                                         : " gives no category" + known));
+      const auto [place, found] = locate(text, template_line_fault::element_kind::member, m->index(), "category");
+      refuse_at(text, what, place,
+                member + (found ? " has the category \"" + stdplus::excerpt(m->category()) +
+                                      "\", which no check knows" + known
+                                : " gives no category" + known));
     }
   }
+}
+
+// The refusal of a fault of the frame at the line that gives it (the
+// element's tag where the attribute or child at fault is not given), the
+// earlier member's tag too where one joins the same nodes.
+[[noreturn]] void refuse_line_fault(std::string_view text, const std::string& what, const template_line_fault& fault) {
+  const std::size_t place = locate(text, fault.element, fault.index, fault.attribute, fault.child).first;
+  if (!fault.earlier) refuse_at(text, what, place, fault.reason);
+  refuse_at(text, what, place, fault.reason, locate(text, fault.element, *fault.earlier, {}).first, fault.after);
 }
 
 }  // namespace
@@ -632,13 +685,23 @@ std::unique_ptr<structure::plane_frame> read_plane_frame(std::string_view text,
                                std::to_string(m->from()) + " to itself");
   }
   check_members(*frame, text, what);
+  // The joist file gives the supports, bearings, squash blocks and loads:
+  // a template's own would act in every pass without a word.
+  if (const std::optional<template_line_fault> fault = joist_given_fault(*frame))
+    refuse_line_fault(text, what, *fault);
   if (const std::string fault = chord_lines_fault(*frame); !fault.empty())
     throw std::runtime_error(what + " " + fault);
+  if (const std::optional<template_line_fault> fault = members_twice_fault(*frame))
+    refuse_line_fault(text, what, *fault);
   // The analysis takes the frame's numbers as they stand: what it could
   // not take is refused here, by the template's name, not later in words
   // that blame the joist or name no file.
   if (const std::string fault = frame_fault(*frame); !fault.empty())
     throw std::runtime_error(what + " " + fault);
+  // A member's category tells the checks what it is; its place tells the
+  // designer.
+  if (const std::optional<template_line_fault> fault = member_kind_fault(*frame))
+    refuse_line_fault(text, what, *fault);
   take_skipped_member_plates(*frame);
   // The checks tell a member's ends apart: which end of a web a plate grips
   // decides how its force counts toward the plate's tension, the height of
@@ -646,9 +709,10 @@ std::unique_ptr<structure::plane_frame> read_plane_frame(std::string_view text,
   // measured from the start. The loads along the chords are given in member
   // axes as for a member that runs left to right. Every member is turned to
   // run as the built-in templates give theirs, from its left node to its
-  // right one (a vertical one upward), its own in-span loads with it, so
-  // that a member checks alike whichever way the file gives it. The turn
-  // keeps the member's index, so the plates that grip it keep gripping it.
+  // right one (a vertical one upward), so that a member checks alike
+  // whichever way the file gives it (a template gives no loads of its own
+  // to turn with it). The turn keeps the member's index, so the plates that
+  // grip it keep gripping it.
   for (auto m = frame->members_begin(); m != frame->members_end(); ++m)
     if (runs_backward(m->from_node(), m->to_node())) m->reverse();
   root.release();

@@ -94,25 +94,43 @@ class template_text_error : public std::runtime_error {
 //   The template file "/t/J1620.frame" cannot be read at line 3912 "
 //   category="Weba"": member 27 has the category "Weba", which no check
 //   knows; the checks know "chord", "endpost", ... and "webc"
+// and template_text_error at the line that gives it, for what the joist
+// file gives and a template's own would give every pass without a word
+// (joist_given_fault: a restraint, a bearing length, a squash block or
+// link, a joint or member load, a z other than 0, ...):
+//   The template file "/t/J1620.frame" cannot be read at line 1108 "
+//   restrain_y="1"": node 11 (x = 108", y = 0) gives the restrain_y 1, a
+//   support; a template gives no supports, bearings, squash blocks or
+//   loads: the joist file does
 // and std::runtime_error
 //   <what> <chord_lines_fault's text>: a frame whose bottom chord is not at
 //   y 0, or with a horizontal member or a node between its two chords:
 //   The template file "/t/J1612.frame" has member 31 at y = 2" between its
 //   chords (y = 0 and y = 14.5"): a horizontal member lies along the bottom
 //   chord or the top chord
+// and template_text_error at the later member's tag, naming the earlier
+// one's, for two members that join the same two nodes
+// (members_twice_fault); and std::runtime_error
 //   <what> <frame_fault's text>: a member of zero length, an in-span
 //   increment that the in-span check refuses, a node that no member uses,
 //   nodes out of their order, a section, material or plate number out of
 //   its range, a member plate that names no member of its node:
 //   The template file "/t/J1620.frame" has node 25 (x = 100", y = 0) that
 //   no member uses; every node of a joist's frame is an end of its members
+// and template_text_error at its category for a member whose category its
+// place contradicts (member_kind_fault):
+//   ... member 27 (node 2 to node 4) has the category "chord", but it
+//   slants from x = 12.75" to 24", not within an end section: a member
+//   there is "weba", "webb" or "webc"
+// A Ctrl-Z (one or more) at the very end of the text, which old editors
+// left there, is no part of it, as in a joist file.
 // A member may name its nodes in either order; one given against the
 // built-in templates' order (right to left, or downward on a vertical) is
-// turned to run from its left node to its right one (upward), its in-span
-// loads with it (structure::member::reverse), so that the checks, which
-// tell a member's ends apart, and the loads that the joist puts along its
-// chords in the axes of a member that runs left to right, take it alike
-// whichever way the file gives it.
+// turned to run from its left node to its right one (upward)
+// (structure::member::reverse), so that the checks, which tell a member's
+// ends apart, and the loads that the joist puts along its chords in the
+// axes of a member that runs left to right, take it alike whichever way
+// the file gives it.
 std::unique_ptr<structure::plane_frame> read_plane_frame(std::string_view text,
                                                          const std::string& what);
 
@@ -121,7 +139,9 @@ std::unique_ptr<structure::plane_frame> read_plane_frame(std::string_view text,
 // (the built-in templates' end posts: checked as members, their plates
 // skipped), "endsection" (the end blocks), "osb" (the end blocks'
 // diagonals), "post" (a post: its plates checked as a web's), "weba",
-// "webb", "webc" (webs). A template's member of any other is refused.
+// "webb", "webc" (webs). A template's member of any other is refused, and
+// so is one whose category its place contradicts (template_line_faults.h:
+// category_fits).
 inline constexpr std::string_view known_member_categories[] = {"chord", "endpost", "endsection", "osb",
                                                                 "post",  "weba",    "webb",       "webc"};
 

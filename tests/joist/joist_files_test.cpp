@@ -487,7 +487,6 @@ structure::plane_frame small_frame() {
   node.set_x(1.5);
   frame.add_node(node);
   node.set_x(24.25);
-  node.set_restrain_y(true);
   frame.add_node(node);
   structure::member member;
   member.set_from(0);
@@ -584,12 +583,7 @@ TEST_F(JoistFiles, ArchiveTemplateFaults) {
 // refused as the archive is read, naming the member plate; other errors of
 // an archived joist pass unchanged.
 TEST_F(JoistFiles, ArchiveTemplateThatTheModelRefuses) {
-  // The template's own restraints hold it (a pin and a roller), so the
-  // solve is reached: its member, a 2x4 of wood, carries nothing, and the
-  // plate check comes after it.
   structure::plane_frame frame = small_frame();
-  frame.node_at(0).set_restrain_x(true);
-  frame.node_at(0).set_restrain_y(true);
   // A plate of the built templates' numbers that grips a member the frame
   // does not have.
   structure::member_plate grip;
@@ -611,8 +605,9 @@ TEST_F(JoistFiles, ArchiveTemplateThatTheModelRefuses) {
   plate.add_member_plate(grip);
   frame.node_at(1).set_plate(plate);
   const std::vector<std::string> lines = lines_of(printed(frame));
-  // It was read, and its analysis stopped at an internal check of the
-  // model; it is refused as it is read, naming the member plate.
+  // It was read, and its analysis (on restraints of its own, which a
+  // template no longer gives) stopped at an internal check of the model;
+  // it is refused as it is read, naming the member plate.
   EXPECT_EQ(error_text([&] { read_joist(archive_document(lines, std::to_string(lines.size())), true); }),
             "The joist file's template gives the 1st member plate of the truss plate at node 1 (x = 24.25\", y = 0) "
             "the member_id 3, which names no member: the frame's members are 0 to 0");

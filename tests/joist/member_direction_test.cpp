@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -27,6 +27,7 @@
 #include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
+#include "common/error_text.h"
 #include "document_text.h"
 #include "joist/brindlast.h"
 #include "joist/flip.h"
@@ -41,6 +42,8 @@
 #include "stdplus/windows/resource_stream.h"
 
 namespace {
+
+using test_support::error_text;
 
 // --- the joists -----------------------------------------------------------------
 
@@ -272,83 +275,49 @@ TEST_F(MemberDirection, TheBuiltInTemplatesAreReadAsGiven) {
   EXPECT_EQ(templates, 50);
 }
 
-// A template may load its own members. Member 14 of the 16" x 12' template
-// runs along the top chord from node 6 at x 48" to node 8 at x 72"; the
-// file loads it with 5 lb/in down over its 24" and 300 lb down 6" from its
-// left end (at x 54"). The file that gives it from node 8 to node 6 gives
-// those loads in that member's own axes (x to the left, y down): 5 lb/in
-// and 300 lb toward +y, the point 24 - 6 = 18" from its start. Both files
-// load the joist alike. By hand, on the pin at x 0 and the roller at x
-// 144": 120 + 300 = 420 lb more, the roller (120 x 60 + 300 x 54) / 144 =
-// 162.5 lb of it, the pin 257.5 lb; so in every pass, over the joist on the
-// built-in template. Loads left unturned would act upward instead.
-TEST_F(MemberDirection, AMembersOwnLoadsActAlikeWhicheverWayItIsGiven) {
+// A template gives no loads: the joist file does. Member 14 of the 16" x
+// 12' template runs along the top chord from node 6 at x 48" to node 8 at
+// x 72"; a file that loads it (5 lb/in down over its 24" and 300 lb down
+// 6" from its left end) loaded every pass with 420 lb that no list showed.
+// It is refused at the load's line whichever way the file gives the
+// member, naming the member as the file gives it.
+TEST_F(MemberDirection, AMembersOwnLoadsAreRefusedWhicheverWayItIsGiven) {
   constexpr std::uint32_t loaded = 14;
-  const auto add_loads = [](structure::member& m, double toward_y, double point_at) {
-    structure::load_uniform spread;
-    spread.set_force_y(toward_y * 5);
-    m.add_load(spread);
-    structure::load_concentrated point;
-    point.set_local_x(point_at);
-    point.set_force_y(toward_y * 300);
-    m.add_load(point);
-  };
-  // The joist analysed on a template folder whose 16" x 12' frame gives
-  // member 14 with its loads, from its left node or turned.
-  const auto on_template = [&](bool turned) {
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "turned" : "as built");
     const joist_fixture::template_folder_copy folder;
     auto joist = heavy_floor();
     const std::string name = joist->stock_name();
     auto frame = brindlast::brindlast::load_frame(name, brindlast::source_resource);
     structure::member& m = frame->member_at(loaded);
-    EXPECT_EQ(frame->node_at(m.from()).x(), 48);
-    EXPECT_EQ(frame->node_at(m.to()).x(), 72);
-    EXPECT_EQ(frame->node_at(m.to()).y(), frame->node_at(m.from()).y());
+    ASSERT_EQ(frame->node_at(m.from()).x(), 48);
+    ASSERT_EQ(frame->node_at(m.to()).x(), 72);
     if (turned) {
       const std::uint32_t from = m.from();
       m.set_from(m.to());
       m.set_to(from);
-      add_loads(m, 1, 18);
-    } else {
-      add_loads(m, -1, 6);
     }
-    std::ofstream(folder.dir() / (name + ".frame"), std::ios::binary) << printed(*frame);
-    return analysed(std::move(joist), folder.path());
-  };
-  // The vertical reactions of each pass, by the x of the support's node.
-  using reactions = std::map<std::string, std::map<double, double>>;
-  const auto reactions_of = [](const brindlast::brindlast& joist) {
-    reactions found;
-    for (const auto& pass : joist.passes())
-      for (auto n = pass->nodes_begin(); n != pass->nodes_end(); ++n)
-        if (n->restrain_y()) found[pass->name()][n->x()] += n->reaction_y();
-    return found;
-  };
-
-  const reactions bare = reactions_of(*analysed(heavy_floor()));
-  const auto as_given = on_template(false);
-  const reactions given = reactions_of(*as_given);
-  ASSERT_EQ(given.size(), bare.size());
-  for (const auto& [pass, at] : given) {
-    SCOPED_TRACE(pass);
-    ASSERT_EQ(at.size(), 2u);
-    ASSERT_EQ(at.count(0.0), 1u);
-    ASSERT_EQ(at.count(144.0), 1u);
-    EXPECT_NEAR(at.at(0.0) - bare.at(pass).at(0.0), 257.5, 1e-6);
-    EXPECT_NEAR(at.at(144.0) - bare.at(pass).at(144.0), 162.5, 1e-6);
+    structure::load_uniform spread;
+    spread.set_force_y(turned ? 5 : -5);
+    m.add_load(spread);
+    structure::load_concentrated point;
+    point.set_local_x(turned ? 18 : 6);
+    point.set_force_y(turned ? 300 : -300);
+    m.add_load(point);
+    const std::string text = printed(*frame);
+    const std::string file = folder.write(name + ".frame", text);
+    const std::size_t load = text.find("<load_uniform");
+    ASSERT_NE(load, std::string::npos);
+    const std::size_t begin = text.rfind('\n', load) + 1;
+    const std::size_t line = static_cast<std::size_t>(std::count(text.begin(), text.begin() + begin, '\n')) + 1;
+    EXPECT_EQ(error_text([&] { joist->regenerate(folder.path()); }),
+              "The template file \"" + file + "\" cannot be read at line " + std::to_string(line) + " \"" +
+                  text.substr(begin, text.find('\n', begin) - begin) + "\": member 14 (node " +
+                  std::to_string(m.from()) + " to node " + std::to_string(m.to()) +
+                  ") is given a load (<load_uniform>); a template gives no supports, bearings, squash blocks or "
+                  "loads: the joist file does\n" +
+                  std::string(brindlast::template_folder_remedy));
   }
-
-  const auto turned = on_template(true);
-  const reactions turned_reactions = reactions_of(*turned);
-  ASSERT_EQ(turned_reactions.size(), given.size());
-  for (const auto& [pass, at] : given) {
-    SCOPED_TRACE(pass);
-    for (const auto& [x, reaction] : at)
-      EXPECT_NEAR(turned_reactions.at(pass).at(x), reaction, 1e-6 * (1 + std::abs(reaction)))
-          << "at " << x;
-  }
-  EXPECT_EQ(failure_log(*turned), failure_log(*as_given));
-  expect_same_members(*turned, *as_given);
 }
 
 // One web, one end block, then every member given from its other end, in a

@@ -34,6 +34,7 @@
 #include "joist/register_spec_types.h"
 #include "joist/template_reader.h"
 #include "joist_fixture.h"
+#include "template_text_fixture.h"
 #include "stdplus/excerpt.h"
 #include "stdplus/xml/printer.h"
 
@@ -43,35 +44,14 @@ using test_support::error_text;
 
 const std::string what = "The template file \"/t/J1620.frame\"";
 
-std::unique_ptr<structure::plane_frame> built_frame(const std::string& name) {
-  return brindlast::brindlast::load_frame(std::string(BRINDLAST_TEMPLATE_DIR) + "/" + name + ".frame",
-                                          brindlast::source_file);
-}
-
-// The built frame printed as an archive keeps it, one attribute a line.
-std::string printed(const structure::plane_frame& frame) {
-  std::ostringstream out;
-  stdplus::xml::print(frame, out, true);
-  return out.str();
-}
-
-std::string printed(const std::string& name) { return printed(*built_frame(name)); }
-
-// The place of the last marker, each looked for from the place of the one
-// before it.
-std::size_t place_after(const std::string& text, std::initializer_list<std::string> markers) {
-  std::size_t at = 0;
-  for (const std::string& marker : markers) {
-    at = text.find(marker, at);
-    EXPECT_NE(at, std::string::npos) << marker;
-    if (at == std::string::npos) return 0;
-  }
-  return at;
-}
-
-std::size_t line_start(const std::string& text, std::size_t place) {
-  return place == 0 ? 0 : text.rfind('\n', place - 1) + 1;
-}
+using template_text::built_frame;
+using template_text::line_at;
+using template_text::line_start;
+using template_text::named;
+using template_text::place_after;
+using template_text::printed;
+using template_text::refusal;
+using template_text::text_line;
 
 // The element whose tag stands at the place, from the start of its tag's
 // line to the end of its end tag's line.
@@ -95,80 +75,11 @@ std::string with_copy(const std::string& text, std::size_t place,
   return result.insert(line_start(text, place) + element.size(), copy);
 }
 
-// A line of a text, from 1, and what it holds.
-struct text_line {
-  std::size_t number;
-  std::string text;
-};
-
-text_line line_at(const std::string& text, std::size_t place) {
-  const std::size_t begin = line_start(text, place);
-  return {static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(begin), '\n')) + 1,
-          text.substr(begin, text.find('\n', begin) - begin)};
-}
-
-// The line as a refusal names it.
-std::string named(const text_line& line) {
-  return "line " + std::to_string(line.number) + " \"" + stdplus::excerpt(line.text) + "\"";
-}
-
-// A joist file whose archive keeps the template's text: its [Template]
-// holds the lines in order after the file's first five, so that the
-// text's line n is the template's line n - 1 and the file's line n + 5.
-const std::string archive_head = "[General]\r\nDepth=16\"\r\nSpan=20'\r\n\r\n[Template]\r\n";
-
-std::string archive_of(const std::string& text) {
-  std::string file = archive_head;
-  std::istringstream in(text);
-  std::size_t count = 0;
-  for (std::string line; std::getline(in, line); ++count) file += std::to_string(count) + "=" + line + "\r\n";
-  // The constants of the glue check, as every archive holds them.
-  return file + "LinesCount=" + std::to_string(count) +
-         "\r\nglue/node_depth=14.375\r\nglue/osb_depth=13.875\r\nglue/perimeter_of_adhesion=1\r\n"
-         "glue/shear_flow_constant=0.1492\r\nglue/shear_stress_allowable=175\r\nglue/web_depth=12.875\r\n"
-         "joist/length_flag=0\r\n";
-}
-
-text_line file_line(const text_line& line) {
-  return {line.number + 5, std::to_string(line.number - 1) + "=" + line.text};
-}
-
-// A template whose text refuses it: the line named first, the earlier line
-// that the refusal names beside it where something is given twice, and the
-// reason, told the earlier line as a refusal names it.
-struct refusal {
-  const char* what;
-  std::string frame;  // J1620 or J1830
-  std::string text;
-  text_line line;
-  std::optional<text_line> earlier;
-  std::function<std::string(const std::string&)> reason;
-};
-
 class TemplateGivenOnce : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { brindlast::register_spec_types(); }
 
-  // The refusal of the text as a template folder's file (with what to do)
-  // and as an archive's template (by the joist file's lines).
-  void expect_refused(const refusal& r) {
-    SCOPED_TRACE(r.what);
-    const joist_fixture::template_folder_copy folder;
-    const std::string file = folder.write(r.frame + ".frame", r.text);
-    auto joist = r.frame == "J1620" ? joist_fixture::make_new_joist("16\"", "20'")
-                                    : joist_fixture::make_new_joist("18\"", "30'");
-    const std::string reason = r.reason(r.earlier ? named(*r.earlier) : "");
-    EXPECT_EQ(error_text([&] { joist->regenerate(folder.path()); }),
-              "The template file \"" + file + "\" cannot be read at " + named(r.line) + ": " + reason + "\n" +
-                  std::string(brindlast::template_folder_remedy));
-
-    const test_support::temp_folder archives("template_given_once");
-    const std::string path = archives.write("twice.jaf", archive_of(r.text));
-    const std::string archive_reason = r.reason(r.earlier ? named(file_line(*r.earlier)) : "");
-    EXPECT_EQ(error_text([&] { brindlast::open_joist(path); }),
-              "Could not read file \"" + path + "\": The joist file's template cannot be read at " +
-                  named(file_line(r.line)) + ": " + archive_reason);
-  }
+  static void expect_refused(const refusal& r) { template_text::expect_refused(r); }
 
   joist_fixture::settings_guard m_settings;
 };
@@ -291,6 +202,39 @@ TEST_F(TemplateGivenOnce, AnElementOrAttributeGivenTwiceIsRefusedNamingBothLines
   for (const refusal& r : refusals) expect_refused(r);
 }
 
+// An attribute given again in an element of more than 64 attributes (an
+// in-span point takes any name; past 64 names the element's names are
+// kept apart from the first 64): given again among the first 64, after
+// them, or one of the first given again after them, it is refused naming
+// both lines, as in any element.
+TEST_F(TemplateGivenOnce, AnAttributeGivenTwiceInAnElementOfManyAttributesIsRefused) {
+  struct row {
+    std::size_t names;  // the names given once, a0, a1, ..., before the one given again
+    std::size_t again;  // the one given again
+  };
+  const row rows[] = {{63, 5}, {64, 0}, {64, 63}, {80, 70}, {80, 2}};
+  const std::string text = printed("J1620");
+  std::vector<refusal> refusals;
+  for (const row& r : rows) {
+    std::string point = "    <in_span";
+    for (std::size_t i = 0; i < r.names; ++i) point += "\n     a" + std::to_string(i) + "=\"0\"";
+    point += "\n     a" + std::to_string(r.again) + "=\"1\">\n    </in_span>\n";
+    const std::size_t member = place_after(text, {"<member\n", "index=\"27\""});
+    const std::size_t end = text.rfind('\n', text.find("  </member>", member)) + 1;
+    std::string given = text;
+    given.insert(end, point);
+    const std::size_t first = given.find("     a" + std::to_string(r.again) + "=\"0\"", end);
+    const std::size_t again = given.find("     a" + std::to_string(r.again) + "=\"1\"", end);
+    const std::string name = "a" + std::to_string(r.again);
+    refusals.push_back({"an in-span point's attribute", "J1620", given, line_at(given, again), line_at(given, first),
+                        [name](const std::string& earlier) {
+                          return name + " is given a second time in its <in_span>, after the one at " + earlier +
+                                 "; an element gives each attribute once";
+                        }});
+  }
+  for (const refusal& r : refusals) expect_refused(r);
+}
+
 // A node's or a member's index is its place among its kind, counted
 // from 0: one that gives another, not that of an earlier one, was dropped
 // without a word (the members and plates go by the place).
@@ -351,7 +295,9 @@ TEST_F(TemplateGivenOnce, AMemberCategoryNoCheckKnowsIsRefused) {
   }
   for (const refusal& r : refusals) expect_refused(r);
 
-  for (const std::string known : {"chord", "endpost", "endsection", "osb", "post", "weba", "webb", "webc"}) {
+  // The categories of a web read on the web; each other one where its
+  // member lies (template_parts_test.cpp).
+  for (const std::string known : {"weba", "webb", "webc"}) {
     std::string given = text;
     given.replace(value, text.find('"', value) - value, known);
     EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(given, what); }), "no exception") << known;
@@ -444,30 +390,41 @@ TEST_F(TemplateGivenOnce, WhatFollowsTheFramesEndIsRefused) {
 // A member given twice as the frame's last (no member after it shifts) was
 // analysed twice, its stiffness doubled; a node's squash_idx that names no
 // node by its index took a node by its whole part (2.5 as node 2), or
-// stopped the analysis naming no template. Each is refused by name.
-TEST_F(TemplateGivenOnce, AMemberJoiningTheNodesOfAnotherOrASquashLinkToNoNodeIsRefused) {
+// stopped the analysis naming no template. Each is refused at its line:
+// the member at its tag, naming the earlier member's; the squash_idx at
+// its own (a template links no squash block at all: the joist file's
+// supports give them, template_parts_test.cpp).
+TEST_F(TemplateGivenOnce, AMemberJoiningTheNodesOfAnotherOrASquashLinkToNoNodeIsRefusedAtItsLine) {
+  std::vector<refusal> refusals;
   {
     auto frame = built_frame("J1620");
     frame->add_member(frame->member_at(5));
-    EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(printed(*frame), what); }),
-              what + " has member 47 (node 2 to node 5) joining the nodes that member 5 joins; no two members of a "
-                     "joist's frame join the same two nodes");
+    const std::string text = printed(*frame);
+    const auto member_tag = [&](std::size_t index) {
+      std::size_t at = text.find("  <member\n");
+      for (std::size_t i = 0; i < index; ++i) at = text.find("  <member\n", at + 1);
+      return line_at(text, at + 2);
+    };
+    refusals.push_back({"a member given twice", "J1620", text, member_tag(47), member_tag(5),
+                        [](const std::string& first) {
+                          return "member 47 (node 2 to node 5) joins the nodes that member 5 joins, the one at " +
+                                 first +
+                                 "; no two members of a joist's frame join the same two nodes (a member given twice "
+                                 "is analysed twice)";
+                        }});
   }
-  struct row {
-    double squash_idx;
-    const char* named;  // as the refusal writes it; none: the frame reads
-  };
-  const row rows[] = {{2.5, "2.5"}, {25, "25"}, {-2, "-2"}, {1e30, "1e+30"},
-                      {-1, nullptr}, {0, nullptr},    {24, nullptr}};
-  for (const row& r : rows) {
-    SCOPED_TRACE(r.squash_idx);
-    auto frame = built_frame("J1620");
-    frame->node_at(3).set_squash_idx(r.squash_idx);
-    EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(printed(*frame), what); }),
-              !r.named ? "no exception"
-                       : what + " gives node 3 (x = 12.75\", y = 14.5\") the squash_idx " + r.named +
-                             ", which names no node; it is -1 for none, or the index of a node of the frame, 0 to 24");
+  for (const std::string index : {"2.5", "25", "-2", "1e+30"}) {
+    std::string text = printed("J1620");
+    const std::size_t squash = place_after(text, {"<node\n", "index=\"3\"", "squash_idx=\""});
+    text.replace(squash + 12, text.find('"', squash + 12) - squash - 12, index);
+    refusals.push_back({"a squash link to no node", "J1620", text, line_at(text, squash), std::nullopt,
+                        [index](const std::string&) {
+                          return "node 3 (x = 12.75\", y = 14.5\") gives the squash_idx " + index +
+                                 ", which names no node; a template gives no supports, bearings, squash blocks or "
+                                 "loads: the joist file does";
+                        }});
   }
+  for (const refusal& r : refusals) expect_refused(r);
 }
 
 }  // namespace

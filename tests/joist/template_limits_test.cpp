@@ -18,8 +18,9 @@
 #include <system_error>
 #include <vector>
 
-#include "analysis/structure_loads.h"
+#include "analysis/structure_in_span.h"
 #include "analysis/structure_materials.h"
+#include "analysis/structure_member.h"
 #include "analysis/structure_node.h"
 #include "analysis/structure_plane_frame.h"
 #include "analysis/structure_plates.h"
@@ -295,29 +296,26 @@ TEST_F(SavedArchives, AFileLargerThanAnyJoistFileIsNotSaved) {
                             " bytes long, larger than any joist file can be"));
 }
 
-// A joint load takes eight lines of an archive: its tag, its six
-// attributes, a line each, and its end tag. Loads up to the reader's limit
-// of attributes save, and the file opens again; one load more is refused
+// An in-span point takes 35 lines of an archive: its tag, its 33
+// attributes, a line each, and its end tag (a template may hold them: a
+// solve makes its members' points afresh). Points up to the reader's limit
+// of attributes save, and the file opens again; one point more is refused
 // before anything is replaced. (A template within that limit prints fewer
 // lines and elements than the reader takes: 250,000 attributes and two
 // lines for each of at most 100,000 elements.)
 TEST_F(SavedArchives, ATemplateOfMoreAttributesThanAnArchiveTakesIsNotSaved) {
   const unsigned long long base_lines = template_lines();
   const unsigned long long base_attributes = template_attributes();
-  auto plated = frame().nodes_begin();
-  while (plated != frame().nodes_end() && plated->plate() == nullptr) ++plated;
-  ASSERT_NE(plated, frame().nodes_end());
-  structure::node& node = *plated;
-  const unsigned long long loads_to_fill = (brindlast::max_template_attributes - base_attributes) / 6;
-  // (A member plate a member: a node's plate cannot take them.)
-  structure::load_joint load;
-  for (unsigned long long i = 0; i < loads_to_fill; ++i) node.add_load(load);
-  EXPECT_EQ(template_lines(), base_lines + 8 * loads_to_fill);
-  EXPECT_EQ(template_attributes(), base_attributes + 6 * loads_to_fill);
+  structure::member& member = frame().member_at(0);
+  const unsigned long long points_to_fill = (brindlast::max_template_attributes - base_attributes) / 33;
+  const structure::in_span point;
+  for (unsigned long long i = 0; i < points_to_fill; ++i) member.add_in_span(point);
+  EXPECT_EQ(template_lines(), base_lines + 35 * points_to_fill);
+  EXPECT_EQ(template_attributes(), base_attributes + 33 * points_to_fill);
   ASSERT_EQ(save(), "");
   EXPECT_NO_THROW(brindlast::open_joist(m_folder.path("saved.jaf")));
 
-  node.add_load(load);
+  member.add_in_span(point);
   m_joist->set_file_name("before.jaf");
   EXPECT_EQ(save(), refused("its template has more attributes than any joist's template (over 250000)"));
 }

@@ -298,6 +298,39 @@ TEST(TemplateMessages, AQuoteLeftOpenIsNamedAtItsAttributesLineInEveryFormInATem
   EXPECT_GT(attributes, 1000u);
 }
 
+// A text value may be written over two lines: one closed on its second
+// line, followed there by another fault, was refused as a quote left open
+// at the value's first line; the fault that stopped the read is named, at
+// its line. A value left open, closed by the next attribute's opening
+// quote, is still named at its own line.
+TEST(TemplateMessages, AValueWrittenOverTwoLinesIsNoQuoteLeftOpen) {
+  brindlast::register_spec_types();
+  const std::string what = "The template file \"/t/J1620.frame\"";
+  const std::string frame = printed_j1620();
+  const std::size_t name = frame.find("   name=\"Bottom Chord\"");
+  ASSERT_NE(name, std::string::npos);
+  const std::size_t line = static_cast<std::size_t>(std::count(frame.begin(), frame.begin() + name, '\n')) + 1;
+  struct row {
+    const char* value;  // the name's line as given
+    std::size_t line;   // the line named, from the name's
+    const char* named;  // its text
+    std::string reason;
+  };
+  const row rows[] = {
+      {"   name=\"Bottom\nChord\" 5x=\"1\"", 1, "Chord\" 5x=\"1\"", "Expected alpha"},
+      {"   name=\"Bottom\nChord\"<x", 1, "Chord\"<x", "Expected alpha"},
+      {"   name=\"Bottom\n   x=\"1\"", 0, "   name=\"Bottom",
+       "the value of name opens with \" and is not closed on its line"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.value);
+    std::string text = frame;
+    text.replace(name, std::string("   name=\"Bottom Chord\"").size(), r.value);
+    EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(text, what); }),
+              what + " cannot be read at line " + std::to_string(line + r.line) + " \"" + r.named + "\": " + r.reason);
+  }
+}
+
 // A member whose material_id or cross_section_id names nothing of the
 // template was read, and the analysis stopped at it naming no file, line
 // or member (Could not find cross-section "<2x4" in structure.): it is
@@ -403,18 +436,17 @@ TEST(TemplateMessages, AnInternalCheckIsToldByItsType) {
 
 // A template folder's frame that trips an internal check while the joist
 // is analysed names the file, with what to do; the same joist from the
-// built-in templates analyses. The frame's first end post is made a post
-// (a member whose end forces the truss-plate check holds to balance) that
-// carries a load along its axis, which they cannot balance.
+// built-in templates analyses. The frame's 2x4 is given the nominal width
+// of a 2x9, a size the flat-use factor of the member check has no value
+// for.
 TEST(TemplateMessages, AFolderFrameThatTripsAnInternalCheckIsNamed) {
   const joist_fixture::template_folder_copy folder;
   const std::string frame = folder.path("J1612.frame");
   std::string text = test_support::temp_folder::read_file(frame);
-  const std::string end_post = "category=\"endpost\"";
-  const std::size_t at = text.find(end_post);
+  const std::string nominal_width = "nominal_width=\"4\"";
+  const std::size_t at = text.find(nominal_width);
   ASSERT_NE(at, std::string::npos);
-  text.replace(at, end_post.size(), "category=\"post\"");
-  text.insert(text.find("</member>", at), "<load_uniform force_x=\"-100\"/>");
+  text.replace(at, nominal_width.size(), "nominal_width=\"9\"");
   folder.write("J1612.frame", text);
 
   auto joist = joist_fixture::make_new_joist("16\"", "12'");

@@ -157,17 +157,15 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
   }
   ASSERT_EQ(without_chords.find("category=\"chord\""), std::string::npos);
   ASSERT_NE(without_chords.find("category=\"weba\""), std::string::npos);
-  // The built J1620.frame with its first end post made a post (a member
-  // whose end forces the truss-plate check holds to balance) carrying a
-  // load along its axis: a frame that trips an internal check of the
-  // plate checks.
-  std::string loaded_post =
+  // The built J1620.frame with its 2x4 given the nominal width of a 2x9, a
+  // size the flat-use factor of the member check has no value for: a
+  // frame that trips an internal check of the member check.
+  std::string wide_2x4 =
       temp_folder::read_file((fs::path(BRINDLAST_TEMPLATE_DIR) / "J1620.frame").string());
-  const std::string end_post = "category=\"endpost\"";
-  const std::size_t post_at = loaded_post.find(end_post);
-  ASSERT_NE(post_at, std::string::npos);
-  loaded_post.replace(post_at, end_post.size(), "category=\"post\"");
-  loaded_post.insert(loaded_post.find("</member>", post_at), "<load_uniform force_x=\"-100\"/>");
+  const std::string nominal_width = "nominal_width=\"4\"";
+  const std::size_t width_at = wide_2x4.find(nominal_width);
+  ASSERT_NE(width_at, std::string::npos);
+  wide_2x4.replace(width_at, nominal_width.size(), "nominal_width=\"9\"");
   const std::string gone = (folder() / "gone_folder").string();
   const row rows[] = {
       {"a pattern as the template folder", [&] { write_settings("[Folders]\nTemplateFiles=/*/*/*/*/*/\n"); },
@@ -215,12 +213,11 @@ TEST_F(UserFolders, WhatCannotBeUsedIsNamedAndNothingIsAnalysed) {
   // text (whichever place in the source it names) after the file's name,
   // and what to do.
   clean();
-  templates_with_sample_frame(loaded_post);
+  templates_with_sample_frame(wide_2x4);
   const run_result broken = analyze_sample();
   EXPECT_EQ(broken.status, 0);
   const std::string named = "BrindlastSelector: The template file \"" + template_file +
-                            "\" is broken: Runtime failure: (stdplus::abs( the_member->end_action_j_force_x() - "
-                            "-the_member->end_action_i_force_x() ) < 0.001) Location:analysis/";
+                            "\" is broken: Runtime failure: (false) Location:analysis/";
   EXPECT_EQ(broken.err.substr(0, named.size()), named);
   const std::string end = "):" + remedy + "\n";
   EXPECT_TRUE(broken.err.size() > named.size() + end.size() &&
