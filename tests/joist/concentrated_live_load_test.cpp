@@ -911,18 +911,24 @@ TEST_F(Scan, TheScanJudgesTheTemplateFolderFrame) {
   EXPECT_EQ(from_archive.web_embedment, from_folder.web_embedment);
 }
 
-// A joist that only the template folder has a template for (16" x 30': the
-// built-in 16" templates end at 28') is scanned from the folder's template
-// and with the folder's constants, as its passes are built, not refused
-// with what the built-in templates cover. The folder's J1630 is its J1830
-// with the top chord 14.5" above the bottom chord (16.5" at 18"), and its
-// glue allows 150 psi (175 built in).
-TEST_F(Scan, AJoistOnlyTheTemplateFolderHoldsIsScanned) {
-  const joist_fixture::template_folder_copy folder;
+// A 16" x 30' template, which the built-in templates do not have (their
+// 16" ones end at 28'), written into the folder under the name given: the
+// folder's J1830 with its top chord 14.5" above the bottom chord (16.5" at
+// 18").
+void write_sixteen_by_thirty(const joist_fixture::template_folder_copy& folder, const std::string& name) {
   int moved = 0;
-  folder.write("J1630.frame",
+  folder.write(name,
                replaced_all(temp_folder::read_file(folder.path("J1830.frame")), "y=\"16.5\"", "y=\"14.5\"", moved));
   ASSERT_EQ(moved, 18);
+}
+
+// A joist that only the template folder has a template for (16" x 30') is
+// scanned from the folder's template and with the folder's constants, as
+// its passes are built, not refused with what the built-in templates
+// cover. The folder's glue allows 150 psi (175 built in).
+TEST_F(Scan, AJoistOnlyTheTemplateFolderHoldsIsScanned) {
+  const joist_fixture::template_folder_copy folder;
+  write_sixteen_by_thirty(folder, "J1630.frame");
   int glue = 0;
   folder.write("general.ini", replaced_all(temp_folder::read_file(folder.path("general.ini")),
                                            "shear_stress_allowable=175", "shear_stress_allowable=150", glue));
@@ -946,6 +952,29 @@ TEST_F(Scan, AJoistOnlyTheTemplateFolderHoldsIsScanned) {
   ASSERT_FALSE(allowed.empty());
   EXPECT_EQ(allowed, std::vector<long double>(allowed.size(), 150));
   EXPECT_TRUE(all_solved(*joist));
+}
+
+// The scan leaves the length flag as the joist's regeneration sets it,
+// which an archive stores: a 16" x 28' joist in a folder that holds the
+// two longer stocks, J1630 and J1632 (which the built-in templates lack),
+// keeps 0.
+TEST_F(Scan, TheScanKeepsTheLengthFlagOfTheTemplateFolder) {
+  const joist_fixture::template_folder_copy folder;
+  write_sixteen_by_thirty(folder, "J1630.frame");
+  write_sixteen_by_thirty(folder, "J1632.frame");
+  joist_fixture::settings_guard::settings().set_template_files(folder.path());
+  auto joist = joist_fixture::make_new_joist("16\"", "28'");
+  auto made = std::make_unique<advanced_concentrated_live_load>();
+  made->set_scan_increment("7'");
+  joist->add_advanced(std::move(made));
+  joist->regenerate(folder.path());
+  ASSERT_EQ(joist->length_flag(), 0);
+
+  scripted_host host(*joist, folder.path());
+  const brindlast::scoped_scan_host install(host);
+  joist->analyze();
+  EXPECT_EQ(host.positions, every(0, 252, 84));
+  EXPECT_EQ(joist->length_flag(), 0);
 }
 
 // A joist whose template is gone from the folder when it is analysed is
