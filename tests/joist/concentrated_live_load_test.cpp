@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -911,6 +912,20 @@ TEST_F(Scan, TheScanJudgesTheTemplateFolderFrame) {
   EXPECT_EQ(from_archive.web_embedment, from_folder.web_embedment);
 }
 
+// The new joist of the depth and span with a scan that set sets up,
+// regenerated from the template folder, which the settings name.
+std::unique_ptr<brindlast::brindlast> joist_in_folder_with_scan(
+    const joist_fixture::template_folder_copy& folder, const std::string& depth, const std::string& span,
+    const std::function<void(advanced_concentrated_live_load&)>& set) {
+  joist_fixture::settings_guard::settings().set_template_files(folder.path());
+  auto joist = joist_fixture::make_new_joist(depth, span);
+  auto made = std::make_unique<advanced_concentrated_live_load>();
+  set(*made);
+  joist->add_advanced(std::move(made));
+  joist->regenerate(folder.path());
+  return joist;
+}
+
 // A 16" x 30' template, which the built-in templates do not have (their
 // 16" ones end at 28'), written into the folder under the name given: the
 // folder's J1830 with its top chord 14.5" above the bottom chord (16.5" at
@@ -933,13 +948,8 @@ TEST_F(Scan, AJoistOnlyTheTemplateFolderHoldsIsScanned) {
   folder.write("general.ini", replaced_all(temp_folder::read_file(folder.path("general.ini")),
                                            "shear_stress_allowable=175", "shear_stress_allowable=150", glue));
   ASSERT_EQ(glue, 1);
-  joist_fixture::settings_guard::settings().set_template_files(folder.path());
-
-  auto joist = joist_fixture::make_new_joist("16\"", "30'");
-  auto made = std::make_unique<advanced_concentrated_live_load>();
-  made->set_scan_increment("5'");
-  joist->add_advanced(std::move(made));
-  joist->regenerate(folder.path());
+  auto joist = joist_in_folder_with_scan(folder, "16\"", "30'",
+                                         [](advanced_concentrated_live_load& scan) { scan.set_scan_increment("5'"); });
 
   scripted_host host(*joist, folder.path());
   std::vector<long double> allowed;
@@ -962,12 +972,8 @@ TEST_F(Scan, TheScanKeepsTheLengthFlagOfTheTemplateFolder) {
   const joist_fixture::template_folder_copy folder;
   write_sixteen_by_thirty(folder, "J1630.frame");
   write_sixteen_by_thirty(folder, "J1632.frame");
-  joist_fixture::settings_guard::settings().set_template_files(folder.path());
-  auto joist = joist_fixture::make_new_joist("16\"", "28'");
-  auto made = std::make_unique<advanced_concentrated_live_load>();
-  made->set_scan_increment("7'");
-  joist->add_advanced(std::move(made));
-  joist->regenerate(folder.path());
+  auto joist = joist_in_folder_with_scan(folder, "16\"", "28'",
+                                         [](advanced_concentrated_live_load& scan) { scan.set_scan_increment("7'"); });
   ASSERT_EQ(joist->length_flag(), 0);
 
   scripted_host host(*joist, folder.path());
@@ -999,36 +1005,19 @@ TEST_F(Scan, TheScanRefusesWhatTheRegenerationRefuses) {
 
 // A folder's frame that trips an internal check while the scan solves a
 // position names the file, with what to do, as it does while the ordinary
-// passes are solved. The frame's first end post is made a post that
-// carries a load along its axis, which the truss-plate check cannot
-// balance; the scan at its one snapshot position is all the analysis.
+// passes are solved: its first end post is made a post that carries a
+// load along its axis (joist_fixture::unbalance_end_post). The scan at
+// its one snapshot position is all the analysis.
 TEST_F(Scan, AFolderFrameThatTripsAnInternalCheckInTheScanIsNamed) {
   const joist_fixture::template_folder_copy folder;
-  const std::string frame = folder.path("J1612.frame");
-  std::string text = temp_folder::read_file(frame);
-  const std::string end_post = "category=\"endpost\"";
-  const std::size_t at = text.find(end_post);
-  ASSERT_NE(at, std::string::npos);
-  text.replace(at, end_post.size(), "category=\"post\"");
-  text.insert(text.find("</member>", at), "<load_uniform force_x=\"-100\"/>");
-  folder.write("J1612.frame", text);
-  joist_fixture::settings_guard::settings().set_template_files(folder.path());
-
-  auto joist = joist_fixture::make_new_joist("16\"", "12'");
-  auto made = std::make_unique<advanced_concentrated_live_load>();
-  made->set_only_snapshot_position(true);
-  joist->add_advanced(std::move(made));
-  joist->regenerate(folder.path());
+  const std::string frame = joist_fixture::unbalance_end_post(folder, "J1612.frame");
+  auto joist = joist_in_folder_with_scan(folder, "16\"", "12'", [](advanced_concentrated_live_load& scan) {
+    scan.set_only_snapshot_position(true);
+  });
 
   scripted_host host(*joist, folder.path());
   const brindlast::scoped_scan_host install(host);
-  const std::string error = error_text([&] { joist->analyze(); });
-  const std::string named = "The template file \"" + frame + "\" is broken: Runtime failure: (";
-  EXPECT_EQ(error.substr(0, named.size()), named);
-  const std::string remedy = "\n" + std::string(brindlast::template_folder_remedy);
-  EXPECT_TRUE(error.size() > named.size() + remedy.size() &&
-              error.compare(error.size() - remedy.size(), remedy.size(), remedy) == 0)
-      << error;
+  EXPECT_TRUE(joist_fixture::names_broken_template(error_text([&] { joist->analyze(); }), frame));
   EXPECT_EQ(host.positions.size(), 1u);
 }
 

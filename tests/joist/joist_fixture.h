@@ -220,6 +220,34 @@ class template_folder_copy : public test_support::temp_folder {
   void remove(const std::string& name) const { std::filesystem::remove(dir() / name); }
 };
 
+// Makes the first end post of the folder's template of the name a post (a
+// member whose end forces the truss-plate check holds to balance) that
+// carries a load along its axis, which they cannot balance: an internal
+// check fails when a pass of the template is solved. Returns the
+// template's path.
+inline std::string unbalance_end_post(const template_folder_copy& folder, const std::string& name) {
+  std::string text = test_support::temp_folder::read_file(folder.path(name));
+  const std::string end_post = "category=\"endpost\"";
+  const std::size_t at = text.find(end_post);
+  EXPECT_NE(at, std::string::npos) << name;
+  if (at == std::string::npos) return folder.path(name);
+  text.replace(at, end_post.size(), "category=\"post\"");
+  text.insert(text.find("</member>", at), "<load_uniform force_x=\"-100\"/>");
+  return folder.write(name, text);
+}
+
+// Whether the error names the template file as broken by an internal
+// check, with what to do.
+inline ::testing::AssertionResult names_broken_template(const std::string& error, const std::string& file) {
+  const std::string named = "The template file \"" + file + "\" is broken: Runtime failure: (";
+  const std::string remedy = "\n" + std::string(brindlast::template_folder_remedy);
+  if (error.size() > named.size() + remedy.size() && error.compare(0, named.size(), named) == 0 &&
+      error.compare(error.size() - remedy.size(), remedy.size(), remedy) == 0)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the error does not name " << file << " as broken, with what to do: "
+                                       << error;
+}
+
 // The names in the folder, sorted.
 inline std::vector<std::string> entries_of(const test_support::temp_folder& folder) {
   std::vector<std::string> names;
