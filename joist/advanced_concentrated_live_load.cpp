@@ -30,6 +30,7 @@
 #include "joist/scan_progress.h"
 #include "joist/single_instance.h"
 #include "joist/spec_keys.h"
+#include "joist/template_fault.h"
 #include "stdplus/excerpt.h"
 #include "stdplus/files.h"
 #include "stdplus/format.h"
@@ -280,18 +281,26 @@ void advanced_concentrated_live_load::before_analysis(brindlast& joist) {
   joist.validate(message);
   if (!message.empty()) refuse(message);
 
-  // The scan's passes come from the built-in templates; a joist that
-  // carries its own template (from an archive) scans it, as its
-  // regeneration does.
+  // The scan judges the frame that the joist's own passes are built from:
+  // the template of the folder of its regeneration (or a built-in one), or
+  // the template that it carries from an archive. A template it cannot
+  // have is refused as the regeneration refuses it, naming the folder's
+  // file; and so is one that trips an internal check while a position is
+  // solved.
   std::unique_ptr<structure::plane_frame> fresh;
-  joist.build_model("", fresh);
+  std::string frame_file;
+  joist.build_model(joist.template_folder(), fresh, &frame_file);
   const structure::plane_frame* frame = fresh ? fresh.get() : joist.base_frame();
   if (!frame) throw std::runtime_error("The joist has no template frame");
 
   scan run(*this, joist, host, *progress, *frame);
   m_failed = false;
   m_maxima = maxima_type{};
-  run.run(where, span);
+  try {
+    run.run(where, span);
+  } catch (...) {
+    rethrow_template_fault(joist.embedded_template(), frame_file);
+  }
   run.restore();
   host.process_messages();
 }

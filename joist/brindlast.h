@@ -282,8 +282,14 @@ class brindlast {
   // chord another item needs, and its own fault is the one to mend. An
   // internal check that fails is the template's fault when it is a
   // folder's file or an archive's, and is reported as that
-  // (rethrow_template_fault).
+  // (rethrow_template_fault). The joist keeps template_folder
+  // (template_folder()), also when the regeneration fails.
   void regenerate(const std::string& template_folder);
+  // The template folder of the last regeneration (empty before the first,
+  // and for the built-in templates): where the joist takes its frame from,
+  // so that what is built beside its passes (the concentrated-live-load
+  // scan's) takes it from there too.
+  const std::string& template_folder() const { return m_template_folder; }
   // Appends one finished pass, a copy of frame with the code and name, built
   // in fixed steps: the advanced modifications at stages 1 to 6 around the
   // full trim (stage 1, trim, 2), the supports (3), the loads (4), the
@@ -446,6 +452,7 @@ class brindlast {
   // The template folder's file that the base frame was read from; empty
   // for a built-in template and for an archive's.
   std::string m_template_file;
+  std::string m_template_folder;
   std::string m_floor_x;
   std::string m_floor_y;
   long double m_orientation = 0;

@@ -66,9 +66,9 @@ void brindlast::validate(std::string& message) const {
 void brindlast::analyze() {
   make_output_folder();
   // A hook may add passes of its own and remove them again, so the list is
-  // walked by index and its size read again each time. The hooks' own
-  // passes (the concentrated-live-load scan's) come from the built-in
-  // templates, or an archive's, never from a folder's file.
+  // walked by index and its size read again each time. A hook that builds
+  // passes of its own (the concentrated-live-load scan) builds them from
+  // the joist's template and names a folder's file of it itself.
   try {
     for (std::size_t i = 0; i < m_advanced.size(); ++i) {
       advanced_spec& spec = *m_advanced[i];

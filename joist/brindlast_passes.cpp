@@ -148,6 +148,7 @@ void mark_chord_cantilevers(structure::plane_frame& frame, chord_type chord) {
 }  // namespace
 
 void brindlast::regenerate(const std::string& template_folder) {
+  m_template_folder = template_folder;
   // The template folder's file that the passes are built from, once read.
   std::string frame_file;
   try {

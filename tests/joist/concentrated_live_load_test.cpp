@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -817,6 +818,207 @@ TEST_F(Scan, AnArchivedJoistScansTheTemplateItCarries) {
   joist->analyze();
   EXPECT_EQ(archived_spec->maxima()[advanced_concentrated_live_load::deflection].value,
             spec->maxima()[advanced_concentrated_live_load::deflection].value);
+}
+
+// --- the frame the scan judges ------------------------------------------------
+
+// A folder's template text with every match of from replaced by to; the
+// matches are counted.
+std::string replaced_all(std::string text, const std::string& from, const std::string& to, int& count) {
+  count = 0;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+    ++count;
+  }
+  return text;
+}
+
+// What a scan of the joist found, and the verdict of its "DL" pass.
+struct scan_verdict {
+  bool failed = false;
+  int dl_failures = 0;
+  long double web_embedment = 0;
+};
+
+// Regenerates the joist from the template folder (the built-in templates
+// when it is empty) and analyses it, the host rebuilding it from there
+// too.
+scan_verdict scanned(brindlast::brindlast& joist, const std::string& templates) {
+  scripted_host host(joist, templates);
+  const brindlast::scoped_scan_host install(host);
+  joist.regenerate(templates);
+  joist.analyze();
+  const auto* spec = dynamic_cast<const advanced_concentrated_live_load*>(joist.advanced(0));
+  EXPECT_NE(spec, nullptr);
+  if (spec == nullptr) return {};
+  const auto dl = std::find_if(joist.passes().begin(), joist.passes().end(),
+                               [](const auto& pass) { return pass->name() == "DL"; });
+  EXPECT_NE(dl, joist.passes().end());
+  return {spec->failed(), dl == joist.passes().end() ? 0 : cll_failures(**dl),
+          spec->maxima()[advanced_concentrated_live_load::web_embedment].value};
+}
+
+// The scan builds its passes where the joist's regeneration builds its
+// own: from the template folder in use. The README's sample (20' x 16",
+// 40 psf) with a 1,000 lb scan on 2'6" every 3", in a folder whose J1620
+// gives the member plates of the webs 34 to 37 1.25 sq in (3.95 in the
+// built-in template): a plate that bears 0.347 of what it allows with
+// 3.95 sq in bears 0.347 x 3.95 / 1.25 = 1.10 with 1.25, and the scan
+// fails on a web plate. The same joist from the built-in templates passes;
+// the archive written from the folder's joist carries the folder's frame
+// and reaches the same verdict with the same maxima.
+TEST_F(Scan, TheScanJudgesTheTemplateFolderFrame) {
+  const joist_fixture::template_folder_copy folder;
+  std::string text = temp_folder::read_file(folder.path("J1620.frame"));
+  int weakened = 0;
+  for (const char* web : {"34", "35", "36", "37"}) {
+    const std::string plate = std::string("member_id=\"") + web + "\"";
+    const std::string area = "embedment_area=\"";
+    for (std::size_t at = text.find(plate); at != std::string::npos; at = text.find(plate, at + 1)) {
+      const std::size_t value = text.find(area, at) + area.size();
+      ASSERT_EQ(text.compare(value, 5, "3.95\""), 0) << web;
+      text.replace(value, 4, "1.25");
+      ++weakened;
+    }
+  }
+  ASSERT_EQ(weakened, 8);
+  folder.write("J1620.frame", text);
+  joist_fixture::settings_guard::settings().set_template_files(folder.path());
+
+  auto joist = brindlast::open_joist(BRINDLAST_SAMPLE_JOIST, false);
+  auto made = std::make_unique<advanced_concentrated_live_load>();
+  made->set_magnitude(1000);
+  made->set_application_length("2'6\"");
+  made->set_scan_increment("3\"");
+  joist->add_advanced(std::move(made));
+
+  const scan_verdict built_in = scanned(*joist, "");
+  EXPECT_FALSE(built_in.failed);
+  EXPECT_EQ(built_in.dl_failures, 0);
+  EXPECT_LT(built_in.web_embedment, 1);
+
+  const scan_verdict from_folder = scanned(*joist, folder.path());
+  EXPECT_TRUE(from_folder.failed);
+  EXPECT_EQ(from_folder.dl_failures, 1);
+  EXPECT_GT(from_folder.web_embedment, 1);
+
+  const std::string archive = m_home.path("sample.jaf");
+  brindlast::save_joist(archive, *joist, true);
+  const auto archived = brindlast::open_joist(archive, true);
+  ASSERT_TRUE(archived->embedded_template());
+  const scan_verdict from_archive = scanned(*archived, folder.path());
+  EXPECT_TRUE(from_archive.failed);
+  EXPECT_EQ(from_archive.dl_failures, 1);
+  EXPECT_EQ(from_archive.web_embedment, from_folder.web_embedment);
+}
+
+// The new joist of the depth and span with a scan that set sets up,
+// regenerated from the template folder, which the settings name.
+std::unique_ptr<brindlast::brindlast> joist_in_folder_with_scan(
+    const joist_fixture::template_folder_copy& folder, const std::string& depth, const std::string& span,
+    const std::function<void(advanced_concentrated_live_load&)>& set) {
+  joist_fixture::settings_guard::settings().set_template_files(folder.path());
+  auto joist = joist_fixture::make_new_joist(depth, span);
+  auto made = std::make_unique<advanced_concentrated_live_load>();
+  set(*made);
+  joist->add_advanced(std::move(made));
+  joist->regenerate(folder.path());
+  return joist;
+}
+
+// A 16" x 30' template, which the built-in templates do not have (their
+// 16" ones end at 28'), written into the folder under the name given: the
+// folder's J1830 with its top chord 14.5" above the bottom chord (16.5" at
+// 18").
+void write_sixteen_by_thirty(const joist_fixture::template_folder_copy& folder, const std::string& name) {
+  int moved = 0;
+  folder.write(name,
+               replaced_all(temp_folder::read_file(folder.path("J1830.frame")), "y=\"16.5\"", "y=\"14.5\"", moved));
+  ASSERT_EQ(moved, 18);
+}
+
+// A joist that only the template folder has a template for (16" x 30') is
+// scanned from the folder's template and with the folder's constants, as
+// its passes are built, not refused with what the built-in templates
+// cover. The folder's glue allows 150 psi (175 built in).
+TEST_F(Scan, AJoistOnlyTheTemplateFolderHoldsIsScanned) {
+  const joist_fixture::template_folder_copy folder;
+  write_sixteen_by_thirty(folder, "J1630.frame");
+  int glue = 0;
+  folder.write("general.ini", replaced_all(temp_folder::read_file(folder.path("general.ini")),
+                                           "shear_stress_allowable=175", "shear_stress_allowable=150", glue));
+  ASSERT_EQ(glue, 1);
+  auto joist = joist_in_folder_with_scan(folder, "16\"", "30'",
+                                         [](advanced_concentrated_live_load& scan) { scan.set_scan_increment("5'"); });
+
+  scripted_host host(*joist, folder.path());
+  std::vector<long double> allowed;
+  host.on_pump = [&] {
+    if (!host.positions.empty()) allowed.push_back(joist->shear_stress_allowable());
+  };
+  const brindlast::scoped_scan_host install(host);
+  EXPECT_EQ(error_text([&] { joist->analyze(); }), "no exception");
+  EXPECT_EQ(host.positions, every(0, 300, 60));
+  ASSERT_FALSE(allowed.empty());
+  EXPECT_EQ(allowed, std::vector<long double>(allowed.size(), 150));
+  EXPECT_TRUE(all_solved(*joist));
+}
+
+// The scan leaves the length flag as the joist's regeneration sets it,
+// which an archive stores: a 16" x 28' joist in a folder that holds the
+// two longer stocks, J1630 and J1632 (which the built-in templates lack),
+// keeps 0.
+TEST_F(Scan, TheScanKeepsTheLengthFlagOfTheTemplateFolder) {
+  const joist_fixture::template_folder_copy folder;
+  write_sixteen_by_thirty(folder, "J1630.frame");
+  write_sixteen_by_thirty(folder, "J1632.frame");
+  auto joist = joist_in_folder_with_scan(folder, "16\"", "28'",
+                                         [](advanced_concentrated_live_load& scan) { scan.set_scan_increment("7'"); });
+  ASSERT_EQ(joist->length_flag(), 0);
+
+  scripted_host host(*joist, folder.path());
+  const brindlast::scoped_scan_host install(host);
+  joist->analyze();
+  EXPECT_EQ(host.positions, every(0, 252, 84));
+  EXPECT_EQ(joist->length_flag(), 0);
+}
+
+// A joist whose template is gone from the folder when it is analysed is
+// refused by the scan as a regeneration refuses it: naming the folder's
+// file, with what the folder covers and what to do.
+TEST_F(Scan, TheScanRefusesWhatTheRegenerationRefuses) {
+  const joist_fixture::template_folder_copy folder;
+  joist_fixture::settings_guard::settings().set_template_files(folder.path());
+  advanced_concentrated_live_load* spec = nullptr;
+  auto joist = joist_with_scan(spec);
+  joist->regenerate(folder.path());
+  folder.remove("J1212.frame");
+
+  scripted_host host(*joist, folder.path());
+  const brindlast::scoped_scan_host install(host);
+  const std::string refusal = error_text([&] { joist->analyze(); });
+  const std::string named = "No template file for selected span and depth. (" + folder.path("J1212.frame") + ")";
+  EXPECT_EQ(refusal.substr(0, named.size()), named);
+  EXPECT_EQ(refusal, error_text([&] { joist->regenerate(folder.path()); }));
+  EXPECT_TRUE(host.positions.empty());
+}
+
+// A folder's frame that trips an internal check while the scan solves a
+// position names the file, with what to do, as it does while the ordinary
+// passes are solved: its 2x4 is given a nominal width that the member
+// check has no flat-use factor for (joist_fixture::widen_nominal_width).
+// The scan at its one snapshot position is all the analysis.
+TEST_F(Scan, AFolderFrameThatTripsAnInternalCheckInTheScanIsNamed) {
+  const joist_fixture::template_folder_copy folder;
+  const std::string frame = joist_fixture::widen_nominal_width(folder, "J1612.frame");
+  auto joist = joist_in_folder_with_scan(folder, "16\"", "12'", [](advanced_concentrated_live_load& scan) {
+    scan.set_only_snapshot_position(true);
+  });
+
+  scripted_host host(*joist, folder.path());
+  const brindlast::scoped_scan_host install(host);
+  EXPECT_TRUE(joist_fixture::names_broken_template(error_text([&] { joist->analyze(); }), frame));
+  EXPECT_EQ(host.positions.size(), 1u);
 }
 
 // --- the progress window's state ------------------------------------------------

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "advanced_fixture.h"
@@ -165,6 +166,14 @@ class JoistFileLines : public ::testing::Test {
     const std::string begins = refused_line(number, text);
     EXPECT_EQ(error.substr(0, begins.size()), begins);
     return error.size() > begins.size() ? error.substr(begins.size()) : std::string();
+  }
+
+  // What the joist that the bytes give writes when it is saved.
+  std::string saved(const std::string& bytes) const {
+    m_folder.write("floor.jdf", bytes);
+    const std::string again = m_folder.path("again.jdf");
+    brindlast::save_joist(again, *open_joist(path()), false);
+    return temp_folder::read_file(again);
   }
 
   // The archive of the joist with every kind, saved in the test's folder
@@ -401,12 +410,6 @@ TEST_F(JoistFileLines, ACtrlZAtTheEndIsTheFileWithoutIt) {
   const std::string sample = sample_at_160_psf();
   ASSERT_EQ(sample.back(), '\n');
   const std::string unended = sample.substr(0, sample.size() - 1);  // "SquashRight=0" last
-  const auto saved = [&](const std::string& bytes) {
-    m_folder.write("floor.jdf", bytes);
-    const std::string again = m_folder.path("again.jdf");
-    brindlast::save_joist(again, *open_joist(path()), false);
-    return temp_folder::read_file(again);
-  };
   const std::string as_sample = saved(sample);
   for (const std::string& bytes : {sample + "\x1A", sample + "\x1A\x1A", unended + "\x1A"}) {
     SCOPED_TRACE(stdplus::excerpt(bytes.substr(bytes.size() - 16)));
@@ -496,8 +499,10 @@ TEST_F(JoistFileLines, AListKeyThatIsNoIndexIsNamedAtItsLine) {
 
 // A control character that stands outside a value refuses the file naming
 // its line: before a section line's "[" (with blanks around it or not), in
-// a section line, before a key. One in a text value is part of the text,
-// kept byte for byte, as a text is; and one in a comment is the comment's.
+// a section line, before a key. A tab is none there: alone, or with
+// blanks, in front of the "[" it is indentation, and the file reads as
+// the file without it. One in a text value is part of the text, kept byte
+// for byte, as a text is; and one in a comment is the comment's.
 TEST_F(JoistFileLines, AControlCharacterOutsideAValueIsRefusedNamingItsLine) {
   const std::vector<std::string> lines = lines_of(sample_at_160_psf());
   const auto index_of = [&](const std::string& line) {
@@ -525,6 +530,15 @@ TEST_F(JoistFileLines, AControlCharacterOutsideAValueIsRefusedNamingItsLine) {
     }
   }
   EXPECT_EQ(refused, 9 * 8 * 2);
+
+  const std::string as_sample = saved(joined(lines, "\r\n"));
+  for (const auto& [line, indented] : std::vector<std::pair<std::string, std::string>>{
+           {"[Loads]", "\t[Loads]"}, {"[General]", "\t\t[General]"}, {"[Loads/0]", " \t [Loads/0]"}}) {
+    SCOPED_TRACE(stdplus::excerpt(indented));
+    std::vector<std::string> damaged = lines;
+    damaged[index_of(line)] = indented;
+    EXPECT_EQ(saved(joined(damaged, "\r\n")), as_sample);
+  }
 
   // In a text value, a comment or a template's line, the text's own.
   for (const std::string& c : controls) {

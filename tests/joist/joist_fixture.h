@@ -220,6 +220,32 @@ class template_folder_copy : public test_support::temp_folder {
   void remove(const std::string& name) const { std::filesystem::remove(dir() / name); }
 };
 
+// Gives the named frame's 2x4 the nominal width of a 2x9, a size the
+// flat-use factor of the member check has no value for: the frame reads,
+// and an internal check trips once a pass of it is checked. Returns the
+// file's path.
+inline std::string widen_nominal_width(const template_folder_copy& folder, const std::string& name) {
+  std::string text = test_support::temp_folder::read_file(folder.path(name));
+  const std::string nominal_width = "nominal_width=\"4\"";
+  const std::size_t at = text.find(nominal_width);
+  EXPECT_NE(at, std::string::npos) << name;
+  if (at == std::string::npos) return folder.path(name);
+  text.replace(at, nominal_width.size(), "nominal_width=\"9\"");
+  return folder.write(name, text);
+}
+
+// Whether the error names the template file as broken by an internal
+// check, with what to do.
+inline ::testing::AssertionResult names_broken_template(const std::string& error, const std::string& file) {
+  const std::string named = "The template file \"" + file + "\" is broken: Runtime failure: (";
+  const std::string remedy = "\n" + std::string(brindlast::template_folder_remedy);
+  if (error.size() > named.size() + remedy.size() && error.compare(0, named.size(), named) == 0 &&
+      error.compare(error.size() - remedy.size(), remedy.size(), remedy) == 0)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the error does not name " << file << " as broken, with what to do: "
+                                       << error;
+}
+
 // The names in the folder, sorted.
 inline std::vector<std::string> entries_of(const test_support::temp_folder& folder) {
   std::vector<std::string> names;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/structure_plane_frame.h"
@@ -47,18 +48,19 @@ struct picture {
 // at every repaint, asks to cancel once a number of positions are done,
 // and runs a script at every pump. Its progress display is the engine's
 // progress state, so a script presses the window's buttons through
-// progress(). Rebuilding regenerates the joist with the built-in
-// templates.
+// progress(). Rebuilding regenerates the joist with the template folder
+// given, the built-in templates by default.
 class scripted_host : public brindlast::headless_scan_host {
  public:
   static constexpr std::size_t never = std::numeric_limits<std::size_t>::max();
 
-  explicit scripted_host(brindlast::brindlast& joist)
+  explicit scripted_host(brindlast::brindlast& joist, std::string template_folder = "")
       : headless_scan_host([this](brindlast::brindlast& j) {
           rebuilt_loads.push_back(j.loads_count());
-          j.regenerate("");
+          j.regenerate(m_template_folder);
         }),
-        m_joist(joist) {}
+        m_joist(joist),
+        m_template_folder(std::move(template_folder)) {}
 
   void process_messages() override {
     trace.push_back("pump");
@@ -143,6 +145,7 @@ class scripted_host : public brindlast::headless_scan_host {
   };
 
   brindlast::brindlast& m_joist;
+  std::string m_template_folder;
   brindlast::scan_progress_state* m_progress = nullptr;
   bool m_cancel = false;
 };

@@ -441,25 +441,14 @@ TEST(TemplateMessages, AnInternalCheckIsToldByItsType) {
 // for.
 TEST(TemplateMessages, AFolderFrameThatTripsAnInternalCheckIsNamed) {
   const joist_fixture::template_folder_copy folder;
-  const std::string frame = folder.path("J1612.frame");
-  std::string text = test_support::temp_folder::read_file(frame);
-  const std::string nominal_width = "nominal_width=\"4\"";
-  const std::size_t at = text.find(nominal_width);
-  ASSERT_NE(at, std::string::npos);
-  text.replace(at, nominal_width.size(), "nominal_width=\"9\"");
-  folder.write("J1612.frame", text);
+  const std::string frame = joist_fixture::widen_nominal_width(folder, "J1612.frame");
 
   auto joist = joist_fixture::make_new_joist("16\"", "12'");
   const std::string error = error_text([&] {
     joist->regenerate(folder.path());
     joist->analyze();
   });
-  const std::string named = "The template file \"" + frame + "\" is broken: Runtime failure: (";
-  EXPECT_EQ(error.substr(0, named.size()), named);
-  const std::string remedy = "\n" + std::string(brindlast::template_folder_remedy);
-  EXPECT_TRUE(error.size() > named.size() + remedy.size() &&
-              error.compare(error.size() - remedy.size(), remedy.size(), remedy) == 0)
-      << error;
+  EXPECT_TRUE(joist_fixture::names_broken_template(error, frame));
 
   joist->regenerate("");
   EXPECT_NO_THROW(joist->analyze());
