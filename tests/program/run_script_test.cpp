@@ -948,14 +948,19 @@ TEST_F(RunScript, ASignalToTheCiRunEndsItsStepOnAMachineWithoutProcps) {
     fs::copy_file(fs::path(BRINDLAST_SOURCE_DIR) / script, tree / script);
     fs::permissions(tree / script, fs::perms::owner_all);
   }
+  // The slow stand-in is released once the run has said it waits for the
+  // install, or, an update being ended with the step, once the run has
+  // ended and what is left of the step has been counted.
   struct row {
     const char* what;
     std::string slow;
-    std::string said;  // what the run has said once the signal has done its work
+    std::string release;
   };
   const row rows[] = {
-      {"SIGTERM while the step updates the package lists", "update", "the step that runs is ended"},
-      {"SIGTERM while the step installs", "install", "the step's package install runs on to its end"},
+      {"SIGTERM while the step updates the package lists", "update", ""},
+      {"SIGTERM while the step installs", "install",
+       "await $pid grep -q \"BrindlastSelector: the step's package install runs on to its end\" stderr.txt\n"
+       ": >release\n"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -966,12 +971,11 @@ TEST_F(RunScript, ASignalToTheCiRunEndsItsStepOnAMachineWithoutProcps) {
 pid=$!
 await $pid test -e started
 kill -TERM $pid
-await $pid grep -q 'BrindlastSelector: .*)" + r.said + R"(' stderr.txt
-: >release
-status=0
+)" + r.release + R"(status=0
 wait $pid || status=$?
 left=$(grep -lzxF "STUB_DIR=$PWD" /proc/[0-9]*/environ 2>/dev/null | wc -l)
 echo $status $left >result
+: >release
 for file in $(grep -lzxF "STUB_DIR=$PWD" /proc/[0-9]*/environ 2>/dev/null); do
   file=${file#/proc/}
   kill -KILL "${file%/environ}" 2>/dev/null
@@ -986,7 +990,7 @@ done
     EXPECT_EQ(result[1], "0") << "processes of the step left when the run ended: " << err << calls;
     EXPECT_EQ(calls.find("localedef"), std::string::npos) << calls;
     if (r.slow == "update") {
-      EXPECT_EQ(calls.find("called: apt-get install"), std::string::npos) << calls;
+      EXPECT_EQ(calls.find("called: apt-get install"), std::string::npos) << err << calls;
     } else {
       EXPECT_NE(err.find("BrindlastSelector: SIGTERM: the package install runs on to its end"), std::string::npos)
           << err;
