@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -97,12 +98,16 @@ printf 'install ok installed'
     // until the test writes "release" there (after it has seen what it
     // waits for: the script's word of a signal, a reader gone), writes a
     // second line and then "done": ended half-way, it never writes it. As
-    // dpkg does, it stops when it cannot write a line. Ten minutes without
-    // a release end it all the same, a far net against a test that hangs.
-    const std::string slow = R"(slow() {
+    // dpkg does, it stops when it cannot write a line. The test program's
+    // end (STUB_TEST), or ten minutes without a release, end it all the
+    // same: a far net against a test that hangs or was ended, so that
+    // whoever waits for the stand-in as for an install (.ci/run after a
+    // signal) does not wait long.
+    const std::string slow = R"(released() { [ -e "$STUB_DIR/release" ] || ! kill -0 "$STUB_TEST" 2>/dev/null; }
+slow() {
   : >"$STUB_DIR/started"
   echo "Unpacking scratch" || exit 2
-  for _ in $(seq 12000); do [ -e "$STUB_DIR/release" ] && break; sleep 0.05; done
+  for _ in $(seq 12000); do released && break; sleep 0.05; done
   echo "Setting up scratch" || exit 2
   : >"$STUB_DIR/done"
 }
@@ -156,7 +161,7 @@ if [ -n "${STUB_LEAVE:-}" ]; then
 fi
 if [ -n "${STUB_ORPHAN:-}" ]; then
   flock "$DPKG_ADMINDIR/lock" sh -c ': >"$STUB_DIR/dpkg-started"
-    for _ in $(seq 12000); do [ -e "$STUB_DIR/release" ] && break; sleep 0.05; done
+    for _ in $(seq 12000); do [ -e "$STUB_DIR/release" ] || ! kill -0 "$STUB_TEST" 2>/dev/null && break; sleep 0.05; done
     : >"$STUB_DIR/done"' >/dev/null 2>&1 </dev/null 9>&- &
   while [ ! -e "$STUB_DIR/dpkg-started" ]; do sleep 0.05; done
   kill -KILL $$
@@ -196,13 +201,15 @@ fi
   };
 
   // The scripts' environment: the stand-ins first on PATH and what they
-  // read, the test's package system and temporary directory, the build
-  // folder, JOBS=2, and what the test adds (environment).
+  // read (the test program's id among it), the test's package system and
+  // temporary directory, the build folder, JOBS=2, and what the test adds
+  // (environment).
   std::string environment_with(const std::string& missing) const {
     return "PATH='" + stubs().string() + ":" + std::getenv("PATH") + "' STUB_LOG='" + log().string() +
            "' STUB_MISSING='" + missing + "' STUB_DIR='" + m_copy.folder().string() + "' STUB_STATES='" +
            states().string() + "' DPKG_ADMINDIR='" + admin().string() + "' TMPDIR='" + temporary().string() +
-           "' BRINDLAST_BUILD='" + m_copy.folder().string() + "' JOBS=2 " + environment;
+           "' BRINDLAST_BUILD='" + m_copy.folder().string() + "' STUB_TEST=" + std::to_string(getpid()) + " JOBS=2 " +
+           environment;
   }
 
   // Runs the script of the source tree (./run.sh unless named; an absolute
