@@ -45,12 +45,22 @@ admindir=${DPKG_ADMINDIR:-/var/lib/dpkg}
 lists=/var/lib/apt/lists/ archives=/var/cache/apt/archives/
 eval "$(apt-config shell lists Dir::State::lists/d archives Dir::Cache::archives/d 2>/dev/null || true)"
 
-# The processes that hold one of those locks, one "PID COMMAND" a line, as
-# the kernel lists the locks (/proc/locks: "N: TYPE ADVISORY MODE PID
-# MAJOR:MINOR:INODE START END", the device's numbers in hexadecimal; "->"
-# after N marks a process that waits for the lock).
+# A process's command line, its words joined by blanks (empty once it has
+# ended).
+command_of() {
+  local words=()
+  { mapfile -d '' -t words <"/proc/$1/cmdline"; } 2>/dev/null || true
+  words=("${words[@]//$'\n'/ }")
+  echo "${words[*]}"
+}
+
+# The processes that hold one of those locks, one "PID COMMAND" a line and
+# each once (apt-get holds two), as the kernel lists the locks (/proc/locks:
+# "N: TYPE ADVISORY MODE PID MAJOR:MINOR:INODE START END", the device's
+# numbers in hexadecimal; "->" after N marks a process that waits for the
+# lock).
 install_holders() {
-  local file device inode keys=" " fields id major minor pid command
+  local file device inode keys=" " fields id major minor pid named=" "
   for file in "$admindir/lock-frontend" "$admindir/lock" "${lists%/}/lock" "${archives%/}/lock"; do
     read -r device inode < <(stat -L -c '%D %i' "$file" 2>/dev/null) || continue
     device=$((16#$device))
@@ -65,10 +75,13 @@ install_holders() {
     [[ $major =~ ^[0-9a-f]+$ && $minor =~ ^[0-9a-f]+$ ]] || continue
     [[ $keys == *" $((16#$major)):$((16#$minor)):$inode "* ]] || continue
     pid=${fields[4]}
-    command=$(tr '\0\n' '  ' 2>/dev/null <"/proc/$pid/cmdline") || true
-    echo "$pid ${command% }"
+    [[ $named != *" $pid "* ]] || continue
+    named+="$pid "
+    echo "$pid $(command_of "$pid")"
   done </proc/locks
 }
+# Lines joined by "; ".
+joined() { paste -sd ';' | sed 's/;/; /g'; }
 
 # Removes the folders of links to the packages that apt-get hands to dpkg
 # ("apt-dpkg-install-" and six characters, in the temporary directory that
@@ -89,15 +102,16 @@ remove_apt_leftovers() {
   done
 }
 
-# Whether a process of this script's session holds a lock of dpkg or apt.
+# The processes of this script's session that hold a lock of dpkg or apt,
+# one "PID COMMAND" a line.
 locked_here() {
-  local pid stat fields
-  while read -r pid _; do
+  local pid stat fields line
+  while read -r line; do
+    pid=${line%% *}
     { read -r stat <"/proc/$pid/stat"; } 2>/dev/null || continue
     read -ra fields <<<"${stat##*) }"
-    [ "${fields[3]}" != "$$" ] || return 0
+    [ "${fields[3]}" != "$$" ] || echo "$line"
   done < <(install_holders)
-  return 1
 }
 
 # The command that installs or repairs, run by guarded below in a session
@@ -106,7 +120,8 @@ locked_here() {
 # of the output beyond (a closed terminal, a reader gone): dpkg stops at a
 # line it cannot write, which would end the install half-way. Once it has
 # ended, what it started that still installs here (dpkg, when apt-get was
-# killed) is waited for, then apt's leftovers go.
+# killed: its output goes to apt's terminal, not into the pipe) is waited
+# for, and named, then apt's leftovers go.
 if [ "${1:-}" = --guarded ]; then
   shift
   trap '' HUP INT QUIT TERM PIPE
@@ -114,7 +129,12 @@ if [ "${1:-}" = --guarded ]; then
   "$@" 2>&1 | tee --output-error=warn /dev/null 2>/dev/null
   status=${PIPESTATUS[0]}
   set -e
-  while locked_here; do sleep 0.2; done
+  said=""
+  while holders=$(locked_here) && [ -n "$holders" ]; do
+    [ -n "$said" ] || say "The install's command ended while what it started runs on, which is waited for: $(joined <<<"$holders")"
+    said=yes
+    sleep 0.2
+  done
   remove_apt_leftovers
   exit "$status"
 fi
@@ -192,7 +212,11 @@ interrupted() {
       break
     fi
   done
-  left=$(halfway | awk '{ printf "%s%s (%s)", (NR > 1 ? ", " : ""), $1, $2 }')
+  # A few of them by name, and their count: an install interrupted in the
+  # middle of an unpack leaves hundreds.
+  left=$(halfway | awk '
+    NR <= 3 { names = names (NR > 1 ? ", " : "") $1 " (" $2 ")" }
+    END { printf "%s", names (NR > 3 ? " and " NR - 3 " more, " NR " in all" : "") }')
   [ -z "$left" ] || reasons+=("left half-way: $left")
   [ ${#reasons[@]} -gt 0 ] || return 0
   left=$(printf '; %s' "${reasons[@]}")
@@ -201,26 +225,86 @@ interrupted() {
 # Packages that only installing them again finishes.
 reinstall() { halfway | awk '$2 == "half-installed" || $2 == "reinstreq" { print $1 }'; }
 
-needs
-# A package install that runs now may be half-way through: what it leaves
-# half-way is not taken for interrupted, and while nothing is needed it is
-# not waited for. Root removes apt's leftovers all the same.
-reason=""
-[ -n "$(install_holders)" ] || reason=$(interrupted)
-if [ ${#missing[@]} -eq 0 ] && [ -z "$locale_missing" ] && [ -z "$reason" ]; then
+# Two runs of the scripts at once (two clones' CI runs, ./run.sh in one
+# terminal and tools/test.sh in another) install one after the other: each
+# holds a lock of the scripts' own from its look at dpkg's and apt's locks
+# to its end, as none of those is held all the time between the look and
+# the install (not while the lists are updated, nor between the update and
+# the install). The lock goes with the package system: in /run/lock for the
+# machine's, in dpkg's database folder for another (DPKG_ADMINDIR). What
+# runs on after the script (an install left to finish on its own, a daemon
+# that a package starts) does not hold it.
+if [ "$admindir" = /var/lib/dpkg ]; then
+  lock=/run/lock/brindlast-packages.lock
+  [ -d /run/lock ] || lock=/tmp/brindlast-packages.lock
+else
+  lock=$admindir/brindlast-packages.lock
+fi
+# The processes that hold the lock's file open, but for this script and
+# what inherited it from a process that holds it: the scripts that run, one
+# "PID COMMAND" a line.
+lock_holders() {
+  local fd pid open=" " stat fields
+  for fd in /proc/[0-9]*/fd/*; do
+    [ "$fd" -ef "$lock" ] || continue
+    pid=${fd#/proc/}
+    pid=${pid%%/*}
+    [[ $open == *" $pid "* ]] || open+="$pid "
+  done
+  for pid in $open; do
+    [ "$pid" != "$$" ] || continue
+    { read -r stat <"/proc/$pid/stat"; } 2>/dev/null || continue
+    read -ra fields <<<"${stat##*) }"
+    [[ $open != *" ${fields[1]} "* ]] || continue
+    echo "$pid $(command_of "$pid")"
+  done
+}
+# Takes the lock (as lock_fd). When another run holds it, says so, naming
+# it with the install it runs, waits for it, and returns 1: what is needed
+# may have changed. A lock that cannot be had (its folder closed to this
+# user) is gone without.
+take_lock() {
+  { exec {lock_fd}<"$lock"; } 2>/dev/null || { exec {lock_fd}>>"$lock"; } 2>/dev/null ||
+    { exec {lock_fd}<"$lock"; } 2>/dev/null || {
+    exec {lock_fd}</dev/null
+    return 0
+  }
+  ! flock -n "$lock_fd" || return 0
+  say "A package install runs, which is waited for first: $({ lock_holders; install_holders; } | awk '!seen[$1]++' | joined)"
+  flock "$lock_fd"
+  return 1
+}
+# What is needed, and why dpkg's last install counts as interrupted. A
+# package install that runs now may be half-way through: what it leaves
+# half-way is not taken for interrupted.
+look() {
+  needs
+  reason=""
+  [ -n "$(install_holders)" ] || reason=$(interrupted)
+}
+needed() { [ ${#missing[@]} -gt 0 ] || [ -n "$locale_missing" ] || [ -n "$reason" ]; }
+
+look
+# While nothing is needed, nothing is waited for; root removes apt's
+# leftovers all the same.
+if ! needed; then
   [ "$(id -u)" -ne 0 ] || remove_apt_leftovers
   exit 0
+fi
+if ! take_lock; then
+  look
+  needed || exit 0
 fi
 
 # An install that runs (another user's, or one that an interrupted run left
 # to finish on its own) is waited for before anything is judged or done.
 holders=$(install_holders)
 if [ -n "$holders" ]; then
-  say "A package install runs, which is waited for first: $(echo "$holders" | paste -sd ';' | sed 's/;/; /g')"
+  say "A package install runs, which is waited for first: $(joined <<<"$holders")"
   while [ -n "$(install_holders)" ]; do sleep 1; done
   needs
   reason=$(interrupted)
-  [ ${#missing[@]} -gt 0 ] || [ -n "$locale_missing" ] || [ -n "$reason" ] || exit 0
+  needed || exit 0
 fi
 # Packages left half-installed are installed again with the others.
 if [ -n "$reason" ]; then
@@ -287,7 +371,7 @@ guarded() {
   (
     trap '' HUP INT QUIT TERM
     exec $SUDO setsid -w env BRINDLAST_PACKAGE_INSTALL=yes bash "$self" --guarded "$@"
-  ) <&0 &
+  ) <&0 {lock_fd}<&- &
   pid=$!
   while :; do
     status=0
@@ -307,7 +391,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   say "Installing: ${missing[*]}"
   # Updating the lists installs nothing, and ended half-way breaks nothing:
   # a signal ends it at once.
-  $SUDO apt-get update -qq
+  $SUDO apt-get update -qq {lock_fd}<&-
   guarded env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 if [ -n "$locale_missing" ]; then

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -93,21 +94,27 @@ printf 'install ok installed'
     stub("locale", "printf 'C\\nC.utf8\\nPOSIX\\n'\n");
     stub("apt-config", R"(printf "lists='%s/'\narchives='%s/'\n" "$STUB_DIR/lists" "$STUB_DIR/archives"
 )");
-    // A slow step writes "started" into the test's folder, works for a
-    // second and a half, writing a line at its start and at its end, and
-    // then writes "done": ended half-way, it never writes it. As dpkg does,
-    // it stops when it cannot write a line.
-    const std::string slow = R"(slow() {
+    // A slow step writes "started" into the test's folder and a line, works
+    // until the test writes "release" there (after it has seen what it
+    // waits for: the script's word of a signal, a reader gone), writes a
+    // second line and then "done": ended half-way, it never writes it. As
+    // dpkg does, it stops when it cannot write a line. The test program's
+    // end (STUB_TEST), or ten minutes without a release, end it all the
+    // same: a far net against a test that hangs or was ended, so that
+    // whoever waits for the stand-in as for an install (.ci/run after a
+    // signal) does not wait long.
+    const std::string slow = R"(released() { [ -e "$STUB_DIR/release" ] || ! kill -0 "$STUB_TEST" 2>/dev/null; }
+slow() {
   : >"$STUB_DIR/started"
   echo "Unpacking scratch" || exit 2
-  for _ in $(seq 30); do sleep 0.05; done
+  for _ in $(seq 12000); do released && break; sleep 0.05; done
   echo "Setting up scratch" || exit 2
   : >"$STUB_DIR/done"
 }
 )";
     // dpkg --configure -a empties the journal and configures what was left
     // unpacked or half-configured; a package left half-installed stays so.
-    stub("dpkg", slow + R"(echo 'called: dpkg '"$*" >>"$STUB_LOG"
+    stub("dpkg", slow + R"(echo "${STUB_RUN:+$STUB_RUN }called: dpkg $*" >>"$STUB_LOG"
 [ "$*" = "--configure -a" ] || exit 1
 case " ${STUB_SLOW:-} " in *" configure "*) slow ;; esac
 rm -f "$DPKG_ADMINDIR"/updates/*
@@ -117,13 +124,16 @@ if [ -f "$STUB_STATES" ]; then
 fi
 )");
     // apt-get lets the package lists be updated (slowly when asked), so
-    // that the install shows what it was asked for; the install then fails,
-    // as the real one does while dpkg's journal holds changes or another
-    // holds dpkg's lock. When asked, it is slow, reads an answer from its
-    // standard input (as dpkg asks about a changed configuration file), or
-    // leaves apt's folder of links to the packages behind, as an apt-get
-    // killed does.
-    stub("apt-get", slow + R"(echo 'called: apt-get '"$*" >>"$STUB_LOG"
+    // that the install shows what it was asked for; the install then fails
+    // (unless STUB_INSTALLS is set), as the real one does while dpkg's
+    // journal holds changes or another holds dpkg's lock. When asked, it is
+    // slow, reads an answer from its standard input (as dpkg asks about a
+    // changed configuration file), or leaves apt's folder of links to the
+    // packages behind, as an apt-get killed does, or is killed itself once
+    // the dpkg it started (a stand-in holding dpkg's lock until the test
+    // writes "release", its output elsewhere as dpkg's is on apt's pty)
+    // runs. Its record names the run (STUB_RUN) when the test gives one.
+    stub("apt-get", slow + R"(echo "${STUB_RUN:+$STUB_RUN }called: apt-get $*" >>"$STUB_LOG"
 if [ "$*" = 'update -qq' ]; then
   case " ${STUB_SLOW:-} " in *" update "*) slow ;; esac
   exit 0
@@ -149,7 +159,14 @@ if [ -n "${STUB_LEAVE:-}" ]; then
   left=$(mktemp -d "$TMPDIR/apt-dpkg-install-XXXXXX")
   ln -s /var/cache/apt/archives/cmake.deb "$left/0-cmake.deb"
 fi
-exit 1
+if [ -n "${STUB_ORPHAN:-}" ]; then
+  flock "$DPKG_ADMINDIR/lock" sh -c ': >"$STUB_DIR/dpkg-started"
+    for _ in $(seq 12000); do [ -e "$STUB_DIR/release" ] || ! kill -0 "$STUB_TEST" 2>/dev/null && break; sleep 0.05; done
+    : >"$STUB_DIR/done"' >/dev/null 2>&1 </dev/null 9>&- &
+  while [ ! -e "$STUB_DIR/dpkg-started" ]; do sleep 0.05; done
+  kill -KILL $$
+fi
+[ -n "${STUB_INSTALLS:-}" ] || exit 1
 )");
     for (const char* installer : {"sudo", "localedef", "xvfb-run"})
       stub(installer, std::string("echo 'called: ") + installer + " '\"$*\" >>\"$STUB_LOG\"\nexit 1\n");
@@ -184,13 +201,15 @@ exit 1
   };
 
   // The scripts' environment: the stand-ins first on PATH and what they
-  // read, the test's package system and temporary directory, the build
-  // folder, JOBS=2, and what the test adds (environment).
+  // read (the test program's id among it), the test's package system and
+  // temporary directory, the build folder, JOBS=2, and what the test adds
+  // (environment).
   std::string environment_with(const std::string& missing) const {
     return "PATH='" + stubs().string() + ":" + std::getenv("PATH") + "' STUB_LOG='" + log().string() +
            "' STUB_MISSING='" + missing + "' STUB_DIR='" + m_copy.folder().string() + "' STUB_STATES='" +
            states().string() + "' DPKG_ADMINDIR='" + admin().string() + "' TMPDIR='" + temporary().string() +
-           "' BRINDLAST_BUILD='" + m_copy.folder().string() + "' JOBS=2 " + environment;
+           "' BRINDLAST_BUILD='" + m_copy.folder().string() + "' STUB_TEST=" + std::to_string(getpid()) + " JOBS=2 " +
+           environment;
   }
 
   // Runs the script of the source tree (./run.sh unless named; an absolute
@@ -229,13 +248,28 @@ exit 1
            "' 2> " + (error.empty() ? "'" + m_copy.standard_error().string() + "'" : error) + " <" + input;
   }
 
-  // Runs a bash script in the copy's folder (up to a minute); its result
-  // file, split into words.
+  // Runs a bash script in the copy's folder; its result file, split into
+  // words. The script waits for what it needs with await PID COMMAND...:
+  // until the command succeeds, or once the process PID has ended, until
+  // the command has been tried once more (await $$ waits for the command
+  // alone); it fails only when the command does. Five minutes end await's
+  // wait, and fifteen the script, all the same: far nets against a hang,
+  // never a bound on a run of the scripts.
   std::vector<std::string> drive(const std::string& text) const {
     const std::string driver = (m_copy.folder() / "driver.sh").string();
-    std::ofstream(driver) << "cd '" << m_copy.folder().string() << "'\n" << text;
+    std::ofstream(driver) << "cd '" << m_copy.folder().string() << "'\n" << R"(await() {
+  local pid=$1
+  shift
+  for _ in $(seq 6000); do
+    "$@" && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  "$@"
+}
+)" << text;
     fs::remove(m_copy.folder() / "result");
-    std::system(("timeout -k 5 60 bash '" + driver + "'").c_str());
+    std::system(("timeout -k 5 900 bash '" + driver + "'").c_str());
     std::istringstream in(temp_folder::read_file((m_copy.folder() / "result").string()));
     return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
   }
@@ -243,29 +277,34 @@ exit 1
   // Runs the script in the background (in_session) and once the slow
   // stand-in has started sends it a signal: to its process group, as
   // Ctrl-C in a terminal does ("group"), to the script alone ("script"), or
-  // SIGTERM to the whole session and SIGKILL half a second later, as a
-  // runner ends a job ("session"). With "output" no signal goes, but the
-  // script's standard error is a pipe whose reader leaves once the slow
+  // SIGTERM to the whole session and, once the script has said it, SIGKILL,
+  // as a runner ends a job ("session"). With "output" no signal goes, but
+  // the script's standard error is a pipe whose reader leaves once the slow
   // stand-in has written its first line, as a closed terminal or a runner
-  // that stops reading leaves it. The stand-in is waited for (up to 10 s,
-  // unless it is not to end its work) before the result is read.
+  // that stops reading leaves it. The stand-in is released once the script
+  // has said the signal (one that is not to end its work at once after the
+  // signal), or once the reader has gone, and waited for before the result
+  // is read.
   signalled_result run_signalled(const std::string& script, const std::string& arguments, const std::string& how,
                                  const std::string& signal, const std::string& missing,
                                  bool await_done = true) const {
-    const std::string error = how == "output" ? ">(grep -m 1 -q Unpacking)" : "";
+    const std::string error = how == "output" ? ">(grep -m 1 -q Unpacking; : >reader-gone)" : "";
+    const std::string said = "grep -q '^BrindlastSelector: SIG" + signal + ": ' stderr.txt";
+    const std::string release = how == "output" ? "await $$ test -e reader-gone" : await_done ? "await $$ " + said : "";
     const std::vector<std::string> result = drive(in_session(script, arguments, missing, error) + " &\n" + R"(pid=$!
-for _ in $(seq 400); do [ -e started ] && break; sleep 0.05; done
+await $pid test -e started
 case )" + how + R"( in
   group) kill -)" + signal + R"( -- -$pid ;;
   script) kill -)" + signal + R"( $pid ;;
-  session) kill -TERM -- -$pid; sleep 0.5; kill -KILL -- -$pid ;;
+  session) kill -TERM -- -$pid; await $$ )" + said + R"(; kill -KILL -- -$pid ;;
 esac
+)" + release + R"(
+: >release
 status=0
 wait $pid || status=$?
 done_at_end=no
 [ ! -e done ] || done_at_end=yes
-for _ in $(seq )" + std::string(await_done ? "200" : "0") + R"(); do [ -e done ] && break; sleep 0.05; done
-echo "$status $done_at_end" >result
+)" + (await_done ? "await $$ test -e done\n" : "") + R"(echo "$status $done_at_end" >result
 )");
     signalled_result r;
     if (result.size() == 2) {
@@ -276,6 +315,7 @@ echo "$status $done_at_end" >result
     r.err = temp_folder::read_file(m_copy.standard_error());
     r.calls = temp_folder::read_file(log());
     fs::remove(log());
+    for (const char* file : {"release", "reader-gone"}) fs::remove(m_copy.folder() / file);
     return r;
   }
 
@@ -730,50 +770,239 @@ TEST_F(RunScript, APackageInstallIsNeverEndedHalfWay) {
 
 // An install that runs when the script needs to install (another's, or one
 // an interrupted run left to finish on its own) is waited for, named in the
-// log, instead of failing with "Could not get lock"; while nothing is
-// needed it is not waited for.
+// log once however many of dpkg's and apt's locks it holds, instead of
+// failing with "Could not get lock"; while nothing is needed it is not
+// waited for. The other install is a process that holds dpkg's two locks
+// (as apt-get does) until the test has seen the script wait, or the script
+// end.
 TEST_F(RunScript, ARunningInstallIsWaitedForFirst) {
   as_root(true);
   stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
-  const std::string lock = (admin() / "lock-frontend").string();
-  // Runs tools/deps.sh while another process holds dpkg's lock for a
-  // second and a half; its status, and whether that process had ended when
-  // the script ended.
   struct held_result : run_result {
-    bool holder_ended = false;
+    bool waits = false;  // the script ran on, the holder still holding, once it had said it waits or ended
+    std::string holder;  // the holder's id
   };
   const auto holding = [&](const std::string& missing) {
-    const std::vector<std::string> result =
-        drive("flock '" + lock + "' sh -c ': >held; sleep 1.5' &\nholder=$!\n" +
-              "for _ in $(seq 100); do [ -e held ] && break; sleep 0.05; done\n" +
-              in_session("tools/deps.sh", "", missing) + "\nstatus=$?\n" +
-              "ended=yes\n! kill -0 $holder 2>/dev/null || ended=no\nwait\necho $status $ended >result\n");
+    const std::vector<std::string> result = drive(
+        R"(perl -MFcntl=:flock -e 'for (@ARGV[0, 1]) { open(my $f, ">>", $_) or die; flock($f, LOCK_EX) or die; push @held, $f }
+open(my $h, ">", "held"); close($h);
+select(undef, undef, undef, 0.05) until -e "release"' ')" +
+        (admin() / "lock-frontend").string() + "' '" + (admin() / "lock").string() + R"(' &
+holder=$!
+await $holder test -e held
+)" + in_session("tools/deps.sh", "", missing) + R"( &
+pid=$!
+await $pid grep -q 'BrindlastSelector: A package install runs' stderr.txt
+waits=no
+kill -0 $pid 2>/dev/null && waits=yes
+: >release
+status=0
+wait $pid || status=$?
+wait $holder
+echo $status $waits $holder >result
+)");
     held_result r;
-    if (result.size() == 2) {
+    if (result.size() == 3) {
       r.status = std::stoi(result[0]);
-      r.holder_ended = result[1] == "yes";
+      r.waits = result[1] == "yes";
+      r.holder = result[2];
     }
     r.err = temp_folder::read_file(m_copy.standard_error());
     r.calls = temp_folder::read_file(log());
     fs::remove(log());
-    fs::remove(m_copy.folder() / "held");
+    for (const char* file : {"held", "release"}) fs::remove(m_copy.folder() / file);
     return r;
   };
   const held_result needed = holding("cmake");
   EXPECT_EQ(needed.status, 1) << needed.err;  // the stand-in's install fails
-  EXPECT_NE(needed.err.find("BrindlastSelector: A package install runs, which is waited for first: "),
-            std::string::npos)
-      << needed.err;
-  EXPECT_NE(needed.err.find("flock " + lock), std::string::npos) << needed.err;
+  const std::string line = "BrindlastSelector: A package install runs, which is waited for first: ";
+  const auto said = needed.err.find(line);
+  ASSERT_NE(said, std::string::npos) << needed.err;
+  const std::string named = needed.err.substr(said + line.size(), needed.err.find('\n', said) - said - line.size());
+  EXPECT_EQ(named.rfind(needed.holder + " perl ", 0), 0u) << named;
+  EXPECT_EQ(named.find("; " + needed.holder + " "), std::string::npos) << "named twice: " << named;
+  EXPECT_TRUE(needed.waits) << "the script ended while the other install held dpkg's locks";
   EXPECT_EQ(needed.err.find("Could not get lock"), std::string::npos) << needed.err;
   EXPECT_NE(needed.calls.find("called: apt-get install -y -qq --no-install-recommends cmake\n"), std::string::npos)
       << needed.calls;
-  EXPECT_TRUE(needed.holder_ended) << "the script ended before the install it waits for";
 
   const held_result nothing = holding("");
   EXPECT_EQ(nothing.status, 0) << nothing.err;
   EXPECT_EQ(nothing.err, "");
-  EXPECT_FALSE(nothing.holder_ended) << "the script waited for an install it needs not";
+  EXPECT_FALSE(nothing.waits) << "the script waited for an install it needs not";
+}
+
+// Two runs started at once, from two clones (or ./run.sh in one terminal
+// and tools/test.sh in another), wait for each other's install: the second,
+// started while the first updates the package lists (the time between the
+// first's look at the locks and its install, when no lock of dpkg or apt is
+// held), says it waits, naming the first, and starts no apt-get until the
+// first has ended, instead of failing with "Could not get lock". The first
+// runs from a copy of the scripts in a tree of its own, as another clone's.
+TEST_F(RunScript, TwoRunsStartedAtOnceWaitForEachOthersInstall) {
+  as_root(true);
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
+  const fs::path tools = m_copy.folder() / "clone" / "tools";
+  fs::create_directories(tools);
+  fs::copy_file(fs::path(BRINDLAST_SOURCE_DIR) / "tools" / "deps.sh", tools / "deps.sh");
+  fs::permissions(tools / "deps.sh", fs::perms::owner_all);
+  environment = "STUB_RUN=first STUB_SLOW=update";
+  const std::string first = in_session((tools / "deps.sh").string(), "", "cmake", "first.err");
+  environment = "STUB_RUN=second";
+  const std::string second = in_session("tools/deps.sh", "", "cmake");
+  const std::vector<std::string> result = drive(first + R"( &
+one=$!
+await $one test -e started
+)" + second + R"( &
+two=$!
+await $two grep -q 'BrindlastSelector: A package install runs' stderr.txt
+: >release
+status=0
+wait $one || status=$?
+echo $status >result
+status=0
+wait $two || status=$?
+echo $status $one >>result
+)");
+  ASSERT_EQ(result.size(), 3u);
+  const std::string err = temp_folder::read_file(m_copy.standard_error());
+  // Both go on to the install, which the stand-in fails.
+  EXPECT_EQ(result[0], "1") << temp_folder::read_file((m_copy.folder() / "first.err").string());
+  EXPECT_EQ(result[1], "1") << err;
+  const std::string line = "BrindlastSelector: A package install runs, which is waited for first: " + result[2] + " ";
+  const auto said = err.find(line);
+  ASSERT_NE(said, std::string::npos) << err;
+  EXPECT_NE(err.substr(said, err.find('\n', said) - said).find("clone/tools/deps.sh"), std::string::npos) << err;
+  EXPECT_EQ(err.find("Could not get lock"), std::string::npos) << err;
+  // Every apt-get of the first comes before any of the second.
+  std::istringstream calls(temp_folder::read_file(log()));
+  std::string order;
+  for (std::string call; std::getline(calls, call);)
+    if (call.find(" called: apt-get ") != std::string::npos) order += call.substr(0, call.find(' ')) + " ";
+  EXPECT_EQ(order, "first first second second ");
+}
+
+// A dpkg that a killed apt-get left running (apt-get hands its packages to
+// dpkg, which goes on when apt-get is killed) is waited for before the
+// script ends, and the log says so: the install's command has ended, but
+// the install has not.
+TEST_F(RunScript, ADpkgThatAKilledAptGetLeftRunningIsWaitedFor) {
+  as_root(true);
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
+  environment = "STUB_ORPHAN=1";
+  const std::vector<std::string> result = drive(in_session("tools/deps.sh", "", "cmake") + R"( &
+pid=$!
+await $pid grep -q "BrindlastSelector: The install's command ended while what it started runs on" stderr.txt
+: >release
+status=0
+wait $pid || status=$?
+done_at_end=no
+[ ! -e done ] || done_at_end=yes
+await $$ test -e done
+echo $status $done_at_end >result
+)");
+  ASSERT_EQ(result.size(), 2u);
+  const std::string err = temp_folder::read_file(m_copy.standard_error());
+  EXPECT_EQ(result[0], "137") << err;  // apt-get's status: killed
+  EXPECT_EQ(result[1], "yes") << "the script ended before the dpkg left running: " << err;
+  EXPECT_NE(err.find("BrindlastSelector: The install's command ended while what it started runs on, which is "
+                     "waited for: "),
+            std::string::npos)
+      << err;
+}
+
+// The repair's first line names a few of the packages left half-way and
+// their count, not each of them (after an interruption in the middle of an
+// unpack, 3,263 characters of names): as root, and in what a user without
+// root rights is told.
+TEST_F(RunScript, TheRepairNamesAFewOfThePackagesLeftHalfWayAndTheirCount) {
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
+  const std::string reason =
+      "(left half-way: libpart1 (unpacked), libpart2 (unpacked), libpart3 (unpacked) and 37 more, 40 in all)";
+  for (const bool root : {true, false}) {
+    SCOPED_TRACE(root ? "as root" : "as a user without root rights");
+    as_root(root);
+    {
+      std::ofstream states_file(states());
+      for (int i = 1; i <= 40; ++i) states_file << "install ok unpacked libpart" << i << "\n";
+    }
+    const run_result r = run("", "", "tools/deps.sh");
+    EXPECT_NE(r.err.find("BrindlastSelector: An earlier package install was interrupted " + reason), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("libpart4 "), std::string::npos) << r.err;
+  }
+}
+
+// .ci/run ends the step it was told to end on a machine as it comes, a
+// minimal Debian without procps (ps, pgrep, pkill), which the step's own
+// install would bring: SIGTERM while the tests' step updates the package
+// lists ends it whole, its tools/deps.sh with it, and nothing is installed;
+// SIGTERM while it installs reaches tools/deps.sh too, which lets the
+// install finish (the run waits for it, and says so) and starts nothing
+// after it, not the locale's generation. Either way no process of the step
+// is left when the run ends. The run is a copy's (its tools/deps.sh and
+// tools/test.sh the repository's, ctest a stand-in), by a user taken for
+// root who has nothing to lend, as the step runs before any lending.
+TEST_F(RunScript, ASignalToTheCiRunEndsItsStepOnAMachineWithoutProcps) {
+  as_root(true);
+  for (const char* procps : {"ps", "pgrep", "pkill", "pidof"})
+    stub(procps, std::string("echo \"bash: ") + procps + ": command not found\" >&2\nexit 127\n");
+  stub("ctest", "echo \"called: ctest $*\" >>\"$STUB_LOG\"\n");
+  const fs::path tree = m_copy.folder() / "clone";
+  fs::create_directories(tree / ".ci");
+  fs::create_directories(tree / "tools");
+  for (const char* script : {".ci/run", "tools/deps.sh", "tools/test.sh"}) {
+    fs::copy_file(fs::path(BRINDLAST_SOURCE_DIR) / script, tree / script);
+    fs::permissions(tree / script, fs::perms::owner_all);
+  }
+  // The slow stand-in is released once the run has said it waits for the
+  // install, or, an update being ended with the step, once the run has
+  // ended and what is left of the step has been counted.
+  struct row {
+    const char* what;
+    std::string slow;
+    std::string release;
+  };
+  const row rows[] = {
+      {"SIGTERM while the step updates the package lists", "update", ""},
+      {"SIGTERM while the step installs", "install",
+       "await $pid grep -q \"BrindlastSelector: the step's package install runs on to its end\" stderr.txt\n"
+       ": >release\n"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    environment = "STUB_SLOW=" + r.slow + " STUB_INSTALLS=1";
+    // The step's processes are found by the test's folder in their
+    // environment; what is left is ended once it has been counted.
+    const std::vector<std::string> result = drive(in_session((tree / ".ci" / "run").string(), "", "cmake") + R"( &
+pid=$!
+await $pid test -e started
+kill -TERM $pid
+)" + r.release + R"(status=0
+wait $pid || status=$?
+left=$(grep -lzxF "STUB_DIR=$PWD" /proc/[0-9]*/environ 2>/dev/null | wc -l)
+echo $status $left >result
+: >release
+for file in $(grep -lzxF "STUB_DIR=$PWD" /proc/[0-9]*/environ 2>/dev/null); do
+  file=${file#/proc/}
+  kill -KILL "${file%/environ}" 2>/dev/null
+done
+)");
+    const std::string err = temp_folder::read_file(m_copy.standard_error());
+    const std::string calls = temp_folder::read_file(log());
+    fs::remove(log());
+    for (const char* file : {"started", "done", "release"}) fs::remove(m_copy.folder() / file);
+    ASSERT_EQ(result.size(), 2u) << err;
+    EXPECT_EQ(result[0], "143") << err;
+    EXPECT_EQ(result[1], "0") << "processes of the step left when the run ended: " << err << calls;
+    EXPECT_EQ(calls.find("localedef"), std::string::npos) << calls;
+    if (r.slow == "update") {
+      EXPECT_EQ(calls.find("called: apt-get install"), std::string::npos) << err << calls;
+    } else {
+      EXPECT_NE(err.find("BrindlastSelector: SIGTERM: the package install runs on to its end"), std::string::npos)
+          << err;
+    }
+  }
 }
 
 // apt-get hands dpkg its packages through a folder of links in the
