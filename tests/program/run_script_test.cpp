@@ -483,7 +483,7 @@ TEST_F(RunScript, TheClangBuildAndTheFuzzTargetsAskTheAdministratorOnce) {
   }
   const std::string deps = (tools / "deps.sh").string();
   const std::string fuzz = (tools / "fuzz.sh").string();
-  const std::string clang_build = "--later 'libclang-rt-dev llvm' clang";  // the README's clang line
+  const std::string clang_build = "--later 'libclang-rt-dev llvm' clang";  // the clang line of docs/testing.md
   const std::string install = "apt-get install -y -qq --no-install-recommends ";
   struct row {
     bool root;

@@ -38,13 +38,14 @@ std::string expected_version_line() {
          "\n";
 }
 
-// The settings lines that the README gives for turning Full Output on
-// without a display: the indented block after the words that introduce it.
-std::string readme_full_output_settings() {
-  const std::string readme = temp_folder::read_file(std::string(BRINDLAST_SOURCE_DIR) + "/README.md");
-  const auto intro = readme.find("turn Full Output");
+// The settings lines that the documentation gives for turning Full Output
+// on without a display (docs/running.md, the files the program writes): the
+// indented block after the words that introduce it.
+std::string documented_full_output_settings() {
+  const std::string page = temp_folder::read_file(std::string(BRINDLAST_SOURCE_DIR) + "/docs/running.md");
+  const auto intro = page.find("turn Full Output");
   if (intro == std::string::npos) return "";
-  std::istringstream text(readme.substr(intro));
+  std::istringstream text(page.substr(intro));
   std::string line;
   while (std::getline(text, line) && line.rfind("      [", 0) != 0) {
   }
@@ -70,10 +71,10 @@ class Program : public ::testing::Test {
   fs::path failure_log() const { return m_copy.failure_log(); }
 
   // Full Output on in the settings file beside the program, or in the
-  // given settings file, with the README's lines.
+  // given settings file, with the documentation's lines.
   void set_full_output(const fs::path& settings = {}) const {
-    const std::string lines = readme_full_output_settings();
-    ASSERT_EQ(lines.rfind("[", 0), 0u) << "the README gives no settings lines for Full Output";
+    const std::string lines = documented_full_output_settings();
+    ASSERT_EQ(lines.rfind("[", 0), 0u) << "docs/running.md gives no settings lines for Full Output";
     std::ofstream(settings.empty() ? m_folder / "BrindlastSelector.ini" : settings) << lines;
   }
 

@@ -282,17 +282,17 @@ TEST_F(UserFolders, ASettingsFileThatCannotBeReadIsNamedAndTheDefaultsServe) {
 }
 
 // Section lines with blanks around them, and keys with blanks in front,
-// are read as the settings they hold: the README's lines that turn Full
-// Output on, copied as they stand in the README (indented), and a
+// are read as the settings they hold: the documentation's lines that turn
+// Full Output on, copied as they stand in docs/running.md (indented), and a
 // "[Folders] " line (a blank after its "]") that names a template folder
 // that is not there. A batch run changes no setting: the file is left as
 // it is.
 TEST_F(UserFolders, SettingsLinesWithBlanksAroundThemAreRead) {
-  const std::string readme = temp_folder::read_file(std::string(BRINDLAST_SOURCE_DIR) + "/README.md");
+  const std::string page = temp_folder::read_file(std::string(BRINDLAST_SOURCE_DIR) + "/docs/running.md");
   const std::string first = "      [5a02c062-3915-4f96-b600-a5a244570a18]\n";
-  const auto begin = readme.find(first);
-  ASSERT_NE(begin, std::string::npos) << "the README holds no indented Full Output lines";
-  const std::string full_output = readme.substr(begin, readme.find('\n', begin + first.size()) + 1 - begin);
+  const auto begin = page.find(first);
+  ASSERT_NE(begin, std::string::npos) << "docs/running.md holds no indented Full Output lines";
+  const std::string full_output = page.substr(begin, page.find('\n', begin + first.size()) + 1 - begin);
   ASSERT_EQ(full_output.find("      6ffd84aa-6cfa-11dc-8577-0003ff917d39=1\n", first.size()), first.size())
       << full_output;
 

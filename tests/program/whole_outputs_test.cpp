@@ -1,7 +1,7 @@
 // The outputs of a batch run are whole or missing, and a run that could
 // not write one says so, by name on standard error and by its status (2),
-// which the README's failure-log script checks. A full disk is a small
-// file system of the test's own, mounted in a private mount namespace (as
+// which the failure-log script of docs/running.md checks. A full disk is a
+// small file system of the test's own, mounted in a private mount namespace (as
 // root, or as the root of a user namespace of the test's own); where none
 // can be made the cases that need one are skipped. Two runs into one data
 // folder at once each replace the outputs whole, so what is left is one
@@ -107,7 +107,7 @@ class WholeOutputs : public ::testing::Test {
     return {status, temp_folder::read_file(m_copy.standard_error()), left};
   }
 
-  // Another user whom the README's script runs as: the command that runs
+  // Another user whom the failure-log script runs as: the command that runs
   // as it, and its runtime and temporary folders, its own and inside the
   // test's folder. Qt takes a runtime folder only from its owner, with mode
   // 0700, and else makes one in the temporary directory.
@@ -128,23 +128,23 @@ class WholeOutputs : public ::testing::Test {
     return user;
   }
 
-  // The README's failure-log script, run from a working folder of its own
-  // on the joist file, with the copy of the program; what it echoes. Runs
+  // The failure-log script of docs/running.md, run from a working folder of
+  // its own on the joist file, with the copy of the program; what it echoes. Runs
   // in the mount namespace with the data folder on a full disk when asked,
   // and as another user when one is given.
-  std::string readme_script(const std::string& joist, bool full_disk = false,
-                            const std::optional<other_user>& user = std::nullopt) const {
-    const std::string readme = temp_folder::read_file(std::string(BRINDLAST_SOURCE_DIR) + "/README.md");
+  std::string failure_log_script(const std::string& joist, bool full_disk = false,
+                                 const std::optional<other_user>& user = std::nullopt) const {
+    const std::string page = temp_folder::read_file(std::string(BRINDLAST_SOURCE_DIR) + "/docs/running.md");
     const std::string first = "    log=${XDG_DATA_HOME";
     const std::string last = "    rm -r \"$messages\"\n";
-    const auto begin = readme.find(first);
-    const auto end = readme.find(last, begin);
+    const auto begin = page.find(first);
+    const auto end = page.find(last, begin);
     if (begin == std::string::npos || end == std::string::npos) {
-      ADD_FAILURE() << "the README holds no failure-log script";
+      ADD_FAILURE() << "docs/running.md holds no failure-log script";
       return "";
     }
     std::string script;
-    for (const std::string& line : lines_of(readme.substr(begin, end + last.size() - begin)))
+    for (const std::string& line : lines_of(page.substr(begin, end + last.size() - begin)))
       script += line.substr(4) + "\n";
     const std::vector<std::pair<std::string, std::string>> replaced = {
         {"build/BrindlastSelector", in_quotes(m_copy.program())}, {"tests/data/sample_floor.jdf", in_quotes(joist)}};
@@ -177,8 +177,9 @@ class WholeOutputs : public ::testing::Test {
         << " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME=" << in_quotes(data())
         << " XDG_RUNTIME_DIR=" << in_quotes(runtime) << " TMPDIR=" << in_quotes(temporary) << " timeout -k 5 "
         << test_support::far_net_seconds << " " << (user ? user->command : std::string()) << " sh "
-        << in_quotes(write("readme_script.sh", script)) << " > " << in_quotes(path("verdict.txt")) << " 2>&1\n";
-    const std::string runner = write("run_readme_script.sh", run.str());
+        << in_quotes(write("failure_log_script.sh", script)) << " > " << in_quotes(path("verdict.txt")) << " 2>&1
+";
+    const std::string runner = write("run_failure_log_script.sh", run.str());
     fs::create_directories(data());
     const int status =
         exit_status(std::system(((full_disk ? private_mounts() + " " : std::string()) + "sh " + in_quotes(runner)).c_str()));
@@ -221,18 +222,19 @@ TEST_F(WholeOutputs, AFailureLogTheDiskCannotTakeIsNamedAndLeavesNothing) {
   }
 }
 
-// The README's script tells a passing joist, a failing one and a file that
+// The failure-log script tells a passing joist, a failing one and a file that
 // cannot be read apart, and gives no verdict when the log could not be
 // written: on a full disk, or in a read-only folder that keeps a passing
 // log of an earlier run. Root may remove that earlier log all the same;
-// another user cannot, and is told so first (as the README says). Where the
-// test runs as root, both ways: as root, and as another user (nobody).
-TEST_F(WholeOutputs, TheReadmeScriptGivesNoVerdictWithoutAWholeLog) {
+// another user cannot, and is told so first (as the script's page says).
+// Where the test runs as root, both ways: as root, and as another user
+// (nobody).
+TEST_F(WholeOutputs, TheFailureLogScriptGivesNoVerdictWithoutAWholeLog) {
   const std::string failing = write("failing.jdf", failing_joist);
-  EXPECT_EQ(readme_script(BRINDLAST_SAMPLE_JOIST), "passes\n");
-  EXPECT_EQ(readme_script(failing), "fails\n");
+  EXPECT_EQ(failure_log_script(BRINDLAST_SAMPLE_JOIST), "passes\n");
+  EXPECT_EQ(failure_log_script(failing), "fails\n");
   const std::string missing = path("missing.jdf");
-  EXPECT_EQ(readme_script(missing),
+  EXPECT_EQ(failure_log_script(missing),
             "not analysed: BrindlastSelector: Could not open file \"" + missing + "\": No such file or directory\n");
 
   const fs::path folder = failure_log().parent_path();
@@ -260,7 +262,7 @@ TEST_F(WholeOutputs, TheReadmeScriptGivesNoVerdictWithoutAWholeLog) {
   for (const std::optional<other_user>& user : users) {
     const bool root = ::geteuid() == 0 && !user;
     SCOPED_TRACE(root ? "as root" : "as a user without root rights");
-    EXPECT_EQ(readme_script(BRINDLAST_SAMPLE_JOIST), "passes\n");
+    EXPECT_EQ(failure_log_script(BRINDLAST_SAMPLE_JOIST), "passes\n");
     // The other user's own data folder, with the earlier log in it.
     if (user) {
       EXPECT_EQ(::chown(data().c_str(), 65534, 65534), 0);
@@ -268,14 +270,14 @@ TEST_F(WholeOutputs, TheReadmeScriptGivesNoVerdictWithoutAWholeLog) {
         EXPECT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0) << entry.path();
     }
     read_only();
-    EXPECT_EQ(readme_script(failing, false, user),
+    EXPECT_EQ(failure_log_script(failing, false, user),
               "no verdict (status 2): " + (root ? std::string() : not_removed) + not_written);
     EXPECT_EQ(fs::is_regular_file(failure_log()), !root);
     writable();
   }
 
   if (!private_mounts().empty()) {
-    const std::string verdict = readme_script(failing, true);
+    const std::string verdict = failure_log_script(failing, true);
     EXPECT_EQ(verdict.rfind("no verdict (status 2): BrindlastSelector: Could not write file \"", 0), 0u) << verdict;
   }
   if (private_mounts().empty()) GTEST_SKIP() << "no file system of the test's own can be mounted here";
@@ -284,10 +286,10 @@ TEST_F(WholeOutputs, TheReadmeScriptGivesNoVerdictWithoutAWholeLog) {
 
 // A user who cannot write the data folder: a run that ends before its
 // analysis cannot remove the earlier run's log, says so and ends with
-// status 2, so that the README's script gives no verdict from that log.
+// status 2, so that the failure-log script gives no verdict from that log.
 // Where the test runs as root, the run is another user's (nobody's).
 TEST_F(WholeOutputs, AnEarlierLogThatCannotBeRemovedGivesNoVerdict) {
-  EXPECT_EQ(readme_script(BRINDLAST_SAMPLE_JOIST), "passes\n");
+  EXPECT_EQ(failure_log_script(BRINDLAST_SAMPLE_JOIST), "passes\n");
   const fs::path folder = failure_log().parent_path();
   std::optional<other_user> user;
   if (::geteuid() == 0) {
@@ -303,7 +305,7 @@ TEST_F(WholeOutputs, AnEarlierLogThatCannotBeRemovedGivesNoVerdict) {
                     fs::perm_options::remove);
   }
   const std::string missing = path("missing.jdf");
-  EXPECT_EQ(readme_script(missing, false, user),
+  EXPECT_EQ(failure_log_script(missing, false, user),
             "no verdict (status 2): BrindlastSelector: Could not remove file \"" + failure_log().string() +
                 "\": Permission denied\nBrindlastSelector: Could not open file \"" + missing +
                 "\": No such file or directory\n");
