@@ -177,8 +177,7 @@ class WholeOutputs : public ::testing::Test {
         << " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME=" << in_quotes(data())
         << " XDG_RUNTIME_DIR=" << in_quotes(runtime) << " TMPDIR=" << in_quotes(temporary) << " timeout -k 5 "
         << test_support::far_net_seconds << " " << (user ? user->command : std::string()) << " sh "
-        << in_quotes(write("failure_log_script.sh", script)) << " > " << in_quotes(path("verdict.txt")) << " 2>&1
-";
+        << in_quotes(write("failure_log_script.sh", script)) << " > " << in_quotes(path("verdict.txt")) << " 2>&1\n";
     const std::string runner = write("run_failure_log_script.sh", run.str());
     fs::create_directories(data());
     const int status =
