@@ -125,6 +125,10 @@ std::vector<field_case> fields() {
        "[Advanced/0] dl_denominator", "240", "1500", {}},
       {"a floor's L denominator (its list)", advanced("10", floor), true, "editLCriteria", "btnOk", "btnCancel",
        "[Advanced/0] l_denominator", "480", "1500", {}},
+      {"a roof's DL denominator", advanced("10", roof), true, "editDLCriteria", "btnOk", "btnCancel",
+       "[Advanced/0] dl_denominator", "240", "1500", {}},
+      {"a roof's L denominator", advanced("10", roof), true, "editLCriteria", "btnOk", "btnCancel",
+       "[Advanced/0] l_denominator", "360", "1500", {}},
       {"a roof's T denominator", advanced("10", roof), true, "editTCriteria", "btnOk", "btnCancel",
        "[Advanced/0] t_denominator", "360", "1500", {}},
       // The scan's magnitude takes a sign, as the joist does.
