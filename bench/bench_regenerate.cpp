@@ -100,7 +100,8 @@ void BM_CopyTemplateJ1830(benchmark::State& state) {
 BENCHMARK(BM_CopyTemplateJ1830)->Unit(benchmark::kMicrosecond);
 
 // The unbraced lengths of the chord members of the longest joist's first
-// pass, found in one pass over each chord (what every pass build adds).
+// pass, found in one pass over its members and one walk along each chord
+// (what every pass build adds).
 // The function reads the effective lengths the pass build gives the
 // members, so every call starts from those: putting them back is timed
 // with it (a loop over the members, a small part of it).

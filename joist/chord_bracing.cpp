@@ -13,13 +13,14 @@ namespace {
 
 constexpr std::uint32_t none = static_cast<std::uint32_t>(-1);
 
-// What meets at each node of the frame: every member, and of one chord's
-// members those that leave the node to the right and to the left.
+// What meets at a node: every member, and the chord members in line that
+// end at it from the left and start at it to the right. Every node lies on
+// one chord line, so the chord members at a node are all of its chord.
 struct node_ends {
-  unsigned members = 0;
-  unsigned chord_right = 0;
-  unsigned chord_left = 0;
-  std::uint32_t right_member = none;  // the chord member that leaves it to the right
+  std::uint32_t members = 0;
+  std::uint32_t chord_left = 0;
+  std::uint32_t chord_right = 0;
+  std::uint32_t right_member = none;
 };
 
 // Whether a support holds the node: a restraint, or a squash block, at the
@@ -36,79 +37,123 @@ bool run_goes_on(const structure::node& n, const node_ends& ends) {
   return n.made_by_split() || (ends.members == 2 && !held(n));
 }
 
-void set_chord_runs(structure::system& frame, chord_type chord, std::vector<node_ends>& ends,
-                    std::vector<std::uint32_t>& chord_members) {
-  const std::uint32_t node_count = frame.nodes_count();
-  for (node_ends& e : ends) e.chord_right = e.chord_left = 0, e.right_member = none;
-  chord_members.clear();
+// The walk along a frame's chords.
+class chord_walk {
+ public:
+  explicit chord_walk(structure::system& frame)
+      : m_nodes(frame.nodes_begin()),
+        m_members(frame.members_begin()),
+        m_node_count(frame.nodes_count()),
+        m_member_count(static_cast<std::uint32_t>(frame.members_end() - frame.members_begin())),
+        m_ends(m_node_count) {}
 
-  // The left and right end of each chord member, whichever way it is given.
-  const auto left_node = [&frame](const structure::member& m) {
-    return frame.node_at(m.from()).x() <= frame.node_at(m.to()).x() ? m.from() : m.to();
-  };
-  const auto right_node = [&frame](const structure::member& m) {
-    return frame.node_at(m.from()).x() <= frame.node_at(m.to()).x() ? m.to() : m.from();
-  };
-  for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
-    if (m->from() >= node_count || m->to() >= node_count) continue;
-    if (!is_chord_member(frame.node_at(m->from()), frame.node_at(m->to()), chord)) continue;
-    chord_members.push_back(m->index());
-    node_ends& at_left = ends[left_node(*m)];
-    ++at_left.chord_right;
-    at_left.right_member = m->index();
-    ++ends[right_node(*m)].chord_left;
+  // Counts what meets at each node, in one pass over the members.
+  void count() {
+    const auto members_end = m_members + m_member_count;
+    for (auto m = m_members; m != members_end; ++m) {
+      const std::uint32_t from = m->from();
+      const std::uint32_t to = m->to();
+      if (from >= m_node_count || to >= m_node_count) continue;
+      node_ends& at_from = m_ends[from];
+      node_ends& at_to = m_ends[to];
+      ++at_from.members;
+      if (to == from) continue;
+      ++at_to.members;
+      const structure::node& a = m_nodes[from];
+      const structure::node& b = m_nodes[to];
+      if (!is_chord(a, b)) continue;
+      const bool rightward = a.x() <= b.x();
+      node_ends& at_left = rightward ? at_from : at_to;
+      ++at_left.chord_right;
+      at_left.right_member = static_cast<std::uint32_t>(m - m_members);
+      ++(rightward ? at_to : at_from).chord_left;
+    }
   }
 
-  for (const std::uint32_t first : chord_members) {
-    // A run starts at a member whose left node the run does not go on
-    // over; the members that follow are reached from it.
-    const std::uint32_t start = left_node(frame.member_at(first));
-    if (run_goes_on(frame.node_at(start), ends[start])) continue;
+  // Whether a node of the frame (not one a split made) joins two panels:
+  // without one, every run is a single panel and keeps its length.
+  bool joins_panels() const {
+    for (std::uint32_t n = 0; n < m_node_count; ++n) {
+      const node_ends& ends = m_ends[n];
+      if (ends.chord_left == 1 && ends.chord_right == 1 && !m_nodes[n].made_by_split() &&
+          run_goes_on(m_nodes[n], ends))
+        return true;
+    }
+    return false;
+  }
 
-    long double length = 0;
-    unsigned panels = 0;
-    bool new_panel = true;
-    std::uint32_t m = first;
-    for (unsigned steps = 0; steps < chord_members.size(); ++steps) {
-      const structure::member& the_member = frame.member_at(m);
-      if (new_panel) {
-        length += the_member.effective_length();
-        ++panels;
+  // Gives every chord member the length of its run. A run starts at each
+  // chord member whose left node it does not go on over, and takes the
+  // members that follow it to the right.
+  void set_run_lengths() {
+    for (std::uint32_t first = 0; first < m_member_count; ++first) {
+      std::uint32_t left, right;
+      if (!chord_ends(first, left, right) || run_goes_on(m_nodes[left], m_ends[left])) continue;
+
+      long double length = 0;
+      unsigned panels = 0;
+      bool new_panel = true;
+      std::uint32_t m = first;
+      for (std::uint32_t steps = 0; steps < m_member_count; ++steps) {
+        if (new_panel) {
+          length += m_members[m].effective_length();
+          ++panels;
+        }
+        chord_ends(m, left, right);
+        if (!run_goes_on(m_nodes[right], m_ends[right])) break;
+        new_panel = !m_nodes[right].made_by_split();
+        m = m_ends[right].right_member;
       }
-      const std::uint32_t end = right_node(the_member);
-      const structure::node& end_node = frame.node_at(end);
-      if (!run_goes_on(end_node, ends[end])) break;
-      new_panel = !end_node.made_by_split();
-      m = ends[end].right_member;
-    }
-    if (panels < 2) continue;
+      if (panels < 2) continue;
 
-    // The same walk again, giving every member of the run its length.
-    const auto run_length = static_cast<double>(length);
-    m = first;
-    for (unsigned steps = 0; steps < chord_members.size(); ++steps) {
-      structure::member& the_member = frame.member_at(m);
-      the_member.set_effective_length(run_length);
-      const std::uint32_t end = right_node(the_member);
-      if (!run_goes_on(frame.node_at(end), ends[end])) break;
-      m = ends[end].right_member;
+      // The same walk again, giving every member of the run its length.
+      const auto run_length = static_cast<double>(length);
+      m = first;
+      for (std::uint32_t steps = 0; steps < m_member_count; ++steps) {
+        m_members[m].set_effective_length(run_length);
+        chord_ends(m, left, right);
+        if (!run_goes_on(m_nodes[right], m_ends[right])) break;
+        m = m_ends[right].right_member;
+      }
     }
   }
-}
+
+ private:
+  // Whether the member between the nodes is a chord member (chord_line.h):
+  // only a horizontal one can be, and the chord line decides which chord's.
+  static bool is_chord(const structure::node& a, const structure::node& b) {
+    if (a.y() != b.y()) return false;
+    return is_chord_member(a, b, on_chord_line(a.y(), chord_type::bottom) ? chord_type::bottom : chord_type::top);
+  }
+
+  // Whether the member is a chord member, and its left and
+  // right nodes, whichever way it is given.
+  bool chord_ends(std::uint32_t member, std::uint32_t& left, std::uint32_t& right) const {
+    const std::uint32_t from = m_members[member].from();
+    const std::uint32_t to = m_members[member].to();
+    if (from >= m_node_count || to >= m_node_count || from == to) return false;
+    const structure::node& a = m_nodes[from];
+    const structure::node& b = m_nodes[to];
+    if (!is_chord(a, b)) return false;
+    const bool rightward = a.x() <= b.x();
+    left = rightward ? from : to;
+    right = rightward ? to : from;
+    return true;
+  }
+
+  structure::system::node_list::iterator m_nodes;
+  structure::system::member_list::iterator m_members;
+  std::uint32_t m_node_count;
+  std::uint32_t m_member_count;
+  std::vector<node_ends> m_ends;
+};
 
 }  // namespace
 
 void set_chord_unbraced_lengths(structure::system& frame) {
-  const std::uint32_t node_count = frame.nodes_count();
-  std::vector<node_ends> ends(node_count);
-  for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
-    if (m->from() < node_count) ++ends[m->from()].members;
-    if (m->to() < node_count && m->to() != m->from()) ++ends[m->to()].members;
-  }
-  std::vector<std::uint32_t> chord_members;
-  chord_members.reserve(frame.members_count());
-  set_chord_runs(frame, chord_type::bottom, ends, chord_members);
-  set_chord_runs(frame, chord_type::top, ends, chord_members);
+  chord_walk walk(frame);
+  walk.count();
+  if (walk.joins_panels()) walk.set_run_lengths();
 }
 
 }  // namespace brindlast

@@ -27,8 +27,9 @@ class system;
 namespace brindlast {
 
 // Sets the effective length of every chord member of both chords (the
-// chord lines of chord_line.h) to the length of its run, in one pass over
-// each chord; other members are left as they are. The members must hold
+// chord lines of chord_line.h) to the length of its run, found in one pass
+// over the members and one walk along each chord; other members are left
+// as they are. The members must hold
 // their panels' lengths (system::reset_effective_lengths and
 // calculate_member_lengths on the template's frame, before a trim or a
 // split): the function is called once on a pass, when the pass's nodes,

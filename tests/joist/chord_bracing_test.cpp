@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -266,10 +266,11 @@ TEST_F(ChordBracingJoist, ANodeWithNothingAttachedBracesNothing) {
   ASSERT_NEAR(FcE1, 4711.91, 0.01);
   const double ratio = std::pow(fc / Fc_prime, 2) + fb1 / (Fb1_prime * (1 - fc / FcE1));
   ASSERT_NEAR(ratio, 1.039, 0.0005);
+  // The ratio to the hundredth, with a point in every locale.
   char hundredths[16];
-  std::snprintf(hundredths, sizeof hundredths, "%.2f", ratio);
-  const std::string equation =
-      std::string("(NDS 2015 Eq.(3.9-3)=") + hundredths + ")>1.0, see Sec.3.9.2-Bending and Axial Compression";
+  const auto written = std::to_chars(hundredths, hundredths + sizeof hundredths, ratio, std::chars_format::fixed, 2);
+  const std::string equation = "(NDS 2015 Eq.(3.9-3)=" + std::string(hundredths, written.ptr) +
+                               ")>1.0, see Sec.3.9.2-Bending and Axial Compression";
 
   // The built-in J1426, whose node at 156" the program makes for the load:
   // member 25 fails at its end there, and member 59 from it on, in the DL
