@@ -70,18 +70,6 @@ class chord_walk {
     }
   }
 
-  // Whether a node of the frame (not one a split made) joins two panels:
-  // without one, every run is a single panel and keeps its length.
-  bool joins_panels() const {
-    for (std::uint32_t n = 0; n < m_node_count; ++n) {
-      const node_ends& ends = m_ends[n];
-      if (ends.chord_left == 1 && ends.chord_right == 1 && !m_nodes[n].made_by_split() &&
-          run_goes_on(m_nodes[n], ends))
-        return true;
-    }
-    return false;
-  }
-
   // Gives every chord member the length of its run. A run starts at each
   // chord member whose left node it does not go on over, and takes the
   // members that follow it to the right.
@@ -148,12 +136,68 @@ class chord_walk {
   std::vector<node_ends> m_ends;
 };
 
+// Whether some node of the frame (not one a split made) joins two chord
+// panels in line: exactly two members meet there, both horizontal, one on
+// each side, and nothing holds it. Without such a node every run is one
+// panel and keeps its length, as in every built-in template; this look,
+// one pass over the members without a chord test or an allocation for the
+// frames of a joist, is all a pass build pays then.
+bool frame_joins_panels(const structure::system& frame) {
+  struct meets {
+    std::uint32_t count;
+    std::uint32_t members[2];
+  };
+  constexpr std::uint32_t small = 256;
+  const std::uint32_t node_count = frame.nodes_count();
+  meets on_stack[small];
+  std::vector<meets> on_heap;
+  meets* at = on_stack;
+  if (node_count > small) {
+    on_heap.resize(node_count);
+    at = on_heap.data();
+  }
+  for (std::uint32_t n = 0; n < node_count; ++n) at[n].count = 0;
+
+  const auto members = frame.members_begin();
+  const auto member_count = static_cast<std::uint32_t>(frame.members_end() - members);
+  // Only a node that two members meet at can join two panels, so each
+  // node keeps its count and the last two members that met it.
+  for (std::uint32_t m = 0; m < member_count; ++m) {
+    const std::uint32_t from = members[m].from();
+    const std::uint32_t to = members[m].to();
+    if (from >= node_count || to >= node_count) continue;
+    meets& at_from = at[from];
+    at_from.members[at_from.count & 1] = m;
+    ++at_from.count;
+    meets& at_to = at[to];
+    at_to.members[at_to.count & 1] = m;
+    ++at_to.count;
+  }
+
+  const auto nodes = frame.nodes_begin();
+  for (std::uint32_t n = 0; n < node_count; ++n) {
+    if (at[n].count != 2) continue;
+    const structure::node& the_node = nodes[n];
+    if (the_node.made_by_split() || held(the_node)) continue;
+    // The other ends of the two members: both at the node's height (so
+    // both are chord members, chord_line.h), one on each side of it.
+    const structure::member& a = members[at[n].members[0]];
+    const structure::member& b = members[at[n].members[1]];
+    const structure::node& a_end = nodes[a.from() == n ? a.to() : a.from()];
+    const structure::node& b_end = nodes[b.from() == n ? b.to() : b.from()];
+    if (a_end.y() != the_node.y() || b_end.y() != the_node.y()) continue;
+    if ((a_end.x() < the_node.x()) != (b_end.x() < the_node.x())) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void set_chord_unbraced_lengths(structure::system& frame) {
+  if (!frame_joins_panels(frame)) return;
   chord_walk walk(frame);
   walk.count();
-  if (walk.joins_panels()) walk.set_run_lengths();
+  walk.set_run_lengths();
 }
 
 }  // namespace brindlast
