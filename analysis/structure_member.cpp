@@ -233,6 +233,7 @@ node& member::split(long double distance) {
   node new_node;
   new_node.set_x(static_cast<double>(start.x() + distance));
   new_node.set_y(start.y());
+  new_node.set_made_by_split(true);
 
   // The shares of the two parts in the old length; they also refuse a
   // distance outside the member (and a member without length).

@@ -219,7 +219,8 @@ class member : public component {
   // Cuts a horizontal member at the distance from its start node: inserts a
   // node there, makes this member end at it and adds a second member from
   // it to the old end, sharing the linearly variable loads by length.
-  // Returns the inserted node. A refused split changes nothing. The
+  // Returns the inserted node, marked as made by a split
+  // (node::made_by_split). A refused split changes nothing. The
   // reference to this member is invalid afterwards (the system's member
   // list grows).
   node& split(long double distance);

@@ -73,6 +73,13 @@ class node : public component {
   // True when any of the six restraint flags is set.
   bool is_restrained() const noexcept;
 
+  // Whether member::split put the node in (a node the program adds on a
+  // chord, for a load, a support or the end of a cut), not a node of the
+  // frame as given. Copies keep it; it is no XML property: a frame read
+  // from a document never has it.
+  bool made_by_split() const noexcept { return m_made_by_split; }
+  void set_made_by_split(bool value) noexcept { m_made_by_split = value; }
+
   // How squash_idx is read, by the solver and by the node inserts and
   // removals alike. has_squash_link: squash_idx is not -1.0 (the value
   // for none). squash_link: the node position it names, squash_idx
@@ -156,6 +163,7 @@ class node : public component {
   bool m_squash_block = false;
   double m_squash_idx = -1.0;
   bool m_has_been_checked = false;
+  bool m_made_by_split = false;
 
   load_list m_loads;
   stdplus::clone_ptr<structure::plate> m_plate;

@@ -33,8 +33,6 @@ system::system(const system& other)
     : element(other),
       stdplus::cloneable<system>(other),
       m_x_offset(other.m_x_offset),
-      m_nodes(other.m_nodes),
-      m_members(other.m_members),
       m_cross_sections(other.m_cross_sections),
       m_materials(other.m_materials),
       m_post_processors(other.m_post_processors),
@@ -46,6 +44,13 @@ system::system(const system& other)
       m_pass_code(other.m_pass_code),
       m_count(other.m_count),
       m_spacing(other.m_spacing) {
+  // A copy is most often a pass that the joist builds on, splitting chord
+  // members for its loads and supports: room for those is made now, so
+  // that the first split does not move every node and member.
+  m_nodes.reserve(other.m_nodes.size() + other.m_nodes.size() / 2 + 8);
+  m_nodes.assign(other.m_nodes.begin(), other.m_nodes.end());
+  m_members.reserve(other.m_members.size() + other.m_members.size() / 2 + 8);
+  m_members.assign(other.m_members.begin(), other.m_members.end());
   // The copies still point at the source: attach them to this system.
   for (std::uint32_t i = 0; i < m_members.size(); ++i) {
     m_members[i].set_system(this);

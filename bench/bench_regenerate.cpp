@@ -6,17 +6,21 @@
 // the New joist with a long list of modifications, and the refusal of a
 // span that has no template, whose message lists what the templates cover:
 // a keystroke in the window that lands on such a span costs it, and it must
-// cost no more than the regeneration.
+// cost no more than the regeneration. The chord members' unbraced lengths
+// of one pass are measured alone too.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "analysis/structure_member.h"
 #include "analysis/structure_plane_frame.h"
 #include "config/config.h"
 #include "joist/brindlast.h"
+#include "joist/chord_bracing.h"
 #include "joist/double_member.h"
 #include "joist/exception_template_not_found.h"
 #include "joist/load_standard.h"
@@ -94,6 +98,29 @@ void BM_CopyTemplateJ1830(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CopyTemplateJ1830)->Unit(benchmark::kMicrosecond);
+
+// The unbraced lengths of the chord members of the longest joist's first
+// pass, found in one pass over its members and one walk along each chord
+// (what every pass build adds).
+// The function reads the effective lengths the pass build gives the
+// members, so every call starts from those: putting them back is timed
+// with it (a loop over the members, a small part of it).
+void BM_ChordUnbracedLengthsLongestJoist(benchmark::State& state) {
+  brindlast::config::instance().set_template_files("");
+  const auto joist = longest_joist();
+  joist->regenerate("");
+  structure::plane_frame pass(*joist->passes().front());
+  std::vector<double> given;
+  for (auto m = pass.members_begin(); m != pass.members_end(); ++m) given.push_back(m->effective_length());
+  for (auto _ : state) {
+    auto length = given.begin();
+    for (auto m = pass.members_begin(); m != pass.members_end(); ++m) m->set_effective_length(*length++);
+    brindlast::set_chord_unbraced_lengths(pass);
+    benchmark::DoNotOptimize(pass.members_begin()->effective_length());
+  }
+  state.counters["members"] = static_cast<double>(pass.members_count());
+}
+BENCHMARK(BM_ChordUnbracedLengthsLongestJoist)->Unit(benchmark::kMicrosecond);
 
 // The 12' New joist (a simple support pair and the standard load) with n
 // double members of the top chord from 2' to 4' (the list that

@@ -25,6 +25,7 @@
 #include "analysis/structure_post_processor_in_span.h"
 #include "analysis/structure_post_processor_nds_2001.h"
 #include "analysis/tpi_2007_post_processor.h"
+#include "joist/chord_bracing.h"
 #include "template_pass.h"
 
 namespace {
@@ -61,6 +62,7 @@ std::unique_ptr<structure::plane_frame> make_pass(bool with_checks) {
     load.set_force_y(m->from_node().y() == top_y ? -50.0 * 16 / 144 : -5.0 * 16 / 144);
     m->add_load(load);
   }
+  brindlast::set_chord_unbraced_lengths(*pass);
   if (!with_checks) return pass;
 
   pass->add_post_processor(structure::post_processor_in_span());

@@ -34,6 +34,7 @@
 #include "analysis/structure_post_processor_in_span.h"
 #include "analysis/structure_post_processor_nds_2001.h"
 #include "analysis/tpi_2007_post_processor.h"
+#include "joist/chord_bracing.h"
 #include "stdplus/demangle.h"
 #include "template_pass.h"
 
@@ -163,6 +164,9 @@ std::unique_ptr<structure::plane_frame> make_pass(const std::string& name, const
       m->add_load(wind);
     }
   }
+
+  // The chord members' unbraced lengths, as the joist gives a pass them.
+  brindlast::set_chord_unbraced_lengths(*pass);
 
   auto general = [depth](const char* section) { return template_pass::general(section, depth); };
   pass->add_post_processor(structure::post_processor_in_span());

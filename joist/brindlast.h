@@ -293,7 +293,9 @@ class brindlast {
   // Appends one finished pass, a copy of frame with the code and name, built
   // in fixed steps: the advanced modifications at stages 1 to 6 around the
   // full trim (stage 1, trim, 2), the supports (3), the loads (4), the
-  // quantity (5) and the spacing, the checks and notes, the cantilevers (6).
+  // quantity (5) and the spacing, the checks and notes, the cantilevers (6),
+  // and last the chord members' unbraced lengths (chord_bracing.h), read
+  // from what joins and holds the chord nodes of the finished frame.
   // The pass is in the list from the first step on, also when a later step
   // throws. A pass alone in the list gets the project notes.
   void create_pass(const structure::plane_frame& frame, structure::pass_code_type code,

@@ -21,6 +21,7 @@
 #include "analysis/structure_post_processor_nds_2001.h"
 #include "analysis/tpi_2007_post_processor.h"
 #include "joist/brindlast.h"
+#include "joist/chord_bracing.h"
 #include "joist/chord_line.h"
 #include "joist/copy_plane_frame.h"
 #include "joist/exception_no_member_available.h"
@@ -264,6 +265,9 @@ void brindlast::create_pass(const structure::plane_frame& frame, structure::pass
   }
   mark_cantilevers(pass);
   apply_advanced_specs(pass, code, 6);
+  // Every stage that adds, removes or holds chord nodes has acted: each
+  // chord member now takes the unbraced length of its run along the chord.
+  set_chord_unbraced_lengths(pass);
 }
 
 void brindlast::apply_full_trim(structure::plane_frame& frame) const {
