@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analysis/structure_system.h"
+#include "stdplus/place_rule.h"
 #include "stdplus/round_to_multiple.h"
 #include "stdplus/state_manager.h"
 
@@ -56,17 +57,20 @@ void post_processor_end_section::process(structure::system& the_system) {
   const auto last = the_system.nodes_end();
   if (first == last) return;
 
-  if (first->x() < m_end_section_left)
+  // Every place meets a limit by the place rule (stdplus/place_rule.h): a
+  // node a rounding's width beside a limit stands at it.
+  if (stdplus::place_before(first->x(), m_end_section_left))
     check_glue(side::left);
   else
     glue_end_not_found(side::left, *first);
-  if ((last - 1)->x() > m_end_section_right)
+  if (stdplus::place_before(m_end_section_right, (last - 1)->x()))
     check_glue(side::right);
   else
     glue_end_not_found(side::right, *(last - 1));
 
   for (auto n = first; n != last; ++n) {
-    if ((n->x() < m_end_section_left || n->x() > m_end_section_right) && n->is_restrained())
+    if ((stdplus::place_before(n->x(), m_end_section_left) || stdplus::place_before(m_end_section_right, n->x())) &&
+        n->is_restrained())
       check_crushing(*n);
   }
 }
@@ -78,7 +82,9 @@ void post_processor_end_section::check_glue(side the_side) {
   const long double perimeter = left ? m_perimeter_of_adhesion_left : m_perimeter_of_adhesion_right;
   const long double allowable =
       left ? m_allowable_shear_in_glue_left : m_allowable_shear_in_glue_right;
-  auto in_zone = [left, limit](const node& n) { return left ? n.x() <= limit : n.x() >= limit; };
+  auto in_zone = [left, limit](const node& n) {
+    return left ? stdplus::place_at_or_before(n.x(), limit) : stdplus::place_at_or_before(limit, n.x());
+  };
 
   // Vertical force entering the zone: reactions, joint loads, and the loads
   // of the members that lie wholly inside it.
@@ -108,15 +114,7 @@ void post_processor_end_section::check_glue(side the_side) {
   // 1.0: it fails by name rather than pass.
   const bool no_number = std::isnan(ratio);
   if ((ratio > 1.0L || no_number) && is_strength_pass(s.pass_code())) {
-    const node* at_limit = nullptr;
-    for (auto n = s.nodes_begin(); n != s.nodes_end(); ++n) {
-      if (n->x() == limit) {
-        at_limit = &*n;
-        break;
-      }
-    }
-    const node unnamed;
-    const node& where = at_limit ? *at_limit : unnamed;
+    const node& where = zone_bound(the_side);
     std::ostringstream text = text_stream();
     if (no_number)
       text << "Glue shear ratio is not a number:(nan) at node " << where.index();
@@ -140,6 +138,26 @@ void post_processor_end_section::check_glue(side the_side) {
   }
 }
 
+const node& post_processor_end_section::zone_bound(side the_side) const {
+  const structure::system& s = *m_system;
+  const bool left = the_side == side::left;
+  const double limit = left ? m_end_section_left : m_end_section_right;
+  // The zone's node nearest the limit: the first listed of those at the
+  // greatest x at or before the left limit (the least at or after the
+  // right one). A node at the limit is one of them; a frame listed from
+  // left to right, the lower first where two share an x, names its bottom
+  // chord's node there on either side.
+  const node* bound = nullptr;
+  for (auto n = s.nodes_begin(); n != s.nodes_end(); ++n) {
+    const double x = n->x();
+    if (left ? !stdplus::place_at_or_before(x, limit) : !stdplus::place_at_or_before(limit, x)) continue;
+    if (bound && (stdplus::same_place(x, bound->x()) || (left ? x < bound->x() : x > bound->x()))) continue;
+    bound = &*n;
+  }
+  // The glue step runs only where the end node lies inside the zone.
+  return bound ? *bound : *(left ? s.nodes_begin() : s.nodes_end() - 1);
+}
+
 void post_processor_end_section::glue_end_not_found(side the_side, const node& taken) {
   structure::system& s = *m_system;
   const bool left = the_side == side::left;
@@ -147,8 +165,8 @@ void post_processor_end_section::glue_end_not_found(side the_side, const node& t
   // The frame's end: the first node of the least x (greatest on the right).
   const node* end = &taken;
   for (auto n = s.nodes_begin(); n != s.nodes_end(); ++n)
-    if (left ? n->x() < end->x() : n->x() > end->x()) end = &*n;
-  if (end == &taken && taken.x() == limit) return;
+    if (left ? stdplus::place_before(n->x(), end->x()) : stdplus::place_before(end->x(), n->x())) end = &*n;
+  if (end == &taken && stdplus::same_place(taken.x(), limit)) return;
   if (!is_strength_pass(s.pass_code())) return;
 
   std::ostringstream text = text_stream();

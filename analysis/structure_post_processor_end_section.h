@@ -52,8 +52,17 @@ class post_processor_end_section : public post_processor {
   //   left end of the frame (node 1, x=12.75)
   //   Glue shear ratio not found: the last node (node 2, x=200) lies left
   //   of the right end section (x from 227.25)
-  // except where the frame ends at the limit itself (a 12" trim). A limit of
-  // 0 raises std::runtime_error before anything is computed.
+  // except where the frame ends at the limit itself (a 12" trim). A place
+  // meets a limit by the place rule (stdplus/place_rule.h): a node within
+  // 1e-9" of a limit stands at it, in the glue zone (x up to the left
+  // limit, from the right one) and out of the crushing zone (x below the
+  // left limit, above the right one). A glue failure names the zone's node
+  // nearest the limit, the first listed of those at its x: the node at the
+  // limit (in a frame listed from left to right, the lower first, the end
+  // post's foot on the bottom chord), else the node that bounds the zone
+  //   Glue shear ratio exceeds 1.0:(1.27) at node 2
+  // for end posts 12" from the ends. A limit of 0 raises
+  // std::runtime_error before anything is computed.
   void process(structure::system& the_system) override;
 
   double perimeter_of_adhesion_left() const noexcept { return m_perimeter_of_adhesion_left; }
@@ -106,6 +115,8 @@ class post_processor_end_section : public post_processor {
   enum class side { left, right };
 
   void check_glue(side the_side);
+  // The node a glue failure names (see process).
+  const node& zone_bound(side the_side) const;
   // The side whose glue step cannot run: the first (last) node lies at or
   // right (left) of the limit. Nothing is said where that node is the
   // frame's end and lies at the limit itself (a joist trimmed by 12" there,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "stdplus/place_rule.h"
 #include "stdplus/runtime_check.h"
 
 namespace structure {
@@ -113,8 +114,10 @@ member& system::add_member(member&& the_member) {
 node& system::insert_node_sorted(const node& the_node) {
   const double x = the_node.x();
   const double y = the_node.y();
+  // One x by the place rule, as a template lists its nodes: the lower of
+  // two nodes a rounding's width apart in x comes first.
   const auto found = std::find_if(m_nodes.begin(), m_nodes.end(), [x, y](const node& n) {
-    return n.x() > x || (n.x() == x && n.y() > y);
+    return stdplus::same_place(n.x(), x) ? n.y() > y : n.x() > x;
   });
   const auto position = static_cast<std::uint32_t>(found - m_nodes.begin());
   for (member& m : m_members) {

@@ -115,7 +115,8 @@ class system : public element, public stdplus::cloneable<system> {
   node& add_node(const node& the_node);
   member& add_member(const member& the_member);
   member& add_member(member&& the_member);
-  // Inserts a copy in x order (then y; after equal ones), shifting the
+  // Inserts a copy in x order (then y where two share an x by the place
+  // rule, stdplus/place_rule.h; after equal ones), shifting the
   // member ends and the squash links behind it and renumbering the nodes.
   node& insert_node_sorted(const node& the_node);
 

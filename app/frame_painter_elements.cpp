@@ -27,6 +27,7 @@
 #include "joist/gusset.h"
 #include "joist/interpolate.h"
 #include "joist/frame_extents.h"
+#include "stdplus/place_rule.h"
 #include "vcl/qt/Canvas.h"
 
 namespace {
@@ -34,7 +35,9 @@ namespace {
 bool is_pseudo_member(const structure::member& m) { return m.material_id() == "pseudo_member"; }
 bool is_end_section(const structure::member& m) { return m.material_id() == "end_section"; }
 bool is_horizontal(const structure::member& m) { return m.from_node().y() == m.to_node().y(); }
-bool is_vertical(const structure::member& m) { return m.from_node().x() == m.to_node().x(); }
+// Upright as the template rules take it: its ends at one x by the place
+// rule (stdplus/place_rule.h).
+bool is_vertical(const structure::member& m) { return stdplus::same_place(m.from_node().x(), m.to_node().x()); }
 
 }  // namespace
 
@@ -82,10 +85,13 @@ void frame_painter::draw_end_section(const structure::member& m) {
   double x2 = std::max(s.x(), e.x());
   const double y1 = std::min(s.y(), e.y());
   const double y2 = std::max(s.y(), e.y());
-  // The end blocks stop 0.75 in short of the first web's node.
-  if (x1 < 12.75 && x2 == 12.75)
+  // The end blocks stop 0.75 in short of the first web's node, which
+  // stands at the end section's limit by the place rule.
+  const double limit = brindlast::end_section_length;
+  if (stdplus::place_before(x1, limit) && stdplus::same_place(x2, limit))
     x2 = 12.0;
-  else if (x1 >= 12.75 && m_joist && x1 == m_joist->stock_length() - 12.75)
+  else if (stdplus::place_at_or_before(limit, x1) && m_joist &&
+           stdplus::same_place(x1, m_joist->stock_length() - limit))
     x1 += 0.75;
   const double w = x2 - x1;
   const double h = y2 - y1;
@@ -360,7 +366,7 @@ void frame_painter::paint_gusset(const brindlast::advanced_spec* modification) {
   double to = std::clamp(to_x, 0.0, stock);
   if (to < from) std::swap(from, to);
   // Position 0 of a 12 in left trim is the end section's node at 12.75.
-  if (from == 12.75 && m_joist->left_trim() == 12.0) from = 12.0;
+  if (stdplus::same_place(from, brindlast::end_section_length) && m_joist->left_trim() == 12.0) from = 12.0;
   const double depth = static_cast<double>(m_joist->depth());
   set_pen(clBlack, 1);
   set_brush(clSilver);

@@ -4,6 +4,7 @@
 #include "analysis/structure_node.h"
 #include "analysis/structure_system.h"
 #include "joist/frame_extents.h"
+#include "joist/frame_fault.h"
 #include "stdplus/to_string.h"
 
 namespace brindlast {
@@ -36,18 +37,24 @@ std::string chord_lines_fault(const structure::system& frame) {
   if (box.min_y != 0)
     return "has its bottom chord at y = " + height_text(box.min_y) +
            "; a joist's bottom chord lies at y = 0";
+  // The chord lines are exact: every question of which chord a node or
+  // member is on (here, in the checks and in the painter) asks by equal y.
   const double top = box.max_y;
   const auto between = [top](double y) { return y != 0 && y != top; };
-  const std::string chords = " between its chords (y = 0 and y = " + height_text(top) + "): ";
+  // A height and the top's, written so that they differ.
+  const auto at_between = [top](double y) {
+    const auto [y_text, top_text] = places_apart(y, top);
+    return " at y = " + y_text + " between its chords (y = 0 and y = " + top_text + "): ";
+  };
   for (auto m = frame.members_begin(); m != frame.members_end(); ++m) {
     const double y = m->from_node().y();
     if (horizontal(m->from_node(), m->to_node()) && between(y))
-      return "has member " + std::to_string(m->index()) + " at y = " + height_text(y) + chords +
+      return "has member " + std::to_string(m->index()) + at_between(y) +
              "a horizontal member lies along the bottom chord or the top chord";
   }
   for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n)
     if (between(n->y()))
-      return "has node " + std::to_string(n->index()) + " at y = " + height_text(n->y()) + chords +
+      return "has node " + std::to_string(n->index()) + at_between(n->y()) +
              "every node of a joist lies on its bottom chord or its top chord";
   return "";
 }

@@ -40,7 +40,10 @@ bool is_chord_member(const structure::member& the_member, chord_type chord);
 //   a horizontal member lies along the bottom chord or the top chord
 //   has node 7 at y = 7.25" between its chords (y = 0 and y = 14.5"):
 //   every node of a joist lies on its bottom chord or its top chord
-// The first member found between the chords is named before any node.
+// The first member found between the chords is named before any node. The
+// lines are exact (every question of which chord asks by equal y): a node
+// 1e-10" above the top's line is between them, its height and the top's
+// written so that they differ (y = 14.5" ... y = 14.5000000001").
 std::string chord_lines_fault(const structure::system& frame);
 
 }  // namespace brindlast

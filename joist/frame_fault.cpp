@@ -26,13 +26,6 @@ namespace brindlast {
 
 namespace {
 
-// Two places that differ, each written so that the texts differ too.
-std::pair<std::string, std::string> places_apart(double a, double b) {
-  std::pair<std::string, std::string> texts{place_text(a), place_text(b)};
-  if (texts.first == texts.second && a != b) texts = {exact_text(a) + "\"", exact_text(b) + "\""};
-  return texts;
-}
-
 std::string node_text_at(const structure::node& n, const std::string& x, const std::string& y) {
   return "node " + std::to_string(n.index()) + " (x = " + x + ", y = " + y + ")";
 }
@@ -46,6 +39,12 @@ std::string exact_text(double value) {
 }
 
 std::string place_text(double value) { return value == 0 ? "0" : stdplus::to_string(value) + "\""; }
+
+std::pair<std::string, std::string> places_apart(double a, double b) {
+  std::pair<std::string, std::string> texts{place_text(a), place_text(b)};
+  if (texts.first == texts.second && a != b) texts = {exact_text(a) + "\"", exact_text(b) + "\""};
+  return texts;
+}
 
 std::string node_text(const structure::node& n) { return node_text_at(n, place_text(n.x()), place_text(n.y())); }
 
@@ -97,11 +96,13 @@ std::string node_fault(const structure::system& frame) {
       return "has " + node_text(*n) + " that no member uses; every node of a joist's frame is an end of its members";
   // The end-section check takes the first node for the joist's left end
   // and the last for its right end, and the nodes a pass adds go in by x,
-  // then y.
+  // then y. Two nodes share an x by the place rule: the lower of an
+  // upright member's ends comes first, however its x were rounded.
   for (auto n = frame.nodes_begin(); n != frame.nodes_end(); ++n) {
     if (n == frame.nodes_begin()) continue;
     const structure::node& before = *(n - 1);
-    if (before.x() < n->x() || (before.x() == n->x() && before.y() <= n->y())) continue;
+    const bool one_x = same_place(before.x(), n->x());
+    if ((!one_x && before.x() < n->x()) || (one_x && before.y() <= n->y())) continue;
     const auto [x, x_before] = places_apart(n->x(), before.x());
     const auto [y, y_before] = places_apart(n->y(), before.y());
     return "lists " + node_text_at(*n, x, y) + " after " + node_text_at(before, x_before, y_before) +

@@ -19,6 +19,7 @@
 // their lines: template_line_faults.h.)
 
 #include <string>
+#include <utility>
 
 namespace structure {
 class element;
@@ -109,7 +110,8 @@ inline constexpr frame_number_range nails_range{0, 100};
 // (structure::post_processor_in_span::max_points_per_member); the nodes'
 // least distance is the one a pass keeps between the nodes it adds
 // (node_merge_distance), judged by the place rule (place_rule.h: 1/16"
-// less 1e-9" is still 1/16"). The numbers
+// less 1e-9" is still 1/16"), and so is a shared x in the nodes' order
+// (two nodes 1e-10" apart in x share it: the lower comes first). The numbers
 // checked: every cross section's area_cross_section, moment_of_inertia_z,
 // sx, width and height; every material's elastic_modulus,
 // allowable_bending_stress and allowable_tensile_stress, a wood's
@@ -155,6 +157,11 @@ std::string exact_text(double value);
 // A place on the frame as the faults name it: inches to six significant
 // digits ("12.75\""), the 0 bare ("0").
 std::string place_text(double value);
+
+// Two places that differ, each written so that the texts differ too: as
+// place_text, or whole where six digits would write them alike
+// ("12.75\"" and "12.7500001\"").
+std::pair<std::string, std::string> places_apart(double a, double b);
 
 // A node as the faults name it: node 2 (x = 12.75", y = 0).
 std::string node_text(const structure::node& n);

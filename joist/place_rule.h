@@ -1,31 +1,18 @@
 #ifndef JOIST_PLACE_RULE_H
 #define JOIST_PLACE_RULE_H
 
-// Places on the joist as the designer typed them. A typed place reaches
-// the frame through binary arithmetic (a decimal position plus the left
-// trim, the span less a position), which may leave it a few units in the
-// last place beside the node, the limit or the distance that was typed:
-// 12.05" from the left with a 0.7" trim is 12.75" + 7e-16 in binary,
-// 12.45" with a 0.3" trim 12.75" - 7e-16. Every comparison of a place
-// with a node, a limit or a snap distance goes through these, which take
-// two places within place_tolerance of each other as one: far above any
-// rounding of a joist's lengths (1e-13" at 30') and far below anything a
-// tape measure reads (1/16").
+// The place rule of the joist's positions: the one rule of the program
+// (stdplus/place_rule.h), which the structure library's checks take too,
+// named in the joist's namespace for its callers here.
+
+#include "stdplus/place_rule.h"
 
 namespace brindlast {
 
-inline constexpr long double place_tolerance = 1e-9L;
-
-// a and b are one place (or one distance).
-inline bool same_place(long double a, long double b) {
-  return a - b <= place_tolerance && b - a <= place_tolerance;
-}
-
-// a lies before b (to its left, or is shorter), not at it.
-inline bool place_before(long double a, long double b) { return a < b - place_tolerance; }
-
-// a lies before b or at it.
-inline bool place_at_or_before(long double a, long double b) { return a <= b + place_tolerance; }
+using stdplus::place_at_or_before;
+using stdplus::place_before;
+using stdplus::place_tolerance;
+using stdplus::same_place;
 
 }  // namespace brindlast
 

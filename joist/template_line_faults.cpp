@@ -183,11 +183,14 @@ member_place place_of(const structure::member& m, double left_end, double right_
   if (from.y() == to.y()) return member_place::chord;
   const double low = std::min(from.x(), to.x());
   const double high = std::max(from.x(), to.x());
-  const bool upright = low == high;
+  // Places by the place rule: a member whose ends lie a rounding's width
+  // apart in x stands upright, one within it of an end of the frame there.
+  const bool upright = same_place(low, high);
   const auto section = static_cast<double>(end_section_length);
   if (place_at_or_before(high, left_end + section) || place_at_or_before(right_end - section, low)) {
     if (!upright) return member_place::end_slanting;
-    return low == left_end || low == right_end ? member_place::joist_end : member_place::end_upright;
+    return same_place(low, left_end) || same_place(high, right_end) ? member_place::joist_end
+                                                                   : member_place::end_upright;
   }
   return upright ? member_place::upright : member_place::slanting;
 }
@@ -216,12 +219,14 @@ std::optional<template_line_fault> member_kind_fault(const structure::system& fr
     if (place == member_place::chord)
       lies = "lies along the " + std::string(m->from_node().y() == 0 ? "bottom" : "top") + " chord";
     else if (place == member_place::joist_end)
-      lies = "stands upright at the joist's " + std::string(low == box.min_x ? "left" : "right") + " end (x = " +
-             place_text(low) + ")";
-    else if (low == high)
+      lies = "stands upright at the joist's " + std::string(same_place(low, box.min_x) ? "left" : "right") +
+             " end (x = " + place_text(low) + ")";
+    else if (place == member_place::end_upright || place == member_place::upright)
       lies = "stands upright at x = " + place_text(low) + section;
-    else
-      lies = "slants from x = " + place_text(low) + " to " + place_text(high) + section;
+    else {
+      const auto [from_text, to_text] = places_apart(low, high);
+      lies = "slants from x = " + from_text + " to " + to_text + section;
+    }
     return fault_at(element_kind::member, m->index(), "category", {},
                     member_text(*m) + " has the category \"" + m->category() + "\", but it " + lies +
                         ": a member there is " + categories_text(categories_of(place)));

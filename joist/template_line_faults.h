@@ -84,8 +84,11 @@ std::optional<template_line_fault> members_twice_fault(const structure::system& 
 // Where a member lies, as the kinds of member tell it apart: along a chord
 // line; at an end of the joist, upright; upright or slanting within an end
 // section (up to end_section_length from an end of the frame, 12.75");
-// upright or slanting across the chords elsewhere. Every node of the frame
-// lies on one of its two chord lines (chord_lines_fault).
+// upright or slanting across the chords elsewhere. Places are compared by
+// the place rule (place_rule.h): ends within 1e-9" of one x stand upright
+// (an end post head at 12.7500000001" over its foot at 12.75"), and so
+// near an end of the frame at it. Every node of the frame lies on one of
+// its two chord lines (chord_lines_fault), exactly: along a chord is one y.
 enum class member_place { chord, joist_end, end_upright, end_slanting, upright, slanting };
 member_place place_of(const structure::member& m, double left_end, double right_end);
 

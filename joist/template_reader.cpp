@@ -22,6 +22,7 @@
 #include "joist/chord_line.h"
 #include "joist/frame_fault.h"
 #include "joist/joist_file_reads.h"
+#include "joist/place_rule.h"
 #include "joist/template_element_count.h"
 #include "joist/template_line_faults.h"
 #include "stdplus/excerpt.h"
@@ -389,9 +390,11 @@ std::pair<std::size_t, bool> locate(std::string_view text, template_line_fault::
 }
 
 // Whether a member from the first node to the second runs against the
-// built-in templates' order: right to left, or downward on a vertical.
+// built-in templates' order: right to left, or downward on a vertical
+// (upright by the place rule, as the category rules take it).
 bool runs_backward(const structure::node& from, const structure::node& to) {
-  return from.x() > to.x() || (from.x() == to.x() && from.y() > to.y());
+  if (same_place(from.x(), to.x())) return from.y() > to.y();
+  return from.x() > to.x();
 }
 
 // The line of the text (from 1, as an editor counts lines) that holds the

@@ -22,7 +22,6 @@ using structure::post_processor_end_section;
 constexpr int dl_pass = 0x03;        // strength and unfactored
 constexpr int t_without_cd = 0x0B;   // unfactored, not strength
 constexpr int t_with_cd = 0x1B;      // strength, not unfactored
-constexpr std::uint32_t no_index = 0xFFFFFFFFu;
 
 // The 12-inch joist's section constants, glue perimeter 1.0 and allowable
 // glue shear 175 psi on both sides; end sections to 12.75 and from 227.25.
@@ -222,6 +221,13 @@ TEST(end_section_glue, an_end_it_cannot_find_fails_by_name) {
        false},
       {"trimmed by 12\" at both ends", {12.75, 120, 227.25}, {}, {}, false, false},
       {"trimmed by 12\" at the left end", {12.75, 120, 227.25, 240}, {}, {}, false, true},
+      // A rounding's width (1e-10") beside a limit is at it.
+      {"trimmed by 12\" at both ends, a rounding's width inside", {12.75 - 1e-10, 120, 227.25 + 1e-10}, {}, {},
+       false, false},
+      {"trimmed by 12\" at both ends, a rounding's width outside", {12.75 + 1e-10, 120, 227.25 - 1e-10}, {}, {},
+       false, false},
+      {"trimmed by 12\" at both ends, a node a rounding's width nearer each end listed next",
+       {12.75, 12.75 - 1e-10, 120, 227.25 + 1e-10, 227.25}, {}, {}, false, false},
   };
   for (const end_case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -272,19 +278,87 @@ TEST(end_section_glue_failure, names_the_first_of_the_nodes_at_the_limit) {
   EXPECT_EQ(failures[1]->message(), "Glue shear ratio exceeds 1.0:(1.04) at node 3");
 }
 
-TEST(end_section_glue_failure, without_a_node_at_the_limit_names_the_unset_index) {
-  model_fixture::frame f;
-  build_chord(f);
-  f.node_at(1).set_x(12.5);  // no node at exactly 12.75 any more
-  f.node_at(0).set_reaction_y(1250);
+// A glue failure names the zone's node nearest the limit, the first listed
+// of those at its x: the node at the limit, or a rounding's width beside
+// it, else the node that bounds the zone (an end post moved in from the
+// limit), never a node that is not there. As in a joist, a top chord node
+// stands over each bottom one and is listed after it: the bottom one is
+// named, on either side, and a frame mirrored end for end names the
+// mirrored node. A ratio that is no number names the same node.
+TEST(end_section_glue_failure, names_the_node_that_bounds_the_zone) {
+  struct bound_case {
+    const char* what;
+    double left_x, right_x;  // the bottom chord's nodes 1 and 3
+    bool left;               // which end the force enters
+    std::uint32_t named;
+  };
+  const bound_case cases[] = {
+      {"the left node 0.25\" inside the zone", 12.5, 227.25, true, 1},
+      {"the right node 0.25\" inside the zone", 12.75, 227.5, false, 3},
+      {"the left node a rounding's width right of the limit", 12.75 + 1e-10, 227.25, true, 1},
+      {"the right node a rounding's width left of the limit", 12.75, 227.25 - 1e-10, false, 3},
+      {"the left node a rounding's width left of the limit", 12.75 - 1e-10, 227.25, true, 1},
+      {"the right node a rounding's width right of the limit", 12.75, 227.25 + 1e-10, false, 3},
+  };
+  for (const bound_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const double v : {1250.0, std::numeric_limits<double>::quiet_NaN()}) {
+      model_fixture::frame f;
+      build_chord(f);
+      f.node_at(1).set_x(c.left_x);
+      f.node_at(3).set_x(c.right_x);
+      f.add_node(model_fixture::make_node(c.left_x, 10.375));   // 5
+      f.add_node(model_fixture::make_node(c.right_x, 10.375));  // 6
+      // A node listed later but farther from the limit: never the one named.
+      f.add_node(model_fixture::make_node(c.left ? 6.0 : 234.0, 0));  // 7
+      f.add_node(model_fixture::make_node(240.0, 10.375));             // 8, the last node
+      f.node_at(c.left ? 0 : 4).set_reaction_y(v);
 
-  post_processor_end_section check = make_check();
-  check.process(f);
+      post_processor_end_section check = make_check();
+      check.process(f);
 
-  const auto failures = node_failures(f);
-  ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0]->node_index(), no_index);
-  EXPECT_EQ(failures[0]->message(), "Glue shear ratio exceeds 1.0:(1.04) at node 4294967295");
+      const auto failures = node_failures(f);
+      ASSERT_EQ(failures.size(), 1u);
+      EXPECT_EQ(failures[0]->node_index(), c.named);
+      const std::string ratio = std::isnan(v) ? "is not a number:(nan)" : "exceeds 1.0:(1.04)";
+      EXPECT_EQ(failures[0]->message(), "Glue shear ratio " + ratio + " at node " + std::to_string(c.named));
+    }
+  }
+}
+
+// Every place meets a limit by the place rule: a node a rounding's width
+// (1e-10") beside a limit stands at it. In the glue zone on either side of
+// the limit: its joint load and the chord member it ends enter the force
+// (an end post at 12.75" + 1e-10" left the chord piece out: 1.41 where a
+// frame written to six digits gives 1.26).
+TEST(end_section_glue_force, a_node_a_roundings_width_beside_the_limit_is_in_the_zone) {
+  for (const double offset : {1e-10, -1e-10, 0.0}) {
+    SCOPED_TRACE(offset);
+    model_fixture::frame f;
+    build_chord(f);
+    f.node_at(1).set_x(12.75 + offset);
+    f.node_at(3).set_x(227.25 - offset);
+    f.node_at(0).set_reaction_y(1500);
+    f.node_at(4).set_reaction_y(1500);
+    structure::load_joint joint;
+    joint.set_force_y(-100);
+    f.node_at(1).add_load(joint);
+    f.node_at(3).add_load(joint);
+    structure::load_uniform uniform;
+    uniform.set_force_y(-10);
+    for (const std::uint32_t i : {0u, 3u}) {
+      f.member_at(i).set_length(12.75);
+      f.member_at(i).add_load(uniform);
+    }
+
+    post_processor_end_section check = make_check();
+    check.process(f);
+
+    // 1500 lb less 100 lb at the node and 10 lb/in over the 12.75" chord
+    // member.
+    EXPECT_DOUBLE_EQ(check.left_v(), 1500 - 100 - 127.5);
+    EXPECT_DOUBLE_EQ(check.right_v(), 1500 - 100 - 127.5);
+  }
 }
 
 // Constants that give no number (infinite depths make the inertia and the
@@ -492,27 +566,34 @@ TEST(end_section_crushing, message_names_absolute_x_and_node_and_is_added_once) 
 }
 
 TEST(end_section_crushing, only_restrained_nodes_strictly_inside_the_zones) {
-  model_fixture::frame f;
-  build_chord(f);
-  // Nodes at the limits (1 and 3) and mid-span (2) restrained with short
-  // bearing: none is checked. Node 4 restrained only against rotation is.
-  for (std::uint32_t i : {1u, 2u, 3u}) {
-    f.node_at(i).set_restrain_y(true);
-    f.node_at(i).set_bearing_length(1.0);
+  // At the limits, or a rounding's width (1e-10") inside them, which is
+  // at them.
+  for (const double inside : {0.0, 1e-10}) {
+    SCOPED_TRACE(inside);
+    model_fixture::frame f;
+    build_chord(f);
+    f.node_at(1).set_x(12.75 - inside);
+    f.node_at(3).set_x(227.25 + inside);
+    // Nodes at the limits (1 and 3) and mid-span (2) restrained with short
+    // bearing: none is checked. Node 4 restrained only against rotation is.
+    for (std::uint32_t i : {1u, 2u, 3u}) {
+      f.node_at(i).set_restrain_y(true);
+      f.node_at(i).set_bearing_length(1.0);
+    }
+    f.node_at(0).set_bearing_length(3.5);
+    f.node_at(4).set_restrain_y(false);
+    f.node_at(4).set_restrain_rotate_z(true);
+    f.node_at(4).set_bearing_length(1.0);
+
+    post_processor_end_section check = make_check();
+    fill_table(check);
+    check.process(f);
+
+    const auto failures = node_failures(f);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]->node_index(), 4u);
+    EXPECT_EQ(failures[0]->message(), minimum);
   }
-  f.node_at(0).set_bearing_length(3.5);
-  f.node_at(4).set_restrain_y(false);
-  f.node_at(4).set_restrain_rotate_z(true);
-  f.node_at(4).set_bearing_length(1.0);
-
-  post_processor_end_section check = make_check();
-  fill_table(check);
-  check.process(f);
-
-  const auto failures = node_failures(f);
-  ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0]->node_index(), 4u);
-  EXPECT_EQ(failures[0]->message(), minimum);
 }
 
 TEST(end_section_crushing, empty_table_records_nothing) {

@@ -290,6 +290,24 @@ TEST(SystemNodes, InsertSortedShiftsMemberEndsAndRenumbers) {
   expect_indexes_are_positions(f);
 }
 
+// Two nodes share an x by the place rule, as a template lists its nodes:
+// a top chord node a rounding's width (1e-10") left or right of a bottom
+// chord node goes in after it, the lower first; a bottom one beside a top
+// one before it.
+TEST(SystemNodes, InsertSortedTakesARoundingsWidthAsOneX) {
+  for (const double offset : {-1e-10, 1e-10}) {
+    SCOPED_TRACE(offset);
+    frame f;
+    f.add_node(make_node(0, 0));
+    f.add_node(make_node(60, 0));
+    f.add_node(make_node(120, 10));
+    EXPECT_EQ(f.insert_node_sorted(make_node(60 + offset, 10)).index(), 2u);
+    EXPECT_EQ(f.insert_node_sorted(make_node(120 + offset, 0)).index(), 3u);
+    EXPECT_EQ(f.node_at(4).y(), 10);
+    expect_indexes_are_positions(f);
+  }
+}
+
 TEST(SystemNodes, RemoveNodeTakesItsMembersAndRenumbers) {
   // Nodes 0..3 along x; node 1 is shared by members 0 (0-1) and 1 (1-2);
   // member 2 runs 2-3. Node 2 has a plate gripping members 1 and 2.

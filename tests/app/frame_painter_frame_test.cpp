@@ -631,4 +631,38 @@ TEST(TemplateFrame, EndBlocksOfATenFootJoistAreHatchedToTwelveInchesFromEachEnd)
   EXPECT_LT(without_joist, same_rows / 2);
 }
 
+// The painter takes places as the template rules do: J1210's end post
+// heads moved 1e-10" right (x = 12.7500000001" and 107.2500000001") leave
+// the posts upright, and the end blocks that reach them stop 0.75" short
+// of the limits: the picture is the one of the frame written to six
+// digits. (A head so moved drew its post as a slanting web, a white strip
+// from far above the picture to far below it, and the end blocks hatched
+// up to the posts.)
+TEST(TemplateFrame, PlacesARoundingsWidthApartArePaintedAsOne) {
+  brindlast::brindlast joist;
+  joist.set_depth("12\"");
+  joist.set_span("10'");
+  joist.regenerate("");
+  structure::plane_frame& pass = *joist.passes().front();
+  settings_file settings;
+  frame_painter painter;
+  painter.set_settings(settings.get());
+  painter.show_loads(false);
+  painter.show_members(true);
+  const auto picture = [&] {
+    QImage image = paper_image(800, 300);
+    paint(painter, pass, image, &joist);
+    return image;
+  };
+  const QImage as_written = picture();
+  int moved = 0;
+  for (auto n = pass.nodes_begin(); n != pass.nodes_end(); ++n)
+    if (n->y() != 0 && (n->x() == 12.75 || n->x() == 107.25)) {
+      n->set_x(n->x() + 1e-10);
+      ++moved;
+    }
+  ASSERT_EQ(moved, 2);
+  EXPECT_TRUE(picture() == as_written);
+}
+
 }  // namespace

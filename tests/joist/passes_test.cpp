@@ -174,21 +174,33 @@ TEST_F(Passes, PointLoadMakesTheSameNodeInEveryPass) {
   EXPECT_NEAR(total_vertical_reaction(*solve(*joist->passes()[0])->system()), 1060, 1e-6);
 }
 
+// Any Cd but exactly 1 makes a load temporary, one of 1.0005 too; the
+// DLTCd pass's NDS check takes the Cd it divides by, none for a Cd within
+// 0.001 of 1, which divides by 1 (duration_divisor).
 TEST_F(Passes, TemporaryLoadGivesSixPassesAndCdOnlyInDltcd) {
-  auto joist = make_new_joist("12\"", "12'");
-  joist->add_load(snow_load());
-  joist->regenerate("");
+  struct row {
+    const char* cd_text;
+    long double dltcd_factor;
+  };
+  for (const row& r : {row{"1.15 Snow Load", 1.15L}, row{"1.0005", 0.0L}}) {
+    SCOPED_TRACE(r.cd_text);
+    auto joist = make_new_joist("12\"", "12'");
+    auto load = snow_load();
+    load->set_cd_text(r.cd_text);
+    joist->add_load(std::move(load));
+    joist->regenerate("");
 
-  ASSERT_EQ(names_of(*joist), (std::vector<std::string>{"DLT", "DLTCd", "DL", "T", "D", "L"}));
-  const structure::pass_code_type codes[] = {0x018815AB, 0x0610025B, 0x01841763,
-                                             0x0820102C, 0x06011921, 0x06021922};
-  for (std::size_t i = 0; i < 6; ++i) {
-    const plane_frame& pass = *joist->passes()[i];
-    SCOPED_TRACE(pass.name());
-    EXPECT_EQ(pass.pass_code(), codes[i]);
-    const auto* nds = find_post_processor<structure::post_processor_nds_2001>(pass);
-    ASSERT_NE(nds, nullptr);
-    EXPECT_EQ(nds->load_duration_factor(), pass.name() == "DLTCd" ? 1.15L : 0.0L);
+    ASSERT_EQ(names_of(*joist), (std::vector<std::string>{"DLT", "DLTCd", "DL", "T", "D", "L"}));
+    const structure::pass_code_type codes[] = {0x018815AB, 0x0610025B, 0x01841763,
+                                               0x0820102C, 0x06011921, 0x06021922};
+    for (std::size_t i = 0; i < 6; ++i) {
+      const plane_frame& pass = *joist->passes()[i];
+      SCOPED_TRACE(pass.name());
+      EXPECT_EQ(pass.pass_code(), codes[i]);
+      const auto* nds = find_post_processor<structure::post_processor_nds_2001>(pass);
+      ASSERT_NE(nds, nullptr);
+      EXPECT_EQ(nds->load_duration_factor(), pass.name() == "DLTCd" ? r.dltcd_factor : 0.0L);
+    }
   }
 }
 

@@ -387,8 +387,9 @@ TEST_F(TemplateGivenOnce, WhatFollowsTheFramesEndIsRefused) {
             "no exception");
 }
 
-// A member given twice as the frame's last (no member after it shifts) was
-// analysed twice, its stiffness doubled; a node's squash_idx that names no
+// A member given twice as the frame's last (no member after it shifts),
+// whichever way round it names its nodes, was analysed twice, its
+// stiffness doubled; a node's squash_idx that names no
 // node by its index took a node by its whole part (2.5 as node 2), or
 // stopped the analysis naming no template. Each is refused at its line:
 // the member at its tag, naming the earlier member's; the squash_idx at
@@ -396,19 +397,26 @@ TEST_F(TemplateGivenOnce, WhatFollowsTheFramesEndIsRefused) {
 // supports give them, template_parts_test.cpp).
 TEST_F(TemplateGivenOnce, AMemberJoiningTheNodesOfAnotherOrASquashLinkToNoNodeIsRefusedAtItsLine) {
   std::vector<refusal> refusals;
-  {
+  // Given again as it stands, and with its nodes swapped (from node 5 to
+  // node 2: the same two nodes).
+  for (const bool swapped : {false, true}) {
     auto frame = built_frame("J1620");
-    frame->add_member(frame->member_at(5));
+    structure::member again = frame->member_at(5);
+    if (swapped) {
+      again.set_from(5);
+      again.set_to(2);
+    }
+    frame->add_member(again);
     const std::string text = printed(*frame);
     const auto member_tag = [&](std::size_t index) {
       std::size_t at = text.find("  <member\n");
       for (std::size_t i = 0; i < index; ++i) at = text.find("  <member\n", at + 1);
       return line_at(text, at + 2);
     };
-    refusals.push_back({"a member given twice", "J1620", text, member_tag(47), member_tag(5),
-                        [](const std::string& first) {
-                          return "member 47 (node 2 to node 5) joins the nodes that member 5 joins, the one at " +
-                                 first +
+    const std::string nodes = swapped ? "(node 5 to node 2)" : "(node 2 to node 5)";
+    refusals.push_back({swapped ? "a member given twice, its nodes swapped" : "a member given twice", "J1620", text,
+                        member_tag(47), member_tag(5), [nodes](const std::string& first) {
+                          return "member 47 " + nodes + " joins the nodes that member 5 joins, the one at " + first +
                                  "; no two members of a joist's frame join the same two nodes (a member given twice "
                                  "is analysed twice)";
                         }});

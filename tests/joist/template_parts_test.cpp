@@ -266,6 +266,80 @@ TEST_F(TemplateParts, ACategoryItsMembersPlaceContradictsIsRefusedAtItsLine) {
   }
 }
 
+// Places a rounding's width apart are one, as everywhere on the joist
+// (1e-10", within the place rule's 1e-9"): J1620's end post head at x =
+// 12.7500000001" was refused as slanting "from x = 12.75\" to 12.75\"",
+// its end block top at x = 1e-10" alike, and its end post foot there was
+// refused as listed out of order. Each reads, upright where it was: an end
+// post within the end section (at 12.75" + 1e-10" too), an end block at
+// the joist's end, on either side; a member given downward across such an
+// x is turned upward, as on an upright. A member off upright by more (its
+// foot 1e-4" or 1e-8" toward the end) is refused as before, its places
+// written so that they differ.
+TEST_F(TemplateParts, PlacesARoundingsWidthApartAreOne) {
+  const std::string text = printed("J1620");
+  const auto node_x = [&](const std::string& changed, int node, const char* x) {
+    return with_value(changed, {"<node\n", "index=\"" + std::to_string(node) + "\""}, "x", x).text;
+  };
+  struct moved {
+    int node;
+    const char* x;
+  };
+  const std::vector<moved> reads[] = {
+      {{3, "12.7500000001"}},                       // the left end post's head
+      {{1, "1e-10"}},                               // the left end block's top
+      {{2, "12.7500000001"}, {3, "12.7500000001"}},  // the left end post, within its end section
+      {{2, "12.7500000001"}},                       // its foot, listed before its head
+      {{22, "227.2499999999"}},                     // the right end post's head
+      {{24, "239.9999999999"}},                     // the right end block's top
+      {{21, "227.2500000001"}},                     // the right end post's foot
+  };
+  for (const std::vector<moved>& row : reads) {
+    std::string changed = text;
+    for (const moved& m : row) changed = node_x(changed, m.node, m.x);
+    SCOPED_TRACE("node " + std::to_string(row[0].node) + " at x = " + row[0].x);
+    EXPECT_EQ(error_text([&] { brindlast::read_plane_frame(changed, what); }), "no exception");
+  }
+
+  // End post 0 given downward, from its head to its foot 1e-10" right of
+  // it, runs upward once read.
+  {
+    std::string changed = node_x(text, 2, "12.7500000001");
+    // Member 0 is the first; its from and to come before its index.
+    changed = with_value(changed, {"<member\n"}, "from", "3").text;
+    changed = with_value(changed, {"<member\n"}, "to", "2").text;
+    std::unique_ptr<structure::plane_frame> frame;
+    EXPECT_EQ(error_text([&] { frame = brindlast::read_plane_frame(changed, what); }), "no exception");
+    if (frame) {
+      EXPECT_EQ(frame->member_at(0).from(), 2u);
+      EXPECT_EQ(frame->member_at(0).to(), 3u);
+    }
+  }
+
+  const std::string left = ", within the left end section: a member there is \"osb\"";
+  struct refused_row {
+    int node;
+    const char* x;
+    std::string reason;
+  };
+  const refused_row refused[] = {
+      {2, "12.7499",
+       "member 0 (node 2 to node 3) has the category \"endpost\", but it slants from x = 12.7499\" to 12.75\"" + left},
+      {2, "12.74999999",
+       "member 0 (node 2 to node 3) has the category \"endpost\", but it slants from x = 12.74999999\" to 12.75\"" +
+           left},
+      {1, "1e-08",
+       "member 2 (node 0 to node 1) has the category \"endsection\", but it slants from x = 0 to 1e-08\"" + left},
+  };
+  for (const refused_row& r : refused) {
+    const changed_text changed = with_value(text, {"<node\n", "index=\"" + std::to_string(r.node) + "\""}, "x", r.x);
+    const std::size_t tag = place_after(changed.text, {"<member\n", r.node == 2 ? "index=\"0\"" : "index=\"2\""});
+    const std::size_t at = changed.text.find("\n   category=\"", tag) + 4;
+    expect_refused({r.x, "J1620", changed.text, line_at(changed.text, at), std::nullopt,
+                    [reason = r.reason](const std::string&) { return reason; }});
+  }
+}
+
 // A 4' joist 12" deep laid out as the built-in templates lay theirs out,
 // with a post at mid-span between its two webs: nodes (x, 0) and (x,
 // 10.375) at x = 0, 12.75, 24, 35.25 and 48, member 14 the post.

@@ -197,6 +197,15 @@ TEST_F(TemplateShape, AFrameOffItsChordLinesIsRefusedByName) {
     const stdplus::ini_mem archive = document_text::document_of(document_text::text_of(*saved, true));
     EXPECT_EQ(error_text([&] { brindlast::read_joist(archive, true); }), "The joist file's template" + r.fault);
   }
+
+  // The chord lines are exact (every check asks which chord by equal y): a
+  // node 1e-10" above the top chord's line is refused too, its height and
+  // the top's written so that they read apart (both read 14.5" before).
+  auto frame = built_in("J1612");
+  frame->node_at(1).set_y(14.5 + 1e-10);
+  EXPECT_EQ(brindlast::chord_lines_fault(*frame),
+            "has member 12 at y = 14.5\" between its chords (y = 0 and y = 14.5000000001\"): a horizontal member lies "
+            "along the bottom chord or the top chord");
 }
 
 }  // namespace
