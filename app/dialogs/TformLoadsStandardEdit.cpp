@@ -20,7 +20,6 @@
 #include "joist/maximize_load.h"
 #include "stdplus/scope_exit.h"
 #include "stdplus/state_manager.h"
-#include "vcl/SysUtils.h"
 #include "vcl/qt/Application.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
@@ -95,6 +94,10 @@ TformLoadsStandardEdit::TformLoadsStandardEdit(brindlast::load_standard* spec, b
   StaticText1 = make_label("StaticText1", QStringLiteral("Max. Iterations:"));
   spinMaxIterations = new vex_bcb::TVexSpinEdit;
   spinMaxIterations->setObjectName(QStringLiteral("spinMaxIterations"));
+  // A search takes one step at least: a count below 1 is refused as any
+  // other text the box cannot hold.
+  spinMaxIterations->SetMinValue(1);
+  spinMaxIterations->SetMinValueEnforced(true);
   spinMaxIterations->SetValue(32);
   btnMaximizeLoads = make_button("btnMaximizeLoads", QStringLiteral("Maximize Loads"));
   pbAutomaticLoading = new QProgressBar;
@@ -128,16 +131,16 @@ TformLoadsStandardEdit::TformLoadsStandardEdit(brindlast::load_standard* spec, b
   }
   // A load not yet in the joist would never be tried by the analyses.
   m_index = index_in(current_joist(), m_spec);
-  connect(spinMaxIterations, &QLineEdit::textChanged, this, [this] {
-    if (!m_searching) offer_maximize();
-  });
+  // Judged as typed, also while a search runs (which goes on with the
+  // count it started with).
+  connect(spinMaxIterations, &QLineEdit::textChanged, this, [this] { offer_maximize(); });
   offer_maximize();
 }
 
 void TformLoadsStandardEdit::offer_maximize() {
   const bool count = spinMaxIterations->HeldValue().has_value();
   show_valid(spinMaxIterations, count);
-  btnMaximizeLoads->setEnabled(count && m_index >= 0);
+  btnMaximizeLoads->setEnabled(count && m_index >= 0 && !m_searching);
 }
 
 int TformLoadsStandardEdit::chosen_load() const {
@@ -241,11 +244,11 @@ void TformLoadsStandardEdit::btnMaximizeLoadsClick() {
   if (!m_rebuild) throw std::runtime_error("can't maximize loads from this version of the software.  sorry");
   if (m_searching) return;
   const int which = chosen_load();
-  // Off while the count is no whole number, which would run another count.
+  // Off while the count is no whole number of 1 or more, which would run
+  // another count.
   const std::optional<int> count = spinMaxIterations->HeldValue();
   if (!count) return;
   const int steps = *count;
-  if (steps < 0) throw EInvalidOperation("TProgressBar property out of range");
   pbAutomaticLoading->setMaximum(steps);
   pbAutomaticLoading->setMinimum(0);
   const std::optional<std::string> failure = search(which, steps);

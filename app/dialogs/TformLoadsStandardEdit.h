@@ -8,7 +8,8 @@
 // step, and keeps the largest value that passed. When no value passes, not
 // even 0, it says so with the first failure and changes nothing. Its
 // analyses run with the main window busy. Max. Iterations takes whole
-// numbers only: another text is red and Maximize Loads stays off.
+// numbers of 1 or more only: another text is red and Maximize Loads stays
+// off.
 
 #include <QString>
 #include <array>
@@ -99,9 +100,10 @@ class TformLoadsStandardEdit : public spec_edit_dialog {
   // pointed at the load in the joist again, also when the analysis raises.
   bool analyze_once();
   void find_load_again();
-  // Max. Iterations is red while its text is no whole number (2.5, a number
-  // past the range, no number); Maximize Loads is on only with a count to
-  // run and the load in the joist.
+  // Max. Iterations is red while its text is no whole number of 1 or more
+  // (2.5, 0, -5, a number past the range, no number), also while a search
+  // runs; Maximize Loads is on only with a count to run, the load in the
+  // joist and no search running.
   void offer_maximize();
 
   brindlast::load_standard* m_spec;
