@@ -83,14 +83,19 @@ class advanced_concentrated_live_load::scan {
 
   // The joist's own loads and no passes, then the joist rebuilt from the
   // user interface's inputs while the scan still counts as running, so
-  // that the rebuilt passes report its results.
+  // that the rebuilt passes report its results. A rebuild that stopped (an
+  // input the user changed meanwhile that the joist refuses) leaves no
+  // passes to report them: that ends the analysis, naming the input.
   void restore() {
     m_restored = true;
     m_joist.loads().clear();
     clone_loads(m_kept.begin(), m_kept.end(), m_joist.loads());
     m_joist.passes().clear();
-    m_host.update_joist_from_controls(m_joist);
+    const std::string stopped = m_host.update_joist_from_controls(m_joist);
     m_kept.clear();
+    if (stopped.empty()) return;
+    if (m_snapshot_written) remove_snapshot();
+    throw std::runtime_error("The joist could not be rebuilt after the concentrated live load scan: " + stopped);
   }
 
   // Scans the positions planned, in order.

@@ -83,7 +83,10 @@ class advanced_concentrated_live_load : public advanced_spec {
   // parser's error. Whatever ends the scan, an error included, the joist
   // gets its own loads back and is rebuilt through the host, and the
   // progress display is closed; an error also removes the snapshot file
-  // the scan wrote.
+  // the scan wrote. A rebuild that the host says stopped ends the analysis
+  // with std::runtime_error "The joist could not be rebuilt after the
+  // concentrated live load scan: " and the host's reason (the passes that
+  // would report the scan were not built).
   void before_analysis(brindlast& joist) override;
 
   // The most positions one scan visits: each is a pass built and solved.

@@ -41,6 +41,14 @@ QWidget* page(const char* name) {
 const char* const load_names[] = {"Top Chord Live Load", "Top Chord Dead Load", "Bottom Chord Live Load",
                                   "Bottom Chord Dead Load"};
 
+// The main window's rebuild stopped (a box it refuses: `Quantity "2.5" is
+// not a whole number`): the passes still hold an earlier load, so no
+// analysis says anything of the value tried.
+class rebuild_stopped : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The place of load in the joist's load list; -1 when it is not there.
 int index_in(const brindlast::brindlast& joist, const brindlast::load_spec* load) {
   for (int i = 0; i < joist.loads_count(); ++i)
@@ -251,7 +259,22 @@ void TformLoadsStandardEdit::btnMaximizeLoadsClick() {
   const int steps = *count;
   pbAutomaticLoading->setMaximum(steps);
   pbAutomaticLoading->setMinimum(0);
-  const std::optional<std::string> failure = search(which, steps);
+  const long double start = load_value(which);
+  const bool searched_before = m_searched;
+  std::optional<std::string> failure;
+  try {
+    failure = search(which, steps);
+  } catch (const rebuild_stopped& stopped) {
+    // No largest passing load from passes that were not rebuilt: the load
+    // gets back its value, and the search says why it stopped.
+    set_load_value(which, start);
+    m_searched = searched_before;
+    vcl::message_box(QStringLiteral("The joist cannot be rebuilt: ") + vcl::to_QString(stopped.what()) +
+                         QStringLiteral("\nMaximize Loads stopped; the ") + QString::fromLatin1(load_names[which]) +
+                         QStringLiteral(" keeps ") + magnitude_text(start) + QStringLiteral(" psf."),
+                     QStringLiteral("Maximize Loads"), vcl::MsgButtons::Ok, vcl::MsgIcon::Warning);
+    return;
+  }
   if (!failure) {
     show_load(which);
     return;
@@ -281,7 +304,13 @@ std::optional<std::string> TformLoadsStandardEdit::search(int which, int steps) 
     pbAutomaticLoading->setValue(step);
     vcl::process_messages();
   };
-  calls.rebuild = [this] { m_rebuild(); };
+  calls.rebuild = [this] {
+    try {
+      m_rebuild();
+    } catch (const std::exception& e) {
+      throw rebuild_stopped(e.what());
+    }
+  };
   calls.analyze = [this] { return analyze_joist(); };
   calls.first_failure = [] { return brindlast::first_failure_text(current_joist()); };
   return brindlast::maximize_load(load_value(which), steps, calls);

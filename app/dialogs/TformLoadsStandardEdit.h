@@ -6,7 +6,9 @@
 // on one of the four between 0 and 30 times its value (5000 for a zero
 // load) that rebuilds and analyses the main window's current joist at every
 // step, and keeps the largest value that passed. When no value passes, not
-// even 0, it says so with the first failure and changes nothing. Its
+// even 0, it says so with the first failure and changes nothing; when the
+// main window's rebuild stops (a General page box it refuses), it ends,
+// says so with the rebuild's reason and leaves the load as it was. Its
 // analyses run with the main window busy. Max. Iterations takes whole
 // numbers of 1 or more only: another text is red and Maximize Loads stays
 // off.
@@ -41,7 +43,8 @@ class TformLoadsStandardEdit : public spec_edit_dialog {
   TformLoadsStandardEdit(brindlast::load_standard* spec, bool show_advanced);
 
   // The main window's rebuild, called at every step of the search; unset,
-  // the search refuses to run.
+  // the search refuses to run. It throws when it stops, with the reason
+  // that names the box at fault.
   std::function<void()> m_rebuild;
 
   void btnOkClick();

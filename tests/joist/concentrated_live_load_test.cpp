@@ -530,6 +530,25 @@ TEST_F(Scan, AnErrorInAPositionLeavesTheJoistWithItsOwnLoadsAndPassesItOn) {
   EXPECT_FALSE(spec->scan_running());
 }
 
+// A rebuild that stops at the end of the scan (an input the user changed
+// meanwhile that the joist refuses) leaves no passes to report the scan
+// in: the analysis ends naming the host's reason, with the joist's own
+// loads back and no pass solved.
+TEST_F(Scan, ARebuildThatStopsAtTheEndEndsTheAnalysisWithItsReason) {
+  advanced_concentrated_live_load* spec = nullptr;
+  auto joist = joist_with_scan(spec);
+  spec->set_scan_increment("3'");
+  const int loads = joist->loads_count();
+  brindlast::headless_scan_host host(
+      [](brindlast::brindlast&) { throw std::runtime_error("Orientation \"-5\" is less than 0"); });
+  const brindlast::scoped_scan_host install(host);
+  EXPECT_EQ(error_text([&] { joist->analyze(); }),
+            "The joist could not be rebuilt after the concentrated live load scan: Orientation \"-5\" is less than 0");
+  EXPECT_EQ(joist->loads_count(), loads);
+  EXPECT_TRUE(joist->passes().empty());
+  EXPECT_FALSE(spec->scan_running());
+}
+
 TEST_F(Scan, RefusedInputChangesNothing) {
   struct row {
     const char* increment;
