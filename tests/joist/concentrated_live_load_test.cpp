@@ -59,7 +59,7 @@ const std::string default_note =
 // The scan's note in a pass, or "" when it has none.
 std::string scan_note(const structure::system& pass) {
   for (auto m = pass.messages_begin(); m != pass.messages_end(); ++m)
-    if (m->second.rfind("- Concentrated Live Loads have been considered.", 0) == 0) {
+    if (m->second.rfind("- Concentrated Live Loads have been considered", 0) == 0) {
       EXPECT_EQ(m->first, 9);
       return m->second;
     }
@@ -295,22 +295,27 @@ TEST_F(Scan, EventsArePumpedAtTheFixedPoints) {
   EXPECT_EQ(host.trace, expected);
 }
 
+// The positions scanned, and the first line of the note that reports
+// them: a scan over less than the whole joist (the Start or the Stop not at
+// the ends of the patch's reach) names its first and last positions.
 TEST_F(Scan, PositionsBetweenStartAndStop) {
   struct row {
     const char* start;
     const char* stop;
     const char* increment;
     std::vector<long double> positions;
+    const char* considered;  // after "- Concentrated Live Loads have been considered"
   };
   // The 12' joist: the patch of 30 in fits up to 114 in.
   const row table[] = {
-      {"-1.0", "-1.0", "1'", every(0, 108, 12)},  // the increment does not divide the range
-      {"60", "30", "10", {30, 40, 50, 60}},       // start and stop swapped
-      {"100", "200", "5", {100, 105, 110}},       // a stop beyond the span: 114
-      {"100", "-5", "7", {100, 107, 114}},        // a negative stop: as far as the patch fits
-      {"-3", "2'", "1'", {0, 12, 24}},            // a negative start: 0
-      {"130", "-1", "1", {114}},                  // a start beyond the last position
-      {"2'6", "3'", "1.5\"", {30, 31.5, 33, 34.5, 36}},
+      {"-1.0", "-1.0", "1'", every(0, 108, 12), "."},  // the increment does not divide the range
+      {"0", "200'", "1'", every(0, 108, 12), "."},     // the ends given, or beyond them
+      {"60", "30", "10", {30, 40, 50, 60}, " at load positions from 2'6\" to 5' only."},  // swapped
+      {"100", "200", "5", {100, 105, 110}, " at load positions from 8'4\" to 9'2\" only."},  // a stop beyond: 114
+      {"100", "-5", "7", {100, 107, 114}, " at load positions from 8'4\" to 9'6\" only."},  // a negative stop
+      {"-3", "2'", "1'", {0, 12, 24}, " at load positions from 0' to 2' only."},       // a negative start: 0
+      {"130", "-1", "1", {114}, " at load position 9'6\" only."},  // a start beyond the last position
+      {"2'6", "3'", "1.5\"", {30, 31.5, 33, 34.5, 36}, " at load positions from 2'6\" to 3' only."},
   };
   for (const row& r : table) {
     SCOPED_TRACE(std::string(r.start) + " " + r.stop + " " + r.increment);
@@ -325,6 +330,8 @@ TEST_F(Scan, PositionsBetweenStartAndStop) {
     joist->analyze();
     EXPECT_EQ(host.positions, r.positions);
     EXPECT_TRUE(all_solved(*joist));
+    const std::string note = scan_note(*joist->passes().front());
+    EXPECT_EQ(note.substr(0, note.find('\n')), std::string("- Concentrated Live Loads have been considered") + r.considered);
   }
 }
 
