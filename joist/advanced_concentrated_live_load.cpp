@@ -337,7 +337,9 @@ auto advanced_concentrated_live_load::plan(long double span) const -> positions 
   stop = fitted(stop, limit);
   where.snapshot = fitted(where.snapshot, limit);
   if (start > stop) std::swap(start, stop);
-  where.whole_joist = start == fitted(0, limit) && stop == limit;
+  // The defaults' range, 0 to the limit (the other way round on a joist
+  // shorter than the patch).
+  where.whole_joist = start == std::min(0.0L, limit) && stop == std::max(0.0L, limit);
   if (m_only_snapshot_position) {
     // One position, and the scan ends there: the increment plays no part.
     where.start = where.stop = where.snapshot;

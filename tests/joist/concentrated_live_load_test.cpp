@@ -305,6 +305,7 @@ TEST_F(Scan, PositionsBetweenStartAndStop) {
     const char* increment;
     std::vector<long double> positions;
     const char* considered;  // after "- Concentrated Live Loads have been considered"
+    const char* side = "2'6";
   };
   // The 12' joist: the patch of 30 in fits up to 114 in.
   const row table[] = {
@@ -316,6 +317,9 @@ TEST_F(Scan, PositionsBetweenStartAndStop) {
       {"-3", "2'", "1'", {0, 12, 24}, " at load positions from 0' to 2' only."},       // a negative start: 0
       {"130", "-1", "1", {114}, " at load position 9'6\" only."},  // a start beyond the last position
       {"2'6", "3'", "1.5\"", {30, 31.5, 33, 34.5, 36}, " at load positions from 2'6\" to 3' only."},
+      // A patch longer than the joist: its reach runs from 96 in left of
+      // the joist's left end to 0.
+      {"-1.0", "-1.0", "1'", every(-96, 0, 12), ".", "20'"},
   };
   for (const row& r : table) {
     SCOPED_TRACE(std::string(r.start) + " " + r.stop + " " + r.increment);
@@ -325,6 +329,7 @@ TEST_F(Scan, PositionsBetweenStartAndStop) {
     spec->set_scan_start(r.start);
     spec->set_scan_stop(r.stop);
     spec->set_scan_increment(r.increment);
+    spec->set_application_length(r.side);
     scripted_host host(*joist);
     const brindlast::scoped_scan_host install(host);
     joist->analyze();
