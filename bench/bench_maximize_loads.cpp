@@ -37,7 +37,7 @@ void search(benchmark::State& state, TformMain& window) {
     state.PauseTiming();
     standard_load(window).set_top_live(40);
     TformLoadsStandardEdit dialog(&standard_load(window), true);
-    dialog.m_rebuild = [&window] { window.UpdateJoistFromControlsNoThrow(); };
+    dialog.m_rebuild = [&window] { window.UpdateJoistFromControls(); };
     dialog.spinMaxIterations->SetValue(32);
     state.ResumeTiming();
     dialog.btnMaximizeLoadsClick();

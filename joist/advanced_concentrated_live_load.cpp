@@ -35,6 +35,7 @@
 #include "stdplus/files.h"
 #include "stdplus/format.h"
 #include "stdplus/ini_mem.h"
+#include "stdplus/length.h"
 #include "stdplus/state_manager.h"
 
 namespace brindlast {
@@ -83,14 +84,19 @@ class advanced_concentrated_live_load::scan {
 
   // The joist's own loads and no passes, then the joist rebuilt from the
   // user interface's inputs while the scan still counts as running, so
-  // that the rebuilt passes report its results.
+  // that the rebuilt passes report its results. A rebuild that stopped (an
+  // input the user changed meanwhile that the joist refuses) leaves no
+  // passes to report them: that ends the analysis, naming the input.
   void restore() {
     m_restored = true;
     m_joist.loads().clear();
     clone_loads(m_kept.begin(), m_kept.end(), m_joist.loads());
     m_joist.passes().clear();
-    m_host.update_joist_from_controls(m_joist);
+    const std::string stopped = m_host.update_joist_from_controls(m_joist);
     m_kept.clear();
+    if (stopped.empty()) return;
+    if (m_snapshot_written) remove_snapshot();
+    throw std::runtime_error("The joist could not be rebuilt after the concentrated live load scan: " + stopped);
   }
 
   // Scans the positions planned, in order.
@@ -296,6 +302,9 @@ void advanced_concentrated_live_load::before_analysis(brindlast& joist) {
   scan run(*this, joist, host, *progress, *frame);
   m_failed = false;
   m_maxima = maxima_type{};
+  m_first_position = where.at(0);
+  m_last_position = where.at(where.count - 1);
+  m_scanned_whole_joist = where.whole_joist;
   try {
     run.run(where, span);
   } catch (...) {
@@ -328,6 +337,9 @@ auto advanced_concentrated_live_load::plan(long double span) const -> positions 
   stop = fitted(stop, limit);
   where.snapshot = fitted(where.snapshot, limit);
   if (start > stop) std::swap(start, stop);
+  // The defaults' range, 0 to the limit (the other way round on a joist
+  // shorter than the patch).
+  where.whole_joist = start == std::min(0.0L, limit) && stop == std::max(0.0L, limit);
   if (m_only_snapshot_position) {
     // One position, and the scan ends there: the increment plays no part.
     where.start = where.stop = where.snapshot;
@@ -383,12 +395,20 @@ void advanced_concentrated_live_load::apply(structure::plane_frame& frame, brind
   }
   const long double side_ft = length_field("Application Length", m_application_length) / 12;
   const long double area = side_ft * side_ft;
-  frame.add_message((stdplus::format("- Concentrated Live Loads have been considered.\n"
+  // The Start and Stop are the analysis's own, never the file's: a scan
+  // over part of the joist says which part.
+  std::string where;
+  if (!m_scanned_whole_joist)
+    where = m_first_position == m_last_position
+                ? " at load position " + stdplus::length_text(m_first_position) + " only"
+                : " at load positions from " + stdplus::length_text(m_first_position) + " to " +
+                      stdplus::length_text(m_last_position) + " only";
+  frame.add_message((stdplus::format("- Concentrated Live Loads have been considered%s.\n"
                                      "- CLL Magnitude: %.0f lbs (%.0f psf)\n"
                                      "- CLL Area Side Length: %s\n"
                                      "- CLL Area: %s s.f.\n"
                                      "%s") %
-                     m_magnitude % (m_magnitude / area) % m_application_length % area % rows)
+                     where % m_magnitude % (m_magnitude / area) % m_application_length % area % rows)
                         .str(),
                     priority::priority_notes);
   if (m_failed) frame.add_failure(structure::cll_failure("Concentrated Live Load Fails", true));

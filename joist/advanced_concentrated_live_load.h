@@ -83,7 +83,10 @@ class advanced_concentrated_live_load : public advanced_spec {
   // parser's error. Whatever ends the scan, an error included, the joist
   // gets its own loads back and is rebuilt through the host, and the
   // progress display is closed; an error also removes the snapshot file
-  // the scan wrote.
+  // the scan wrote. A rebuild that the host says stopped ends the analysis
+  // with std::runtime_error "The joist could not be rebuilt after the
+  // concentrated live load scan: " and the host's reason (the passes that
+  // would report the scan were not built).
   void before_analysis(brindlast& joist) override;
 
   // The most positions one scan visits: each is a pass built and solved.
@@ -98,6 +101,9 @@ class advanced_concentrated_live_load : public advanced_spec {
     long double side = 0;
     long double snapshot = 0;
     long count = 0;
+    // Whether the range is the whole joist: the Start and the Stop left at
+    // their defaults, or given at or beyond the ends of the patch's reach.
+    bool whole_joist = true;
     // Position k, 0 to count - 1: start + k * increment, each from the
     // start, so that no rounding adds up over the steps. The last is the
     // stop itself where it lies there as typed (place_rule.h): a decimal
@@ -125,7 +131,10 @@ class advanced_concentrated_live_load : public advanced_spec {
   void on_regenerate() override;
   // Stage 6 of the passes of dead and live loads: the report note with the
   // maxima, and the failure "Concentrated Live Load Fails" when some
-  // position failed.
+  // position failed. A last scan over less than the whole joist names its
+  // first and last positions in the note's first line (one position alone
+  // as "at load position 9'6\" only"):
+  //   - Concentrated Live Loads have been considered at load positions from 18' to 26' only.
   void apply(structure::plane_frame& frame, brindlast& joist, structure::pass_code_type pass_code,
              int stage) override;
   // Keys magnitude, scan_increment, application_length, snapshot_position
@@ -167,6 +176,11 @@ class advanced_concentrated_live_load : public advanced_spec {
   void set_scan_stop(const std::string& value) { m_scan_stop = value; }
 
   const maxima_type& maxima() const { return m_maxima; }
+  // The positions of the last scan: the first, the last, and whether they
+  // are the whole joist's (until a scan has run, they are).
+  long double first_position() const { return m_first_position; }
+  long double last_position() const { return m_last_position; }
+  bool scanned_whole_joist() const { return m_scanned_whole_joist; }
   // Whether some position of the last scan failed.
   bool failed() const { return m_failed; }
   bool scan_running() const { return m_scan_running; }
@@ -185,6 +199,9 @@ class advanced_concentrated_live_load : public advanced_spec {
   std::string m_scan_start = "-1.0";
   std::string m_scan_stop = "-1.0";
   maxima_type m_maxima{};
+  long double m_first_position = 0;
+  long double m_last_position = 0;
+  bool m_scanned_whole_joist = true;
   bool m_failed = false;
   bool m_scan_running = false;
 };

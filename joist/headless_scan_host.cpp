@@ -9,7 +9,7 @@ namespace brindlast {
 
 headless_scan_host::headless_scan_host(rebuild_function rebuild) : m_rebuild(std::move(rebuild)) {}
 
-void headless_scan_host::update_joist_from_controls(brindlast& joist) noexcept {
+std::string headless_scan_host::update_joist_from_controls(brindlast& joist) noexcept {
   try {
     m_last_error.clear();
     if (m_rebuild) m_rebuild(joist);
@@ -18,6 +18,7 @@ void headless_scan_host::update_joist_from_controls(brindlast& joist) noexcept {
   } catch (...) {
     m_last_error = "unrecognized exception caught";
   }
+  return m_last_error;
 }
 
 std::unique_ptr<scan_progress> headless_scan_host::open_progress() {

@@ -6,7 +6,8 @@
 // display shows nothing and is never paused. In place of reading the main
 // window's inputs it rebuilds the joist through its rebuild function (the
 // joist's regeneration with the settings' template folder), and like the
-// main window it keeps the text of an error instead of passing it on.
+// main window it keeps the text of an error instead of passing it on, and
+// answers it.
 
 #include <functional>
 #include <string>
@@ -26,7 +27,7 @@ class headless_scan_host : public scan_host {
   bool cancel_requested() const override { return false; }
   void request_cancel() override {}
   void repaint_frame() override {}
-  void update_joist_from_controls(brindlast& joist) noexcept override;
+  std::string update_joist_from_controls(brindlast& joist) noexcept override;
   void print_preview() override {}
   void open_file(const std::string&) override {}
   std::unique_ptr<scan_progress> open_progress() override;

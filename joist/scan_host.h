@@ -27,8 +27,11 @@ class scan_host {
   // Redraws the main window's frame.
   virtual void repaint_frame() = 0;
   // Writes the user interface's general inputs into the joist and
-  // regenerates it. Never throws: an error is shown (or kept), not passed on.
-  virtual void update_joist_from_controls(brindlast& joist) noexcept = 0;
+  // regenerates it. Never throws: an error is shown (or kept), not passed
+  // on. Answers why the rebuild stopped (the error's text, which names the
+  // input at fault: `Quantity "2.5" is not a whole number`); empty when it
+  // worked.
+  virtual std::string update_joist_from_controls(brindlast& joist) noexcept = 0;
   // Shows the report of the joist in its current state.
   virtual void print_preview() = 0;
   // Asks the desktop to open the file with its default application; the

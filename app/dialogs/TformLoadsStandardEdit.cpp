@@ -20,7 +20,6 @@
 #include "joist/maximize_load.h"
 #include "stdplus/scope_exit.h"
 #include "stdplus/state_manager.h"
-#include "vcl/SysUtils.h"
 #include "vcl/qt/Application.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogs.h"
@@ -41,6 +40,14 @@ QWidget* page(const char* name) {
 // search name them.
 const char* const load_names[] = {"Top Chord Live Load", "Top Chord Dead Load", "Bottom Chord Live Load",
                                   "Bottom Chord Dead Load"};
+
+// The main window's rebuild stopped (a box it refuses: `Quantity "2.5" is
+// not a whole number`): the passes still hold an earlier load, so no
+// analysis says anything of the value tried.
+class rebuild_stopped : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // The place of load in the joist's load list; -1 when it is not there.
 int index_in(const brindlast::brindlast& joist, const brindlast::load_spec* load) {
@@ -95,6 +102,10 @@ TformLoadsStandardEdit::TformLoadsStandardEdit(brindlast::load_standard* spec, b
   StaticText1 = make_label("StaticText1", QStringLiteral("Max. Iterations:"));
   spinMaxIterations = new vex_bcb::TVexSpinEdit;
   spinMaxIterations->setObjectName(QStringLiteral("spinMaxIterations"));
+  // A search takes one step at least: a count below 1 is refused as any
+  // other text the box cannot hold.
+  spinMaxIterations->SetMinValue(1);
+  spinMaxIterations->SetMinValueEnforced(true);
   spinMaxIterations->SetValue(32);
   btnMaximizeLoads = make_button("btnMaximizeLoads", QStringLiteral("Maximize Loads"));
   pbAutomaticLoading = new QProgressBar;
@@ -128,16 +139,16 @@ TformLoadsStandardEdit::TformLoadsStandardEdit(brindlast::load_standard* spec, b
   }
   // A load not yet in the joist would never be tried by the analyses.
   m_index = index_in(current_joist(), m_spec);
-  connect(spinMaxIterations, &QLineEdit::textChanged, this, [this] {
-    if (!m_searching) offer_maximize();
-  });
+  // Judged as typed, also while a search runs (which goes on with the
+  // count it started with).
+  connect(spinMaxIterations, &QLineEdit::textChanged, this, [this] { offer_maximize(); });
   offer_maximize();
 }
 
 void TformLoadsStandardEdit::offer_maximize() {
   const bool count = spinMaxIterations->HeldValue().has_value();
   show_valid(spinMaxIterations, count);
-  btnMaximizeLoads->setEnabled(count && m_index >= 0);
+  btnMaximizeLoads->setEnabled(count && m_index >= 0 && !m_searching);
 }
 
 int TformLoadsStandardEdit::chosen_load() const {
@@ -241,14 +252,29 @@ void TformLoadsStandardEdit::btnMaximizeLoadsClick() {
   if (!m_rebuild) throw std::runtime_error("can't maximize loads from this version of the software.  sorry");
   if (m_searching) return;
   const int which = chosen_load();
-  // Off while the count is no whole number, which would run another count.
+  // Off while the count is no whole number of 1 or more, which would run
+  // another count.
   const std::optional<int> count = spinMaxIterations->HeldValue();
   if (!count) return;
   const int steps = *count;
-  if (steps < 0) throw EInvalidOperation("TProgressBar property out of range");
   pbAutomaticLoading->setMaximum(steps);
   pbAutomaticLoading->setMinimum(0);
-  const std::optional<std::string> failure = search(which, steps);
+  const long double start = load_value(which);
+  const bool searched_before = m_searched;
+  std::optional<std::string> failure;
+  try {
+    failure = search(which, steps);
+  } catch (const rebuild_stopped& stopped) {
+    // No largest passing load from passes that were not rebuilt: the load
+    // gets back its value, and the search says why it stopped.
+    set_load_value(which, start);
+    m_searched = searched_before;
+    vcl::message_box(QStringLiteral("The joist cannot be rebuilt: ") + vcl::to_QString(stopped.what()) +
+                         QStringLiteral("\nMaximize Loads stopped; the ") + QString::fromLatin1(load_names[which]) +
+                         QStringLiteral(" keeps ") + magnitude_text(start) + QStringLiteral(" psf."),
+                     QStringLiteral("Maximize Loads"), vcl::MsgButtons::Ok, vcl::MsgIcon::Warning);
+    return;
+  }
   if (!failure) {
     show_load(which);
     return;
@@ -278,7 +304,13 @@ std::optional<std::string> TformLoadsStandardEdit::search(int which, int steps) 
     pbAutomaticLoading->setValue(step);
     vcl::process_messages();
   };
-  calls.rebuild = [this] { m_rebuild(); };
+  calls.rebuild = [this] {
+    try {
+      m_rebuild();
+    } catch (const std::exception& e) {
+      throw rebuild_stopped(e.what());
+    }
+  };
   calls.analyze = [this] { return analyze_joist(); };
   calls.first_failure = [] { return brindlast::first_failure_text(current_joist()); };
   return brindlast::maximize_load(load_value(which), steps, calls);

@@ -6,9 +6,12 @@
 // on one of the four between 0 and 30 times its value (5000 for a zero
 // load) that rebuilds and analyses the main window's current joist at every
 // step, and keeps the largest value that passed. When no value passes, not
-// even 0, it says so with the first failure and changes nothing. Its
+// even 0, it says so with the first failure and changes nothing; when the
+// main window's rebuild stops (a General page box it refuses), it ends,
+// says so with the rebuild's reason and leaves the load as it was. Its
 // analyses run with the main window busy. Max. Iterations takes whole
-// numbers only: another text is red and Maximize Loads stays off.
+// numbers of 1 or more only: another text is red and Maximize Loads stays
+// off.
 
 #include <QString>
 #include <array>
@@ -40,7 +43,8 @@ class TformLoadsStandardEdit : public spec_edit_dialog {
   TformLoadsStandardEdit(brindlast::load_standard* spec, bool show_advanced);
 
   // The main window's rebuild, called at every step of the search; unset,
-  // the search refuses to run.
+  // the search refuses to run. It throws when it stops, with the reason
+  // that names the box at fault.
   std::function<void()> m_rebuild;
 
   void btnOkClick();
@@ -99,9 +103,10 @@ class TformLoadsStandardEdit : public spec_edit_dialog {
   // pointed at the load in the joist again, also when the analysis raises.
   bool analyze_once();
   void find_load_again();
-  // Max. Iterations is red while its text is no whole number (2.5, a number
-  // past the range, no number); Maximize Loads is on only with a count to
-  // run and the load in the joist.
+  // Max. Iterations is red while its text is no whole number of 1 or more
+  // (2.5, 0, -5, a number past the range, no number), also while a search
+  // runs; Maximize Loads is on only with a count to run, the load in the
+  // joist and no search running.
   void offer_maximize();
 
   brindlast::load_standard* m_spec;

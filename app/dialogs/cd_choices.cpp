@@ -60,6 +60,10 @@ bool cap_cd(QComboBox* box) {
   long double x = held_cd(box);
   if (x > 1.6L) {
     box->setEditText(QStringLiteral("1.6 - Maximum Cd allowed"));
+    // The cap's text stands selected: the designer's next key replaces it
+    // whole rather than adding to it (99 typed key by key is capped twice,
+    // never "1.6 - Maximum Cd allowed9").
+    if (QLineEdit* edit = box->lineEdit()) edit->selectAll();
     x = 1.6L;
   }
   return !brindlast::cd_other_than_one(x);

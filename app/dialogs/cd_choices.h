@@ -32,8 +32,8 @@ void fill_cd_box(QComboBox* box, const std::string& cd_text, long double cd, con
 long double held_cd(const QComboBox* box);
 
 // The Cd change rule's first step, on held_cd: a Cd above 1.6 becomes
-// "1.6 - Maximum Cd allowed", a change of Cd like any other, so the rule
-// goes on with 1.6. Returns whether the Cd, capped, is 1 (not
+// "1.6 - Maximum Cd allowed", selected so that the next key typed replaces
+// it, a change of Cd like any other, so the rule goes on with 1.6. Returns whether the Cd, capped, is 1 (not
 // cd_other_than_one, the joist's own rule): the dialog then offers the
 // dead loads, and takes them away for any other.
 bool cap_cd(QComboBox* box);

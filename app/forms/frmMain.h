@@ -106,12 +106,17 @@ class TformMain : public QMainWindow {
   // Writes the General page into the joist and regenerates it, then
   // refreshes the status panels, the list counts and the drawing. An error
   // is shown in the status bar ("<ERROR: " text ">"), the span and depth
-  // inputs turn red and the error is thrown on.
+  // inputs turn red (for a box of whole numbers that stopped it, that box)
+  // and the error is thrown on. Its callers learn that it stopped: a
+  // load's dialog gets it as its rebuild (Maximize Loads says it stopped,
+  // naming the box), the commands and the item dialogs' OK show the error.
   void UpdateJoistFromControls();
-  // The same rebuild for callers that must not see its error (the standard
-  // loads dialog's Maximize Loads, the concentrated-live-load scan): the
-  // error stays in the status bar and the call returns normally.
-  void UpdateJoistFromControlsNoThrow() noexcept;
+  // The same rebuild for callers that must not see its error thrown (the
+  // concentrated-live-load scan, a box of whole numbers whole again, a
+  // template folder chosen): the error stays in the status bar and the
+  // call answers its text (empty when the rebuild worked), so that a
+  // caller can say the rebuild stopped and why.
+  std::string UpdateJoistFromControlsNoThrow() noexcept;
   // Installs a joist (the window owns it from now on); the previous joist
   // is destroyed last. Nothing is pointed at in the new joist: the hovered
   // node and member are cleared, and so is the cursor panel.

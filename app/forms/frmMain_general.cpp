@@ -271,6 +271,9 @@ void TformMain::editTrimChange(QObject* sender) {
   bool wrong = t < 0.0L || t > 12.0L || mismatch;
   try {
     UpdateJoistFromControls();
+  } catch (const whole_number_refused&) {
+    // The rebuild stopped at a box of whole numbers before the trims were
+    // read: that box is the one shown at fault, not this one.
   } catch (const std::exception&) {
     wrong = true;
   }
@@ -376,8 +379,11 @@ void TformMain::UpdateJoistFromControls() {
   m_node_window->hide();
   m_member_window->hide();
   ForgetPointedAt();
-  // A box of whole numbers whose text it cannot hold stops the rebuild, and
-  // is the one shown at fault.
+  // A box of whole numbers whose text it cannot hold stops the rebuild
+  // before anything reaches the joist, and is the one shown at fault. The
+  // quantity box is read with the spacing "NONE" too: the report's Qty
+  // comes from it whatever the spacing, so a text it cannot hold stops the
+  // save and the analysis alike under every spacing.
   m_refused_box = nullptr;
   const auto whole = [this](vex_bcb::TVexSpinEdit* box) {
     m_refused_box = box;
@@ -385,13 +391,22 @@ void TformMain::UpdateJoistFromControls() {
     m_refused_box = nullptr;
     return number;
   };
+  // A length box's text as the joist takes it; one that is not a length
+  // is refused naming the box (`Span "12'x" is not a length`).
+  const auto length = [](const char* name, const vex_bcb::TVexLengthEdit* box) {
+    const std::string text = box->GetLengthSpec().str();
+    static_cast<void>(brindlast::length_field(name, text));
+    return text;
+  };
   try {
+    const long double orientation = whole(spinFloorOrientation);
+    const long double quantity = whole(spinJoistCount);
     m_joist->set_floor_x(vcl::text_to_store(editFloorX));
     m_joist->set_floor_y(vcl::text_to_store(editFloorY));
-    m_joist->set_orientation(whole(spinFloorOrientation));
-    m_joist->set_span(editSpan->GetLengthSpec().str());
-    m_joist->set_left_trim(editTrimLeft->GetLengthSpec().str());
-    m_joist->set_right_trim(editTrimRight->GetLengthSpec().str());
+    m_joist->set_orientation(orientation);
+    m_joist->set_span(length("Span", editSpan));
+    m_joist->set_left_trim(length("Left Trim", editTrimLeft));
+    m_joist->set_right_trim(length("Right Trim", editTrimRight));
     m_joist->set_depth(vcl::to_AnsiString(cboDepth->currentText()).str());
     if (cboSpacing->currentIndex() == 0 && cboSpacing->currentText() == cboSpacing->itemText(0)) {
       // "NONE": the joist stands alone.
@@ -399,7 +414,7 @@ void TformMain::UpdateJoistFromControls() {
       m_joist->set_quantity(1);
     } else {
       m_joist->set_spacing(vcl::to_AnsiString(cboSpacing->currentText()).str());
-      m_joist->set_quantity(static_cast<unsigned>(whole(spinJoistCount)));
+      m_joist->set_quantity(static_cast<unsigned>(quantity));
     }
     m_joist->regenerate(m_config->template_files());
 
@@ -435,14 +450,17 @@ void TformMain::UpdateJoistFromControls() {
   }
 }
 
-void TformMain::UpdateJoistFromControlsNoThrow() noexcept {
+std::string TformMain::UpdateJoistFromControlsNoThrow() noexcept {
   try {
     UpdateJoistFromControls();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // Shown in the status bar by the rebuild.
+    return e.what();
   } catch (...) {
     ShowStatusMessage("<ERROR: unrecognized exception caught>");
+    return "unrecognized exception caught";
   }
+  return std::string();
 }
 
 void TformMain::ShowStatusMessage(const std::string& text) {

@@ -31,7 +31,7 @@ void TformMain::OnLoadAdd(QObject* sender) {
   if (m_busy || action == nullptr) return;
   std::unique_ptr<brindlast::load_spec> spec = CreateLoadSpec(LoadSpecFactory(), action->Tag());
   if (m_programmatic_change ||
-      spec->edit(m_config->advanced_load_commands(), [this] { UpdateJoistFromControlsNoThrow(); }))
+      spec->edit(m_config->advanced_load_commands(), [this] { UpdateJoistFromControls(); }))
     m_joist->add_load(std::move(spec));
 }
 
@@ -58,7 +58,7 @@ void TformMain::actSupportPropertiesExecute(QObject*) {
 void TformMain::actLoadPropertiesExecute(QObject*) {
   const int index = lvLoads->SelectedIndex();
   if (m_busy || index < 0 || m_joist->embedded_template()) return;
-  if (!m_joist->load(index)->edit(m_config->advanced_load_commands(), [this] { UpdateJoistFromControlsNoThrow(); }))
+  if (!m_joist->load(index)->edit(m_config->advanced_load_commands(), [this] { UpdateJoistFromControls(); }))
     return;
   MarkModified();
   UpdateJoistFromControls();

@@ -16,8 +16,8 @@ void main_window_scan_host::request_cancel() { m_window.actJoistAnalyzeCancelExe
 
 void main_window_scan_host::repaint_frame() { m_window.PaintFrame->repaint(); }
 
-void main_window_scan_host::update_joist_from_controls(brindlast::brindlast&) noexcept {
-  m_window.UpdateJoistFromControlsNoThrow();
+std::string main_window_scan_host::update_joist_from_controls(brindlast::brindlast&) noexcept {
+  return m_window.UpdateJoistFromControlsNoThrow();
 }
 
 void main_window_scan_host::print_preview() { m_window.PreviewReport(); }

@@ -4,7 +4,7 @@
 // The concentrated-live-load scan's host in the desktop program: it pumps
 // the application's events, takes the cancel request from the main window
 // and sets it there, repaints the main window's drawing, rebuilds the joist
-// from the window's inputs (without passing an error on), runs the window's
+// from the window's inputs (answering the error, not passing it on), runs the window's
 // print preview, asks the desktop to open a file, and opens the progress
 // window at the lower right corner of the main window. The analysis command
 // installs one for its run.
@@ -22,8 +22,9 @@ class main_window_scan_host : public brindlast::scan_host {
   bool cancel_requested() const override;
   void request_cancel() override;
   void repaint_frame() override;
-  // Rebuilds the window's own joist (the one the scan works on).
-  void update_joist_from_controls(brindlast::brindlast& joist) noexcept override;
+  // Rebuilds the window's own joist (the one the scan works on); answers
+  // the rebuild's error, as the window's message panel shows it.
+  std::string update_joist_from_controls(brindlast::brindlast& joist) noexcept override;
   void print_preview() override;
   void open_file(const std::string& path) override;
   std::unique_ptr<brindlast::scan_progress> open_progress() override;

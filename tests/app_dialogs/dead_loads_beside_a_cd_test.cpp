@@ -415,6 +415,46 @@ TEST_F(DeadLoadsBesideACd, ACappedCdIsSavedWithoutTheDeadLoad) {
   EXPECT_EQ(error_texts(), std::vector<std::string>{});
 }
 
+// The cap replaces the Cd's text: 99 typed key by key over a load's Cd
+// (the first 9 capped, the second typed over the cap) leaves the cap's
+// text alone, never "1.6 - Maximum Cd allowed9", and the save writes it so.
+// Every dialog whose Cd box caps: the uniform and the concentrated load's.
+TEST_F(DeadLoadsBesideACd, NinetyNineTypedKeyByKeyLeavesTheCapAlone) {
+  const QString cap = QStringLiteral("1.6 - Maximum Cd allowed");
+  struct row {
+    const char* kind;
+    std::vector<std::string> lines;
+  };
+  const row rows[] = {
+      {"1", {"Cd_Text=1.0", "Chord=1", "End=0", "From=0", "LiveMagnitude=40", "To=20'"}},
+      {"3", {"Cd_Text=1.0", "Chord=1", "End=0", "LiveMagnitude=500", "Point=1", "Position=10'"}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.kind);
+    const std::string file = folder.write("capped_" + std::string(r.kind) + ".jdf", sample_with(r.kind, r.lines));
+    window->LoadJoistFile(AnsiString(file), false);
+    std::vector<std::string> shown;
+    test_support::modal_user user([&](QDialog& dialog) {
+      QLineEdit* cd = child<QComboBox>(dialog, "cboCd")->lineEdit();
+      cd->setFocus();
+      cd->selectAll();
+      for (const Qt::Key key : {Qt::Key_9, Qt::Key_9}) {
+        QTest::keyClick(cd, key);
+        shown.push_back(cd->text().toStdString());
+      }
+      if (r.kind == std::string("1")) review_picture(dialog, QStringLiteral("formLoadUniformEdit_99_typed_key_by_key"));
+      child<QAbstractButton>(dialog, "btnOk")->click();
+    });
+    window->lvLoads->SetSelectedIndex(1);
+    window->actLoadProperties->trigger();
+    ASSERT_EQ(user.runs, 1);
+    EXPECT_EQ(shown, (std::vector<std::string>{cap.toStdString(), cap.toStdString()}));
+    window->actJoistSave->trigger();
+    EXPECT_EQ(keys_of(test_support::temp_folder::read_file(file)).at("[Loads/1] Cd_Text"), cap.toStdString());
+  }
+  EXPECT_EQ(error_texts(), std::vector<std::string>{});
+}
+
 // A Cd other than 1 is any Cd but exactly 1, in both dialogs as in the
 // joist's passes (such a load is temporary). A Cd within 0.001 of 1 is
 // shown as it is, not as the list's 1.0: the uniform load's dead loads

@@ -2,6 +2,8 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QObject>
+#include <QPalette>
+#include <QTest>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -397,28 +399,83 @@ TEST_F(MaximizeLoads, CancelRestoresTheOpeningValue) {
 }
 
 TEST_F(MaximizeLoads, BoundsStepsAndRefusals) {
-  // 0 iterations: no step, the box rewritten with the unchanged value.
+  // A count below 1 is refused as any other text the box cannot hold: red,
+  // Maximize Loads off, and a search asked for all the same runs no step,
+  // changes nothing and never reaches the progress bar.
   auto dialog = dialog_on_the_joist();
+  auto* count = child<vex_bcb::TVexSpinEdit>(*dialog, "spinMaxIterations");
+  auto* progress = child<QProgressBar>(*dialog, "pbAutomaticLoading");
   child<QLineEdit>(*dialog, "editTopLive")->setText(QStringLiteral("77"));
-  child<vex_bcb::TVexSpinEdit>(*dialog, "spinMaxIterations")->SetValue(0);
-  dialog->btnMaximizeLoadsClick();
-  EXPECT_EQ(rebuilds, 0);
-  EXPECT_EQ(child<QProgressBar>(*dialog, "pbAutomaticLoading")->maximum(), 0);
-  EXPECT_EQ(child<QLineEdit>(*dialog, "editTopLive")->text(), "40");
-
-  // A negative count raises before the first step.
-  child<vex_bcb::TVexSpinEdit>(*dialog, "spinMaxIterations")->SetValue(-1);
-  child<QAbstractButton>(*dialog, "btnMaximizeLoads")->click();
-  EXPECT_EQ(rebuilds, 0);
-  EXPECT_EQ(standard().top_live(), 40);
-  ASSERT_EQ(dialogs.errors().size(), 1u);
+  for (const char* text : {"0", "-1"}) {
+    SCOPED_TRACE(text);
+    count->setText(QString::fromLatin1(text));
+    EXPECT_EQ(count->palette().color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_FALSE(enabled(*dialog, "btnMaximizeLoads"));
+    dialog->btnMaximizeLoadsClick();
+    EXPECT_EQ(rebuilds, 0);
+    EXPECT_EQ(progress->maximum(), 100);
+    EXPECT_EQ(child<QLineEdit>(*dialog, "editTopLive")->text(), "77");
+    EXPECT_EQ(standard().top_live(), 40);
+  }
+  EXPECT_TRUE(dialogs.boxes.empty());
+  // The arrows stop at the smallest count.
+  count->SetValue(1);
+  count->DownClick(count);
+  EXPECT_EQ(count->text(), "1");
+  EXPECT_TRUE(enabled(*dialog, "btnMaximizeLoads"));
 
   // Without the rebuild there is no search.
   dialog->m_rebuild = nullptr;
   child<QAbstractButton>(*dialog, "btnMaximizeLoads")->click();
-  ASSERT_EQ(dialogs.errors().size(), 2u);
-  EXPECT_EQ(error_texts()[1], "can't maximize loads from this version of the software.  sorry");
+  ASSERT_EQ(dialogs.errors().size(), 1u);
+  EXPECT_EQ(error_texts()[0], "can't maximize loads from this version of the software.  sorry");
   EXPECT_EQ(standard().top_live(), 40);
+}
+
+// Max. Iterations typed while the search runs (the search lets the dialog
+// take the designer's keys at every step): the search goes on with the
+// count it started with; the box is judged as typed, red at once for a
+// count it cannot hold, and Maximize Loads comes back after the search
+// only for a count it can.
+TEST_F(MaximizeLoads, MaxIterationsTypedDuringASearch) {
+  auto dialog = dialog_on_the_joist();
+  open(*dialog);
+  dialog->tabs->setCurrentWidget(dialog->tabAdvanced);
+  auto* count = dialog->spinMaxIterations;
+  const auto shown_red = [count] { return count->palette().color(QPalette::Base) == QColor(255, 0, 0); };
+  struct row {
+    const char* typed;
+    bool taken;
+  };
+  for (const row& r : {row{"-5", false}, row{"0", false}, row{"2.5", false}, row{"2", true}}) {
+    SCOPED_TRACE(r.typed);
+    standard().set_top_live(40);
+    count->SetValue(3);
+    std::vector<int> steps;
+    bool red_as_typed = false;
+    bool off_as_typed = false;
+    dialog->m_rebuild = [&] {
+      const int step = dialog->pbAutomaticLoading->value();
+      if (steps.empty()) {
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QString::fromLatin1(r.typed));
+        red_as_typed = shown_red();
+        off_as_typed = !dialog->btnMaximizeLoads->isEnabled();
+      }
+      if (steps.empty() || steps.back() != step) steps.push_back(step);
+      window->UpdateJoistFromControlsNoThrow();
+    };
+    dialog->btnMaximizeLoads->click();
+    ASSERT_EQ(count->text().toStdString(), r.typed);
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(dialog->pbAutomaticLoading->maximum(), 3);
+    EXPECT_EQ(red_as_typed, !r.taken);
+    EXPECT_TRUE(off_as_typed);
+    EXPECT_EQ(shown_red(), !r.taken);
+    EXPECT_EQ(dialog->btnMaximizeLoads->isEnabled(), r.taken);
+  }
+  EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 // A load not yet in the joist cannot be maximised: its analyses would never

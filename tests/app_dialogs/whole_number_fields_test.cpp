@@ -194,23 +194,38 @@ TEST_F(WholeNumberFields, NothingButWhatTheFieldShowsIsEverSaved) {
   }
 }
 
-// The standard loads dialog's Max. Iterations: a text it cannot hold is
-// red and Maximize Loads is off until it holds a whole number again; a
-// negative count stays the search's own error.
+// The standard loads dialog's Max. Iterations: a text it cannot hold, a
+// count below 1 among them, is red and Maximize Loads is off until it holds
+// a whole number of 1 or more again; a search asked for meanwhile runs
+// nothing and raises nothing (no progress bar out of range).
 TEST_F(WholeNumberFields, MaxIterationsTakesOnlyWholeNumbers) {
   auto& standard = dynamic_cast<brindlast::load_standard&>(*joist().load(0));
   TformLoadsStandardEdit dialog(&standard, true);
-  dialog.m_rebuild = [this] { window->UpdateJoistFromControlsNoThrow(); };
+  int rebuilds = 0;
+  dialog.m_rebuild = [&] {
+    ++rebuilds;
+    window->UpdateJoistFromControlsNoThrow();
+  };
   open(dialog);
   dialog.tabs->setCurrentWidget(dialog.tabAdvanced);
-  for (const char* text : {"1500.5", "1500.0", "3000000000", "abc", "", "-5", "12"}) {
+  for (const char* text : {"1500.5", "1500.0", "3000000000", "abc", "", "-5", "0", "12"}) {
     SCOPED_TRACE(text);
-    const bool taken = std::string(text) == "-5" || std::string(text) == "12";
+    const bool taken = std::string(text) == "12";
     enter(dialog.spinMaxIterations, QString::fromLatin1(text));
     EXPECT_EQ(shown_red(dialog.spinMaxIterations), !taken);
     EXPECT_EQ(dialog.btnMaximizeLoads->isEnabled(), taken);
+    if (taken) continue;
+    dialog.btnMaximizeLoads->click();
+    dialog.btnMaximizeLoadsClick();
+    EXPECT_EQ(rebuilds, 0);
+    if (std::string(text) == "-5") {
+      const QString folder_path = QStringLiteral(BRINDLAST_REVIEW_DIR "/dialogs");
+      ASSERT_TRUE(QDir().mkpath(folder_path));
+      EXPECT_TRUE(dialog.grab().save(folder_path + "/refused_spinMaxIterations_below_1.png"));
+    }
   }
   EXPECT_EQ(error_texts(), std::vector<std::string>{});
+  EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 // For review: each kind of whole-number field holding a text it refuses.

@@ -36,9 +36,11 @@
 #include "vcl/qt/Printer.h"
 #include "vcl/qt/dialogs.h"
 #include "vex_bcb/TAlignedButton.h"
+#include "vex_bcb/TGroupPanel.h"
 #include "vex_bcb/TVexLengthEdit.h"
 #include "vex_bcb/TVexPrintPreview.h"
 #include "vex_bcb/TVexSpinCombo.h"
+#include "vex_bcb/TVexSpinEdit.h"
 #include "vex_bcb/TfrmVexPrintPreview.h"
 
 namespace {
@@ -393,6 +395,45 @@ TEST_F(AnalyzeCommand, CancelInTheProgressWindowEndsTheScanSilentlyAndRestoresTh
   window->actJoistAnalyzeExecute(window.get());
   EXPECT_FALSE(window->IsCancelRequested());
   EXPECT_EQ(preview.runs, 1);
+}
+
+// A box typed during the scan with a text the joist refuses (the floor
+// orientation, which stays open while the window is busy) stops the
+// rebuild that ends the scan, which would give its results their passes:
+// the analysis ends there naming the box, with no report of passes that
+// were not rebuilt and no failure log.
+TEST_F(AnalyzeCommand, AnOrientationRefusedDuringTheScanEndsTheAnalysisNamingIt) {
+  add_cll("3'");
+  window->pnlFloorPosition->setVisible(true);
+  const std::vector<cursor_state> before = cursors_of(*window);
+  modal_user preview([](QDialog& dialog) { dialog.reject(); });
+  bool typed = false;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (typed) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* progress = dynamic_cast<TformProgressConcentratedLiveLoad*>(w);
+      if (progress == nullptr || !progress->isVisible()) continue;
+      QLineEdit* box = window->spinFloorOrientation;
+      ASSERT_TRUE(box->isEnabled());
+      box->selectAll();
+      QTest::keyClicks(box, QStringLiteral("-5"));
+      typed = true;
+    }
+  });
+  user.start(0);
+  window->actJoistAnalyze->trigger();
+  user.stop();
+
+  EXPECT_TRUE(typed);
+  EXPECT_EQ(preview.runs, 0);
+  EXPECT_EQ(test_support::error_texts(dialogs),
+            std::vector<std::string>{"The joist could not be rebuilt after the concentrated live load scan: "
+                                     "Orientation \"-5\" is less than 0"});
+  EXPECT_EQ(panel(7), "<ERROR: Orientation \"-5\" is less than 0>");
+  EXPECT_TRUE(joist().passes().empty());
+  EXPECT_FALSE(fs::exists(failure_log()));
+  expect_idle(before);
 }
 
 TEST_F(AnalyzeCommand, StepPausesAfterEachPositionAndCancelWhilePausedEndsAfterTheNext) {

@@ -343,7 +343,7 @@ class recording_host : public brindlast::scan_host {
   bool cancel_requested() const override { return cancels > 0; }
   void request_cancel() override { ++cancels; }
   void repaint_frame() override {}
-  void update_joist_from_controls(brindlast::brindlast&) noexcept override {}
+  std::string update_joist_from_controls(brindlast::brindlast&) noexcept override { return {}; }
   void print_preview() override { previews_paused.push_back(progress && progress->paused()); }
   void open_file(const std::string& path) override { opened.push_back(path); }
   std::unique_ptr<brindlast::scan_progress> open_progress() override { return nullptr; }

@@ -160,8 +160,8 @@ TEST_F(MainWindow, QuantityWaitsForTheNextRebuild) {
 
 TEST_F(MainWindow, ASpanThatDoesNotParse) {
   window->editSpan->setText("abc");
-  EXPECT_EQ(panel(7), "<ERROR: invalid length specification>");
-  EXPECT_EQ(window->StatusBar->toolTip(), "<ERROR: invalid length specification>");
+  EXPECT_EQ(panel(7), "<ERROR: Span \"abc\" is not a length>");
+  EXPECT_EQ(window->StatusBar->toolTip(), "<ERROR: Span \"abc\" is not a length>");
   EXPECT_TRUE(red(window->editSpan));
   EXPECT_TRUE(red(window->cboDepth));
   EXPECT_TRUE(dialogs.boxes.empty());
@@ -173,7 +173,8 @@ TEST_F(MainWindow, ASpanThatDoesNotParse) {
   EXPECT_TRUE(normal(window->cboDepth));
 }
 
-// The rebuild throws on; its wrapper keeps the error in the status bar.
+// The rebuild throws on; its wrapper keeps the error in the status bar and
+// answers its text, empty once the rebuild works.
 TEST_F(MainWindow, TheRebuildThrowsAndItsWrapperDoesNot) {
   window->editSpan->blockSignals(true);
   window->editSpan->setText("40'");
@@ -182,8 +183,11 @@ TEST_F(MainWindow, TheRebuildThrowsAndItsWrapperDoesNot) {
   const QString error = panel(7);
   EXPECT_TRUE(error.startsWith("<ERROR: ")) << error.toStdString();
   window->ShowStatusMessage("");
-  window->UpdateJoistFromControlsNoThrow();
+  const std::string stopped = window->UpdateJoistFromControlsNoThrow();
   EXPECT_EQ(panel(7), error);
+  EXPECT_EQ("<ERROR: " + stopped + ">", error.toStdString());
+  window->editSpan->setText("12'");
+  EXPECT_EQ(window->UpdateJoistFromControlsNoThrow(), "");
 }
 
 TEST_F(MainWindow, DepthChoosesTheTemplate) {

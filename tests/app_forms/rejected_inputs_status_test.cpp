@@ -101,6 +101,13 @@ TEST_F(RejectedInputs, AWholeNumberBoxStopsTheRebuildUntilItIsWholeAgain) {
   EXPECT_EQ(panel(1), "");
   EXPECT_FALSE(red(window->editSpan));
   EXPECT_EQ(joist().quantity(), 3u);
+  // A trim typed meanwhile that adds up (14' has no trim) is not the box
+  // at fault: the quantity box stays the one named.
+  type(window->editTrimLeft, QStringLiteral("0"));
+  EXPECT_FALSE(red(window->editTrimLeft));
+  EXPECT_FALSE(red(window->editTrimRight));
+  EXPECT_TRUE(red(quantity));
+  EXPECT_EQ(panel(7), "<ERROR: Quantity \"2.5\" is not a whole number>");
 
   // A number below the box's minimum is refused alike.
   type(quantity, QStringLiteral("-5"));

@@ -1,6 +1,8 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
+#include <exception>
+#include <string>
 
 #include "app/forms/TListView.h"
 #include "joist/load_standard.h"
@@ -168,22 +170,30 @@ TEST_F(SpecLists, AddOfAKindWithoutADialogAddsNothing) {
   EXPECT_EQ(joist().loads_count(), 1);
 }
 
-// A load's editor gets the Show Advanced Load Commands option and a
-// rebuild that never throws.
-TEST_F(SpecLists, LoadEditorGetsTheOptionAndAQuietRebuild) {
+// A load's editor gets the Show Advanced Load Commands option and the
+// window's rebuild, which tells the editor when it stopped and why (the
+// search of the standard loads dialog must not go on from passes that
+// were not rebuilt).
+TEST_F(SpecLists, LoadEditorGetsTheOptionAndARebuildThatSaysItStopped) {
   bool shown_advanced = false;
+  std::string stopped;
   brindlast::set_load_edit_hook(1, [&](brindlast::load_spec&, bool show_advanced, std::function<void()> rebuild) {
     shown_advanced = show_advanced;
     formMain->editSpan->blockSignals(true);
     formMain->editSpan->setText("abc");
     formMain->editSpan->blockSignals(false);
-    rebuild();
+    try {
+      rebuild();
+    } catch (const std::exception& e) {
+      stopped = e.what();
+    }
     return false;
   });
   window->actOptionAdvancedLoadCommands->trigger();
   window->actLoadUniform->trigger();
   EXPECT_TRUE(shown_advanced);
-  EXPECT_EQ(panel(7), "<ERROR: invalid length specification>");
+  EXPECT_EQ(stopped, "Span \"abc\" is not a length");
+  EXPECT_EQ(panel(7), "<ERROR: Span \"abc\" is not a length>");
   EXPECT_TRUE(dialogs.errors().empty());
 }
 

@@ -124,6 +124,22 @@ TEST(ConformanceReport, NewJoistWithAFailingScan) {
   expect_lines(describe(lines), "new_joist_scan_verbose_off.txt");
 }
 
+// The scan's Start and Stop are the analysis's own and no file keeps them:
+// a report of a scan over part of the joist says which part, in the first
+// line of the scan's note (the new joist's scan from 3' to 6', a foot
+// apart: the positions 3', 4', 5' and 6').
+TEST(ConformanceReport, AScanOverPartOfTheJoistNamesItsPositions) {
+  auto scan = std::make_unique<brindlast::advanced_concentrated_live_load>();
+  scan->set_scan_start("3'");
+  scan->set_scan_stop("6'");
+  scan->set_scan_increment("1'");
+  const auto joist = analysed_new_joist_with(std::move(scan));
+  std::vector<std::string> notes;
+  for (const std::string& line : design_considerations(*joist, true))
+    if (line.find("|- Concentrated Live Loads have been considered") != std::string::npos) notes.push_back(line);
+  expect_lines(notes, "new_joist_scan_range_note.txt");
+}
+
 // The new joist judged at L/5000 in the live-load pass: that pass alone
 // fails, and the conformance statements of the DL pass are denied.
 TEST(ConformanceReport, NewJoistFailingOnlyInTheLivePass) {

@@ -59,7 +59,7 @@ const std::string default_note =
 // The scan's note in a pass, or "" when it has none.
 std::string scan_note(const structure::system& pass) {
   for (auto m = pass.messages_begin(); m != pass.messages_end(); ++m)
-    if (m->second.rfind("- Concentrated Live Loads have been considered.", 0) == 0) {
+    if (m->second.rfind("- Concentrated Live Loads have been considered", 0) == 0) {
       EXPECT_EQ(m->first, 9);
       return m->second;
     }
@@ -295,22 +295,31 @@ TEST_F(Scan, EventsArePumpedAtTheFixedPoints) {
   EXPECT_EQ(host.trace, expected);
 }
 
+// The positions scanned, and the first line of the note that reports
+// them: a scan over less than the whole joist (the Start or the Stop not at
+// the ends of the patch's reach) names its first and last positions.
 TEST_F(Scan, PositionsBetweenStartAndStop) {
   struct row {
     const char* start;
     const char* stop;
     const char* increment;
     std::vector<long double> positions;
+    const char* considered;  // after "- Concentrated Live Loads have been considered"
+    const char* side = "2'6";
   };
   // The 12' joist: the patch of 30 in fits up to 114 in.
   const row table[] = {
-      {"-1.0", "-1.0", "1'", every(0, 108, 12)},  // the increment does not divide the range
-      {"60", "30", "10", {30, 40, 50, 60}},       // start and stop swapped
-      {"100", "200", "5", {100, 105, 110}},       // a stop beyond the span: 114
-      {"100", "-5", "7", {100, 107, 114}},        // a negative stop: as far as the patch fits
-      {"-3", "2'", "1'", {0, 12, 24}},            // a negative start: 0
-      {"130", "-1", "1", {114}},                  // a start beyond the last position
-      {"2'6", "3'", "1.5\"", {30, 31.5, 33, 34.5, 36}},
+      {"-1.0", "-1.0", "1'", every(0, 108, 12), "."},  // the increment does not divide the range
+      {"0", "200'", "1'", every(0, 108, 12), "."},     // the ends given, or beyond them
+      {"60", "30", "10", {30, 40, 50, 60}, " at load positions from 2'6\" to 5' only."},  // swapped
+      {"100", "200", "5", {100, 105, 110}, " at load positions from 8'4\" to 9'2\" only."},  // a stop beyond: 114
+      {"100", "-5", "7", {100, 107, 114}, " at load positions from 8'4\" to 9'6\" only."},  // a negative stop
+      {"-3", "2'", "1'", {0, 12, 24}, " at load positions from 0' to 2' only."},       // a negative start: 0
+      {"130", "-1", "1", {114}, " at load position 9'6\" only."},  // a start beyond the last position
+      {"2'6", "3'", "1.5\"", {30, 31.5, 33, 34.5, 36}, " at load positions from 2'6\" to 3' only."},
+      // A patch longer than the joist: its reach runs from 96 in left of
+      // the joist's left end to 0.
+      {"-1.0", "-1.0", "1'", every(-96, 0, 12), ".", "20'"},
   };
   for (const row& r : table) {
     SCOPED_TRACE(std::string(r.start) + " " + r.stop + " " + r.increment);
@@ -320,11 +329,14 @@ TEST_F(Scan, PositionsBetweenStartAndStop) {
     spec->set_scan_start(r.start);
     spec->set_scan_stop(r.stop);
     spec->set_scan_increment(r.increment);
+    spec->set_application_length(r.side);
     scripted_host host(*joist);
     const brindlast::scoped_scan_host install(host);
     joist->analyze();
     EXPECT_EQ(host.positions, r.positions);
     EXPECT_TRUE(all_solved(*joist));
+    const std::string note = scan_note(*joist->passes().front());
+    EXPECT_EQ(note.substr(0, note.find('\n')), std::string("- Concentrated Live Loads have been considered") + r.considered);
   }
 }
 
@@ -527,6 +539,25 @@ TEST_F(Scan, AnErrorInAPositionLeavesTheJoistWithItsOwnLoadsAndPassesItOn) {
   EXPECT_NE(dynamic_cast<brindlast::load_concentrated*>(joist->load(1)), nullptr);
   EXPECT_TRUE(joist->passes().empty());
   EXPECT_EQ(host.trace.back(), "close");
+  EXPECT_FALSE(spec->scan_running());
+}
+
+// A rebuild that stops at the end of the scan (an input the user changed
+// meanwhile that the joist refuses) leaves no passes to report the scan
+// in: the analysis ends naming the host's reason, with the joist's own
+// loads back and no pass solved.
+TEST_F(Scan, ARebuildThatStopsAtTheEndEndsTheAnalysisWithItsReason) {
+  advanced_concentrated_live_load* spec = nullptr;
+  auto joist = joist_with_scan(spec);
+  spec->set_scan_increment("3'");
+  const int loads = joist->loads_count();
+  brindlast::headless_scan_host host(
+      [](brindlast::brindlast&) { throw std::runtime_error("Orientation \"-5\" is less than 0"); });
+  const brindlast::scoped_scan_host install(host);
+  EXPECT_EQ(error_text([&] { joist->analyze(); }),
+            "The joist could not be rebuilt after the concentrated live load scan: Orientation \"-5\" is less than 0");
+  EXPECT_EQ(joist->loads_count(), loads);
+  EXPECT_TRUE(joist->passes().empty());
   EXPECT_FALSE(spec->scan_running());
 }
 

@@ -101,10 +101,14 @@ TEST(ScanHost, HeadlessUpdateKeepsTheErrorInsteadOfThrowing) {
     joist.set_span("12'");
   });
   brindlast::brindlast joist;
-  EXPECT_NO_THROW(host.update_joist_from_controls(joist));
+  // The error is answered as well, so that the scan can say the rebuild
+  // stopped.
+  std::string answered;
+  EXPECT_NO_THROW(answered = host.update_joist_from_controls(joist));
+  EXPECT_EQ(answered, "invalid length specification");
   EXPECT_EQ(host.last_error(), "invalid length specification");
   fail = false;
-  host.update_joist_from_controls(joist);
+  EXPECT_EQ(host.update_joist_from_controls(joist), "");
   EXPECT_EQ(host.last_error(), "");
   EXPECT_EQ(joist.span(), 144);
   EXPECT_EQ(rebuilt, 2);

@@ -89,9 +89,9 @@ class scripted_host : public brindlast::headless_scan_host {
                     (seen.passes.empty() ? "" : seen.passes.front() + (seen.solved ? ".out" : ".in")));
     repaints.push_back(seen);
   }
-  void update_joist_from_controls(brindlast::brindlast& joist) noexcept override {
+  std::string update_joist_from_controls(brindlast::brindlast& joist) noexcept override {
     trace.push_back("update");
-    headless_scan_host::update_joist_from_controls(joist);
+    return headless_scan_host::update_joist_from_controls(joist);
   }
   void print_preview() override {
     trace.push_back("preview");
