@@ -65,9 +65,12 @@ command_of() {
 # numbers in hexadecimal; "->" after N marks a process that waits for the
 # lock). With --kinds, "PID KIND COMMAND": KIND is "update" for a process
 # that holds apt's lock of the package lists alone (it updates them), else
-# "install".
+# "install". The kernel's list is read whole, at once: read a line at a
+# time, it skips a line whenever a lock listed before that line goes
+# meanwhile (on a busy machine other processes take and drop locks all the
+# time), and a holder would be missed.
 install_holders() {
-  local file device inode keys=" " lists_key="" fields id major minor pid key named=" " kinds=() kind
+  local file device inode keys=" " lists_key="" fields id major minor pid key named=" " kinds=() kind locks
   for file in "$admindir/lock-frontend" "$admindir/lock" "${lists%/}/lock" "${archives%/}/lock"; do
     read -r device inode < <(stat -L -c '%D %i' "$file" 2>/dev/null) || continue
     device=$((16#$device))
@@ -76,6 +79,7 @@ install_holders() {
     [ "$file" != "${lists%/}/lock" ] || lists_key=$key
   done
   [ "$keys" != " " ] || return 0
+  locks=$(cat /proc/locks)
   while read -r -a fields; do
     [ "${fields[1]:-}" != "->" ] || continue
     id=${fields[5]:-}
@@ -93,7 +97,7 @@ install_holders() {
     elif [ "$kind" = install ]; then
       kinds[pid]=install
     fi
-  done </proc/locks
+  done <<<"$locks"
   for pid in $named; do
     if [ "${1:-}" = --kinds ]; then
       echo "$pid ${kinds[pid]} $(command_of "$pid")"
