@@ -109,18 +109,36 @@ install_holders() {
 # Lines joined by "; ".
 joined() { paste -sd ';' | sed 's/;/; /g'; }
 
+# Whether a process descends from one of the processes given (their ids,
+# each between blanks).
+descends() {
+  local pid=$1 stat fields
+  while [ "$pid" -gt 1 ]; do
+    { read -r stat <"/proc/$pid/stat"; } 2>/dev/null || return 1
+    read -ra fields <<<"${stat##*) }"
+    pid=${fields[1]}
+    [[ $2 != *" $pid "* ]] || return 0
+  done
+  return 1
+}
 # Waits while another process holds a lock of dpkg or apt, and names each
-# such process once, as it is first seen: "A package install runs" for one
+# such install once, as it is first seen: "A package install runs" for one
 # that installs (or repairs, or fetches packages), "An update of the package
-# lists runs" where all that is seen updates the lists. A process of this
-# script's own is never among them: none of its commands runs meanwhile.
+# lists runs" where all that is seen updates the lists. A process that
+# descends from another holder (the dpkg that an apt-get runs, each of them
+# in turn) is part of that one's install and not named again, nor is one
+# that ended before its command could be read. A process of this script's
+# own is never among them: none of its commands runs meanwhile.
 await_others() {
-  local holders pid what kind command named=" " new
+  local holders pid what kind command named=" " seen new
   while holders=$(install_holders --kinds) && [ -n "$holders" ]; do
-    new=() kind=update
+    new=() kind=update seen=$named
+    while read -r pid _; do seen+="$pid "; done <<<"$holders"
     while read -r pid what command; do
       [[ $named != *" $pid "* ]] || continue
       named+="$pid "
+      [ -n "$command" ] || continue
+      ! descends "$pid" "$seen" || continue
       new+=("$pid $command")
       [ "$what" = update ] || kind=install
     done <<<"$holders"

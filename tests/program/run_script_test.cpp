@@ -853,23 +853,34 @@ TEST_F(RunScript, APackageInstallIsNeverEndedHalfWay) {
 
 // An install that runs when the script needs to install (another's, or one
 // an interrupted run left to finish on its own) is waited for, named in the
-// log once however many of dpkg's and apt's locks it holds, instead of
-// failing with "Could not get lock"; while nothing is needed it is not
-// waited for. The other install is a process that holds dpkg's two locks
-// (as apt-get does) until the test has seen the script wait, or the script
-// end.
+// log once however many of dpkg's and apt's locks it and what it started
+// hold, instead of failing with "Could not get lock"; while nothing is
+// needed it is not waited for. The other install is a process that holds
+// dpkg's frontend lock and a child of it that holds dpkg's lock (as apt-get
+// and the dpkg it runs do) until the test has seen the script wait, or the
+// script end.
 TEST_F(RunScript, ARunningInstallIsWaitedForFirst) {
   as_root(true);
   stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
   struct held_result : run_result {
     bool waits = false;  // the script ran on, the holder still holding, once it had said it waits or ended
     std::string holder;  // the holder's id
+    std::string child;   // the id of its child that holds dpkg's lock
   };
   const auto holding = [&](const std::string& missing) {
     const std::vector<std::string> result = drive(
-        R"(perl -MFcntl=:flock -e 'for (@ARGV[0, 1]) { open(my $f, ">>", $_) or die; flock($f, LOCK_EX) or die; push @held, $f }
+        R"(perl -MFcntl=:flock -e 'open(my $f, ">>", $ARGV[0]) or die; flock($f, LOCK_EX) or die;
+my $child = fork() // die;
+if (!$child) {
+  open(my $g, ">>", $ARGV[1]) or die; flock($g, LOCK_EX) or die;
+  open(my $c, ">", "child.new"); print $c "$$\n"; close($c); rename("child.new", "child");
+  select(undef, undef, undef, 0.05) until -e "release";
+  exit 0;
+}
+select(undef, undef, undef, 0.05) until -e "child";
 open(my $h, ">", "held"); close($h);
-select(undef, undef, undef, 0.05) until -e "release"' ')" +
+select(undef, undef, undef, 0.05) until -e "release";
+waitpid($child, 0)' ')" +
         (admin() / "lock-frontend").string() + "' '" + (admin() / "lock").string() + R"(' &
 holder=$!
 await $holder test -e held
@@ -892,8 +903,10 @@ echo $status $waits $holder >result
     }
     r.err = temp_folder::read_file(m_copy.standard_error());
     r.calls = temp_folder::read_file(log());
+    r.child = temp_folder::read_file((m_copy.folder() / "child").string());
+    r.child = r.child.substr(0, r.child.find('\n'));
     fs::remove(log());
-    for (const char* file : {"held", "release"}) fs::remove(m_copy.folder() / file);
+    for (const char* file : {"held", "release", "child"}) fs::remove(m_copy.folder() / file);
     return r;
   };
   const held_result needed = holding("cmake");
@@ -904,6 +917,10 @@ echo $status $waits $holder >result
   const std::string named = needed.err.substr(said + line.size(), needed.err.find('\n', said) - said - line.size());
   EXPECT_EQ(named.rfind(needed.holder + " perl ", 0), 0u) << named;
   EXPECT_EQ(named.find("; " + needed.holder + " "), std::string::npos) << "named twice: " << named;
+  ASSERT_FALSE(needed.child.empty());
+  EXPECT_EQ(named.find("; " + needed.child + " "), std::string::npos) << "its child named too: " << named;
+  EXPECT_EQ(needed.err.find("which is waited for first: " + needed.child + " "), std::string::npos)
+      << "its child named too: " << needed.err;
   EXPECT_TRUE(needed.waits) << "the script ended while the other install held dpkg's locks";
   EXPECT_EQ(needed.err.find("Could not get lock"), std::string::npos) << needed.err;
   EXPECT_NE(needed.calls.find("called: apt-get install -y -qq --no-install-recommends cmake\n"), std::string::npos)
