@@ -110,11 +110,15 @@ install_holders() {
 joined() { paste -sd ';' | sed 's/;/; /g'; }
 
 # Whether a process descends from one of the processes given (their ids,
-# each between blanks).
+# each between blanks), or has ended meanwhile (there is nothing to name).
 descends() {
-  local pid=$1 stat fields
+  local pid=$1 stat fields first=yes
   while [ "$pid" -gt 1 ]; do
-    { read -r stat <"/proc/$pid/stat"; } 2>/dev/null || return 1
+    if ! { read -r stat <"/proc/$pid/stat"; } 2>/dev/null; then
+      [ -n "$first" ]
+      return
+    fi
+    first=""
     read -ra fields <<<"${stat##*) }"
     pid=${fields[1]}
     [[ $2 != *" $pid "* ]] || return 0
