@@ -24,6 +24,11 @@ cd "$(dirname "$0")"
 
 # The script's own lines begin as the program's do.
 say() { echo "BrindlastSelector: $*" >&2; }
+# Ctrl-C ends the script once the command it runs has ended, however that
+# command ended: bash alone goes on after a child that did not die of the
+# signal (one that ended normally on it, or just then). It ends as the
+# signal ends a process, so that what waits for the script stops too.
+trap 'trap - INT; kill -INT $$; exit 130' INT
 
 screenshot=""
 args=()
@@ -72,11 +77,16 @@ screenshot_packages=(imagemagick x11-utils)
 extras=()
 [ -n "$direct" ] || extras+=("${virtual_screen_packages[@]}")
 [ -z "$screenshot" ] || extras+=("${screenshot_packages[@]}")
+# The later runs' packages: those of the other forms, each named once.
+later=()
+for package in "${virtual_screen_packages[@]}" "${screenshot_packages[@]}"; do
+  [[ " ${extras[*]} " == *" $package "* ]] || later+=("$package")
+done
 
 jobs=${JOBS:-$(nproc)}
 build=${BRINDLAST_BUILD:-build}
 {
-  tools/deps.sh --program --later "${virtual_screen_packages[*]} ${screenshot_packages[*]}" "${extras[@]}"
+  tools/deps.sh --program --later "${later[*]}" "${extras[@]}"
   # A new build folder leaves out the tests and benchmarks, whose packages
   # the run does not install; tools/test.sh turns them on in the folder it
   # builds, and a folder that has them keeps them.

@@ -6,6 +6,11 @@
 # it gave; the script ends with ctest's status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Ctrl-C ends the script once the command it runs has ended, however that
+# command ended: bash alone goes on after a child that did not die of the
+# signal (one that ended normally on it, or just then). It ends as the
+# signal ends a process, so that what waits for the script stops too.
+trap 'trap - INT; kill -INT $$; exit 130' INT
 # The tests' packages, and those of every form of ./run.sh for a user
 # without root rights: the administrator asked for the one is asked for the
 # other at once (root and sudo install only the tests' now).

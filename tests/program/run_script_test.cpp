@@ -68,12 +68,11 @@ class RunScript : public ::testing::Test {
     fs::create_directory(stubs());
     fs::create_directories(admin() / "updates");
     fs::create_directories(temporary());
-    stub("cmake",
-         "echo \"$*\" >>\"$STUB_LOG\"\n"
-         "case \"$1\" in --build) echo '[1/1] Linking CXX executable BrindlastSelector' ;; esac\n");
-    // A package's status: not installed when named missing, as the file of
-    // states gives it (a package left half-way), else installed; without a
-    // package, the states of the file's packages in the format asked for.
+    // A package's status: not installed when named missing (and not
+    // installed since by the stand-in apt-get, in the file installed), as
+    // the file of states gives it (a package left half-way), else
+    // installed; without a package, the states of the file's packages in
+    // the format asked for.
     stub("dpkg-query", R"(if [ $# -eq 2 ]; then
   [ -f "$STUB_STATES" ] || exit 0
   format=${2#-f=}
@@ -83,7 +82,9 @@ class RunScript : public ::testing::Test {
   done <"$STUB_STATES"
   exit 0
 fi
-for p in $STUB_MISSING; do [ "$p" = "${!#}" ] && exit 1; done
+for p in $STUB_MISSING; do
+  [ "$p" = "${!#}" ] && ! grep -qsx "$p" "$STUB_DIR/installed" && exit 1
+done
 if [ -f "$STUB_STATES" ]; then
   while read -r want flag state name; do
     [ "$name" = "${!#}" ] && { printf '%s' "$want $flag $state"; exit 0; }
@@ -112,10 +113,55 @@ slow() {
   : >"$STUB_DIR/done"
 }
 )";
+    // The configuration (cmake -S) that STUB_SLOW's word cmake makes slow
+    // ends normally on Ctrl-C, as a command may that catches it.
+    stub("cmake", slow + R"(echo "$*" >>"$STUB_LOG"
+if [ "$1" = -S ] && [[ " ${STUB_SLOW:-} " == *" cmake "* ]]; then
+  trap 'echo "cmake ended on SIGINT" >>"$STUB_LOG"; exit 0' INT
+  slow
+fi
+case "$1" in --build) echo '[1/1] Linking CXX executable BrindlastSelector' ;; esac
+)");
+    // Another process takes a lock of dpkg or apt just after the script's
+    // look, before the command that STUB_TAKE names (update, install or
+    // configure) takes it: the command's first call starts a holder of the
+    // lock (in a session of its own, without the install's marks), which
+    // writes its id into the file holder once it holds the lock and holds
+    // it until the test writes "release", and then fails as apt-get (E:
+    // Could not get lock, 100) or dpkg (its error and note, 2) do; a later
+    // call runs as usual.
+    const std::string take = R"sh(take() {
+  [ "${STUB_TAKE:-}" = "$1" ] && [ ! -e "$STUB_DIR/taken" ] || return 0
+  : >"$STUB_DIR/taken"
+  mkdir -p "$(dirname "$2")"
+  env -u BRINDLAST_PACKAGE_INSTALL -u BRINDLAST_PACKAGE_INSTALL_BY setsid perl -MFcntl=:flock -e '
+    open(my $f, ">>", $ARGV[0]) or die; flock($f, LOCK_EX) or die;
+    open(my $h, ">", "$ENV{STUB_DIR}/holder.new") or die; print $h "$$\n"; close($h);
+    rename("$ENV{STUB_DIR}/holder.new", "$ENV{STUB_DIR}/holder");
+    select(undef, undef, undef, 0.05) until -e "$ENV{STUB_DIR}/release" || !kill(0, $ENV{STUB_TEST});' "$2" \
+    </dev/null >/dev/null 2>&1 &
+  while [ ! -e "$STUB_DIR/holder" ]; do sleep 0.05; done
+  holder=$(cat "$STUB_DIR/holder")
+  case $1 in
+    configure)
+      echo "dpkg: error: dpkg frontend lock was locked by another process with pid $holder"
+      echo "Note: removing the lock file is always wrong, and can end up damaging the"
+      echo "locked area and the entire system. See <https://wiki.debian.org/Teams/Dpkg/FAQ#db-lock>."
+      exit 2
+      ;;
+    update)
+      echo "E: Could not get lock $2. It is held by process $holder (perl)"
+      echo "E: Unable to lock directory $(dirname "$2")/"
+      exit 100
+      ;;
+  esac
+}
+)sh";
     // dpkg --configure -a empties the journal and configures what was left
     // unpacked or half-configured; a package left half-installed stays so.
-    stub("dpkg", slow + R"(echo "${STUB_RUN:+$STUB_RUN }called: dpkg $*" >>"$STUB_LOG"
+    stub("dpkg", slow + take + R"(echo "${STUB_RUN:+$STUB_RUN }called: dpkg $*" >>"$STUB_LOG"
 [ "$*" = "--configure -a" ] || exit 1
+take configure "$DPKG_ADMINDIR/lock-frontend"
 case " ${STUB_SLOW:-} " in *" configure "*) slow ;; esac
 rm -f "$DPKG_ADMINDIR"/updates/*
 if [ -f "$STUB_STATES" ]; then
@@ -132,9 +178,23 @@ fi
     // packages behind, as an apt-get killed does, or is killed itself once
     // the dpkg it started (a stand-in holding dpkg's lock until the test
     // writes "release", its output elsewhere as dpkg's is on apt's pty)
-    // runs. Its record names the run (STUB_RUN) when the test gives one.
-    stub("apt-get", slow + R"(echo "${STUB_RUN:+$STUB_RUN }called: apt-get $*" >>"$STUB_LOG"
+    // runs (in a session of its own when asked, as dpkg is on a terminal).
+    // An install that succeeds (STUB_INSTALLS) writes its packages into the
+    // file installed, and when asked leaves a process behind (a daemon that
+    // a package starts, its id in the file daemon) that runs until the
+    // test writes "release". A signal ends the update as STUB_ON_SIGNAL
+    // says: "die" (the default) by the signal, or a status (0: normally).
+    // Its record names the run (STUB_RUN) when the test gives one.
+    stub("apt-get", slow + take + R"(echo "${STUB_RUN:+$STUB_RUN }called: apt-get $*" >>"$STUB_LOG"
 if [ "$*" = 'update -qq' ]; then
+  ended() {
+    case ${STUB_ON_SIGNAL:-die} in
+      die) trap - "$1"; kill -"$1" $$ ;;
+      *) exit "$STUB_ON_SIGNAL" ;;
+    esac
+  }
+  for signal in INT TERM HUP; do trap "ended $signal" $signal; done
+  take update "$STUB_DIR/lists/lock"
   case " ${STUB_SLOW:-} " in *" update "*) slow ;; esac
   exit 0
 fi
@@ -144,6 +204,7 @@ for file in "$DPKG_ADMINDIR"/updates/*; do
     exit 100
   fi
 done
+take install "$DPKG_ADMINDIR/lock-frontend"
 exec 9>>"$DPKG_ADMINDIR/lock-frontend"
 if ! flock -n 9; then
   echo "E: Could not get lock $DPKG_ADMINDIR/lock-frontend"
@@ -160,13 +221,21 @@ if [ -n "${STUB_LEAVE:-}" ]; then
   ln -s /var/cache/apt/archives/cmake.deb "$left/0-cmake.deb"
 fi
 if [ -n "${STUB_ORPHAN:-}" ]; then
-  flock "$DPKG_ADMINDIR/lock" sh -c ': >"$STUB_DIR/dpkg-started"
+  ${STUB_ORPHAN_SESSION:+setsid} flock "$DPKG_ADMINDIR/lock" sh -c ': >"$STUB_DIR/dpkg-started"
     for _ in $(seq 12000); do [ -e "$STUB_DIR/release" ] || ! kill -0 "$STUB_TEST" 2>/dev/null && break; sleep 0.05; done
     : >"$STUB_DIR/done"' >/dev/null 2>&1 </dev/null 9>&- &
   while [ ! -e "$STUB_DIR/dpkg-started" ]; do sleep 0.05; done
   kill -KILL $$
 fi
 [ -n "${STUB_INSTALLS:-}" ] || exit 1
+for package in "$@"; do
+  case $package in -* | install) ;; *) echo "$package" >>"$STUB_DIR/installed" ;; esac
+done
+if [ -n "${STUB_DAEMON:-}" ]; then
+  setsid sh -c 'echo $$ >"$STUB_DIR/daemon"
+    while [ ! -e "$STUB_DIR/release" ] && kill -0 "$STUB_TEST" 2>/dev/null; do sleep 0.05; done' </dev/null >/dev/null 2>&1 9>&- &
+  while [ ! -s "$STUB_DIR/daemon" ]; do sleep 0.05; done
+fi
 )");
     for (const char* installer : {"sudo", "localedef", "xvfb-run"})
       stub(installer, std::string("echo 'called: ") + installer + " '\"$*\" >>\"$STUB_LOG\"\nexit 1\n");
@@ -181,10 +250,21 @@ fi
   fs::path temporary() const { return m_copy.folder() / "tmp"; }
   bool exists(const std::string& name) const { return fs::exists(m_copy.folder() / name); }
 
-  // Who the scripts take the user for: root, or another without sudo.
+  // Who the scripts take the user for: root, or another without sudo (but
+  // root where sudo runs a command, below).
   void as_root(bool root) const {
-    stub("id", std::string("if [ \"$1\" = -u ]; then echo ") + (root ? "0" : "1000") +
-                   "; else exec /usr/bin/id \"$@\"; fi\n");
+    stub("id", std::string("if [ \"$1\" = -u ]; then [ -n \"${STUB_SUDO_ROOT:-}\" ] && echo 0 || echo ") +
+                   (root ? "0" : "1000") + "; else exec /usr/bin/id \"$@\"; fi\n");
+  }
+  // A user without root rights whose sudo grants them without a password:
+  // sudo runs the command as root (as id tells it), and records its call.
+  void as_sudo_user() const {
+    as_root(false);
+    stub("sudo", R"(echo "called: sudo $*" >>"$STUB_LOG"
+[ "$*" != "-n true" ] || exit 0
+[ "$1" != -- ] || shift
+exec env STUB_SUDO_ROOT=1 "$@"
+)");
   }
 
   void stub(const std::string& name, const std::string& body) const {
@@ -284,13 +364,16 @@ fi
   // that stops reading leaves it. The stand-in is released once the script
   // has said the signal (one that is not to end its work at once after the
   // signal), or once the reader has gone, and waited for before the result
-  // is read.
+  // is read; one that the signal is to end at once is released only after
+  // the script has ended, if it is still there.
   signalled_result run_signalled(const std::string& script, const std::string& arguments, const std::string& how,
                                  const std::string& signal, const std::string& missing,
                                  bool await_done = true) const {
     const std::string error = how == "output" ? ">(grep -m 1 -q Unpacking; : >reader-gone)" : "";
     const std::string said = "grep -q '^BrindlastSelector: SIG" + signal + ": ' stderr.txt";
-    const std::string release = how == "output" ? "await $$ test -e reader-gone" : await_done ? "await $$ " + said : "";
+    const std::string release = how == "output" ? "await $$ test -e reader-gone\n: >release"
+                                : await_done      ? "await $$ " + said + "\n: >release"
+                                                  : "";
     const std::vector<std::string> result = drive(in_session(script, arguments, missing, error) + " &\n" + R"(pid=$!
 await $pid test -e started
 case )" + how + R"( in
@@ -299,11 +382,11 @@ case )" + how + R"( in
   session) kill -TERM -- -$pid; await $$ )" + said + R"(; kill -KILL -- -$pid ;;
 esac
 )" + release + R"(
-: >release
 status=0
 wait $pid || status=$?
 done_at_end=no
 [ ! -e done ] || done_at_end=yes
+: >release
 )" + (await_done ? "await $$ test -e done\n" : "") + R"(echo "$status $done_at_end" >result
 )");
     signalled_result r;
@@ -770,23 +853,34 @@ TEST_F(RunScript, APackageInstallIsNeverEndedHalfWay) {
 
 // An install that runs when the script needs to install (another's, or one
 // an interrupted run left to finish on its own) is waited for, named in the
-// log once however many of dpkg's and apt's locks it holds, instead of
-// failing with "Could not get lock"; while nothing is needed it is not
-// waited for. The other install is a process that holds dpkg's two locks
-// (as apt-get does) until the test has seen the script wait, or the script
-// end.
+// log once however many of dpkg's and apt's locks it and what it started
+// hold, instead of failing with "Could not get lock"; while nothing is
+// needed it is not waited for. The other install is a process that holds
+// dpkg's frontend lock and a child of it that holds dpkg's lock (as apt-get
+// and the dpkg it runs do) until the test has seen the script wait, or the
+// script end.
 TEST_F(RunScript, ARunningInstallIsWaitedForFirst) {
   as_root(true);
   stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
   struct held_result : run_result {
     bool waits = false;  // the script ran on, the holder still holding, once it had said it waits or ended
     std::string holder;  // the holder's id
+    std::string child;   // the id of its child that holds dpkg's lock
   };
   const auto holding = [&](const std::string& missing) {
     const std::vector<std::string> result = drive(
-        R"(perl -MFcntl=:flock -e 'for (@ARGV[0, 1]) { open(my $f, ">>", $_) or die; flock($f, LOCK_EX) or die; push @held, $f }
+        R"(perl -MFcntl=:flock -e 'open(my $f, ">>", $ARGV[0]) or die; flock($f, LOCK_EX) or die;
+my $child = fork() // die;
+if (!$child) {
+  open(my $g, ">>", $ARGV[1]) or die; flock($g, LOCK_EX) or die;
+  open(my $c, ">", "child.new"); print $c "$$\n"; close($c); rename("child.new", "child");
+  select(undef, undef, undef, 0.05) until -e "release";
+  exit 0;
+}
+select(undef, undef, undef, 0.05) until -e "child";
 open(my $h, ">", "held"); close($h);
-select(undef, undef, undef, 0.05) until -e "release"' ')" +
+select(undef, undef, undef, 0.05) until -e "release";
+waitpid($child, 0)' ')" +
         (admin() / "lock-frontend").string() + "' '" + (admin() / "lock").string() + R"(' &
 holder=$!
 await $holder test -e held
@@ -809,8 +903,10 @@ echo $status $waits $holder >result
     }
     r.err = temp_folder::read_file(m_copy.standard_error());
     r.calls = temp_folder::read_file(log());
+    r.child = temp_folder::read_file((m_copy.folder() / "child").string());
+    r.child = r.child.substr(0, r.child.find('\n'));
     fs::remove(log());
-    for (const char* file : {"held", "release"}) fs::remove(m_copy.folder() / file);
+    for (const char* file : {"held", "release", "child"}) fs::remove(m_copy.folder() / file);
     return r;
   };
   const held_result needed = holding("cmake");
@@ -821,6 +917,10 @@ echo $status $waits $holder >result
   const std::string named = needed.err.substr(said + line.size(), needed.err.find('\n', said) - said - line.size());
   EXPECT_EQ(named.rfind(needed.holder + " perl ", 0), 0u) << named;
   EXPECT_EQ(named.find("; " + needed.holder + " "), std::string::npos) << "named twice: " << named;
+  ASSERT_FALSE(needed.child.empty());
+  EXPECT_EQ(named.find("; " + needed.child + " "), std::string::npos) << "its child named too: " << named;
+  EXPECT_EQ(needed.err.find("which is waited for first: " + needed.child + " "), std::string::npos)
+      << "its child named too: " << needed.err;
   EXPECT_TRUE(needed.waits) << "the script ended while the other install held dpkg's locks";
   EXPECT_EQ(needed.err.find("Could not get lock"), std::string::npos) << needed.err;
   EXPECT_NE(needed.calls.find("called: apt-get install -y -qq --no-install-recommends cmake\n"), std::string::npos)
@@ -836,21 +936,39 @@ echo $status $waits $holder >result
 // and tools/test.sh in another), wait for each other's install: the second,
 // started while the first updates the package lists (the time between the
 // first's look at the locks and its install, when no lock of dpkg or apt is
-// held), says it waits, naming the first, and starts no apt-get until the
-// first has ended, instead of failing with "Could not get lock". The first
-// runs from a copy of the scripts in a tree of its own, as another clone's.
+// held), says it waits, naming the first (never itself, and each of the
+// first's packages once), and starts no apt-get until the first has ended,
+// instead of failing with "Could not get lock"; after a first install that
+// succeeded it finds nothing missing and starts none at all. The first runs
+// from a copy of the scripts in a tree of its own, as another clone's:
+// tools/deps.sh, or ./run.sh without a display.
 TEST_F(RunScript, TwoRunsStartedAtOnceWaitForEachOthersInstall) {
   as_root(true);
   stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
-  const fs::path tools = m_copy.folder() / "clone" / "tools";
-  fs::create_directories(tools);
-  fs::copy_file(fs::path(BRINDLAST_SOURCE_DIR) / "tools" / "deps.sh", tools / "deps.sh");
-  fs::permissions(tools / "deps.sh", fs::perms::owner_all);
-  environment = "STUB_RUN=first STUB_SLOW=update";
-  const std::string first = in_session((tools / "deps.sh").string(), "", "cmake", "first.err");
-  environment = "STUB_RUN=second";
-  const std::string second = in_session("tools/deps.sh", "", "cmake");
-  const std::vector<std::string> result = drive(first + R"( &
+  const fs::path clone = m_copy.folder() / "clone";
+  fs::create_directories(clone / "tools");
+  for (const char* script : {"tools/deps.sh", "run.sh"}) {
+    fs::copy_file(fs::path(BRINDLAST_SOURCE_DIR) / script, clone / script);
+    fs::permissions(clone / script, fs::perms::owner_all);
+  }
+  struct row {
+    const char* what;
+    std::string first;    // the first run's script in the clone
+    std::string missing;  // what both need
+    bool installs;        // the first's install succeeds
+  };
+  const row rows[] = {
+      {"the first's install fails", "tools/deps.sh", "cmake", false},
+      {"./run.sh's install succeeds", "run.sh", "xvfb xauth", true},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::string installs = r.installs ? " STUB_INSTALLS=1" : "";
+    environment = "STUB_RUN=first STUB_SLOW=update" + installs;
+    const std::string first = in_session((clone / r.first).string(), "", r.missing, "first.err");
+    environment = "STUB_RUN=second" + installs;
+    const std::string second = in_session("tools/deps.sh", "--program " + r.missing, r.missing);
+    const std::vector<std::string> result = drive(first + R"( &
 one=$!
 await $one test -e started
 )" + second + R"( &
@@ -862,35 +980,55 @@ wait $one || status=$?
 echo $status >result
 status=0
 wait $two || status=$?
-echo $status $one >>result
+echo $status $one $two >>result
 )");
-  ASSERT_EQ(result.size(), 3u);
-  const std::string err = temp_folder::read_file(m_copy.standard_error());
-  // Both go on to the install, which the stand-in fails.
-  EXPECT_EQ(result[0], "1") << temp_folder::read_file((m_copy.folder() / "first.err").string());
-  EXPECT_EQ(result[1], "1") << err;
-  const std::string line = "BrindlastSelector: A package install runs, which is waited for first: " + result[2] + " ";
-  const auto said = err.find(line);
-  ASSERT_NE(said, std::string::npos) << err;
-  EXPECT_NE(err.substr(said, err.find('\n', said) - said).find("clone/tools/deps.sh"), std::string::npos) << err;
-  EXPECT_EQ(err.find("Could not get lock"), std::string::npos) << err;
-  // Every apt-get of the first comes before any of the second.
-  std::istringstream calls(temp_folder::read_file(log()));
-  std::string order;
-  for (std::string call; std::getline(calls, call);)
-    if (call.find(" called: apt-get ") != std::string::npos) order += call.substr(0, call.find(' ')) + " ";
-  EXPECT_EQ(order, "first first second second ");
+    for (const char* file : {"started", "done", "release", "installed"}) fs::remove(m_copy.folder() / file);
+    const std::string err = temp_folder::read_file(m_copy.standard_error());
+    const std::string calls = temp_folder::read_file(log());
+    fs::remove(log());
+    ASSERT_EQ(result.size(), 4u) << err;
+    // Without a first install that succeeded, both go on to the install,
+    // which the stand-in fails; the first ./run.sh goes on to the virtual
+    // X server's stand-in, which fails.
+    EXPECT_EQ(result[0], "1") << temp_folder::read_file((m_copy.folder() / "first.err").string());
+    EXPECT_EQ(result[1], r.installs ? "0" : "1") << err;
+    const std::string line = "BrindlastSelector: A package install runs, which is waited for first: ";
+    const auto said = err.find(line);
+    ASSERT_NE(said, std::string::npos) << err;
+    const std::string named = err.substr(said + line.size(), err.find('\n', said) - said - line.size());
+    EXPECT_NE(named.find("tools/deps.sh"), std::string::npos) << named;
+    if (r.first == "tools/deps.sh") {
+      EXPECT_EQ(named.rfind(result[2] + " ", 0), 0u) << named;
+      EXPECT_NE(named.find("clone/tools/deps.sh"), std::string::npos) << named;
+    }
+    EXPECT_NE(named.rfind(result[3] + " ", 0), 0u) << "names itself: " << named;
+    EXPECT_EQ(named.find("; " + result[3] + " "), std::string::npos) << "names itself: " << named;
+    const std::multiset<std::string> said_words = words(named);
+    for (const char* package : {"xvfb", "xauth", "imagemagick", "x11-utils"})
+      EXPECT_LE(said_words.count(package), 1u) << package << " named twice: " << named;
+    EXPECT_EQ(err.find("Could not get lock"), std::string::npos) << err;
+    // Every apt-get of the first comes before any of the second; after the
+    // first's install the second has nothing to install.
+    std::istringstream lines(calls);
+    std::string order;
+    for (std::string call; std::getline(lines, call);)
+      if (call.find(" called: apt-get ") != std::string::npos) order += call.substr(0, call.find(' ')) + " ";
+    EXPECT_EQ(order, r.installs ? "first first " : "first first second second ");
+  }
 }
 
 // A dpkg that a killed apt-get left running (apt-get hands its packages to
-// dpkg, which goes on when apt-get is killed) is waited for before the
-// script ends, and the log says so: the install's command has ended, but
-// the install has not.
+// dpkg, which may go on a while when apt-get is killed) is waited for
+// before the script ends, also one in a session of its own (as apt-get
+// starts it on a terminal), and the log says so: the install's command has
+// ended, but the install has not.
 TEST_F(RunScript, ADpkgThatAKilledAptGetLeftRunningIsWaitedFor) {
   as_root(true);
   stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
-  environment = "STUB_ORPHAN=1";
-  const std::vector<std::string> result = drive(in_session("tools/deps.sh", "", "cmake") + R"( &
+  for (const std::string session : {"", "1"}) {
+    SCOPED_TRACE(session.empty() ? "dpkg in the install's session" : "dpkg in a session of its own");
+    environment = "STUB_ORPHAN=1 STUB_ORPHAN_SESSION=" + session;
+    const std::vector<std::string> result = drive(in_session("tools/deps.sh", "", "cmake") + R"( &
 pid=$!
 await $pid grep -q "BrindlastSelector: The install's command ended while what it started runs on" stderr.txt
 : >release
@@ -901,14 +1039,16 @@ done_at_end=no
 await $$ test -e done
 echo $status $done_at_end >result
 )");
-  ASSERT_EQ(result.size(), 2u);
-  const std::string err = temp_folder::read_file(m_copy.standard_error());
-  EXPECT_EQ(result[0], "137") << err;  // apt-get's status: killed
-  EXPECT_EQ(result[1], "yes") << "the script ended before the dpkg left running: " << err;
-  EXPECT_NE(err.find("BrindlastSelector: The install's command ended while what it started runs on, which is "
-                     "waited for: "),
-            std::string::npos)
-      << err;
+    for (const char* file : {"dpkg-started", "done", "release"}) fs::remove(m_copy.folder() / file);
+    ASSERT_EQ(result.size(), 2u);
+    const std::string err = temp_folder::read_file(m_copy.standard_error());
+    EXPECT_EQ(result[0], "137") << err;  // apt-get's status: killed
+    EXPECT_EQ(result[1], "yes") << "the script ended before the dpkg left running: " << err;
+    EXPECT_NE(err.find("BrindlastSelector: The install's command ended while what it started runs on, which is "
+                       "waited for: "),
+              std::string::npos)
+        << err;
+  }
 }
 
 // The repair's first line names a few of the packages left half-way and
@@ -1065,15 +1205,281 @@ TEST_F(RunScript, AnInstallReadsTheScriptsInput) {
 }
 
 // Updating the package lists installs nothing, and ended half-way it breaks
-// nothing: Ctrl-C during it ends ./run.sh at once, and nothing is
-// installed after it.
+// nothing: Ctrl-C during it (or SIGTERM to tools/deps.sh alone) ends the
+// update at once, and the script once the update has ended, however the
+// update ended: by the signal, normally (as an update may on Ctrl-C, or
+// one that ends just then), or with an error. Nothing is installed or built
+// after it, whichever script ran the update (bash alone goes on after a
+// child that did not die of the signal, and so would each script above
+// it).
 TEST_F(RunScript, CtrlCDuringTheUpdateOfThePackageListsEndsTheRunAtOnce) {
   as_root(true);
-  environment = "STUB_SLOW=update";
-  const signalled_result result = run_signalled("run.sh", "", "group", "INT", "xvfb xauth", false);
-  EXPECT_EQ(result.status, 130) << result.err;
-  EXPECT_FALSE(result.done_at_end) << "the script waited for the update: " << result.err;
-  EXPECT_EQ(result.calls.find("called: apt-get install"), std::string::npos) << result.calls;
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
+  struct row {
+    const char* what;
+    std::string script;
+    std::string arguments;
+    std::string how;
+    std::string signal;
+    std::string on_signal;  // how the update ends on the signal (STUB_ON_SIGNAL)
+    int status;
+  };
+  const std::string build = "'" + (m_copy.folder() / "build").string() + "'";
+  const row rows[] = {
+      {"Ctrl-C during ./run.sh's update, which dies of it", "run.sh", "", "group", "INT", "die", 130},
+      {"Ctrl-C during ./run.sh's update, which ends normally", "run.sh", "", "group", "INT", "0", 130},
+      {"Ctrl-C during tools/test.sh's update, which ends with an error", "tools/test.sh", build, "group", "INT", "100",
+       130},
+      {"SIGTERM to tools/deps.sh alone during its update, which ends normally on it", "tools/deps.sh", "", "script",
+       "TERM", "0", 143},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    environment = "STUB_SLOW=update STUB_ON_SIGNAL=" + r.on_signal;
+    const signalled_result result = run_signalled(r.script, r.arguments, r.how, r.signal, "xvfb xauth", false);
+    EXPECT_EQ(result.status, r.status) << result.err;
+    EXPECT_FALSE(result.done_at_end) << "the update ran on to its end: " << result.err;
+    EXPECT_EQ(result.calls.find("called: apt-get install"), std::string::npos) << result.calls;
+    EXPECT_EQ(result.calls.find("--build"), std::string::npos) << result.calls;
+    fs::remove(m_copy.folder() / "started");
+    fs::remove(m_copy.folder() / "done");
+  }
+}
+
+// Ctrl-C that the command a script runs survives (here the build's
+// configuration, which ends normally on it) ends ./run.sh and tools/test.sh
+// all the same once that command has ended: nothing is built, and no
+// program or test starts.
+TEST_F(RunScript, CtrlCThatACommandSurvivesEndsTheScriptAfterIt) {
+  as_root(true);
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
+  const std::string build = "'" + (m_copy.folder() / "build").string() + "'";
+  for (const auto& [script, arguments] : {std::pair<std::string, std::string>{"run.sh", ""},
+                                          std::pair<std::string, std::string>{"tools/test.sh", build}}) {
+    SCOPED_TRACE(script);
+    environment = "STUB_SLOW=cmake";
+    const signalled_result result = run_signalled(script, arguments, "group", "INT", "", false);
+    EXPECT_EQ(result.status, 130) << result.err;
+    EXPECT_NE(result.calls.find("cmake ended on SIGINT"), std::string::npos) << result.calls;
+    EXPECT_EQ(result.calls.find("--build"), std::string::npos) << result.calls;
+    EXPECT_EQ(result.calls.find("called: xvfb-run"), std::string::npos) << result.calls;
+    fs::remove(m_copy.folder() / "started");
+    fs::remove(m_copy.folder() / "done");
+  }
+}
+
+// Another process that takes a lock of dpkg or apt after the script's look
+// at them (an administrator's apt-get left at its prompt, an automatic
+// upgrade), just before the update of the lists, the install or the repair
+// takes it, does not stop the script: the command, which changed nothing,
+// runs again once the lock is free. The script says once what it waits
+// for, naming the holder once (an update of the lists as such), and none
+// of apt's or dpkg's lines about the lock shows.
+TEST_F(RunScript, ALockTakenAfterTheLookIsWaitedForAndTheCommandRunsAgain) {
+  as_root(true);
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
+  struct row {
+    const char* what;
+    std::string take;     // the command before which the lock is taken
+    std::string missing;  // what the script installs (nothing: it repairs)
+    std::string line;     // what the script says it waits for
+    std::string call;     // the command's record, twice
+  };
+  const row rows[] = {
+      {"apt's lock of the lists, before the update", "update", "cmake", "An update of the package lists runs",
+       "called: apt-get update -qq\n"},
+      {"dpkg's lock, before the install", "install", "cmake", "A package install runs",
+       "called: apt-get install -y -qq --no-install-recommends cmake\n"},
+      {"dpkg's lock, before the repair", "configure", "", "A package install runs", "called: dpkg --configure -a\n"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    if (r.take == "configure") std::ofstream(admin() / "updates" / "0000") << "\n";
+    environment = "STUB_INSTALLS=1 STUB_TAKE=" + r.take;
+    const std::vector<std::string> result = drive(in_session("tools/deps.sh", "", r.missing) + R"( &
+pid=$!
+await $pid grep -q 'which is waited for first' stderr.txt
+waits=no
+kill -0 $pid 2>/dev/null && waits=yes
+: >release
+status=0
+wait $pid || status=$?
+echo $status $waits >result
+)");
+    const std::string err = temp_folder::read_file(m_copy.standard_error());
+    const std::string calls = temp_folder::read_file(log());
+    std::string holder = temp_folder::read_file((m_copy.folder() / "holder").string());
+    holder = holder.substr(0, holder.find('\n'));
+    for (const char* file : {"taken", "holder", "release", "installed"}) fs::remove(m_copy.folder() / file);
+    fs::remove(log());
+    ASSERT_EQ(result.size(), 2u) << err;
+    EXPECT_EQ(result[0], "0") << err;
+    EXPECT_EQ(result[1], "yes") << "the script did not wait for the lock: " << err;
+    const std::string line = "BrindlastSelector: " + r.line + ", which is waited for first: " + holder + " perl ";
+    const auto said = err.find(line);
+    ASSERT_NE(said, std::string::npos) << err;
+    EXPECT_EQ(err.find("which is waited for first", said + line.size()), std::string::npos) << "said twice: " << err;
+    EXPECT_EQ(err.find("; " + holder + " "), std::string::npos) << "named twice: " << err;
+    EXPECT_EQ(err.find("Could not get lock"), std::string::npos) << err;
+    EXPECT_EQ(err.find("locked by another process"), std::string::npos) << err;
+    const auto first = calls.find(r.call);
+    ASSERT_NE(first, std::string::npos) << calls;
+    EXPECT_NE(calls.find(r.call, first + 1), std::string::npos) << "not run again: " << calls;
+  }
+}
+
+// A process that an install leaves running (a daemon that a package
+// starts) does not hold the scripts' lock: a later run that needs packages
+// installs at once, without waiting for it.
+TEST_F(RunScript, AProcessThatAnInstallLeavesDoesNotHoldTheScriptsLock) {
+  as_root(true);
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
+  environment = "STUB_INSTALLS=1 STUB_DAEMON=1";
+  const std::string first = in_session("tools/deps.sh", "", "cmake", "first.err");
+  environment = "STUB_INSTALLS=1";
+  const std::vector<std::string> result = drive(first + R"(
+echo $? >result
+)" + in_session("tools/deps.sh", "xauth", "xauth") + R"( &
+pid=$!
+await $pid grep -q 'which is waited for first' stderr.txt
+daemon=no
+kill -0 $(cat daemon) 2>/dev/null && daemon=yes
+: >release
+status=0
+wait $pid || status=$?
+echo $status $daemon >>result
+)");
+  const std::string err = temp_folder::read_file(m_copy.standard_error());
+  ASSERT_EQ(result.size(), 3u) << err;
+  EXPECT_EQ(result[0], "0") << temp_folder::read_file((m_copy.folder() / "first.err").string());
+  EXPECT_EQ(result[1], "0") << err;
+  EXPECT_EQ(result[2], "yes") << "the process left by the install had ended";
+  EXPECT_EQ(err.find("waited for first"), std::string::npos) << err;
+  EXPECT_NE(temp_folder::read_file(log()).find("called: apt-get install -y -qq --no-install-recommends xauth"),
+            std::string::npos);
+}
+
+// A run on another package database (DPKG_ADMINDIR) does not wait for an
+// install on another: the second run installs while the first's install
+// (slow, holding its dpkg's lock and the scripts' lock of its own database)
+// runs on.
+TEST_F(RunScript, ARunOnAnotherPackageDatabaseDoesNotWaitForAnInstallOnAnother) {
+  as_root(true);
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
+  const fs::path other = m_copy.folder() / "other-dpkg";
+  fs::create_directories(other / "updates");
+  environment = "STUB_INSTALLS=1 STUB_SLOW=install DPKG_ADMINDIR='" + other.string() + "'";
+  const std::string first = in_session("tools/deps.sh", "", "cmake", "first.err");
+  environment = "STUB_INSTALLS=1";
+  const std::vector<std::string> result = drive(first + R"( &
+one=$!
+await $one test -e started
+)" + in_session("tools/deps.sh", "", "cmake") + R"( &
+two=$!
+await $two grep -q 'which is waited for first' stderr.txt
+running=no
+kill -0 $one 2>/dev/null && ! test -e done && running=yes
+: >release
+status=0
+wait $two || status=$?
+echo $status $running >result
+wait $one
+)");
+  const std::string err = temp_folder::read_file(m_copy.standard_error());
+  ASSERT_EQ(result.size(), 2u) << err;
+  EXPECT_EQ(result[0], "0") << err;
+  EXPECT_EQ(result[1], "yes") << "the other database's install had ended first";
+  EXPECT_EQ(err.find("waited for first"), std::string::npos) << err;
+}
+
+// Only the user who installs holds the scripts' lock, so that no other user
+// can stall the installs: root's is readable and writable by root alone
+// (also one made before with more rights); a lock file of another user's
+// (which root finds only in a folder that others may write) is not taken,
+// and root installs without waiting for its holder; a user without root
+// rights, who installs nothing, never takes the lock, and is told the
+// administrator's command at once whoever holds it; a user with sudo runs
+// the installing part as root through sudo, which holds the lock.
+TEST_F(RunScript, OnlyTheUserWhoInstallsHoldsTheScriptsLock) {
+  stub("locale", "printf 'C\\nde_DE.utf8\\n'\n");
+  const fs::path lock = admin() / "brindlast-packages.lock";
+  const auto mode = [&] { return fs::status(lock).permissions() & fs::perms::all; };
+  const auto owner = [&] {
+    struct stat st {};
+    return ::stat(lock.c_str(), &st) == 0 ? static_cast<long>(st.st_uid) : -1L;
+  };
+  // Runs tools/deps.sh while a process holds the lock's file (until the
+  // script has said it waits, or has ended): its status.
+  const auto held = [&](const std::string& missing) {
+    const std::vector<std::string> result = drive(R"(perl -MFcntl=:flock -e 'open(my $f, "<", $ARGV[0]) or die; flock($f, LOCK_EX) or die;
+open(my $h, ">", "held"); close($h);
+select(undef, undef, undef, 0.05) until -e "release"' ')" + lock.string() + R"(' &
+holder=$!
+await $holder test -e held
+)" + in_session("tools/deps.sh", "", missing) + R"( &
+pid=$!
+await $pid grep -q 'which is waited for first' stderr.txt
+: >release
+status=0
+wait $pid || status=$?
+wait $holder
+echo $status >result
+)");
+    for (const char* file : {"held", "release"}) fs::remove(m_copy.folder() / file);
+    return result.empty() ? -1 : std::stoi(result[0]);
+  };
+  const fs::perms owner_only = fs::perms::owner_read | fs::perms::owner_write;
+
+  {
+    SCOPED_TRACE("root, the lock made before with more rights");
+    as_root(true);
+    std::ofstream(lock) << "";
+    fs::permissions(lock, owner_only | fs::perms::group_read | fs::perms::others_read);
+    environment = "STUB_INSTALLS=1";
+    const run_result r = run("", "cmake", "tools/deps.sh");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(mode(), owner_only);
+    EXPECT_EQ(owner(), static_cast<long>(geteuid()));
+    fs::remove(m_copy.folder() / "installed");
+  }
+  {
+    SCOPED_TRACE("a user without root rights, the lock held");
+    as_root(false);
+    environment = "";
+    EXPECT_EQ(held("cmake"), 1);
+    const std::string err = temp_folder::read_file(m_copy.standard_error());
+    EXPECT_EQ(err.find("waited for first"), std::string::npos) << err;
+    EXPECT_NE(err.find("Installing them needs root rights. An administrator runs, as root:"), std::string::npos)
+        << err;
+    fs::remove(log());
+  }
+  if (geteuid() == 0) {
+    SCOPED_TRACE("root, the lock another user's, held");
+    as_root(true);
+    environment = "STUB_INSTALLS=1";
+    ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(held("cmake"), 0);
+    const std::string err = temp_folder::read_file(m_copy.standard_error());
+    EXPECT_EQ(err.find("waited for first"), std::string::npos) << err;
+    EXPECT_EQ(owner(), 65534L);
+    fs::remove(m_copy.folder() / "installed");
+    fs::remove(log());
+  }
+  {
+    SCOPED_TRACE("a user with sudo");
+    as_sudo_user();
+    fs::remove(lock);
+    environment = "STUB_INSTALLS=1";
+    const run_result r = run("", "cmake", "tools/deps.sh");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.calls.find("called: sudo -- env DPKG_ADMINDIR=" + admin().string() + " bash " +
+                           fs::canonical(fs::path(BRINDLAST_SOURCE_DIR) / "tools" / "deps.sh").string() + "\n"),
+              std::string::npos)
+        << r.calls;
+    EXPECT_NE(r.calls.find("called: apt-get install -y -qq --no-install-recommends cmake\n"), std::string::npos)
+        << r.calls;
+    EXPECT_EQ(mode(), owner_only);
+  }
 }
 
 }  // namespace
