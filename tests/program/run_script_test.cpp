@@ -134,13 +134,18 @@ case "$1" in --build) echo '[1/1] Linking CXX executable BrindlastSelector' ;; e
   [ "${STUB_TAKE:-}" = "$1" ] && [ ! -e "$STUB_DIR/taken" ] || return 0
   : >"$STUB_DIR/taken"
   mkdir -p "$(dirname "$2")"
-  env -u BRINDLAST_PACKAGE_INSTALL -u BRINDLAST_PACKAGE_INSTALL_BY setsid perl -MFcntl=:flock -e '
+  env -u BRINDLAST_PACKAGE_INSTALL -u BRINDLAST_PACKAGE_INSTALL_BY setsid -w perl -MFcntl=:flock -e '
     open(my $f, ">>", $ARGV[0]) or die; flock($f, LOCK_EX) or die;
     open(my $h, ">", "$ENV{STUB_DIR}/holder.new") or die; print $h "$$\n"; close($h);
     rename("$ENV{STUB_DIR}/holder.new", "$ENV{STUB_DIR}/holder");
     select(undef, undef, undef, 0.05) until -e "$ENV{STUB_DIR}/release" || !kill(0, $ENV{STUB_TEST});' "$2" \
     </dev/null >/dev/null 2>&1 &
-  while [ ! -e "$STUB_DIR/holder" ]; do sleep 0.05; done
+  taker=$!
+  # Until the holder holds the lock, or has ended without it.
+  while [ ! -e "$STUB_DIR/holder" ]; do
+    kill -0 "$taker" 2>/dev/null || { echo "the stand-in's holder of $2 ended before it held it" >&2; exit 1; }
+    sleep 0.05
+  done
   holder=$(cat "$STUB_DIR/holder")
   case $1 in
     configure)
@@ -232,9 +237,11 @@ for package in "$@"; do
   case $package in -* | install) ;; *) echo "$package" >>"$STUB_DIR/installed" ;; esac
 done
 if [ -n "${STUB_DAEMON:-}" ]; then
-  setsid sh -c 'echo $$ >"$STUB_DIR/daemon"
+  setsid -w sh -c 'echo $$ >"$STUB_DIR/daemon"
     while [ ! -e "$STUB_DIR/release" ] && kill -0 "$STUB_TEST" 2>/dev/null; do sleep 0.05; done' </dev/null >/dev/null 2>&1 9>&- &
-  while [ ! -s "$STUB_DIR/daemon" ]; do sleep 0.05; done
+  daemon=$!
+  # Until the daemon has written its id, or has ended without it.
+  while [ ! -s "$STUB_DIR/daemon" ] && kill -0 "$daemon" 2>/dev/null; do sleep 0.05; done
 fi
 )");
     for (const char* installer : {"sudo", "localedef", "xvfb-run"})
