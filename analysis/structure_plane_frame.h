@@ -15,6 +15,9 @@ class plane_frame : public system, public stdplus::cloneable<plane_frame> {
  public:
   plane_frame() = default;
   plane_frame(const plane_frame&) = default;
+  // A copy with room for more nodes and members (system's constructor).
+  plane_frame(const plane_frame& other, std::size_t spare_nodes, std::size_t spare_members)
+      : system(other, spare_nodes, spare_members), stdplus::cloneable<plane_frame>(other) {}
   ~plane_frame() override = default;
 
   unsigned dof_per_node() const override { return 3; }

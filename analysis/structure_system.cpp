@@ -30,7 +30,7 @@ typename Map::mapped_type& change_key(Map& map, const std::string& old_key,
 
 }  // namespace
 
-system::system(const system& other)
+system::system(const system& other, std::size_t spare_nodes, std::size_t spare_members)
     : element(other),
       stdplus::cloneable<system>(other),
       m_x_offset(other.m_x_offset),
@@ -45,12 +45,9 @@ system::system(const system& other)
       m_pass_code(other.m_pass_code),
       m_count(other.m_count),
       m_spacing(other.m_spacing) {
-  // A copy is most often a pass that the joist builds on, splitting chord
-  // members for its loads and supports: room for those is made now, so
-  // that the first split does not move every node and member.
-  m_nodes.reserve(other.m_nodes.size() + other.m_nodes.size() / 2 + 8);
+  m_nodes.reserve(other.m_nodes.size() + spare_nodes);
   m_nodes.assign(other.m_nodes.begin(), other.m_nodes.end());
-  m_members.reserve(other.m_members.size() + other.m_members.size() / 2 + 8);
+  m_members.reserve(other.m_members.size() + spare_members);
   m_members.assign(other.m_members.begin(), other.m_members.end());
   // The copies still point at the source: attach them to this system.
   for (std::uint32_t i = 0; i < m_members.size(); ++i) {

@@ -9,6 +9,7 @@
 // of structure are the pure virtual operations that each kind supplies.
 // Inches, pounds, pound-inches, radians.
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <map>
@@ -82,7 +83,12 @@ class system : public element, public stdplus::cloneable<system> {
   system() = default;
   // Copies the model and the pass data, not the log nor the working data;
   // every node and member of the copy belongs to the copy.
-  system(const system& other);
+  system(const system& other) : system(other, 0, 0) {}
+  // The same, with room made for the given numbers of nodes and members
+  // beyond the source's, for a copy that grows (a pass whose chord members
+  // the joist splits for its loads and supports): its first insertions
+  // then move no node or member.
+  system(const system& other, std::size_t spare_nodes, std::size_t spare_members);
   system& operator=(const system&) = delete;
   ~system() override = default;
 

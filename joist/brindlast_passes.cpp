@@ -202,7 +202,7 @@ void brindlast::rethrow_as_position_faults() const {
 
 void brindlast::create_pass(const structure::plane_frame& frame, structure::pass_code_type code,
                             const std::string& name) {
-  m_passes.push_back(copy_plane_frame(frame));
+  m_passes.push_back(copy_plane_frame_to_grow(frame));
   structure::plane_frame& pass = *m_passes.back();
   m_pass_in_build = &pass;
   ++m_pass_builds;

@@ -16,6 +16,12 @@ namespace brindlast {
 // otherwise); the joist never holds another kind.
 std::unique_ptr<structure::plane_frame> copy_plane_frame(const structure::system& frame);
 
+// The same for a pass that the joist builds on: with room for the nodes
+// and members that splitting its chord members for loads and supports adds
+// (half as many again and eight), so that the first split moves no node or
+// member.
+std::unique_ptr<structure::plane_frame> copy_plane_frame_to_grow(const structure::system& frame);
+
 }  // namespace brindlast
 
 #endif
