@@ -39,6 +39,7 @@ namespace {
 
 using advanced_fixture::add_member;
 using advanced_fixture::add_node;
+using joist_fixture::failure_log;
 
 // --- the run finder on small frames -----------------------------------------------
 
@@ -186,15 +187,6 @@ TEST(ChordBracing, TheTopChordIsWalkedAlike) {
 }
 
 // --- joists -------------------------------------------------------------------------
-
-// The failure log of the analysed joist, as the program writes it.
-std::string failure_log(const brindlast::brindlast& joist) {
-  std::ostringstream log;
-  for (const auto& pass : joist.passes())
-    brindlast::brindlast::write_failure_list(log, pass->name() + " failures", pass->failures_begin(),
-                                             pass->failures_end());
-  return log.str();
-}
 
 std::string printed(const structure::plane_frame& frame) {
   std::ostringstream out;

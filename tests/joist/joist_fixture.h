@@ -12,10 +12,12 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "analysis/structure_plane_frame.h"
 #include "analysis/structure_results.h"
 #include "analysis/structure_system.h"
 #include "common/scoped_env.h"
@@ -69,6 +71,15 @@ inline double total_vertical_reaction(const structure::system& solved) {
   double total = 0;
   for (auto n = solved.nodes_begin(); n != solved.nodes_end(); ++n) total += n->reaction_y();
   return total;
+}
+
+// The failure log of the analysed joist, as the program writes it.
+inline std::string failure_log(const brindlast::brindlast& joist) {
+  std::ostringstream log;
+  for (const auto& pass : joist.passes())
+    brindlast::brindlast::write_failure_list(log, pass->name() + " failures", pass->failures_begin(),
+                                             pass->failures_end());
+  return log.str();
 }
 
 // --- test kinds ---------------------------------------------------------------

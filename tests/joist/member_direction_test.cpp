@@ -43,6 +43,7 @@
 
 namespace {
 
+using joist_fixture::failure_log;
 using test_support::error_text;
 
 // --- the joists -----------------------------------------------------------------
@@ -105,15 +106,6 @@ std::string printed(const structure::plane_frame& frame) {
 }
 
 // --- what an analysis gives -----------------------------------------------------
-
-// The failure log of the analysed joist, as the program writes it.
-std::string failure_log(const brindlast::brindlast& joist) {
-  std::ostringstream log;
-  for (const auto& pass : joist.passes())
-    brindlast::brindlast::write_failure_list(log, pass->name() + " failures", pass->failures_begin(),
-                                             pass->failures_end());
-  return log.str();
-}
 
 // The lines of a failure log under the heading of the pass.
 std::string failures_of(const std::string& log, const std::string& pass) {
